@@ -1,0 +1,30 @@
+# JUCE's modules are compiled once into one static library that every
+# library, test and the application link, so no module source is built twice.
+pkg_check_modules(TESSARY_WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.0 gtk+-x11-3.0)
+
+add_library(tessary_juce STATIC)
+target_link_libraries(tessary_juce
+  PRIVATE
+    juce::juce_core juce::juce_cryptography juce::juce_data_structures juce::juce_events
+    juce::juce_graphics juce::juce_gui_basics juce::juce_gui_extra
+  PUBLIC
+    juce::juce_recommended_config_flags juce::juce_recommended_warning_flags)
+target_compile_definitions(tessary_juce
+  PUBLIC
+    JUCE_WEB_BROWSER=1
+    JUCE_USE_CURL=0
+    JUCE_MODAL_LOOPS_PERMITTED=1
+    JUCE_STANDALONE_APPLICATION=1
+    JUCE_REPORT_APP_USAGE=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
+    JUCE_APPLICATION_NAME_STRING="VEXLO TESSARY Editor"
+    JUCE_APPLICATION_VERSION_STRING="2.4.0")
+target_include_directories(tessary_juce PRIVATE ${TESSARY_WEBKIT_INCLUDE_DIRS})
+target_include_directories(tessary_juce INTERFACE
+  $<TARGET_PROPERTY:tessary_juce,INCLUDE_DIRECTORIES>)
+target_compile_definitions(tessary_juce INTERFACE
+  $<TARGET_PROPERTY:tessary_juce,COMPILE_DEFINITIONS>)
+# Debian's JUCE uses the system image and compression libraries.
+target_link_libraries(tessary_juce PUBLIC png jpeg z Threads::Threads ${CMAKE_DL_LIBS} rt)
+set_target_properties(tessary_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)

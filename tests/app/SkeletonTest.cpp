@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+#include <BinaryData.h>
+
+TEST(Skeleton, LatinFontIsEmbedded)
+{
+    int size = 0;
+    EXPECT_NE(BinaryData::getNamedResource("TessaryLatin_ttf", size), nullptr);
+    EXPECT_GT(size, 1000);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace tessary_test
+{
+// Runs the JUCE message loop for about `milliseconds`.
+void pumpMessages(int milliseconds);
+
+// Runs the message loop until `done` returns true or `timeoutMs` passes;
+// returns the last value of `done`.
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+} // namespace tessary_test
