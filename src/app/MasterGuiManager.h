@@ -1,0 +1,61 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class MainWindow;
+class ConnectionDialog;
+class ConnectionCommandBase;
+class DeviceEnvironment;
+struct DeviceId;
+
+// Opens and closes the application's pages and modal dialogs, runs
+// transfers, and keeps the busy flag that lets only one modal step run.
+class MasterGuiManager : public juce::MessageListener
+{
+public:
+    MasterGuiManager();
+    ~MasterGuiManager() override;
+
+    void handleMessage(const juce::Message& message) override;
+
+    MainWindow* getMainWindow() const { return mainWindow; }
+    // Takes ownership of the window.
+    void setMainWindow(MainWindow* window);
+
+    bool isBusy() const { return busy; }
+    void setBusy(bool shouldBeBusy) { busy = shouldBeBusy; }
+
+    int getModelIndex() const { return modelIndex; }
+    void setModelIndex(int index) { modelIndex = index; }
+    bool isClassicEditorShown() const { return classicEditorShown; }
+    void setClassicEditorShown(bool shown) { classicEditorShown = shown; }
+
+    ConnectionDialog* getRunningDialog() const { return runningDialog; }
+    void setRunningDialog(ConnectionDialog* dialog) { runningDialog = dialog; }
+
+    void showDeviceSelect();
+    void closeDeviceSelect();
+    void returnToDeviceSelect();
+    void showGlobalEditOverlay();
+    void closeGlobalEditOverlay();
+    void showAboutPage();
+    void closeAboutPage();
+    void closeLicensePage();
+    void focusEditArea(MainWindow* window);
+    bool confirmDeviceWrite(bool classicEditorIsShown);
+    int showYesNoBox(const juce::String& title, const juce::String& message);
+    // Runs a transfer with its modal progress dialog; false at once while busy.
+    bool runConnectionCommand(DeviceEnvironment* environment, const DeviceId& deviceId,
+                              ConnectionCommandBase* command);
+
+private:
+    MainWindow* mainWindow = nullptr;
+    ConnectionDialog* runningDialog = nullptr;
+    bool busy = false;
+    int modelIndex = -1;
+    bool classicEditorShown = true;
+
+    JUCE_DECLARE_NON_COPYABLE(MasterGuiManager)
+};
