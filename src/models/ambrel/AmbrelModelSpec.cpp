@@ -1,0 +1,91 @@
+#include "models/ambrel/AmbrelModelSpec.h"
+
+#include "models/keyboard/KeyboardImageBuilder.h"
+
+namespace
+{
+constexpr int sceneSize = 256;
+
+constexpr std::array<std::uint8_t, sceneSize> makeDefaultImage()
+{
+    auto image = filledImage<sceneSize>(0x00);
+    setBytes(image, {{2, 0x02}, {8, 0x40}, {9, 0x01}, {10, 0x64}});
+
+    // Mod Key at 16, then the 25 keys; key 18 on skips CC 84.
+    constexpr std::uint8_t ccNumbers[26] = {0x01, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15,
+                                            0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E,
+                                            0x1F, 0x50, 0x51, 0x52, 0x53, 0x55, 0x56, 0x57};
+    for (std::size_t block = 0; block < 26; ++block)
+    {
+        const std::size_t base = 16 + 8 * block;
+        setBytes(image, {{base, 0x01}, {base + 1, ccNumbers[block]}, {base + 4, 0x7F}});
+    }
+    return image;
+}
+
+constexpr auto defaultImage = makeDefaultImage();
+
+// clang-format off
+//                                  id byte sh mask  min  max off kind list
+constexpr KeyboardParameterRow commonRows[] = {
+    {0,  0, 0, 255,   0,  15,  0, 1, "Value"},          // Global MIDI Channel
+    {1,  1, 0, 255,   0,  15,  0, 1, "Value"},          // CC Mode MIDI Channel
+    {2,  2, 0, 255,   0,   3,  0, 3, "PitchBendSpeed"}, // Pitch Bend Speed
+};
+constexpr KeyboardParameterRow keyboardRows[] = {
+    {3,  8, 0, 255, -12,  12, 64, 1, "Value"},          // Transpose
+    {4,  9, 0, 255,   0,   3,  0, 3, "VelocityCurve"},  // Velocity Curve
+    {5, 10, 0, 255,   0, 127,  0, 1, "Value"},          // Const Velocity Value
+};
+// Relative to the Mod Key block (16) or key k's block (24 + 8k).
+constexpr KeyboardParameterRow keyRows[] = {
+    {6,  0, 0, 255,   0,   1,  0, 3, "AssignType"},     // Assign Type
+    {7,  1, 0, 255,   0, 127,  0, 1, "Value"},          // CC Number
+    {8,  2, 0, 255,   0,   1,  0, 3, "ButtonBehavior"}, // Key Behavior
+    {9,  3, 0, 255,   0, 127,  0, 1, "Value"},          // Off Value
+    {10, 4, 0, 255,   0, 127,  0, 1, "Value"},          // On Value
+};
+
+//                                    rows          count elements relative base stride
+constexpr KeyboardParameterGroup groups[] = {
+    {commonRows,   3,  1, false,  0, 0}, // 0 Common
+    {keyboardRows, 3,  1, false,  0, 0}, // 1 Keyboard
+    {keyRows,      5,  1, true,  16, 8}, // 2 Mod Key
+    {keyRows,      5, 25, true,  24, 8}, // 3 Key
+};
+
+constexpr int commonList[] = {0, 1, 2};
+constexpr int keyList[] = {0, 1, 3, 4, 2};
+// Indexed by edit type: 1 Common, 2 Keyboard, 3 Mod Key and Keys.
+constexpr KeyboardParameterList blockLists[] = {
+    {nullptr, 0},
+    {commonList, 3},
+    {commonList, 3},
+    {keyList, 5},
+};
+// clang-format on
+} // namespace
+
+extern constexpr KeyboardModelSpec ambrelModelSpec{
+    "Ambrel",
+    15,
+    0x102,
+    sceneSize,
+    defaultImage.data(),
+    "DeviceName_Ambrel",
+    "ambrelSmallImage",
+    "ambrelListIcon",
+    ".ambrel_data",
+    "FileDescription_AmbrelSceneData",
+    "AMBRScnD",
+    "AMBRScnS",
+    "AmbrelParameterStrings",
+    KeyboardSubIdSource::fixed,
+    0,
+    0,
+    groups,
+    4,
+    blockLists,
+    blockLists,
+    4,
+};

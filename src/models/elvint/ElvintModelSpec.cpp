@@ -1,0 +1,87 @@
+#include "models/elvint/ElvintModelSpec.h"
+
+#include "models/keyboard/KeyboardImageBuilder.h"
+
+namespace
+{
+constexpr int sceneSize = 64;
+
+constexpr std::array<std::uint8_t, sceneSize> makeDefaultImage()
+{
+    auto image = filledImage<sceneSize>(0xFF);
+    setBytes(image, {{0, 0x00}, {2, 0x02}, {8, 0x40}, {9, 0x01}, {10, 0x7F}});
+    setBytes(image, {{16, 0x01}, {17, 0x01}, {18, 0x00}, {19, 0x00}, {20, 0x7F}, {21, 0x02}});
+    setBytes(image, {{24, 0x01}, {25, 0x40}, {26, 0x00}, {27, 0x00}, {28, 0x7F}, {29, 0x00}});
+    return image;
+}
+
+constexpr auto defaultImage = makeDefaultImage();
+
+// clang-format off
+//                                  id byte sh mask  min  max off kind list
+constexpr KeyboardParameterRow commonRows[] = {
+    {0,  0, 0, 255,   0,  15,  0, 1, "Value"},          // Key Mode MIDI Channel
+};
+constexpr KeyboardParameterRow keyboardRows[] = {
+    {2,  8, 0, 255, -12,  12, 64, 1, "Value"},          // Transpose
+    {3,  9, 0, 255,   0,   3,  0, 3, "VelocityCurve"},  // Velocity Curve
+    {4, 10, 0, 255,   0, 127,  0, 1, "Value"},          // Const Velocity Value
+};
+// Relative to the Mod Button (16) or the Sustain Button (24).
+constexpr KeyboardParameterRow buttonRows[] = {
+    {5,  0, 0, 255,   0,   1,  0, 3, "AssignType"},     // Assign Type
+    {6,  1, 0, 255,   0, 127,  0, 1, "Value"},          // CC Number
+    {7,  2, 0, 255,   0,   1,  0, 3, "ButtonBehavior"}, // Button Behavior
+    {8,  3, 0, 255,   0, 127,  0, 1, "Value"},          // Off Value
+    {9,  4, 0, 255,   0, 127,  0, 1, "Value"},          // On Value
+    {10, 5, 0, 255,   0,   3,  0, 3, "OnOffSpeed"},     // OnOffSpeed (no such list: empty texts)
+};
+constexpr KeyboardParameterRow pitchRows[] = {
+    {1,  2, 0, 255,   0,   3,  0, 3, "PitchBendSpeed"}, // Pitch Bend Speed
+};
+
+//                                    rows          count elements relative base stride
+constexpr KeyboardParameterGroup groups[] = {
+    {commonRows,   1, 1, false,  0, 0}, // 0 Common
+    {keyboardRows, 3, 1, false,  0, 0}, // 1 Keyboard
+    {buttonRows,   6, 1, true,  16, 8}, // 2 Mod Button
+    {buttonRows,   6, 1, true,  24, 8}, // 3 Sustain Button
+    {pitchRows,    1, 1, false,  0, 0}, // 4 Pitch Button
+};
+
+constexpr int firstThree[] = {0, 1, 2};
+constexpr int buttonList[] = {0, 1, 3, 4, 2, 5};
+// Indexed by edit type: 1 Common, 2 Keyboard, 3 Mod and Sustain Button, 4 Pitch Button.
+constexpr KeyboardParameterList blockLists[] = {
+    {nullptr, 0},
+    {firstThree, 1},
+    {firstThree, 3},
+    {buttonList, 6},
+    {firstThree, 1},
+};
+// clang-format on
+} // namespace
+
+extern constexpr KeyboardModelSpec elvintModelSpec{
+    "Elvint",
+    10,
+    0x111,
+    sceneSize,
+    defaultImage.data(),
+    "DeviceName_Elvint",
+    "elvintSmallImage",
+    "elvintListIcon",
+    ".elvint_data",
+    "FileDescription_ElvintSceneData",
+    "ELVIScnD",
+    "ELVIScnS",
+    "ElvintParameterStrings",
+    KeyboardSubIdSource::fixed,
+    1,
+    1,
+    groups,
+    5,
+    blockLists,
+    blockLists,
+    5,
+};
