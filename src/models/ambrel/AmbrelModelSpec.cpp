@@ -67,18 +67,9 @@ constexpr KeyboardParameterList blockLists[] = {
 } // namespace
 
 extern constexpr KeyboardModelSpec ambrelModelSpec{
-    "Ambrel",
     15,
-    0x102,
     sceneSize,
     defaultImage.data(),
-    "DeviceName_Ambrel",
-    "ambrelSmallImage",
-    "ambrelListIcon",
-    ".ambrel_data",
-    "FileDescription_AmbrelSceneData",
-    "AMBRScnD",
-    "AMBRScnS",
     "AmbrelParameterStrings",
     KeyboardSubIdSource::fixed,
     0,

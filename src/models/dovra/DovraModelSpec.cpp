@@ -52,18 +52,9 @@ constexpr KeyboardParameterList blockLists[] = {
 } // namespace
 
 extern constexpr KeyboardModelSpec dovraModelSpec{
-    "Dovra",
     14,
-    0x10A,
     sceneSize,
     defaultImage.data(),
-    "DeviceName_Dovra",
-    "DovraSmallImage",
-    "dovraListIcon",
-    ".dovra_data",
-    "FileDescription_DovraSceneData",
-    "DOVRScnD",
-    "DOVRScnS",
     "DovraParameterStrings",
     KeyboardSubIdSource::currentMemberId,
     0,

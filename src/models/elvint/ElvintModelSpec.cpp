@@ -63,18 +63,9 @@ constexpr KeyboardParameterList blockLists[] = {
 } // namespace
 
 extern constexpr KeyboardModelSpec elvintModelSpec{
-    "Elvint",
     10,
-    0x111,
     sceneSize,
     defaultImage.data(),
-    "DeviceName_Elvint",
-    "elvintSmallImage",
-    "elvintListIcon",
-    ".elvint_data",
-    "FileDescription_ElvintSceneData",
-    "ELVIScnD",
-    "ELVIScnS",
     "ElvintParameterStrings",
     KeyboardSubIdSource::fixed,
     1,

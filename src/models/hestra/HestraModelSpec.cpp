@@ -107,18 +107,9 @@ constexpr KeyboardParameterList initialiseLists[] = {
 } // namespace
 
 extern constexpr KeyboardModelSpec hestraModelSpec{
-    "Hestra",
     13,
-    0x10B,
     sceneSize,
     defaultImage.data(),
-    "DeviceName_Hestra",
-    "HestraSmallImage",
-    "hestraListIcon",
-    ".hestra_data",
-    "FileDescription_HestraSceneData",
-    "HESTScnD",
-    "HESTScnS",
     "HestraParameterStrings",
     KeyboardSubIdSource::currentMemberId,
     0,

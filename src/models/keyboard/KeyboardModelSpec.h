@@ -12,24 +12,14 @@ enum class KeyboardSubIdSource
     currentMemberId // the member id of the current environment's device
 };
 
-// Everything that tells one keyboard controller model from the others: its
-// identity, files, default scene image and parameter layout. The classes in
-// this folder work from one of these; each model module supplies its own.
+// What a keyboard controller model module adds to its row of the model
+// table: the default scene image, the parameter layout and the block lists.
+// Family id, chunk ids, extension and texts stay in the model table.
 struct KeyboardModelSpec
 {
-    const char* modelName; // "Ambrel"
     int modelIndex;
-    int familyId;
     int sceneSize;
     const std::uint8_t* defaultImage; // sceneSize bytes
-
-    const char* nameKey;
-    const char* smallImage;
-    const char* listIcon;
-    const char* sceneSetExtension;
-    const char* sceneSetDescriptionKey;
-    const char* sceneChunkId; // 8 characters
-    const char* setChunkId;   // 8 characters
     const char* stringTableName;
 
     KeyboardSubIdSource subIdSource;

@@ -96,18 +96,9 @@ constexpr KeyboardParameterList blockLists[] = {
 } // namespace
 
 extern constexpr KeyboardModelSpec mivossModelSpec{
-    "Mivoss",
     6,
-    0x138,
     sceneSize,
     defaultImage.data(),
-    "DeviceName_Mivoss",
-    "MivossSmallImage",
-    "mivossListIcon",
-    ".mivoss_data",
-    "FileDescription_MivossSceneData",
-    "MIVOSSnD",
-    "MIVOSSnS",
     "MivossParameterStrings",
     KeyboardSubIdSource::currentMemberId,
     0,

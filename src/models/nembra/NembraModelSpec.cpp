@@ -146,18 +146,9 @@ constexpr KeyboardParameterList initialiseLists[] = {
 } // namespace
 
 extern constexpr KeyboardModelSpec nembraModelSpec{
-    "Nembra",
     7,
-    0x139,
     sceneSize,
     defaultImage.data(),
-    "DeviceName_Nembra",
-    "NembraSmallImage",
-    "nembraListIcon",
-    ".nembra_data",
-    "FileDescription_NembraSceneData",
-    "NEMBRSnD",
-    "NEMBRSnS",
     "NembraParameterStrings",
     KeyboardSubIdSource::currentMemberId,
     0,
