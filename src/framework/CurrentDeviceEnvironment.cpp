@@ -1,0 +1,11 @@
+#include "framework/CurrentDeviceEnvironment.h"
+
+DeviceEnvironment* getCurrentDeviceEnvironment()
+{
+    return nullptr;
+}
+
+std::optional<int> getCurrentModelIndex()
+{
+    return std::nullopt;
+}

@@ -1,0 +1,14 @@
+#include "framework/SceneData.h"
+
+#include <cstring>
+
+bool SceneData::copyFrom(const SceneData& other)
+{
+    if (&other == this)
+        return true;
+    const int size = getSize();
+    if (other.getSize() != size || size <= 0 || getData() == nullptr || other.getData() == nullptr)
+        return false;
+    std::memcpy(getData(), other.getData(), (size_t) size);
+    return true;
+}

@@ -1,0 +1,14 @@
+#include "framework/SupportedModelsIterator.h"
+
+#include "framework/ModelTable.h"
+#include "framework/SupportedModels.h"
+
+SupportedModelsIterator::SupportedModelsIterator(const SupportedModels& modelList) : models(modelList) {}
+
+const ModelInformation* SupportedModelsIterator::next()
+{
+    while (nextIndex < ModelTable::numModels)
+        if (auto* model = models.findModel(nextIndex++))
+            return model;
+    return nullptr;
+}
