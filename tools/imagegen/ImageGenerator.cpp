@@ -1,0 +1,686 @@
+// Draws every picture the editor embeds: panel pictures, list icons, small
+// images, the splash and About screens, the banner and the tab pictures.
+// All artwork is made here, at the pixel sizes the screens are laid out for,
+// so the build never depends on a drawing program.
+//
+// usage: tessary_image_generator <output folder> <latin font file> <name>...
+// The names are the pictures the build embeds; the generator fails when they
+// and the pictures it knows differ, so neither list can drift.
+
+#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
+#include <juce_graphics/juce_graphics.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace
+{
+juce::Typeface::Ptr labelTypeface;
+
+juce::Font labelFont(float height, bool bold = false)
+{
+    juce::Font f(labelTypeface);
+    f.setHeight(height);
+    if (bold)
+        f.setBold(true);
+    return f;
+}
+
+const juce::Colour ink(0xff1a1a1a);
+const juce::Colour panelTop(0xff3c3c3e);
+const juce::Colour panelBottom(0xff28282a);
+const juce::Colour plate(0xff1c1c1d);
+const juce::Colour plateEdge(0xff5a5a5c);
+const juce::Colour accent(0xffacb334);
+const juce::Colour accentBright(0xffdce442);
+const juce::Colour blue(0xff42a2c8);
+const juce::Colour caption(0xffa8a8a8);
+
+// --- building blocks --------------------------------------------------------
+
+void drawBody(juce::Graphics& g, juce::Rectangle<float> r, float corner)
+{
+    g.setGradientFill(
+        juce::ColourGradient(panelTop, r.getX(), r.getY(), panelBottom, r.getX(), r.getBottom(), false));
+    g.fillRoundedRectangle(r, corner);
+    g.setColour(juce::Colours::white.withAlpha(0.10f));
+    g.drawHorizontalLine((int) r.getY() + 1, r.getX() + corner, r.getRight() - corner);
+    g.setColour(ink);
+    g.drawRoundedRectangle(r.reduced(0.5f), corner, 1.0f);
+}
+
+// A dark plate under a 31 x 29 cell at (x, y), a little larger than the cell.
+void drawPlate(juce::Graphics& g, int x, int y, float grow = 3.0f)
+{
+    auto r = juce::Rectangle<float>((float) x, (float) y, 31.0f, 29.0f).expanded(grow);
+    g.setColour(plate);
+    g.fillRoundedRectangle(r, 4.0f);
+    g.setColour(plateEdge);
+    g.drawRoundedRectangle(r.reduced(0.5f), 4.0f, 1.0f);
+}
+
+void drawWheel(juce::Graphics& g, int cellX, int cellY)
+{
+    // The slot stands below the cell; the cell sits on its top end.
+    auto slot = juce::Rectangle<float>((float) cellX + 3.0f, (float) cellY - 4.0f, 25.0f, 96.0f);
+    g.setColour(plate);
+    g.fillRoundedRectangle(slot, 6.0f);
+    auto wheel = slot.reduced(5.0f, 10.0f).withTrimmedTop(26.0f);
+    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff6a6a6a), wheel.getX(), wheel.getY(),
+                                           juce::Colour(0xff2e2e2e), wheel.getX(), wheel.getBottom(), false));
+    g.fillRoundedRectangle(wheel, 4.0f);
+    g.setColour(ink.withAlpha(0.6f));
+    for (float yy = wheel.getY() + 5.0f; yy < wheel.getBottom() - 3.0f; yy += 6.0f)
+        g.drawHorizontalLine((int) yy, wheel.getX() + 2.0f, wheel.getRight() - 2.0f);
+}
+
+void drawJoystick(juce::Graphics& g, float cx, float cy, float radius)
+{
+    g.setColour(plate);
+    g.fillEllipse(cx - radius, cy - radius, radius * 2.0f, radius * 2.0f);
+    g.setColour(plateEdge);
+    g.drawEllipse(cx - radius + 0.5f, cy - radius + 0.5f, radius * 2.0f - 1.0f, radius * 2.0f - 1.0f, 1.0f);
+    g.setColour(juce::Colour(0xff4a4a4c));
+    g.drawEllipse(cx - radius * 0.62f, cy - radius * 0.62f, radius * 1.24f, radius * 1.24f, 1.0f);
+}
+
+bool isWhiteKey(int note)
+{
+    return ((0xAB5 >> (note % 12)) & 1) != 0;
+}
+
+// Keys from `firstNote` on, white keys `whiteWidth` wide starting at x.
+void drawKeyboard(juce::Graphics& g, float x, float y, float whiteWidth, float height, int numKeys,
+                  int firstNote = 0)
+{
+    const float blackWidth = whiteWidth * 0.64f;
+    const float blackHeight = height * 0.58f;
+    auto whiteX = x;
+    std::vector<float> blackCentres;
+    for (int k = 0; k < numKeys; ++k)
+    {
+        const int note = firstNote + k;
+        if (isWhiteKey(note))
+        {
+            auto key = juce::Rectangle<float>(whiteX, y, whiteWidth, height).reduced(0.5f, 0.0f);
+            g.setGradientFill(juce::ColourGradient(juce::Colour(0xfff4f4f2), key.getX(), key.getY(),
+                                                   juce::Colour(0xffd6d6d2), key.getX(), key.getBottom(),
+                                                   false));
+            g.fillRoundedRectangle(key, 2.5f);
+            g.setColour(juce::Colour(0xff8a8a88));
+            g.drawRoundedRectangle(key, 2.5f, 1.0f);
+            whiteX += whiteWidth;
+        }
+        else
+        {
+            blackCentres.push_back(whiteX);
+        }
+    }
+    for (auto c : blackCentres)
+    {
+        auto key = juce::Rectangle<float>(c - blackWidth / 2.0f, y, blackWidth, blackHeight);
+        g.setGradientFill(juce::ColourGradient(juce::Colour(0xff303032), key.getX(), key.getY(),
+                                               juce::Colour(0xff0c0c0c), key.getX(), key.getBottom(), false));
+        g.fillRoundedRectangle(key, 2.0f);
+        g.setColour(juce::Colours::white.withAlpha(0.12f));
+        g.drawVerticalLine((int) key.getX() + 2, key.getY() + 2.0f, key.getBottom() - 4.0f);
+    }
+}
+
+void drawKnob(juce::Graphics& g, float cx, float cy, float radius)
+{
+    g.setColour(ink);
+    g.fillEllipse(cx - radius, cy - radius, radius * 2.0f, radius * 2.0f);
+    g.setColour(juce::Colour(0xff5c5c5e));
+    g.fillEllipse(cx - radius + 2.0f, cy - radius + 2.0f, radius * 2.0f - 4.0f, radius * 2.0f - 4.0f);
+    g.setColour(juce::Colours::white.withAlpha(0.8f));
+    g.drawLine(cx, cy, cx - radius * 0.5f, cy - radius * 0.6f, 1.5f);
+}
+
+void drawPad(juce::Graphics& g, juce::Rectangle<float> r, juce::Colour c)
+{
+    g.setColour(ink);
+    g.fillRoundedRectangle(r, 3.0f);
+    g.setColour(c);
+    g.fillRoundedRectangle(r.reduced(2.0f), 2.0f);
+}
+
+void drawFader(juce::Graphics& g, float cx, float top, float length)
+{
+    g.setColour(ink);
+    g.fillRoundedRectangle(cx - 2.0f, top, 4.0f, length, 2.0f);
+    g.setColour(juce::Colour(0xffb0b0b0));
+    g.fillRoundedRectangle(cx - 7.0f, top + length * 0.45f, 14.0f, 8.0f, 1.5f);
+}
+
+void drawCaption(juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                 juce::Justification j = juce::Justification::bottomRight, float height = 12.0f)
+{
+    g.setColour(caption);
+    g.setFont(labelFont(height, true));
+    g.drawText(text, area, j, false);
+}
+
+// --- device sketches, used by the list icons and small images ------------------
+
+enum class Kind
+{
+    synth,
+    effect,
+    sequencer,
+    keyboard,
+    keyboardPads,
+    keyboardJoystick,
+    miniKeyboard,
+    padController,
+    faderController,
+    mixer
+};
+
+void drawSketch(juce::Graphics& g, juce::Rectangle<float> area, Kind kind)
+{
+    drawBody(g, area, 4.0f);
+    auto inner = area.reduced(area.getHeight() * 0.12f);
+    auto keysArea = [&](float fraction)
+    {
+        auto k = inner.removeFromBottom(inner.getHeight() * fraction);
+        const int keys = 25;
+        int whites = 0;
+        for (int i = 0; i < keys; ++i)
+            whites += isWhiteKey(i) ? 1 : 0;
+        drawKeyboard(g, k.getX(), k.getY(), k.getWidth() / (float) whites, k.getHeight(), keys);
+    };
+    switch (kind)
+    {
+    case Kind::keyboard:
+    case Kind::miniKeyboard:
+    {
+        auto left = inner.removeFromLeft(inner.getWidth() * (kind == Kind::keyboard ? 0.18f : 0.14f));
+        drawKnob(g, left.getCentreX(), left.getY() + left.getHeight() * 0.3f, left.getWidth() * 0.22f);
+        keysArea(1.0f);
+        break;
+    }
+    case Kind::keyboardJoystick:
+    {
+        auto left = inner.removeFromLeft(inner.getWidth() * 0.2f);
+        drawJoystick(g, left.getCentreX(), left.getCentreY(), left.getWidth() * 0.32f);
+        keysArea(1.0f);
+        break;
+    }
+    case Kind::keyboardPads:
+    {
+        auto top = inner.removeFromTop(inner.getHeight() * 0.42f);
+        auto pads = top.removeFromRight(top.getWidth() * 0.55f);
+        for (int i = 0; i < 8; ++i)
+            drawPad(g,
+                    pads.withWidth(pads.getWidth() / 8.0f)
+                        .translated(pads.getWidth() / 8.0f * (float) i, 0)
+                        .reduced(1.0f),
+                    i < 4 ? accent : blue);
+        for (int i = 0; i < 4; ++i)
+            drawKnob(g, top.getX() + top.getWidth() * (0.15f + 0.22f * (float) i), top.getCentreY(),
+                     top.getHeight() * 0.3f);
+        keysArea(0.9f);
+        break;
+    }
+    case Kind::synth:
+    {
+        auto top = inner.removeFromTop(inner.getHeight() * 0.45f);
+        for (int i = 0; i < 6; ++i)
+            drawKnob(g, top.getX() + top.getWidth() * (0.08f + 0.17f * (float) i), top.getCentreY(),
+                     top.getHeight() * 0.3f);
+        keysArea(0.85f);
+        break;
+    }
+    case Kind::effect:
+    {
+        for (int i = 0; i < 3; ++i)
+            drawKnob(g, inner.getX() + inner.getWidth() * (0.2f + 0.3f * (float) i),
+                     inner.getY() + inner.getHeight() * 0.35f, inner.getHeight() * 0.22f);
+        auto pad = inner.removeFromBottom(inner.getHeight() * 0.35f).reduced(inner.getWidth() * 0.25f, 0);
+        drawPad(g, pad, blue);
+        break;
+    }
+    case Kind::sequencer:
+    {
+        auto grid = inner.removeFromBottom(inner.getHeight() * 0.62f);
+        const float w = grid.getWidth() / 16.0f, h = grid.getHeight() / 4.0f;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 16; ++c)
+                drawPad(g, {grid.getX() + w * (float) c, grid.getY() + h * (float) r, w, h},
+                        (c % 4 == 0) ? accent : juce::Colour(0xff7a7a7a));
+        for (int i = 0; i < 4; ++i)
+            drawKnob(g, inner.getRight() - inner.getWidth() * (0.07f + 0.1f * (float) i), inner.getCentreY(),
+                     inner.getHeight() * 0.3f);
+        break;
+    }
+    case Kind::padController:
+    {
+        auto left = inner.removeFromLeft(inner.getWidth() * 0.3f);
+        drawPad(g, left.reduced(left.getWidth() * 0.1f), juce::Colour(0xff505052));
+        const float w = inner.getWidth() / 4.0f, h = inner.getHeight() / 2.0f;
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c)
+                drawPad(g, {inner.getX() + w * (float) c, inner.getY() + h * (float) r, w, h},
+                        r == 0 ? accent : blue);
+        break;
+    }
+    case Kind::faderController:
+    case Kind::mixer:
+    {
+        const int strips = 8;
+        const float w = inner.getWidth() / (float) strips;
+        for (int s = 0; s < strips; ++s)
+        {
+            const float cx = inner.getX() + w * ((float) s + 0.5f);
+            drawKnob(g, cx, inner.getY() + inner.getHeight() * 0.15f,
+                     juce::jmin(w * 0.3f, inner.getHeight() * 0.13f));
+            drawFader(g, cx, inner.getY() + inner.getHeight() * 0.35f, inner.getHeight() * 0.62f);
+        }
+        break;
+    }
+    }
+}
+
+// --- pictures ---------------------------------------------------------------
+
+struct Picture
+{
+    juce::String name;
+    int width, height;
+    std::function<void(juce::Graphics&, int, int)> draw;
+};
+
+// Controls of a panel picture: where each cell sits and what it stands on.
+enum class Control
+{
+    button,
+    wheel,
+    joystickPart,
+    keyboardCell
+};
+
+struct PanelControl
+{
+    int x, y;
+    Control kind;
+};
+
+struct KeyboardArea
+{
+    float x, y, whiteWidth, height;
+    int numKeys;
+};
+
+void drawPanel(juce::Graphics& g, int w, int h, const juce::String& title, const KeyboardArea& keys,
+               const std::vector<PanelControl>& controls, juce::Point<float> joystickCentre = {})
+{
+    drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 10.0f);
+    drawKeyboard(g, keys.x, keys.y, keys.whiteWidth, keys.height, keys.numKeys);
+    if (joystickCentre.x > 0)
+        drawJoystick(g, joystickCentre.x, joystickCentre.y, 44.0f);
+    for (const auto& c : controls)
+    {
+        switch (c.kind)
+        {
+        case Control::button:
+            drawPlate(g, c.x, c.y);
+            break;
+        case Control::wheel:
+            drawWheel(g, c.x, c.y);
+            break;
+        case Control::joystickPart:
+            break;
+        case Control::keyboardCell:
+            break;
+        }
+    }
+    // The model name stands in the strip above the keys.
+    const int strip = (int) keys.y - 3;
+    drawCaption(g, title, {(int) keys.x, 2, w - (int) keys.x - 12, strip}, juce::Justification::centredRight,
+                juce::jmin(11.0f, (float) strip - 2.0f));
+}
+
+// A panel whose controls belong to a model not laid out here yet: a plain
+// body with the device sketched across it.
+void drawGenericPanel(juce::Graphics& g, int w, int h, const juce::String& title, Kind kind)
+{
+    drawSketch(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, kind);
+    drawCaption(g, title, {8, 4, w - 16, 16}, juce::Justification::topRight, 11.0f);
+}
+
+void drawTabEdge(juce::Graphics& g, int w, int h, bool left, bool front)
+{
+    const auto rgb = front ? juce::Colour(0xff2d2d2d) : juce::Colour(0xff050505);
+    const float innerAlpha = left ? (float) 0xbf / 255.0f : (float) 0x80 / 255.0f;
+    const float endAlpha = left ? (float) 0x30 / 255.0f : (float) 0x20 / 255.0f;
+    const int footRows = 8;
+    for (int y = 0; y < h; ++y)
+    {
+        // The foot curves outward over the last rows, fading towards the edge.
+        const int footRow = y - (h - footRows);
+        int reach = 1;
+        if (footRow >= 0)
+        {
+            const float t = (float) (footRow + 1) / (float) footRows;
+            reach = juce::jmax(1, (int) std::round((float) w * (1.0f - std::sqrt(1.0f - t * t))));
+        }
+        for (int i = 0; i < reach; ++i)
+        {
+            const int x = left ? (w - 1 - i) : i;
+            const float fade = reach > 1 ? (float) i / (float) (reach - 1) : 0.0f;
+            float alpha = innerAlpha + (endAlpha - innerAlpha) * fade;
+            if (y == h - 1)
+                alpha = innerAlpha + (endAlpha - innerAlpha) * (float) i / (float) (w - 1);
+            g.setColour(rgb.withAlpha(alpha));
+            g.fillRect(x, y, 1, 1);
+        }
+    }
+}
+
+void drawTab(juce::Graphics& g, int w, int h, bool on)
+{
+    juce::Path p;
+    p.startNewSubPath(0.0f, (float) h);
+    p.cubicTo(8.0f, (float) h, 9.0f, 2.0f, 18.0f, 1.0f);
+    p.lineTo((float) w - 18.0f, 1.0f);
+    p.cubicTo((float) w - 9.0f, 2.0f, (float) w - 8.0f, (float) h, (float) w, (float) h);
+    p.closeSubPath();
+    g.setColour(on ? juce::Colour(0xff2d2d2d) : juce::Colour(0xff1e1e1e));
+    g.fillPath(p);
+    g.setColour(on ? juce::Colour(0xff5a5a5a) : juce::Colour(0xff3a3a3a));
+    g.strokePath(p, juce::PathStrokeType(1.0f));
+    if (on)
+    {
+        g.setColour(accent);
+        g.fillRect(20, 2, w - 40, 2);
+    }
+}
+
+void drawWordmark(juce::Graphics& g, juce::Rectangle<int> area, float height)
+{
+    g.setColour(juce::Colours::white);
+    g.setFont(labelFont(height, true).withExtraKerningFactor(0.18f));
+    g.drawText("VEXLO TESSARY", area.removeFromTop((int) (height * 1.3f)), juce::Justification::centred,
+               false);
+    g.setColour(accentBright);
+    g.setFont(labelFont(height * 0.62f).withExtraKerningFactor(0.35f));
+    g.drawText("EDITOR", area.removeFromTop((int) (height * 0.9f)), juce::Justification::centred, false);
+}
+
+void drawSplash(juce::Graphics& g, int w, int h)
+{
+    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff343436), (float) w / 2.0f, (float) h * 0.4f,
+                                           juce::Colour(0xff141414), 0.0f, (float) h, true));
+    g.fillAll();
+    // A band of stylised keys and pads behind the wordmark.
+    const float bandY = (float) h * 0.58f;
+    for (int i = 0; i < 22; ++i)
+    {
+        const float x = (float) w * 0.5f + ((float) i - 11.0f) * 30.0f;
+        const float dist = std::abs((float) i - 10.5f) / 11.0f;
+        g.setColour((i % 5 == 2 ? accent : juce::Colour(0xff4a4a4c)).withAlpha(0.85f - dist * 0.7f));
+        g.fillRoundedRectangle(x + 3.0f, bandY, 24.0f, 24.0f + 40.0f * (1.0f - dist), 3.0f);
+    }
+    drawWordmark(g, {0, (int) ((float) h * 0.30f), w, 120}, 46.0f);
+    g.setColour(caption);
+    g.setFont(labelFont(14.0f));
+    g.drawText("Editor and librarian for VEXLO TESSARY devices", 0, h - 60, w, 20,
+               juce::Justification::centred, false);
+}
+
+void drawAbout(juce::Graphics& g, int w, int h)
+{
+    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff2f2f31), 0.0f, 0.0f, juce::Colour(0xff0e0e0e),
+                                           0.0f, (float) h, false));
+    g.fillAll();
+    drawSketch(g, {30.0f, 40.0f, (float) w - 60.0f, 90.0f}, Kind::keyboardPads);
+    drawWordmark(g, {0, 160, w, 80}, 28.0f);
+    g.setColour(accent);
+    g.fillRect(w / 2 - 40, 246, 80, 2);
+}
+
+void drawBanner(juce::Graphics& g, int w, int h, bool over)
+{
+    auto r = juce::Rectangle<float>(0.0f, 0.0f, (float) w, (float) h).reduced(0.5f);
+    g.setGradientFill(juce::ColourGradient(over ? juce::Colour(0xff3b4a1c) : juce::Colour(0xff2a2a2c), 0.0f,
+                                           0.0f, over ? juce::Colour(0xff26300f) : juce::Colour(0xff1a1a1a),
+                                           0.0f, (float) h, false));
+    g.fillRoundedRectangle(r, 6.0f);
+    g.setColour(over ? accentBright : accent);
+    g.drawRoundedRectangle(r, 6.0f, 1.0f);
+    drawSketch(g, {10.0f, 9.0f, 70.0f, 35.0f}, Kind::synth);
+    g.setColour(juce::Colours::white);
+    g.setFont(labelFont(15.0f, true));
+    g.drawText("Bundled software", 94, 8, w - 130, 20, juce::Justification::centredLeft, false);
+    g.setColour(over ? accentBright : caption);
+    g.setFont(labelFont(12.0f));
+    g.drawText("Software that comes with your device", 94, 27, w - 130, 18, juce::Justification::centredLeft,
+               true);
+    juce::Path arrow;
+    arrow.addTriangle((float) w - 26.0f, 19.0f, (float) w - 26.0f, 35.0f, (float) w - 16.0f, 27.0f);
+    g.setColour(over ? accentBright : accent);
+    g.fillPath(arrow);
+}
+
+struct ModelArt
+{
+    juce::String listIcon, smallImage, title;
+    Kind kind;
+};
+
+// Model index order of the model table.
+const std::vector<ModelArt>& modelArt()
+{
+    static const std::vector<ModelArt> art = {
+        {"rusvelListIcon", {}, "Rusvel", Kind::synth},
+        {"quarroListIcon", {}, "Quarro", Kind::effect},
+        {"orliskListIcon", {}, "Orlisk", Kind::sequencer},
+        {"pelvoyListIcon", "pelvoySmallImage", "Pelvoy", Kind::keyboardPads},
+        {"kavrinListIcon", "kavrinSmallImage", "Kavrin", Kind::keyboardPads},
+        {"lomadiListIcon", "lomadiSmallImage", "Lomadi", Kind::mixer},
+        {"mivossListIcon", "MivossSmallImage", "Mivoss", Kind::keyboard},
+        {"nembraListIcon", "NembraSmallImage", "Nembra", Kind::keyboardJoystick},
+        {"ivraneListIcon", "ivraneSmallImage", "Ivrane", Kind::keyboardPads},
+        {"jelborListIcon", "jelborSmallImage", "Jelbor", Kind::keyboardPads},
+        {"elvintListIcon", "elvintSmallImage", "Elvint", Kind::miniKeyboard},
+        {"faskoListIcon", "faskoSmallImage", "Fasko", Kind::padController},
+        {"galdenListIcon", "galdenSmallImage", "Galden", Kind::faderController},
+        {"hestraListIcon", "HestraSmallImage", "Hestra", Kind::keyboardJoystick},
+        {"dovraListIcon", "DovraSmallImage", "Dovra", Kind::keyboard},
+        {"ambrelListIcon", "ambrelSmallImage", "Ambrel", Kind::miniKeyboard},
+        {"bostinListIcon", "bostinSmallImage", "Bostin", Kind::padController},
+        {"cadrelListIcon", "cadrelSmallImage", "Cadrel", Kind::faderController},
+    };
+    return art;
+}
+
+std::vector<Picture> pictures()
+{
+    std::vector<Picture> list;
+
+    list.push_back({"SplashScreen", 754, 576, drawSplash});
+    list.push_back({"AboutScreen", 281, 414, drawAbout});
+    list.push_back(
+        {"BundleSoftwareBanner", 347, 53, [](auto& g, int w, int h) { drawBanner(g, w, h, false); }});
+    list.push_back(
+        {"BundleSoftwareBannerOver", 347, 53, [](auto& g, int w, int h) { drawBanner(g, w, h, true); }});
+    list.push_back({"tab_on", 115, 32, [](auto& g, int w, int h) { drawTab(g, w, h, true); }});
+    list.push_back({"tab_off", 115, 32, [](auto& g, int w, int h) { drawTab(g, w, h, false); }});
+    list.push_back({"tabFrontLeft", 13, 32, [](auto& g, int w, int h) { drawTabEdge(g, w, h, true, true); }});
+    list.push_back(
+        {"tabFrontRight", 13, 32, [](auto& g, int w, int h) { drawTabEdge(g, w, h, false, true); }});
+    list.push_back({"tabBackLeft", 13, 32, [](auto& g, int w, int h) { drawTabEdge(g, w, h, true, false); }});
+    list.push_back(
+        {"tabBackRight", 13, 32, [](auto& g, int w, int h) { drawTabEdge(g, w, h, false, false); }});
+
+    for (const auto& m : modelArt())
+    {
+        // List icons sit left of the device-select rows' text (x 15 to 150).
+        list.push_back({m.listIcon, 128, 64, [m](auto& g, int w, int h) {
+                            drawSketch(g, {1.0f, 6.0f, (float) w - 2.0f, (float) h - 12.0f}, m.kind);
+                        }});
+        if (m.smallImage.isNotEmpty())
+            list.push_back({m.smallImage, 160, 56, [m](auto& g, int w, int h) {
+                                drawSketch(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, m.kind);
+                            }});
+    }
+
+    // Keyboard panels: the cells of each model must land on what is drawn.
+    list.push_back(
+        {"ambrelPanel", 680, 185,
+         [](auto& g, int w, int h)
+         {
+             // White key k's cell is 3 pixels inside its key; the black
+             // keys' cells sit on the black keys.
+             drawPanel(g, w, h, "AMBREL", {107.0f, 22.0f, 37.0f, 150.0f, 25},
+                       {{19, 40, Control::button}, {66, 40, Control::button}, {76, 137, Control::button}});
+         }});
+    list.push_back({"DovraPanel", 695, 185,
+                    [](auto& g, int w, int h)
+                    {
+                        drawPanel(g, w, h, "DOVRA", {150.0f, 18.0f, 36.0f, 150.0f, 25},
+                                  {{61, 20, Control::button}, {61, 70, Control::wheel}});
+                    }});
+    list.push_back({"elvintPanel", 705, 185,
+                    [](auto& g, int w, int h)
+                    {
+                        drawPanel(g, w, h, "ELVINT", {150.0f, 18.0f, 36.5f, 150.0f, 25},
+                                  {{58, 50, Control::button},
+                                   {40, 130, Control::button},
+                                   {88, 94, Control::button},
+                                   {88, 130, Control::button}});
+                    }});
+    list.push_back(
+        {"HestraPanel", 598, 211,
+         [](auto& g, int w, int h)
+         {
+             drawPanel(g, w, h, "HESTRA", {130.0f, 30.0f, 30.5f, 170.0f, 25},
+                       {{80, 20, Control::button}, {62, 178, Control::button}, {20, 178, Control::button}},
+                       {55.5f, 100.5f});
+         }});
+    list.push_back({"MivossPanel", 705, 183,
+                    [](auto& g, int w, int h)
+                    {
+                        drawPanel(g, w, h, "MIVOSS", {165.0f, 18.0f, 35.5f, 150.0f, 25},
+                                  {{17, 14, Control::button},
+                                   {67, 14, Control::button},
+                                   {117, 14, Control::button},
+                                   {67, 70, Control::wheel}});
+                    }});
+    list.push_back({"NembraPanel", 598, 211,
+                    [](auto& g, int w, int h)
+                    {
+                        drawPanel(g, w, h, "NEMBRA", {130.0f, 30.0f, 30.5f, 170.0f, 25},
+                                  {{80, 20, Control::button},
+                                   {64, 178, Control::button},
+                                   {24, 178, Control::button},
+                                   {10, 20, Control::button}},
+                                  {60.5f, 99.5f});
+                    }});
+
+    // Panels of the other controller models, at the sizes their cell tables need.
+    struct Generic
+    {
+        const char* name;
+        int w, h;
+        const char* title;
+        Kind kind;
+    };
+    const Generic generic[] = {
+        {"pelvoyPanel", 800, 200, "PELVOY", Kind::keyboardPads},
+        {"kavrinPanel", 640, 260, "KAVRIN", Kind::keyboardPads},
+        {"lomadiPanel", 540, 300, "LOMADI", Kind::mixer},
+        {"ivranePanel", 892, 197, "IVRANE", Kind::keyboardPads},
+        {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},
+        {"faskoPanel", 700, 185, "FASKO", Kind::padController},
+        {"galdenPanel", 770, 215, "GALDEN", Kind::faderController},
+        {"bostinPanel", 680, 185, "BOSTIN", Kind::padController},
+        {"cadrelPanel", 714, 230, "CADREL", Kind::faderController},
+    };
+    for (const auto& p : generic)
+        list.push_back(
+            {p.name, p.w, p.h, [p](auto& g, int w, int h) { drawGenericPanel(g, w, h, p.title, p.kind); }});
+
+    return list;
+}
+
+bool writePng(const juce::Image& image, const juce::File& file)
+{
+    juce::MemoryOutputStream data;
+    juce::PNGImageFormat png;
+    if (!png.writeImageToStream(image, data))
+        return false;
+    // Leave an unchanged file alone so the embedding step is not redone.
+    if (file.existsAsFile() && file.getSize() == (juce::int64) data.getDataSize())
+    {
+        juce::MemoryBlock old;
+        if (file.loadFileAsData(old) && old == data.getMemoryBlock())
+            return true;
+    }
+    return file.replaceWithData(data.getData(), data.getDataSize());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+    {
+        std::fprintf(stderr, "usage: %s <output folder> <latin font file> <name>...\n", argv[0]);
+        return 2;
+    }
+    juce::StringArray wanted;
+    for (int i = 3; i < argc; ++i)
+        wanted.add(argv[i]);
+    juce::ScopedJuceInitialiser_GUI juce;
+    const juce::File out(juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]));
+    const juce::File fontFile(juce::File::getCurrentWorkingDirectory().getChildFile(argv[2]));
+    juce::MemoryBlock fontData;
+    if (!fontFile.loadFileAsData(fontData) || (labelTypeface = juce::Typeface::createSystemTypefaceFor(
+                                                   fontData.getData(), fontData.getSize())) == nullptr)
+    {
+        std::fprintf(stderr, "cannot load font %s\n", argv[2]);
+        return 1;
+    }
+    if (!out.createDirectory())
+    {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    int failures = 0;
+    const auto all = pictures();
+    juce::StringArray known;
+    for (const auto& p : all)
+        known.add(p.name);
+    for (const auto& name : wanted)
+        if (!known.contains(name))
+        {
+            std::fprintf(stderr, "no drawing for %s\n", name.toRawUTF8());
+            ++failures;
+        }
+    for (const auto& name : known)
+        if (!wanted.contains(name))
+        {
+            std::fprintf(stderr, "%s is drawn but not embedded: add it to the build's list\n",
+                         name.toRawUTF8());
+            ++failures;
+        }
+    for (const auto& p : all)
+    {
+        juce::Image image(juce::Image::ARGB, p.width, p.height, true);
+        {
+            juce::Graphics g(image);
+            p.draw(g, p.width, p.height);
+        }
+        if (!writePng(image, out.getChildFile(p.name + ".png")))
+        {
+            std::fprintf(stderr, "cannot write %s.png\n", p.name.toRawUTF8());
+            ++failures;
+        }
+    }
+    labelTypeface = nullptr;
+    return failures == 0 ? 0 : 1;
+}
