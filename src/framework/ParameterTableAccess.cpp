@@ -1,0 +1,64 @@
+#include "framework/ParameterTableAccess.h"
+
+#include "framework/Data.h"
+#include "framework/SceneParameterTable.h"
+#include "framework/StringTable.h"
+
+bool ParameterTableAccess::lookUp(const SceneParameterTable* table, ParameterRow& row, int group, int element,
+                                  int parameter)
+{
+    return table != nullptr && table->lookUp(row, group, element, parameter);
+}
+
+int ParameterTableAccess::getRawValue(const SceneParameterTable* table, const Data* image, int group,
+                                      int element, int parameter)
+{
+    ParameterRow row;
+    if (image == nullptr || image->getData() == nullptr || !lookUp(table, row, group, element, parameter) ||
+        !row.fitsImage(image->getSize()))
+        return 0;
+    return row.decode(image->getData()[row.byteOffset]);
+}
+
+void ParameterTableAccess::setRawValue(const SceneParameterTable* table, Data* image, int group, int element,
+                                       int parameter, int value)
+{
+    ParameterRow row;
+    if (image == nullptr || image->getData() == nullptr || !lookUp(table, row, group, element, parameter) ||
+        !row.fitsImage(image->getSize()))
+        return;
+    auto& byte = image->getData()[row.byteOffset];
+    byte = row.encode(byte, value);
+}
+
+int ParameterTableAccess::getMin(const SceneParameterTable* table, int group, int element, int parameter)
+{
+    ParameterRow row;
+    return lookUp(table, row, group, element, parameter) ? row.min : 0;
+}
+
+int ParameterTableAccess::getMax(const SceneParameterTable* table, int group, int element, int parameter)
+{
+    ParameterRow row;
+    return lookUp(table, row, group, element, parameter) ? row.max : 0;
+}
+
+juce::String ParameterTableAccess::getParameterName(const SceneParameterTable* table,
+                                                    const StringTable* strings, int group, int element,
+                                                    int parameter)
+{
+    ParameterRow row;
+    if (strings == nullptr || !lookUp(table, row, group, element, parameter))
+        return {};
+    return strings->getString("ParameterNames", row.id);
+}
+
+juce::String ParameterTableAccess::getValueTextOf(const SceneParameterTable* table,
+                                                  const StringTable* strings, int group, int element,
+                                                  int parameter, int value)
+{
+    ParameterRow row;
+    if (strings == nullptr || !lookUp(table, row, group, element, parameter) || row.valueList == nullptr)
+        return {};
+    return strings->getString(row.valueList, value);
+}
