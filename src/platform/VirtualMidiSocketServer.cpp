@@ -1,0 +1,362 @@
+#include "platform/VirtualMidiSocketServer.h"
+
+#include "platform/VirtualMidiService.h"
+
+#include <juce_core/juce_core.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tessary::platform
+{
+namespace
+{
+// Writes whole lines to a joined program. Shared with the destinations'
+// callbacks, which run on the service thread.
+struct LineWriter
+{
+    std::mutex mutex;
+    int fd = -1;
+
+    void write(const std::string& line)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (fd < 0)
+            return;
+        std::size_t done = 0;
+        while (done < line.size())
+        {
+            const auto n = ::send(fd, line.data() + done, line.size() - done, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return; // a program that stops reading loses its data, not the service thread
+            done += (std::size_t) n;
+        }
+    }
+
+    void close()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+std::string toHex(const std::uint8_t* bytes, int count)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve((std::size_t) count * 2);
+    for (int i = 0; i < count; ++i)
+    {
+        out.push_back(digits[bytes[i] >> 4]);
+        out.push_back(digits[bytes[i] & 15]);
+    }
+    return out;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool fromHex(const std::string& text, std::vector<std::uint8_t>& out)
+{
+    if (text.size() % 2 != 0)
+        return false;
+    out.clear();
+    out.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2)
+    {
+        const int hi = hexValue(text[i]), lo = hexValue(text[i + 1]);
+        if (hi < 0 || lo < 0)
+            return false;
+        out.push_back((std::uint8_t)(hi * 16 + lo));
+    }
+    return true;
+}
+
+std::string quoted(const std::string& text)
+{
+    return juce::JSON::toString(juce::var(juce::String::fromUTF8(text.c_str())), true).toStdString();
+}
+
+bool isPlainName(const juce::var& v)
+{
+    return v.isString() && v.toString().getNumBytesAsUTF8() <= 256;
+}
+} // namespace
+
+struct VirtualMidiSocketServer::Connection
+{
+    std::shared_ptr<LineWriter> writer = std::make_shared<LineWriter>();
+    int fd = -1;
+    std::string inbox;
+    std::map<std::string, std::unique_ptr<VirtualMidiService::Endpoint>> ports;
+
+    void reply(const std::string& text)
+    {
+        writer->write("{\"op\":\"error\",\"text\":" + quoted(text) + "}\n");
+    }
+};
+
+VirtualMidiSocketServer::VirtualMidiSocketServer(VirtualMidiService& s) : service(s) {}
+
+VirtualMidiSocketServer::~VirtualMidiSocketServer()
+{
+    if (thread.joinable())
+    {
+        const char stop = 1;
+        [[maybe_unused]] auto n = ::write(wakeFds[1], &stop, 1);
+        thread.join();
+    }
+    for (int fd : wakeFds)
+        if (fd >= 0)
+            ::close(fd);
+    if (listenFd >= 0)
+    {
+        ::close(listenFd);
+        // Remove the socket only while it is still the one we made.
+        struct stat st
+        {
+        };
+        if (::lstat(socketPath.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_ino == socketInode)
+            ::unlink(socketPath.c_str());
+    }
+}
+
+bool VirtualMidiSocketServer::listen(const std::string& path, std::string& error)
+{
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof(address.sun_path))
+    {
+        error = "MIDI socket path is empty or too long: " + path;
+        return false;
+    }
+    struct stat st
+    {
+    };
+    if (::lstat(path.c_str(), &st) == 0)
+    {
+        // A stale socket of an earlier run may go; anything else stays untouched.
+        if (!S_ISSOCK(st.st_mode))
+        {
+            error = "MIDI socket path exists and is not a socket: " + path;
+            return false;
+        }
+        ::unlink(path.c_str());
+    }
+
+    listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd < 0)
+    {
+        error = std::string("Cannot create the MIDI socket: ") + std::strerror(errno);
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+
+    // The socket is created with mode 0600 right away, never wider.
+    const auto oldMask = ::umask(0177);
+    const int bound = ::bind(listenFd, (const sockaddr*) &address, sizeof(address));
+    ::umask(oldMask);
+    if (bound != 0 || ::chmod(path.c_str(), 0600) != 0 || ::listen(listenFd, 8) != 0 ||
+        ::lstat(path.c_str(), &st) != 0)
+    {
+        error = "Cannot listen on the MIDI socket " + path + ": " + std::strerror(errno);
+        ::close(listenFd);
+        listenFd = -1;
+        return false;
+    }
+    socketPath = path;
+    socketInode = (unsigned long) st.st_ino;
+
+    if (::pipe2(wakeFds, O_CLOEXEC) != 0)
+    {
+        error = std::string("Cannot create a pipe: ") + std::strerror(errno);
+        return false;
+    }
+    thread = std::thread([this] { run(); });
+    return true;
+}
+
+void VirtualMidiSocketServer::run()
+{
+    std::vector<std::unique_ptr<Connection>> connections;
+
+    auto closeConnection = [&](std::size_t index)
+    {
+        auto& c = connections[index];
+        c->ports.clear(); // removes its endpoints, announcing the change
+        c->writer->close();
+        connections.erase(connections.begin() + (std::ptrdiff_t) index);
+    };
+
+    auto handleLine = [&](Connection& c, const std::string& line)
+    {
+        if (line.empty())
+            return;
+        const auto frame = juce::JSON::parse(juce::String::fromUTF8(line.data(), (int) line.size()));
+        if (!frame.isObject())
+        {
+            c.reply("frame is not a JSON object");
+            return;
+        }
+        const auto op = frame["op"].toString().toStdString();
+        const auto& portVar = frame["port"];
+        if (!isPlainName(portVar) || portVar.toString().isEmpty())
+        {
+            c.reply("frame needs a \"port\" text of 1 to 256 bytes");
+            return;
+        }
+        const auto port = portVar.toString().toStdString();
+
+        if (op == "source" || op == "destination")
+        {
+            if (!isPlainName(frame["device"]) || !isPlainName(frame["name"]))
+            {
+                c.reply("\"device\" and \"name\" must be texts of at most 256 bytes");
+                return;
+            }
+            if (c.ports.count(port) != 0 || (int) c.ports.size() >= maxPortsPerConnection)
+            {
+                c.reply("port already declared or too many ports: " + port);
+                return;
+            }
+            const auto device = frame["device"].toString().toStdString();
+            const auto name = frame["name"].toString().toStdString();
+            if (op == "source")
+            {
+                c.ports[port] = service.addSource(device, name);
+            }
+            else
+            {
+                auto writer = c.writer;
+                const auto prefix = "{\"op\":\"receive\",\"port\":" + quoted(port) + ",\"bytes\":\"";
+                c.ports[port] = service.addDestination(device, name,
+                                                       [writer, prefix](auto* bytes, int n) {
+                                                           writer->write(prefix + toHex(bytes, n) + "\"}\n");
+                                                       });
+            }
+            return;
+        }
+
+        auto it = c.ports.find(port);
+        if (it == c.ports.end())
+        {
+            c.reply("unknown port: " + port);
+            return;
+        }
+        if (op == "remove")
+        {
+            c.ports.erase(it);
+            return;
+        }
+        if (op == "send")
+        {
+            std::vector<std::uint8_t> bytes;
+            if (!it->second->isSource() || !frame["bytes"].isString() ||
+                !fromHex(frame["bytes"].toString().toStdString(), bytes) || bytes.empty())
+            {
+                c.reply("\"send\" needs a source port and \"bytes\" as an even number of hex digits");
+                return;
+            }
+            const int packet = frame.hasProperty("packet") ? (int) frame["packet"] : 0;
+            it->second->send(bytes, packet);
+            return;
+        }
+        c.reply("unknown op: " + op);
+    };
+
+    for (;;)
+    {
+        std::vector<pollfd> fds;
+        fds.push_back({wakeFds[0], POLLIN, 0});
+        fds.push_back({listenFd, POLLIN, 0});
+        for (auto& c : connections)
+            fds.push_back({c->fd, POLLIN, 0});
+        if (::poll(fds.data(), fds.size(), -1) < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (fds[0].revents != 0)
+            break;
+
+        if ((fds[1].revents & POLLIN) != 0)
+        {
+            const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0)
+            {
+                ucred peer{};
+                socklen_t size = sizeof(peer);
+                const bool sameUser =
+                    ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+                if (!sameUser || (int) connections.size() >= maxConnections)
+                {
+                    ::close(fd);
+                }
+                else
+                {
+                    timeval timeout{2, 0};
+                    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+                    auto c = std::make_unique<Connection>();
+                    c->fd = fd;
+                    c->writer->fd = fd;
+                    connections.push_back(std::move(c));
+                }
+            }
+        }
+
+        // Walk backwards so closing a connection does not disturb the indexes still to visit.
+        for (std::size_t i = connections.size(); i-- > 0;)
+        {
+            const auto revents = fds[i + 2].revents;
+            if (revents == 0)
+                continue;
+            auto& c = *connections[i];
+            char buffer[65536];
+            const auto n = ::recv(c.fd, buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (n <= 0)
+            {
+                closeConnection(i);
+                continue;
+            }
+            c.inbox.append(buffer, (std::size_t) n);
+            std::size_t start = 0;
+            for (std::size_t end; (end = c.inbox.find('\n', start)) != std::string::npos; start = end + 1)
+                handleLine(c, c.inbox.substr(start, end - start));
+            c.inbox.erase(0, start);
+            if (c.inbox.size() > maxLineLength)
+            {
+                c.reply("line too long");
+                closeConnection(i);
+            }
+        }
+    }
+
+    while (!connections.empty())
+        closeConnection(connections.size() - 1);
+}
+} // namespace tessary::platform
