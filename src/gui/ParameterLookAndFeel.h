@@ -1,0 +1,11 @@
+#pragma once
+
+#include "gui/CommonLookAndFeel.h"
+
+// The application's default look and feel; the common one under its own type.
+class ParameterLookAndFeel : public CommonLookAndFeel
+{
+public:
+    ParameterLookAndFeel() = default;
+    ~ParameterLookAndFeel() override = default;
+};
