@@ -8,7 +8,7 @@ class MainWindow;
 class ConnectionDialog;
 class ConnectionCommandBase;
 class DeviceEnvironment;
-struct DeviceId;
+class DeviceId;
 
 // Opens and closes the application's pages and modal dialogs, runs
 // transfers, and keeps the busy flag that lets only one modal step run.
@@ -26,6 +26,19 @@ public:
 
     bool isBusy() const { return busy; }
     void setBusy(bool shouldBeBusy) { busy = shouldBeBusy; }
+
+    // Marks the manager busy for the life of a modal step and clears the
+    // flag again when it ends, also when the step throws.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(MasterGuiManager& manager) : manager(manager) { manager.busy = true; }
+        ~BusyScope() { manager.busy = false; }
+
+    private:
+        MasterGuiManager& manager;
+        JUCE_DECLARE_NON_COPYABLE(BusyScope)
+    };
 
     int getModelIndex() const { return modelIndex; }
     void setModelIndex(int index) { modelIndex = index; }
@@ -46,6 +59,8 @@ public:
     void focusEditArea(MainWindow* window);
     bool confirmDeviceWrite(bool classicEditorIsShown);
     int showYesNoBox(const juce::String& title, const juce::String& message);
+    // A modal box without icon and one OK button; skipped (false) while busy.
+    bool showMessageBox(const juce::String& title, const juce::String& message);
     // Runs a transfer with its modal progress dialog; false at once while busy.
     bool runConnectionCommand(DeviceEnvironment* environment, const DeviceId& deviceId,
                               ConnectionCommandBase* command);

@@ -5,7 +5,7 @@
 #include <span>
 
 class DeviceEnvironment;
-struct DeviceId;
+class DeviceId;
 
 // Panel controllers of a model as runs: one controller per element from
 // firstElement to lastElement, all of one edit type and group. The position
