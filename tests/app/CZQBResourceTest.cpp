@@ -1,6 +1,6 @@
 #include "app/CZQBResource.h"
 
-#include "TestEnvironment.h"
+#include "support/ScopedEnvironment.h"
 
 #include <BinaryData.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/PreferencesData.h"
 
-#include "TestEnvironment.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <BinaryData.h>
+#include <gtest/gtest.h>
 
 TEST(Skeleton, LatinFontIsEmbedded)
 {
