@@ -1,0 +1,161 @@
+#include "units/MemoryBasedZipBuilder.h"
+
+#include <zlib.h>
+
+namespace tessary_editor
+{
+namespace
+{
+
+constexpr uint32_t localHeaderSignature = 0x04034B50;
+constexpr uint32_t centralHeaderSignature = 0x02014B50;
+constexpr uint32_t endRecordSignature = 0x06054B50;
+constexpr uint16_t versionNeeded = 10;
+constexpr uint16_t versionMadeBy = 20;
+constexpr uint16_t methodStored = 0;
+constexpr uint16_t methodDeflated = 8;
+constexpr uint16_t utf8NameFlag = 0x0800;
+// Every entry is dated 1 January 2013, 00:00:00 (DOS date and time).
+constexpr uint16_t fixedDosTime = 0x0000;
+constexpr uint16_t fixedDosDate = 0x4221;
+constexpr size_t pieceSize = 2048;
+
+uint16_t methodOf(const MemoryBasedZipBuilder::DataEntry& entry)
+{
+    return entry.compressionLevel > 0 ? methodDeflated : methodStored;
+}
+
+// Names are written as UTF-8; only a name outside ASCII needs the flag that
+// tells readers so, which leaves ASCII-named archives unchanged.
+uint16_t flagsOf(const MemoryBasedZipBuilder::DataEntry& entry)
+{
+    for (auto* p = entry.storedName.toRawUTF8(); *p != 0; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return utf8NameFlag;
+    return 0;
+}
+
+bool writeShort(juce::OutputStream& out, uint16_t value)
+{
+    return out.writeShort(static_cast<short>(value));
+}
+
+bool writeInt(juce::OutputStream& out, uint32_t value)
+{
+    return out.writeInt(static_cast<int>(value));
+}
+
+bool writeName(juce::OutputStream& out, const juce::String& name)
+{
+    const auto bytes = name.getNumBytesAsUTF8();
+    return bytes == 0 || out.write(name.toRawUTF8(), bytes);
+}
+
+} // namespace
+
+MemoryBasedZipBuilder::DataEntry::DataEntry(const juce::String& entryName, const juce::MemoryBlock& bytes,
+                                            int level, const juce::String& nameInArchive)
+    : name(entryName), data(bytes), compressionLevel(level),
+      storedName(nameInArchive.isEmpty() ? entryName : nameInArchive)
+{
+}
+
+void MemoryBasedZipBuilder::addEntry(const juce::String& name, const juce::MemoryBlock& data,
+                                     int compressionLevel, const juce::String& storedName)
+{
+    entries.add(new DataEntry(name, data, compressionLevel, storedName));
+}
+
+bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
+{
+    // Without zip64 extensions counts and name lengths are 16 bits, sizes and
+    // offsets 32 bits; what would overflow them is refused rather than wrapped.
+    if (entries.size() > 0xFFFF)
+        return false;
+    for (auto* entry : entries)
+        if (entry->storedName.getNumBytesAsUTF8() > 0xFFFF || entry->data.getSize() > 0xFFFFFFFFull)
+            return false;
+
+    const juce::int64 start = target.getPosition();
+
+    for (auto* entry : entries)
+    {
+        juce::MemoryOutputStream compressed(256);
+        uLong crc = crc32(0L, nullptr, 0);
+        {
+            std::unique_ptr<juce::GZIPCompressorOutputStream> deflater;
+            juce::OutputStream* sink = &compressed;
+            if (entry->compressionLevel > 0)
+            {
+                deflater = std::make_unique<juce::GZIPCompressorOutputStream>(
+                    compressed, entry->compressionLevel >= 10 ? -1 : entry->compressionLevel,
+                    juce::GZIPCompressorOutputStream::windowBitsRaw);
+                sink = deflater.get();
+            }
+
+            const auto* bytes = static_cast<const char*>(entry->data.getData());
+            const size_t size = entry->data.getSize();
+            for (size_t done = 0; done < size;)
+            {
+                char piece[pieceSize];
+                const size_t count = std::min(pieceSize, size - done);
+                std::memcpy(piece, bytes + done, count);
+                crc = crc32(crc, reinterpret_cast<const Bytef*>(piece), static_cast<uInt>(count));
+                if (!sink->write(piece, count))
+                    return false;
+                done += count;
+            }
+            if (deflater != nullptr)
+                deflater->flush(); // finishes the deflate stream
+        }
+
+        const juce::int64 offset = target.getPosition() - start;
+        if (compressed.getDataSize() > 0xFFFFFFFFull || offset > 0xFFFFFFFFll)
+            return false;
+
+        entry->checksum = static_cast<uint32_t>(crc);
+        entry->compressedSize = static_cast<uint32_t>(compressed.getDataSize());
+        entry->localHeaderOffset = static_cast<uint32_t>(offset);
+
+        const bool written =
+            writeInt(target, localHeaderSignature) && writeShort(target, versionNeeded) &&
+            writeShort(target, flagsOf(*entry)) && writeShort(target, methodOf(*entry)) &&
+            writeShort(target, fixedDosTime) && writeShort(target, fixedDosDate) &&
+            writeInt(target, entry->checksum) && writeInt(target, entry->compressedSize) &&
+            writeInt(target, static_cast<uint32_t>(entry->data.getSize())) &&
+            writeShort(target, static_cast<uint16_t>(entry->storedName.getNumBytesAsUTF8())) &&
+            writeShort(target, 0) && writeName(target, entry->storedName) &&
+            (compressed.getDataSize() == 0 || target.write(compressed.getData(), compressed.getDataSize()));
+        if (!written)
+            return false;
+    }
+
+    const juce::int64 directoryStart = target.getPosition();
+    for (auto* entry : entries)
+    {
+        const bool written =
+            writeInt(target, centralHeaderSignature) && writeShort(target, versionMadeBy) &&
+            writeShort(target, versionNeeded) && writeShort(target, flagsOf(*entry)) &&
+            writeShort(target, methodOf(*entry)) && writeShort(target, fixedDosTime) &&
+            writeShort(target, fixedDosDate) && writeInt(target, entry->checksum) &&
+            writeInt(target, entry->compressedSize) &&
+            writeInt(target, static_cast<uint32_t>(entry->data.getSize())) &&
+            writeShort(target, static_cast<uint16_t>(entry->storedName.getNumBytesAsUTF8())) &&
+            writeShort(target, 0) && writeShort(target, 0) && writeShort(target, 0) &&
+            writeShort(target, 0) && writeInt(target, 0) && writeInt(target, entry->localHeaderOffset) &&
+            writeName(target, entry->storedName);
+        if (!written)
+            return false;
+    }
+    const juce::int64 directoryEnd = target.getPosition();
+    if (directoryEnd - start > 0xFFFFFFFFll)
+        return false;
+
+    const auto count = static_cast<uint16_t>(entries.size());
+    return writeInt(target, endRecordSignature) && writeShort(target, 0) && writeShort(target, 0) &&
+           writeShort(target, count) && writeShort(target, count) &&
+           writeInt(target, static_cast<uint32_t>(directoryEnd - directoryStart)) &&
+           writeInt(target, static_cast<uint32_t>(directoryStart - start)) && writeShort(target, 0);
+}
+
+} // namespace tessary_editor

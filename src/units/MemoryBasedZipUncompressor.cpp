@@ -1,0 +1,292 @@
+#include "units/MemoryBasedZipUncompressor.h"
+
+#include <zlib.h>
+
+namespace tessary_editor
+{
+namespace
+{
+
+constexpr uint32_t localHeaderSignature = 0x04034B50;
+constexpr uint32_t endRecordSignature = 0x06054B50;
+constexpr int endRecordSize = 22;
+constexpr int centralHeaderSize = 46;
+constexpr int localHeaderSize = 30;
+constexpr juce::int64 endRecordSearchSpan = 1024;
+constexpr int methodStored = 0;
+constexpr int methodDeflated = 8;
+constexpr int readPieceSize = 32768;
+
+uint16_t read16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+uint32_t read32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+juce::int64 dosToMilliseconds(uint16_t time, uint16_t date)
+{
+    const int year = 1980 + (date >> 9);
+    const int month = juce::jlimit(1, 12, (date >> 5) & 0x0F);
+    const int day = juce::jlimit(1, 31, date & 0x1F);
+    const int hours = juce::jlimit(0, 23, time >> 11);
+    const int minutes = juce::jlimit(0, 59, (time >> 5) & 0x3F);
+    const int seconds = juce::jlimit(0, 59, (time & 0x1F) * 2);
+    return juce::Time(year, month - 1, day, hours, minutes, seconds, 0, true).toMilliseconds();
+}
+
+// Names are taken byte for byte up to a terminator: UTF-8 when they are valid
+// UTF-8 (which covers plain ASCII), otherwise one character per byte.
+juce::String decodeName(const uint8_t* bytes, size_t length)
+{
+    const auto* text = reinterpret_cast<const char*>(bytes);
+    if (const void* nul = std::memchr(text, 0, length))
+        length = static_cast<size_t>(static_cast<const char*>(nul) - text);
+    if (length == 0)
+        return {};
+    if (juce::CharPointer_UTF8::isValidString(text, static_cast<int>(length)))
+        return juce::String::fromUTF8(text, static_cast<int>(length));
+
+    juce::String name;
+    name.preallocateBytes(length * 2);
+    for (size_t i = 0; i < length; ++i)
+        name += juce::String::charToString(static_cast<juce::juce_wchar>(bytes[i]));
+    return name;
+}
+
+} // namespace
+
+MemoryBasedZipUncompressor::ZipInputStream::ZipInputStream(MemoryBasedZipUncompressor& ownerToUse,
+                                                           const EntryRecord& entry)
+    : owner(ownerToUse), fileName(entry.fileName), uncompressedSize(entry.uncompressedSize),
+      fileTime(entry.fileTime), localHeaderOffset(entry.localHeaderOffset),
+      compressedSize(entry.compressedSize), compressed(entry.compressed), input(ownerToUse.source)
+{
+    const juce::ScopedLock sl(owner.lock);
+    uint8_t header[localHeaderSize];
+    if (input.setPosition(localHeaderOffset) && input.getPosition() == localHeaderOffset &&
+        input.read(header, localHeaderSize) == localHeaderSize && read32(header) == localHeaderSignature)
+        headerSize = localHeaderSize + read16(header + 26) + read16(header + 28);
+}
+
+juce::int64 MemoryBasedZipUncompressor::ZipInputStream::getTotalLength()
+{
+    return compressedSize;
+}
+
+bool MemoryBasedZipUncompressor::ZipInputStream::isExhausted()
+{
+    return headerSize <= 0 || position >= compressedSize;
+}
+
+int MemoryBasedZipUncompressor::ZipInputStream::read(void* destBuffer, int maxBytesToRead)
+{
+    if (headerSize <= 0 || maxBytesToRead <= 0)
+        return 0;
+
+    const auto wanted = static_cast<int>(juce::jmin(static_cast<juce::int64>(maxBytesToRead),
+                                                    juce::jmax(juce::int64(0), compressedSize - position)));
+    if (wanted == 0)
+        return 0;
+
+    const juce::ScopedLock sl(owner.lock);
+    const juce::int64 sourcePosition = localHeaderOffset + headerSize + position;
+    if (!input.setPosition(sourcePosition) || input.getPosition() != sourcePosition)
+        return 0;
+
+    const int got = juce::jmax(0, input.read(destBuffer, wanted));
+    position += got;
+    return got;
+}
+
+juce::int64 MemoryBasedZipUncompressor::ZipInputStream::getPosition()
+{
+    return position;
+}
+
+bool MemoryBasedZipUncompressor::ZipInputStream::setPosition(juce::int64 newPosition)
+{
+    position = juce::jlimit(juce::int64(0), compressedSize, newPosition);
+    return true;
+}
+
+MemoryBasedZipUncompressor::MemoryBasedZipUncompressor(juce::InputStream& sourceToRead) : source(sourceToRead)
+{
+    readDirectory();
+}
+
+juce::int64 MemoryBasedZipUncompressor::findEndRecord(juce::int64 length)
+{
+    // Only the tail is searched: the archives this program writes carry no
+    // comment, and a bounded search keeps damaged input cheap. Each block is
+    // searched with the first four bytes of the block after it, so that a
+    // signature across two blocks is found too.
+    const juce::int64 lowest = juce::jmax(juce::int64(0), length - endRecordSearchSpan);
+    uint8_t block[endRecordSize + 4] = {};
+    juce::int64 position = length;
+
+    for (;;)
+    {
+        position = juce::jmax(juce::int64(0), position - endRecordSize);
+        std::memcpy(block + endRecordSize, block, 4);
+
+        if (!source.setPosition(position) || source.getPosition() != position ||
+            source.read(block, endRecordSize) != endRecordSize)
+            return -1;
+
+        for (int i = endRecordSize - 1; i >= 0; --i)
+            if (read32(block + i) == endRecordSignature)
+                return position + i;
+
+        if (position <= lowest)
+            return -1;
+    }
+}
+
+void MemoryBasedZipUncompressor::readDirectory()
+{
+    const juce::int64 length = source.getTotalLength();
+    if (length < endRecordSize)
+        return;
+
+    const juce::int64 endRecord = findEndRecord(length);
+    if (endRecord < 0)
+        return;
+
+    uint8_t record[endRecordSize];
+    if (!source.setPosition(endRecord) || source.read(record, endRecordSize) != endRecordSize)
+        return;
+
+    const int count = read16(record + 10);
+    const uint32_t directoryOffset = read32(record + 16);
+    if (directoryOffset >= 0x80000000u || count == 0 || directoryOffset >= static_cast<uint64_t>(length))
+        return;
+
+    juce::MemoryBlock directory;
+    const auto directorySize = static_cast<size_t>(length - directoryOffset);
+    if (!source.setPosition(directoryOffset))
+        return;
+    if (source.readIntoMemoryBlock(directory, static_cast<ssize_t>(directorySize)) != directorySize)
+        return;
+
+    const auto* bytes = static_cast<const uint8_t*>(directory.getData());
+    size_t position = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const size_t remaining = directorySize - position;
+        if (remaining < centralHeaderSize)
+            break;
+        const uint8_t* entry = bytes + position;
+        const size_t nameLength = read16(entry + 28);
+        if (remaining < centralHeaderSize + nameLength)
+            break;
+
+        EntryRecord parsed;
+        parsed.method = read16(entry + 10);
+        parsed.compressed = parsed.method != methodStored;
+        parsed.fileTime = dosToMilliseconds(read16(entry + 12), read16(entry + 14));
+        parsed.checksum = read32(entry + 16);
+        parsed.compressedSize = read32(entry + 20);
+        parsed.uncompressedSize = read32(entry + 24);
+        parsed.localHeaderOffset = read32(entry + 42);
+        parsed.fileName = decodeName(entry + centralHeaderSize, nameLength);
+        entries.push_back(std::move(parsed));
+
+        const size_t advance = centralHeaderSize + nameLength + read16(entry + 30) + read16(entry + 32);
+        if (advance > remaining)
+            break;
+        position += advance;
+    }
+}
+
+juce::String MemoryBasedZipUncompressor::getEntryName(int index) const
+{
+    const auto* entry = getEntry(index);
+    return entry != nullptr ? entry->fileName : juce::String();
+}
+
+const MemoryBasedZipUncompressor::EntryRecord* MemoryBasedZipUncompressor::getEntry(int index) const
+{
+    return juce::isPositiveAndBelow(index, getNumEntries()) ? &entries[static_cast<size_t>(index)] : nullptr;
+}
+
+juce::Result MemoryBasedZipUncompressor::uncompressEntry(const EntryRecord& entry, juce::MemoryBlock& result,
+                                                         juce::int64 limit)
+{
+    if (entry.method != methodStored && entry.method != methodDeflated)
+        return juce::Result::fail("Zip entry \"" + entry.fileName +
+                                  "\" uses an unsupported compression method");
+    if (entry.uncompressedSize > limit)
+        return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is larger than allowed");
+
+    ZipInputStream stored(*this, entry);
+    if (!stored.hasValidHeader())
+        return juce::Result::fail("Failed to open the zip file for reading");
+
+    std::unique_ptr<juce::InputStream> reader;
+    if (entry.compressed)
+        reader = std::make_unique<juce::GZIPDecompressorInputStream>(
+            new juce::BufferedInputStream(stored, readPieceSize), true,
+            juce::GZIPDecompressorInputStream::deflateFormat, entry.uncompressedSize);
+
+    juce::InputStream& in = reader != nullptr ? *reader : static_cast<juce::InputStream&>(stored);
+
+    // Read at most one byte more than the directory announces, so that an entry
+    // inflating past its size is caught without inflating the rest of it.
+    juce::MemoryOutputStream out(result, false);
+    uLong crc = crc32(0L, nullptr, 0);
+    const juce::int64 wanted = entry.uncompressedSize + 1;
+    juce::int64 total = 0;
+    juce::HeapBlock<char> piece(readPieceSize);
+    while (total < wanted)
+    {
+        const int ask = static_cast<int>(juce::jmin(juce::int64(readPieceSize), wanted - total));
+        const int got = in.read(piece, ask);
+        if (got <= 0)
+            break;
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.get()), static_cast<uInt>(got));
+        out.write(piece, static_cast<size_t>(got));
+        total += got;
+    }
+    out.flush();
+
+    if (total != entry.uncompressedSize)
+        return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is damaged (size mismatch)");
+    if (static_cast<uint32_t>(crc) != entry.checksum)
+        return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is damaged (CRC mismatch)");
+    return juce::Result::ok();
+}
+
+juce::Result MemoryBasedZipUncompressor::uncompressAll(juce::int64 maxEntrySize, juce::int64 maxTotalSize)
+{
+    data.clear();
+    juce::int64 total = 0;
+
+    for (const auto& entry : entries)
+    {
+        if (entry.fileName.endsWith("/") || data.find(entry.fileName) != data.end())
+            continue;
+
+        const juce::int64 limit = juce::jmin(maxEntrySize, maxTotalSize - total);
+        juce::MemoryBlock bytes;
+        if (auto result = uncompressEntry(entry, bytes, limit); result.failed())
+        {
+            data.clear();
+            return result;
+        }
+        total += static_cast<juce::int64>(bytes.getSize());
+        data.emplace(entry.fileName, std::move(bytes));
+    }
+    return juce::Result::ok();
+}
+
+const juce::MemoryBlock* MemoryBasedZipUncompressor::getEntryData(const juce::String& name) const
+{
+    const auto found = data.find(name);
+    return found != data.end() ? &found->second : nullptr;
+}
+
+} // namespace tessary_editor
