@@ -1,0 +1,44 @@
+#include "gui/MainComponentFactory.h"
+
+#include "gui/FactorySingleton.h"
+
+namespace tessary_editor::gui_core
+{
+namespace
+{
+FactorySingleton<MainComponentFactory>& holder()
+{
+    static FactorySingleton<MainComponentFactory> h;
+    return h;
+}
+} // namespace
+
+MainComponentFactory* MainComponentFactory::getInstance()
+{
+    return holder().get([] { return new MainComponentFactory(); });
+}
+
+MainComponentFactory::~MainComponentFactory()
+{
+    holder().forget(this);
+}
+
+juce::Component* MainComponentFactory::create(int modelIndex) const
+{
+    for (const auto& entry : table)
+        if (entry.modelIndex == modelIndex)
+            return entry.creator ? entry.creator() : nullptr;
+    return nullptr;
+}
+
+bool MainComponentFactory::setCreator(int modelIndex, Creator creator)
+{
+    for (auto& entry : table)
+        if (entry.modelIndex == modelIndex)
+        {
+            entry.creator = std::move(creator);
+            return true;
+        }
+    return false;
+}
+} // namespace tessary_editor::gui_core

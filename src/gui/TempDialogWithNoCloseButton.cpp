@@ -1,0 +1,9 @@
+#include "gui/TempDialogWithNoCloseButton.h"
+
+TempDialogWithNoCloseButton::TempDialogWithNoCloseButton(const juce::String& title,
+                                                         juce::Colour backgroundColour)
+    : juce::DocumentWindow(title, backgroundColour, 0)
+{
+}
+
+TempDialogWithNoCloseButton::~TempDialogWithNoCloseButton() = default;
