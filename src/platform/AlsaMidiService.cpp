@@ -246,7 +246,6 @@ AlsaInputPort::~AlsaInputPort()
     {
         std::lock_guard<std::recursive_mutex> guard(state->callMutex);
         state->alive = false;
-        state->read = nullptr;
     }
     client.removeInputPort(port);
     snd_seq_delete_simple_port(client.seq, port);
@@ -328,10 +327,17 @@ bool AlsaOutputPort::sendSysEx(MidiEndpointId destination, std::vector<std::uint
     return true;
 }
 
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 snd_seq_t* openSequencer(const std::string& name)
 {
     snd_seq_t* seq = nullptr;
-    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, 0) < 0)
+    // A missing sequencer is an expected answer here, not something for the
+    // library to print; the service choice says what happened in one line.
+    snd_lib_error_set_handler(quietAlsaError);
+    const int opened = snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, 0);
+    snd_lib_error_set_handler(nullptr);
+    if (opened < 0)
         return nullptr;
     snd_seq_set_client_name(seq, name.c_str());
     return seq;

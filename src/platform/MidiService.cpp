@@ -29,7 +29,9 @@ std::shared_ptr<MidiService> makeVirtual()
     return service;
 }
 
-std::shared_ptr<MidiService> chooseService()
+} // namespace
+
+std::shared_ptr<MidiService> MidiService::create()
 {
     const char* forced = std::getenv("TESSARY_MIDI");
     const std::string choice = forced != nullptr ? forced : "";
@@ -51,7 +53,6 @@ std::shared_ptr<MidiService> chooseService()
               << (choice == "virtual" ? "" : " (the ALSA sequencer cannot be opened)") << std::endl;
     return makeVirtual();
 }
-} // namespace
 
 MidiService* MidiService::getInstance()
 {
@@ -59,7 +60,7 @@ MidiService* MidiService::getInstance()
     if (!instanceChosen)
     {
         instanceChosen = true;
-        instance = chooseService();
+        instance = create();
     }
     return instance.get();
 }

@@ -88,6 +88,9 @@ public:
     // nullptr only when ALSA was forced and the sequencer does not open.
     static MidiService* getInstance();
 
+    // Makes a new service by the rule above and says which on standard error.
+    static std::shared_ptr<MidiService> create();
+
     // Makes `service` the process's service from now on (tests, embedding).
     // Must happen before any client exists.
     static void setInstance(std::shared_ptr<MidiService> service);

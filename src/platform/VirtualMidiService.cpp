@@ -194,8 +194,8 @@ struct VirtualMidiService::Core : std::enable_shared_from_this<Core>
         if (destination)
         {
             std::lock_guard<std::recursive_mutex> guard(destination->callMutex);
+            // The callback itself stays: it may be the one running (an owner that vanishes from it).
             destination->alive = false;
-            destination->receive = nullptr;
         }
     }
 
@@ -269,7 +269,6 @@ public:
         {
             std::lock_guard<std::recursive_mutex> guard(state->callMutex);
             state->alive = false;
-            state->read = nullptr;
             state->sources.clear();
         }
         std::lock_guard<std::mutex> lock(core->mutex);
@@ -365,7 +364,6 @@ public:
         {
             std::lock_guard<std::recursive_mutex> guard(state->callMutex);
             state->alive = false;
-            state->setupChanged = nullptr;
         }
         std::lock_guard<std::mutex> lock(core->mutex);
         auto& list = core->clients;

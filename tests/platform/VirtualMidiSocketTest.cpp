@@ -1,0 +1,153 @@
+#include "platform/VirtualMidiService.h"
+
+#include <juce_core/juce_core.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using tessary::platform::VirtualMidiService;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace
+{
+// A device that runs as its own program: it joins, declares one port pair,
+// answers an identity request split at every byte, checks that a bad frame
+// gets an error back, then leaves.
+constexpr const char* peerScript = R"PY(
+import json, socket, sys
+s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+s.connect(sys.argv[1])
+f = s.makefile("rw", newline="\n")
+def put(frame):
+    f.write(json.dumps(frame) + "\n"); f.flush()
+put({"op": "source", "port": "out", "device": "Peer Synth", "name": "OUT"})
+put({"op": "destination", "port": "in", "device": "Peer Synth", "name": "IN"})
+seen = []
+def next_frame():
+    frame = json.loads(f.readline())
+    seen.append(frame)
+    return frame
+def wait_for(test):
+    for frame in seen:
+        if test(frame):
+            seen.remove(frame)
+            return
+    while not test(next_frame()):
+        pass
+    seen.pop()
+put({"op": "hello"})
+wait_for(lambda fr: fr["op"] == "error")
+put({"op": "send", "port": "out", "bytes": "F0zz"})
+wait_for(lambda fr: fr["op"] == "error")
+wait_for(lambda fr: fr["op"] == "receive" and fr["bytes"] == "F07E7F0601F7")
+put({"op": "send", "port": "out", "packet": 1,
+     "bytes": "F07E0006024269010000010002" + "00F7"})
+wait_for(lambda fr: fr["op"] == "receive" and fr["bytes"] == "903C7F")
+put({"op": "remove", "port": "out"})
+s.close()
+)PY";
+
+template <typename Predicate> bool waitFor(Predicate done, int timeoutMs = 10000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (!done())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+        juce::Thread::sleep(5);
+    }
+    return true;
+}
+} // namespace
+
+TEST(VirtualMidiSocket, AnotherProgramJoinsExchangesBytesAndLeaves)
+{
+    juce::TemporaryFile folderFile;
+    const auto folder = folderFile.getFile();
+    ASSERT_TRUE(folder.createDirectory());
+    const auto socketPath = folder.getChildFile("midi.sock").getFullPathName().toStdString();
+    const auto scriptFile = folder.getChildFile("peer.py");
+    ASSERT_TRUE(scriptFile.replaceWithText(peerScript));
+
+    VirtualMidiService service;
+    std::atomic<int> changes{0};
+    auto client = service.createClient("editor", [&] { ++changes; });
+    std::string error;
+    ASSERT_TRUE(service.listenOnSocket(socketPath, error)) << error;
+    struct stat st
+    {
+    };
+    ASSERT_EQ(stat(socketPath.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    juce::ChildProcess peer;
+    ASSERT_TRUE(
+        peer.start(juce::StringArray{"python3", scriptFile.getFullPathName(), juce::String(socketPath)},
+                   juce::ChildProcess::wantStdErr));
+    ASSERT_TRUE(
+        waitFor([&] { return service.getNumberOfSources() == 1 && service.getNumberOfDestinations() == 1; }));
+    EXPECT_EQ(service.getEndpointNames(service.getSource(0)).deviceName, "Peer Synth");
+    EXPECT_EQ(service.getEndpointNames(service.getDestination(0)).endpointName, "IN");
+
+    std::mutex mutex;
+    std::vector<Bytes> packets;
+    auto input = client->createInputPort("in",
+                                         [&](auto* bytes, int n)
+                                         {
+                                             std::lock_guard<std::mutex> lock(mutex);
+                                             packets.emplace_back(bytes, bytes + n);
+                                         });
+    ASSERT_TRUE(input->connectSource(service.getSource(0)));
+    auto output = client->createOutputPort("out");
+    std::atomic<bool> sent{false};
+    ASSERT_TRUE(output->sendSysEx(service.getDestination(0), Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7},
+                                  [&](bool ok) { sent = ok; }));
+
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            return packets.size() == 15;
+        }))
+        << peer.readAllProcessOutput();
+    EXPECT_TRUE(sent);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        Bytes joined;
+        for (auto& p : packets)
+        {
+            EXPECT_EQ(p.size(), 1u);
+            joined.insert(joined.end(), p.begin(), p.end());
+        }
+        EXPECT_EQ(joined, (Bytes{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x42, 0x69, 0x01, 0x00, 0x00, 0x01, 0x00, 0x02,
+                                 0x00, 0xF7}));
+    }
+
+    ASSERT_TRUE(output->send(service.getDestination(0), Bytes{0x90, 0x3C, 0x7F}.data(), 3));
+    ASSERT_TRUE(peer.waitForProcessToFinish(10000));
+    const auto peerErrors = peer.readAllProcessOutput();
+    EXPECT_EQ(peer.getExitCode(), 0u) << peerErrors;
+    // Its endpoints go with it, each announced.
+    EXPECT_TRUE(
+        waitFor([&] { return service.getNumberOfSources() == 0 && service.getNumberOfDestinations() == 0; }));
+    service.flush();
+    EXPECT_GE(changes.load(), 4);
+}
+
+TEST(VirtualMidiSocket, LeavesAPathThatIsNoSocketAlone)
+{
+    juce::TemporaryFile file;
+    ASSERT_TRUE(file.getFile().replaceWithText("keep me"));
+    VirtualMidiService service;
+    std::string error;
+    EXPECT_FALSE(service.listenOnSocket(file.getFile().getFullPathName().toStdString(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(file.getFile().loadFileAsString(), "keep me");
+}
