@@ -1,0 +1,16 @@
+#include "framework/EditAreaPresenter.h"
+
+namespace
+{
+EditAreaPresenter* currentPresenter = nullptr;
+}
+
+EditAreaPresenter* EditAreaPresenter::getCurrent()
+{
+    return currentPresenter;
+}
+
+void EditAreaPresenter::setCurrent(EditAreaPresenter* presenter)
+{
+    currentPresenter = presenter;
+}

@@ -1,0 +1,89 @@
+#include "framework/GuiController.h"
+
+#include "app/Host.h"
+#include "app/MasterGuiManager.h"
+#include "app/MessageEngine.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/EditAreaPresenter.h"
+
+GuiController::GuiController(StringTable* stringTable)
+    : selection(std::make_unique<ControllerSelectedSet>()), strings(stringTable)
+{
+}
+
+GuiController::~GuiController()
+{
+    for (auto& control : controllers)
+        control.reset();
+    selection.reset();
+}
+
+juce::Image GuiController::getPanelImage()
+{
+    return {};
+}
+
+bool GuiController::isSelectable(const ParameterInformation&)
+{
+    return true;
+}
+
+void GuiController::addParameterInformation(ParameterInformation* control)
+{
+    if (control != nullptr)
+        controllers.emplace_back(control);
+}
+
+ParameterInformation* GuiController::getController(int index) const
+{
+    if (index < 0 || index >= (int) controllers.size())
+        return nullptr;
+    return controllers[(size_t) index].get();
+}
+
+juce::Array<ParameterInformation*> GuiController::getSelectedControllers() const
+{
+    juce::Array<ParameterInformation*> selected;
+    for (int index : *selection)
+        if (auto* control = getController(index))
+            selected.add(control);
+    return selected;
+}
+
+int GuiController::computeCommonEditType() const
+{
+    int common = 0;
+    bool seen = false;
+    for (int index = 0; index < (int) controllers.size(); ++index)
+    {
+        if (!selection->contains(index))
+            continue;
+        const int type = controllers[(size_t) index]->editType;
+        if (!seen)
+        {
+            common = type;
+            seen = true;
+        }
+        else if (type != common)
+            return 0;
+    }
+    return common;
+}
+
+void GuiController::selectionChanged(juce::Component* sender)
+{
+    auto* host = Host::getInstance();
+    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
+    if (environment == nullptr)
+        return;
+
+    const int common = computeCommonEditType();
+    environment->setCommonEditType(common);
+
+    auto* guiManager = host->getMasterGuiManager();
+    if (guiManager != nullptr && guiManager->isClassicEditorShown())
+        if (auto* presenter = EditAreaPresenter::getCurrent())
+            presenter->showEditPageFor(*this, common, getSelectedControllers());
+
+    postBroadcastMessage(Message4Param::controlSelectionChanged, 0, 0, sender);
+}
