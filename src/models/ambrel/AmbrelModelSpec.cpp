@@ -2,6 +2,8 @@
 
 #include "models/keyboard/KeyboardImageBuilder.h"
 
+#include <span>
+
 namespace
 {
 constexpr int sceneSize = 256;
@@ -27,18 +29,18 @@ constexpr auto defaultImage = makeDefaultImage();
 
 // clang-format off
 //                                  id byte sh mask  min  max off kind list
-constexpr KeyboardParameterRow commonRows[] = {
+constexpr ParameterRow commonRows[] = {
     {0,  0, 0, 255,   0,  15,  0, 1, "Value"},          // Global MIDI Channel
     {1,  1, 0, 255,   0,  15,  0, 1, "Value"},          // CC Mode MIDI Channel
     {2,  2, 0, 255,   0,   3,  0, 3, "PitchBendSpeed"}, // Pitch Bend Speed
 };
-constexpr KeyboardParameterRow keyboardRows[] = {
+constexpr ParameterRow keyboardRows[] = {
     {3,  8, 0, 255, -12,  12, 64, 1, "Value"},          // Transpose
     {4,  9, 0, 255,   0,   3,  0, 3, "VelocityCurve"},  // Velocity Curve
     {5, 10, 0, 255,   0, 127,  0, 1, "Value"},          // Const Velocity Value
 };
 // Relative to the Mod Key block (16) or key k's block (24 + 8k).
-constexpr KeyboardParameterRow keyRows[] = {
+constexpr ParameterRow keyRows[] = {
     {6,  0, 0, 255,   0,   1,  0, 3, "AssignType"},     // Assign Type
     {7,  1, 0, 255,   0, 127,  0, 1, "Value"},          // CC Number
     {8,  2, 0, 255,   0,   1,  0, 3, "ButtonBehavior"}, // Key Behavior
@@ -46,19 +48,19 @@ constexpr KeyboardParameterRow keyRows[] = {
     {10, 4, 0, 255,   0, 127,  0, 1, "Value"},          // On Value
 };
 
-//                                    rows          count elements relative base stride
-constexpr KeyboardParameterGroup groups[] = {
-    {commonRows,   3,  1, false,  0, 0}, // 0 Common
-    {keyboardRows, 3,  1, false,  0, 0}, // 1 Keyboard
-    {keyRows,      5,  1, true,  16, 8}, // 2 Mod Key
-    {keyRows,      5, 25, true,  24, 8}, // 3 Key
+//  base stride elements rows
+constexpr ParameterGroup groups[] = {
+    {  0, 0,  1, commonRows},        // 0 Common
+    {  0, 0,  1, keyboardRows},      // 1 Keyboard
+    { 16, 8,  1, keyRows},           // 2 Mod Key
+    { 24, 8, 25, keyRows},           // 3 Key
 };
 
 constexpr int commonList[] = {0, 1, 2};
 constexpr int keyList[] = {0, 1, 3, 4, 2};
 // Indexed by edit type: 1 Common, 2 Keyboard, 3 Mod Key and Keys.
-constexpr KeyboardParameterList blockLists[] = {
-    {nullptr, 0},
+constexpr std::span<const int> blockLists[] = {
+    {},
     {commonList, 3},
     {commonList, 3},
     {keyList, 5},
@@ -67,16 +69,6 @@ constexpr KeyboardParameterList blockLists[] = {
 } // namespace
 
 extern constexpr KeyboardModelSpec ambrelModelSpec{
-    15,
-    sceneSize,
-    defaultImage.data(),
-    "AmbrelParameterStrings",
-    KeyboardSubIdSource::fixed,
-    0,
-    0,
-    groups,
-    4,
-    blockLists,
-    blockLists,
-    4,
+    15,     sceneSize,  defaultImage.data(), "AmbrelParameterStrings", KeyboardSubIdSource::fixed, 0, 0,
+    groups, blockLists, blockLists,
 };

@@ -2,6 +2,8 @@
 
 #include "models/keyboard/KeyboardImageBuilder.h"
 
+#include <span>
+
 namespace
 {
 constexpr int sceneSize = 256;
@@ -18,32 +20,32 @@ constexpr auto defaultImage = makeDefaultImage();
 
 // clang-format off
 //                                  id byte sh mask  min  max off kind list
-constexpr KeyboardParameterRow commonRows[] = {
+constexpr ParameterRow commonRows[] = {
     {0,  0, 0, 255,   0,  15,  0, 1, "Value"},         // MIDI Channel
 };
-constexpr KeyboardParameterRow keyboardRows[] = {
+constexpr ParameterRow keyboardRows[] = {
     {1,  8, 0, 255, -12,  12, 64, 1, "Value"},         // Transpose
     {2,  9, 0, 255,   0,   8,  0, 3, "VelocityCurve"}, // Velocity Curve (8 = Const)
     {3, 10, 0, 255,   0, 127,  0, 1, "Value"},         // Const Velocity Value
 };
-constexpr KeyboardParameterRow modWheelRows[] = {
+constexpr ParameterRow modWheelRows[] = {
     {4, 16, 0, 255,   0,   1,  0, 3, "AssignType"},    // Wheel Enable
     {5, 17, 0, 255,   0, 127,  0, 1, "Value"},         // CC Number
     {6, 19, 0, 255,   0, 127,  0, 1, "Value"},         // Bottom Value
     {7, 20, 0, 255,   0, 127,  0, 1, "Value"},         // Top Value
 };
 
-//                                    rows          count elements relative base stride
-constexpr KeyboardParameterGroup groups[] = {
-    {commonRows,   1, 1, false, 0, 0}, // 0 Common
-    {keyboardRows, 3, 1, false, 0, 0}, // 1 Keyboard
-    {modWheelRows, 4, 1, false, 0, 0}, // 2 Mod Wheel
+//  base stride elements rows
+constexpr ParameterGroup groups[] = {
+    {  0, 0,  1, commonRows},        // 0 Common
+    {  0, 0,  1, keyboardRows},      // 1 Keyboard
+    {  0, 0,  1, modWheelRows},      // 2 Mod Wheel
 };
 
 constexpr int firstFour[] = {0, 1, 2, 3};
 // Indexed by edit type: 1 Common, 2 Keyboard, 3 Mod Wheel.
-constexpr KeyboardParameterList blockLists[] = {
-    {nullptr, 0},
+constexpr std::span<const int> blockLists[] = {
+    {},
     {firstFour, 1},
     {firstFour, 3},
     {firstFour, 4},
@@ -60,8 +62,6 @@ extern constexpr KeyboardModelSpec dovraModelSpec{
     0,
     1,
     groups,
-    3,
     blockLists,
     blockLists,
-    4,
 };

@@ -2,6 +2,8 @@
 
 #include "models/keyboard/KeyboardImageBuilder.h"
 
+#include <span>
+
 namespace
 {
 constexpr int sceneSize = 64;
@@ -19,16 +21,16 @@ constexpr auto defaultImage = makeDefaultImage();
 
 // clang-format off
 //                                  id byte sh mask  min  max off kind list
-constexpr KeyboardParameterRow commonRows[] = {
+constexpr ParameterRow commonRows[] = {
     {0,  0, 0, 255,   0,  15,  0, 1, "Value"},          // Key Mode MIDI Channel
 };
-constexpr KeyboardParameterRow keyboardRows[] = {
+constexpr ParameterRow keyboardRows[] = {
     {2,  8, 0, 255, -12,  12, 64, 1, "Value"},          // Transpose
     {3,  9, 0, 255,   0,   3,  0, 3, "VelocityCurve"},  // Velocity Curve
     {4, 10, 0, 255,   0, 127,  0, 1, "Value"},          // Const Velocity Value
 };
 // Relative to the Mod Button (16) or the Sustain Button (24).
-constexpr KeyboardParameterRow buttonRows[] = {
+constexpr ParameterRow buttonRows[] = {
     {5,  0, 0, 255,   0,   1,  0, 3, "AssignType"},     // Assign Type
     {6,  1, 0, 255,   0, 127,  0, 1, "Value"},          // CC Number
     {7,  2, 0, 255,   0,   1,  0, 3, "ButtonBehavior"}, // Button Behavior
@@ -36,24 +38,24 @@ constexpr KeyboardParameterRow buttonRows[] = {
     {9,  4, 0, 255,   0, 127,  0, 1, "Value"},          // On Value
     {10, 5, 0, 255,   0,   3,  0, 3, "OnOffSpeed"},     // OnOffSpeed (no such list: empty texts)
 };
-constexpr KeyboardParameterRow pitchRows[] = {
+constexpr ParameterRow pitchRows[] = {
     {1,  2, 0, 255,   0,   3,  0, 3, "PitchBendSpeed"}, // Pitch Bend Speed
 };
 
-//                                    rows          count elements relative base stride
-constexpr KeyboardParameterGroup groups[] = {
-    {commonRows,   1, 1, false,  0, 0}, // 0 Common
-    {keyboardRows, 3, 1, false,  0, 0}, // 1 Keyboard
-    {buttonRows,   6, 1, true,  16, 8}, // 2 Mod Button
-    {buttonRows,   6, 1, true,  24, 8}, // 3 Sustain Button
-    {pitchRows,    1, 1, false,  0, 0}, // 4 Pitch Button
+//  base stride elements rows
+constexpr ParameterGroup groups[] = {
+    {  0, 0,  1, commonRows},        // 0 Common
+    {  0, 0,  1, keyboardRows},      // 1 Keyboard
+    { 16, 8,  1, buttonRows},        // 2 Mod Button
+    { 24, 8,  1, buttonRows},        // 3 Sustain Button
+    {  0, 0,  1, pitchRows},         // 4 Pitch Button
 };
 
 constexpr int firstThree[] = {0, 1, 2};
 constexpr int buttonList[] = {0, 1, 3, 4, 2, 5};
 // Indexed by edit type: 1 Common, 2 Keyboard, 3 Mod and Sustain Button, 4 Pitch Button.
-constexpr KeyboardParameterList blockLists[] = {
-    {nullptr, 0},
+constexpr std::span<const int> blockLists[] = {
+    {},
     {firstThree, 1},
     {firstThree, 3},
     {buttonList, 6},
@@ -63,16 +65,6 @@ constexpr KeyboardParameterList blockLists[] = {
 } // namespace
 
 extern constexpr KeyboardModelSpec elvintModelSpec{
-    10,
-    sceneSize,
-    defaultImage.data(),
-    "ElvintParameterStrings",
-    KeyboardSubIdSource::fixed,
-    1,
-    1,
-    groups,
-    5,
-    blockLists,
-    blockLists,
-    5,
+    10,     sceneSize,  defaultImage.data(), "ElvintParameterStrings", KeyboardSubIdSource::fixed, 1, 1,
+    groups, blockLists, blockLists,
 };

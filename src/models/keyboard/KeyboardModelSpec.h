@@ -1,8 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardParameterRow.h"
+#include "framework/ParameterGroup.h"
 
 #include <cstdint>
+#include <span>
 
 // Where the sub id of a model's messages comes from before the device's
 // identity reply replaces it.
@@ -23,14 +24,15 @@ struct KeyboardModelSpec
     const char* stringTableName;
 
     KeyboardSubIdSource subIdSource;
-    int fixedSubId;    // used when subIdSource is fixed
+    int fixedSubId;    // the sub id when subIdSource is fixed
     int fallbackSubId; // a command's sub id when there is no current environment
 
-    const KeyboardParameterGroup* groups;
-    int groupCount;
+    // Groups over a shared relative list (a base or a stride) check the
+    // element; the others answer the same row for any element.
+    std::span<const ParameterGroup> groups;
 
-    // Indexed by edit type; an edit type at or past the count has no list.
-    const KeyboardParameterList* blockLists;
-    const KeyboardParameterList* initialiseLists;
-    int editTypeCount;
+    // Parameters a control's block carries, and those a reset copies from
+    // the default scene, in order; indexed by edit type, none past the end.
+    std::span<const std::span<const int>> blockLists;
+    std::span<const std::span<const int>> initialiseLists;
 };

@@ -2,6 +2,8 @@
 
 #include "models/keyboard/KeyboardImageBuilder.h"
 
+#include <span>
+
 namespace
 {
 constexpr int sceneSize = 256;
@@ -21,25 +23,25 @@ constexpr auto defaultImage = makeDefaultImage();
 
 // clang-format off
 //                                  id byte sh mask  min  max off kind list
-constexpr KeyboardParameterRow commonRows[] = {
+constexpr ParameterRow commonRows[] = {
     {0,   0, 0, 255,   0,  15,  0, 1, "Value"},         // MIDI Channel
 };
-constexpr KeyboardParameterRow keyboardRows[] = {
+constexpr ParameterRow keyboardRows[] = {
     {1,   8, 0, 255, -12,  12, 64, 1, "Value"},         // Transpose
     {2,   9, 0, 255,   0,   8,  0, 3, "VelocityCurve"}, // Velocity Curve (8 = Const)
     {3,  10, 0, 255,   0, 127,  0, 1, "Value"},         // Const Velocity Value
 };
-constexpr KeyboardParameterRow modWheelRows[] = {
+constexpr ParameterRow modWheelRows[] = {
     {4,  16, 0, 255,   0,   1,  0, 3, "AssignType"},    // Wheel Enable
     {5,  17, 0, 255,   0, 127,  0, 1, "Value"},         // CC Number
     {6,  19, 0, 255,   0, 127,  0, 1, "Value"},         // Bottom Value
     {7,  20, 0, 255,   0, 127,  0, 1, "Value"},         // Top Value
 };
-constexpr KeyboardParameterRow assignableSwitchRows[] = {
+constexpr ParameterRow assignableSwitchRows[] = {
     {5,  41, 0, 255,   0, 127,  0, 1, "Value"},         // CC Number
     {8,  45, 0, 255,   0,   2,  0, 3, "PedalPolarity"}, // Pedal Polarity
 };
-constexpr KeyboardParameterRow wirelessRows[] = {
+constexpr ParameterRow wirelessRows[] = {
     {9,  240, 0, 255,  0,   1,  0, 3, "AutoPowerOff"},  // Auto Power Off
     {10, 241, 0, 255,  0,   1,  0, 3, "BatteryType"},   // Battery Type
     {11, 208, 0, 255,  0, 127,  0, 1, "Value"},         // Device Name, character 1
@@ -71,21 +73,21 @@ constexpr KeyboardParameterRow wirelessRows[] = {
     {12, 234, 0, 255,  0,   1,  0, 3, "Encryption"},    // Encryption
 };
 
-//                                    rows                 count elements relative base stride
-constexpr KeyboardParameterGroup groups[] = {
-    {commonRows,            1, 1, false, 0, 0}, // 0 Common
-    {keyboardRows,          3, 1, false, 0, 0}, // 1 Keyboard
-    {modWheelRows,          4, 1, false, 0, 0}, // 2 Mod Wheel
-    {assignableSwitchRows,  2, 1, false, 0, 0}, // 3 Assignable Switch
-    {wirelessRows,         29, 1, false, 0, 0}, // 4 Wireless
+//  base stride elements rows
+constexpr ParameterGroup groups[] = {
+    {  0, 0,  1, commonRows},        // 0 Common
+    {  0, 0,  1, keyboardRows},      // 1 Keyboard
+    {  0, 0,  1, modWheelRows},      // 2 Mod Wheel
+    {  0, 0,  1, assignableSwitchRows}, // 3 Assignable Switch
+    {  0, 0,  1, wirelessRows},      // 4 Wireless
 };
 
 // The wireless block leaves out the encryption (parameter 28).
 constexpr int inOrder[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                            14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 // Indexed by edit type: 1 Common, 2 Keyboard, 3 Mod Wheel, 4 Assignable Switch, 5 Wireless.
-constexpr KeyboardParameterList blockLists[] = {
-    {nullptr, 0},
+constexpr std::span<const int> blockLists[] = {
+    {},
     {inOrder, 1},
     {inOrder, 3},
     {inOrder, 4},
@@ -104,8 +106,6 @@ extern constexpr KeyboardModelSpec mivossModelSpec{
     0,
     1,
     groups,
-    5,
     blockLists,
     blockLists,
-    6,
 };

@@ -2,6 +2,8 @@
 
 #include "models/keyboard/KeyboardImageBuilder.h"
 
+#include <span>
+
 namespace
 {
 constexpr int sceneSize = 256;
@@ -25,41 +27,41 @@ constexpr auto defaultImage = makeDefaultImage();
 
 // clang-format off
 //                                   id byte sh mask   min  max off kind list
-constexpr KeyboardParameterRow commonRows[] = {
+constexpr ParameterRow commonRows[] = {
     {0,    0, 0, 255,    0,  15,  0, 1, "Value"},          // MIDI Channel
 };
-constexpr KeyboardParameterRow keyboardRows[] = {
+constexpr ParameterRow keyboardRows[] = {
     {1,    8, 0, 255,  -12,  12, 64, 1, "Value"},          // Transpose
     {2,    9, 0, 255,    0,   8,  0, 3, "VelocityCurve"},  // Velocity Curve (8 = Const)
     {3,   10, 0, 255,    0, 127,  0, 1, "Value"},          // Const Velocity Value
 };
-constexpr KeyboardParameterRow joystickUpperRows[] = {
+constexpr ParameterRow joystickUpperRows[] = {
     {4,   16, 0, 255,    0,   1,  0, 3, "AssignType"},     // Assign Type
     {5,   17, 0, 255,    0, 127,  0, 1, "Value"},          // CC Number
     {6,   19, 0, 255,    0, 127,  0, 1, "Value"},          // Center Value
     {7,   20, 0, 255,    0, 127,  0, 1, "Value"},          // Top Value
 };
-constexpr KeyboardParameterRow joystickLowerRows[] = {
+constexpr ParameterRow joystickLowerRows[] = {
     {8,   24, 0, 255,    0,   1,  0, 3, "AssignType"},     // Assign Type
     {9,   25, 0, 255,    0, 127,  0, 1, "Value"},          // CC Number
     {10,  27, 0, 255,    0, 127,  0, 1, "Value"},          // Center Value
     {11,  28, 0, 255,    0, 127,  0, 1, "Value"},          // Top Value
 };
-constexpr KeyboardParameterRow joystickButtonRows[] = {
+constexpr ParameterRow joystickButtonRows[] = {
     {12,  32, 0, 255,    0,   1,  0, 3, "AssignType"},     // Assign Type
     {13,  33, 0, 255,    0, 127,  0, 1, "Value"},          // CC Number
     {14,  34, 0, 255,    0,   1,  0, 3, "ButtonBehavior"}, // Button Behavior
     {15,  35, 0, 255,    0, 127,  0, 1, "Value"},          // Off Value
     {16,  36, 0, 255,    0, 127,  0, 1, "Value"},          // On Value
 };
-constexpr KeyboardParameterRow sustainButtonRows[] = {
+constexpr ParameterRow sustainButtonRows[] = {
     {17,  40, 0, 255,    0,   1,  0, 3, "AssignType"},     // Assign Type
     {18,  41, 0, 255,    0, 127,  0, 1, "Value"},          // CC Number
     {19,  42, 0, 255,    0,   1,  0, 3, "ButtonBehavior"}, // Button Behavior
     {20,  43, 0, 255,    0, 127,  0, 1, "Value"},          // Off Value
     {21,  44, 0, 255,    0, 127,  0, 1, "Value"},          // On Value
 };
-constexpr KeyboardParameterRow arpeggiatorRows[] = {
+constexpr ParameterRow arpeggiatorRows[] = {
     {22, 128, 0, 255,    0,   8,  0, 3, "Resolution"},     // Resolution
     {23, 129, 0, 255,    0,   3,  0, 3, "OctaveRange"},    // Octave Range
     {24, 130, 0, 255,    0,   1,  0, 3, "OnOff"},          // Key Sync
@@ -70,7 +72,7 @@ constexpr KeyboardParameterRow arpeggiatorRows[] = {
     {27, 138, 0, 255,    0, 127,  0, 1, "BPM"},            // tempo, high byte
 };
 
-constexpr KeyboardParameterRow wirelessRows[] = {
+constexpr ParameterRow wirelessRows[] = {
     {29, 240, 0, 255,    0,   1,  0, 3, "AutoPowerOff"},   // Auto Power Off
     {30, 241, 0, 255,    0,   1,  0, 3, "BatteryType"},    // Battery Type
     {31, 208, 0, 255,    0, 127,  0, 1, "Value"},   // Device Name, character 1
@@ -102,16 +104,16 @@ constexpr KeyboardParameterRow wirelessRows[] = {
     {32, 234, 0, 255,    0,   1,  0, 3, "Encryption"},     // Encryption
 };
 
-//                                    rows               count elements relative base stride
-constexpr KeyboardParameterGroup groups[] = {
-    {commonRows,         1, 1, false, 0, 0}, // 0 Common
-    {keyboardRows,       3, 1, false, 0, 0}, // 1 Keyboard
-    {joystickUpperRows,  4, 1, false, 0, 0}, // 2 Joystick Upper
-    {joystickLowerRows,  4, 1, false, 0, 0}, // 3 Joystick Lower
-    {joystickButtonRows, 5, 1, false, 0, 0}, // 4 Joystick Button
-    {sustainButtonRows,  5, 1, false, 0, 0}, // 5 Sustain Button
-    {arpeggiatorRows,    8, 1, false, 0, 0}, // 6 Arpeggiator
-    {wirelessRows,      29, 1, false, 0, 0}, // 7 Wireless
+//  base stride elements rows
+constexpr ParameterGroup groups[] = {
+    {  0, 0,  1, commonRows},        // 0 Common
+    {  0, 0,  1, keyboardRows},      // 1 Keyboard
+    {  0, 0,  1, joystickUpperRows}, // 2 Joystick Upper
+    {  0, 0,  1, joystickLowerRows}, // 3 Joystick Lower
+    {  0, 0,  1, joystickButtonRows}, // 4 Joystick Button
+    {  0, 0,  1, sustainButtonRows}, // 5 Sustain Button
+    {  0, 0,  1, arpeggiatorRows},   // 6 Arpeggiator
+    {  0, 0,  1, wirelessRows},      // 7 Wireless
 };
 
 // The wireless block leaves out the encryption (parameter 28).
@@ -120,8 +122,8 @@ constexpr int inOrder[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 1
 constexpr int arpeggiatorInitialise[] = {0, 1, 2, 3, 5, 4, 6, 7};
 // Indexed by edit type: 1 Common, 2 Keyboard, 3 Joystick Upper, 4 Joystick Lower,
 // 5 Joystick and Sustain Button, 6 (no panel control), 7 Arpeggiator, 8 Wireless.
-constexpr KeyboardParameterList blockLists[] = {
-    {nullptr, 0},
+constexpr std::span<const int> blockLists[] = {
+    {},
     {inOrder, 1},
     {inOrder, 3},
     {inOrder, 4},
@@ -131,8 +133,8 @@ constexpr KeyboardParameterList blockLists[] = {
     {inOrder, 8},
     {inOrder, 28},
 };
-constexpr KeyboardParameterList initialiseLists[] = {
-    {nullptr, 0},
+constexpr std::span<const int> initialiseLists[] = {
+    {},
     {inOrder, 1},
     {inOrder, 3},
     {inOrder, 4},
@@ -146,16 +148,6 @@ constexpr KeyboardParameterList initialiseLists[] = {
 } // namespace
 
 extern constexpr KeyboardModelSpec nembraModelSpec{
-    7,
-    sceneSize,
-    defaultImage.data(),
-    "NembraParameterStrings",
-    KeyboardSubIdSource::currentMemberId,
-    0,
-    1,
-    groups,
-    8,
-    blockLists,
-    initialiseLists,
-    9,
+    7, sceneSize, defaultImage.data(), "NembraParameterStrings", KeyboardSubIdSource::currentMemberId, 0,
+    1, groups,    blockLists,          initialiseLists,
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "models/ambrel/AmbrelSceneData.h"
+#include "models/ambrel/AmbrelSceneSet.h"
+#include "models/keyboard/KeyboardDataCenter.h"
+
+class AmbrelDataCenter final : public KeyboardDataCenter<AmbrelSceneData, AmbrelSceneSet>
+{
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "models/elvint/ElvintSceneData.h"
+#include "models/elvint/ElvintSceneSet.h"
+#include "models/keyboard/KeyboardDataCenter.h"
+
+class ElvintDataCenter final : public KeyboardDataCenter<ElvintSceneData, ElvintSceneSet>
+{
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "models/hestra/HestraSceneData.h"
+#include "models/hestra/HestraSceneSet.h"
+#include "models/keyboard/KeyboardDataCenter.h"
+
+class HestraDataCenter final : public KeyboardDataCenter<HestraSceneData, HestraSceneSet>
+{
+};

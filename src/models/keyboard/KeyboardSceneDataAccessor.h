@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/SceneDataAccessor.h"
+#include "models/keyboard/KeyboardModelSpec.h"
+
+// What the six keyboard controllers' accessors share: blocks and resets over
+// each model's lists by edit type, and no element labels. When a parameter
+// applies and what the panel wheel changes are every model's own rules.
+class KeyboardSceneDataAccessor : public SceneDataAccessor
+{
+public:
+    // Takes ownership of the table and the default scene; the strings are not owned.
+    KeyboardSceneDataAccessor(const KeyboardModelSpec& spec, SceneParameterTable* parameterTable,
+                              StringTable* stringTable, SceneData* defaults);
+
+    juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
+
+    // Pairs in the order of the control's edit-type list; the four numbers
+    // and no pairs for an edit type without a list.
+    ParameterBlockData getBlock(const SceneData* scene, const ParameterInformation* control) const override;
+    // Copies the parameters of the edit type's reset list from the default scene.
+    void initialiseBlock(SceneData* scene, const ParameterInformation* control) override;
+
+protected:
+    const KeyboardModelSpec& getSpec() const { return spec; }
+
+    // Whether a parameter of the control holds a value: the test of the
+    // models' "only while" rules.
+    bool parameterIs(const SceneData* scene, int group, int element, int parameter, int value) const
+    {
+        return getValue(scene, group, element, parameter) == value;
+    }
+
+private:
+    static std::span<const int> listFor(std::span<const std::span<const int>> lists, int editType);
+
+    const KeyboardModelSpec& spec;
+};

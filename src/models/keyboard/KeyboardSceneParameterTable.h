@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/StaticParameterTable.h"
+#include "models/keyboard/KeyboardModelSpec.h"
+
+// The parameter table of a keyboard controller. Groups with a base or a
+// stride (the shared key and button lists) check the element and place it;
+// every other group has one element and answers the same row for any element.
+class KeyboardSceneParameterTable : public StaticParameterTable
+{
+public:
+    explicit KeyboardSceneParameterTable(const KeyboardModelSpec& spec);
+
+    bool lookUp(ParameterRow& row, int group, int element, int parameter) const override;
+};

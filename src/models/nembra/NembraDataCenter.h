@@ -1,0 +1,9 @@
+#pragma once
+
+#include "models/keyboard/KeyboardDataCenter.h"
+#include "models/nembra/NembraSceneData.h"
+#include "models/nembra/NembraSceneSet.h"
+
+class NembraDataCenter final : public KeyboardDataCenter<NembraSceneData, NembraSceneSet>
+{
+};

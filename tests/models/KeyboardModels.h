@@ -1,0 +1,53 @@
+#pragma once
+
+// The six keyboard controllers as the tests walk them: each model's classes
+// behind one small record, so a table of cases can name a model.
+
+#include "app/CZQBResource.h"
+#include "framework/DataCenter.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
+#include "framework/StringTable.h"
+#include "models/keyboard/KeyboardModelSpec.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace keyboard_test
+{
+struct KeyboardModel
+{
+    std::string name;
+    int modelIndex;
+    const KeyboardModelSpec* spec;
+    std::function<SceneDataAccessor*(StringTable*)> makeAccessor;
+    std::function<DataCenter*()> makeDataCenter;
+    std::function<SceneData*()> makeScene;
+};
+
+const std::vector<KeyboardModel>& allKeyboardModels();
+const KeyboardModel& keyboardModel(const std::string& name);
+
+// The model's accessor over its embedded string table, with one scene at the
+// default image to read and write. Holds the resource service for its life.
+class AccessorFixture
+{
+public:
+    explicit AccessorFixture(const KeyboardModel& model);
+    ~AccessorFixture();
+
+    StringTable& strings() { return *stringTable; }
+    SceneDataAccessor& accessor() { return *sceneAccessor; }
+    SceneData& scene() { return *sceneData; }
+
+private:
+    std::unique_ptr<StringTable> stringTable;
+    std::unique_ptr<SceneDataAccessor> sceneAccessor;
+    std::unique_ptr<SceneData> sceneData;
+};
+
+// SHA-256 of bytes, lower-case hex.
+std::string sha256Hex(const void* bytes, size_t size);
+} // namespace keyboard_test
