@@ -36,3 +36,15 @@ void ActionManager::saveSceneDumpSysEx() {}
 void ActionManager::saveGlobalDumpSysEx() {}
 void ActionManager::showPreferences() {}
 void ActionManager::quit() {}
+
+std::function<void()> ActionManager::quitHandler;
+
+bool ActionManager::isOneSceneModel()
+{
+    return false;
+}
+
+bool ActionManager::isBlocked() const
+{
+    return !editorShown;
+}

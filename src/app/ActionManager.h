@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 class DeviceEnvironment;
 
 // Command target of the classic editor (controller models). Declares the
@@ -64,7 +66,16 @@ public:
     void showPreferences();
     void quit();
 
+    // True when the current model has exactly one scene.
+    static bool isOneSceneModel();
+
+    // Replaces stopping the message loop at the end of quit(); for tests.
+    static std::function<void()> quitHandler;
+
 private:
+    // Whether every command but Preferences, About and Quit is disabled now.
+    bool isBlocked() const;
+
     bool editorShown = false;
 
     JUCE_DECLARE_NON_COPYABLE(ActionManager)

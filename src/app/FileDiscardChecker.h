@@ -1,6 +1,7 @@
 #pragma once
 
 class DeviceEnvironment;
+class MasterGuiManager;
 
 // Asks whether unsaved scene or global data is to be saved before it would
 // be lost. Made on the stack for one question.
@@ -15,11 +16,16 @@ public:
     static constexpr int cancelled = 1;
     static constexpr int notAsked = 2;
 
+    // Results: goOn (saved, discarded or nothing to save), cancelled (also
+    // when the save failed), notAsked (another modal step runs).
     explicit FileDiscardChecker(DeviceEnvironment* environment);
     virtual ~FileDiscardChecker();
 
     int check(int kinds);
 
 private:
+    // The save question; the dialog layer's yes, no or cancel.
+    static int ask(MasterGuiManager& gui, const char* messageKey);
+
     DeviceEnvironment* environment;
 };

@@ -32,3 +32,17 @@ bool FileManager::saveGlobalDataFile(DeviceEnvironment*)
 {
     return false;
 }
+
+void FileManager::resetDocument(DeviceEnvironment*) {}
+
+juce::File FileManager::withExpectedExtension(const juce::File& chosen, const juce::String&)
+{
+    return chosen;
+}
+
+bool FileManager::writeFile(const juce::File&, const std::function<void(juce::OutputStream&)>&)
+{
+    return false;
+}
+
+void FileManager::finishOpen(DataCenter*, const juce::String&) {}

@@ -5,6 +5,7 @@
 #include <memory>
 
 class MainWindow;
+class MainComponent;
 class ConnectionDialog;
 class ConnectionCommandBase;
 class DeviceEnvironment;
@@ -23,6 +24,16 @@ public:
     MainWindow* getMainWindow() const { return mainWindow; }
     // Takes ownership of the window.
     void setMainWindow(MainWindow* window);
+
+    // The classic main component of the main window, or null.
+    MainComponent* getClassicMainComponent() const;
+
+    // States of the classic editor's pages. The overlay and About tests
+    // count only while the classic editor is shown.
+    bool isOverlayOpen() const;
+    bool isDeviceSelectShown() const;
+    bool isAboutPageOpen() const;
+    bool isGlobalEditPageOpen() const;
 
     bool isBusy() const { return busy; }
     void setBusy(bool shouldBeBusy) { busy = shouldBeBusy; }

@@ -19,6 +19,14 @@ private:
     JUCE_DECLARE_NON_COPYABLE(MenuBarManager)
 };
 
-// Replaces the items of the application menu (the first menu of the bar)
-// with translated ones when the locale's language is Japanese.
+// The items that a desktop keeps in its application menu (About,
+// Preferences, Quit) sit at the end of the bar's first menu. Appends them.
+void appendApplicationMenuItems(juce::PopupMenu& menu, juce::ApplicationCommandManager* commandManager);
+
+// An application-menu text ("Mac_Menu_Quit", ...): the installed translation,
+// else English or, when the locale's language is exactly "ja", Japanese.
+juce::String getApplicationMenuText(const juce::String& key);
+
+// Brings the application-menu items up to date after a menu bar was
+// installed: the classic bar's first menu is rebuilt on its next opening.
 void rebuildMacAppMenu();
