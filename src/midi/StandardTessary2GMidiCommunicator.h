@@ -1,0 +1,36 @@
+#pragma once
+
+#include "midi/ControllerMidiCommunicator.h"
+
+// Speaks the second-generation protocol: vendor messages
+// F0 42 4g [model id] l0 l1 l2 <code> ... F7 with a three-byte length that
+// counts the code and everything after it up to the F7. No member id is sent.
+class StandardTessary2GMidiCommunicator : public ControllerMidiCommunicator
+{
+public:
+    class MessageInformation : public ControllerMessageInformation
+    {
+    public:
+        MessageInformation(StandardTessary2GMidiCommunicator& communicator, const std::uint8_t* bytes,
+                           int count);
+    };
+
+    StandardTessary2GMidiCommunicator(CZQBMidi* client, int modelId, int memberId = 0);
+
+    // F0 42 4g [id] 02 00 00 ff pp F7.
+    bool sendRequest(int function, int parameter, int channel) override;
+    // F0 42 4g [id] 01 00 00 ff F7.
+    bool sendShortRequest(int function, int channel);
+    bool sendParameterlessRequest(int function, int channel) override
+    {
+        return sendShortRequest(function, channel);
+    }
+
+    juce::MemoryBlock createSceneDataDump(const std::uint8_t* bytes, int size, int channel) const override;
+    juce::MemoryBlock createGlobalDataDump(const std::uint8_t* bytes, int size, int channel) const override;
+
+    std::unique_ptr<ControllerMessageInformation> classify(const std::uint8_t* bytes, int count) override;
+
+private:
+    bool sendVendorMessage(const std::uint8_t* body, int length, int channel);
+};

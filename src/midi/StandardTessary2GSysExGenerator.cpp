@@ -1,0 +1,50 @@
+#include "midi/StandardTessary2GSysExGenerator.h"
+
+#include "framework/Data.h"
+#include "midi/ControllerMidiCommunicator.h"
+#include "midi/SevenBitCodec.h"
+
+#include <vector>
+
+juce::MemoryBlock StandardTessary2GSysExGenerator::createSceneDataDump(const Data* data, int channel) const
+{
+    if (data == nullptr)
+        return {};
+    return createDump(ControllerMidiCommunicator::functionSceneDataDump, data->getData(), data->getSize(),
+                      channel);
+}
+
+juce::MemoryBlock StandardTessary2GSysExGenerator::createGlobalDataDump(const Data* data, int channel) const
+{
+    if (data == nullptr)
+        return {};
+    return createDump(ControllerMidiCommunicator::functionGlobalDataDump, data->getData(), data->getSize(),
+                      channel);
+}
+
+juce::MemoryBlock StandardTessary2GSysExGenerator::createDump(int function, const std::uint8_t* bytes,
+                                                              int size, int channel) const
+{
+    if (size < 0 || (size > 0 && bytes == nullptr))
+        return {};
+
+    const int packedLength = getPacked7BitLength(size);
+    const int length = packedLength + 1;
+
+    std::vector<std::uint8_t> packed((size_t) packedLength);
+    if (packedLength > 0)
+        pack7BitData(packed.data(), bytes, size);
+
+    juce::MemoryOutputStream out((size_t) packedLength + 11);
+    out.writeByte((char) 0xf0);
+    out.writeByte((char) ControllerMidiCommunicator::manufacturerId);
+    out.writeByte((char) ControllerMidiCommunicator::channelByte(channel));
+    ControllerMidiCommunicator::appendModelIdField(out, modelId);
+    out.writeByte((char) (length & 0x7f));
+    out.writeByte((char) ((length >> 7) & 0x7f));
+    out.writeByte((char) ((length >> 14) & 0x7f));
+    out.writeByte((char) (function & 0x7f));
+    out.write(packed.data(), packed.size());
+    out.writeByte((char) 0xf7);
+    return out.getMemoryBlock();
+}

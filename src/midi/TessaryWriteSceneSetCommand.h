@@ -1,0 +1,27 @@
+#pragma once
+
+#include "midi/ControllerTransferCommand.h"
+
+class SceneSet;
+class StandardTessaryMidiCommunicator;
+
+// Writes every scene of a set to the device, scene i as scene i, then
+// switches the device back to scene 0.
+class TessaryWriteSceneSetCommand : public ControllerTransferCommand
+{
+public:
+    TessaryWriteSceneSetCommand(CZQBMidi* client, SceneSet* sceneSet,
+                                std::unique_ptr<StandardTessaryMidiCommunicator> communicator);
+    ~TessaryWriteSceneSetCommand() override;
+
+    ConnectionResultCode execute() override;
+
+protected:
+    TessaryWriteSceneSetCommand(CZQBMidi* client, SceneSet* sceneSet,
+                                std::unique_ptr<ControllerMidiCommunicator> communicator);
+
+    void handleReply(int phase, const ControllerMessageInformation& reply) override;
+
+private:
+    SceneSet* target;
+};
