@@ -1,0 +1,56 @@
+#include "framework/SetDeviceNameAction.h"
+
+#include "framework/CurrentDeviceEnvironment.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/GlobalParameterDataAccessor.h"
+
+namespace
+{
+struct DeviceNameTarget
+{
+    GlobalParameterDataAccessor* accessor = nullptr;
+    DataCenter* dataCenter = nullptr;
+    GlobalData* globalData = nullptr;
+
+    bool find()
+    {
+        auto* environment = getCurrentDeviceEnvironment();
+        if (environment == nullptr)
+            return false;
+        accessor = environment->getGlobalParameterDataAccessor();
+        dataCenter = environment->getDataCenter();
+        globalData = dataCenter != nullptr ? dataCenter->getGlobalData() : nullptr;
+        return accessor != nullptr && globalData != nullptr;
+    }
+};
+} // namespace
+
+SetDeviceNameAction::SetDeviceNameAction(const juce::String& name) : newName(name) {}
+
+bool SetDeviceNameAction::perform()
+{
+    DeviceNameTarget target;
+    if (!target.find())
+        return false;
+    savedModified = target.dataCenter->isGlobalModified();
+    oldName = target.accessor->getDeviceName(target.globalData);
+    target.accessor->setDeviceName(target.globalData, newName);
+    target.dataCenter->setGlobalModified(true);
+    return true;
+}
+
+bool SetDeviceNameAction::undo()
+{
+    DeviceNameTarget target;
+    if (!target.find())
+        return false;
+    target.accessor->setDeviceName(target.globalData, oldName);
+    target.dataCenter->setGlobalModified(savedModified);
+    return true;
+}
+
+int SetDeviceNameAction::getSizeInUnits()
+{
+    return (int) (newName.getNumBytesAsUTF8() + oldName.getNumBytesAsUTF8());
+}

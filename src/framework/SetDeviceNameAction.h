@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+// Renames the device, whose name lives in the global data.
+class SetDeviceNameAction : public juce::UndoableAction
+{
+public:
+    explicit SetDeviceNameAction(const juce::String& newName);
+
+    bool perform() override;
+    bool undo() override;
+    int getSizeInUnits() override;
+    juce::UndoableAction* createCoalescedAction(juce::UndoableAction*) override { return nullptr; }
+
+private:
+    const juce::String newName;
+    juce::String oldName; // the name found at the last perform
+    bool savedModified = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+// Renames a scene through the model's scene accessor.
+class SetSceneNameAction : public juce::UndoableAction
+{
+public:
+    SetSceneNameAction(int sceneIndex, const juce::String& newName);
+
+    bool perform() override;
+    bool undo() override;
+    int getSizeInUnits() override;
+    juce::UndoableAction* createCoalescedAction(juce::UndoableAction*) override { return nullptr; }
+
+private:
+    const int sceneIndex;
+    const juce::String newName;
+    juce::String oldName; // the name found at the last perform
+    bool savedModified = false;
+};
