@@ -1,4 +1,216 @@
 #include "app/Application.h"
 
-void Application::initialise(const juce::String&) {}
-void Application::shutdown() {}
+#include "app/ActionManager.h"
+#include "app/CZQBClipboard.h"
+#include "app/CZQBResource.h"
+#include "app/FileManager.h"
+#include "app/Host.h"
+#include "app/MasterGuiManager.h"
+#include "app/MenuBarManager.h"
+#include "app/MessageEngine.h"
+#include "app/PreferencesData.h"
+#include "framework/ModelInformation.h"
+#include "framework/SupportedFileFormats.h"
+#include "framework/SupportedModels.h"
+#include "gui/ImageResourceManager.h"
+#include "midi/ConnectedDeviceIdList.h"
+#include "platform/Dialogs.h"
+#include "platform/QuitSignals.h"
+#include "platform/SingleInstance.h"
+
+#if __has_include("app/LicensePageAccessController.h")
+#include "app/LicensePageAccessController.h"
+#define TESSARY_APP_HAS_LICENSE_PAGE 1
+#endif
+#if __has_include("midi/MasterConnectionManager.h")
+#include "midi/MasterConnectionManager.h"
+#define TESSARY_APP_HAS_CONNECTION_MANAGER 1
+#endif
+
+#include <cstdlib>
+#include <iostream>
+
+namespace
+{
+tessary_editor::platform::SingleInstance* singleInstance = nullptr;
+
+// TESSARY_EXIT_AFTER_STARTUP=<milliseconds>: quit that long after a
+// successful start; used by the smoke tests of the editor binary.
+int exitAfterStartupDelay()
+{
+    const char* value = std::getenv("TESSARY_EXIT_AFTER_STARTUP");
+    return value != nullptr ? juce::jmax(0, juce::String(value).getIntValue()) : -1;
+}
+} // namespace
+
+Application::Application() = default;
+Application::~Application() = default;
+
+const juce::String Application::getApplicationVersion()
+{
+    return getVersionText();
+}
+
+void Application::setSingleInstance(tessary_editor::platform::SingleInstance* instance)
+{
+    singleInstance = instance;
+}
+
+juce::StringArray Application::splitCommandLine(const juce::String& commandLine)
+{
+    juce::StringArray tokens;
+    juce::String current;
+    bool quoted = false;
+
+    for (auto c : commandLine)
+    {
+        if (c == '"')
+        {
+            if (quoted)
+            {
+                tokens.add(current);
+                current.clear();
+            }
+            quoted = !quoted;
+        }
+        else if (c == ' ' && !quoted)
+        {
+            tokens.add(current);
+            current.clear();
+        }
+        else
+        {
+            current += juce::String::charToString(c);
+        }
+    }
+    if (current.isNotEmpty())
+        tokens.add(current);
+    return tokens;
+}
+
+juce::String Application::findDocumentPath(const juce::String& commandLine)
+{
+    for (auto& token : splitCommandLine(commandLine))
+        if (!token.startsWithChar('-'))
+            return token;
+    return {};
+}
+
+bool Application::createHostAndManagers()
+{
+    auto* host = Host::acquire();
+
+    host->setActionManager(std::make_unique<ActionManager>());
+    host->setCommandManager(std::make_unique<juce::ApplicationCommandManager>());
+    host->setMenuBarManager(std::make_unique<MenuBarManager>(*host->getCommandManager()));
+    host->setMasterGuiManager(std::make_unique<MasterGuiManager>());
+    host->setUndoManager(std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
+    host->setFileManager(std::make_unique<FileManager>());
+
+    bool connectionReady = false;
+#if TESSARY_APP_HAS_CONNECTION_MANAGER
+    // Its construction opens the MIDI client, shows the MIDI alert when that
+    // fails, and registers it with the message bus.
+    host->setMasterConnectionManager(std::make_unique<MasterConnectionManager>());
+    connectionReady = host->getMasterConnectionManager()->isClientReady();
+#else
+    connectionReady = true;
+#endif
+
+    host->setUpCommandsAndMenus();
+
+    bool licensePage = true;
+#if TESSARY_APP_HAS_LICENSE_PAGE
+    licensePage = LicensePageAccessController::getInstance() != nullptr;
+#endif
+
+    return host->getActionManager() != nullptr && host->getCommandManager() != nullptr &&
+           host->getMenuBarManager() != nullptr && host->getFileManager() != nullptr && connectionReady &&
+           CZQBResource::getInstance() != nullptr && MessageEngine::getInstance() != nullptr &&
+           PreferencesData::getInstance() != nullptr && ConnectedDeviceIdList::getInstance() != nullptr &&
+           SupportedModels::getInstance() != nullptr && ImageResourceManager::getInstance() != nullptr &&
+           CZQBClipboard::getInstance() != nullptr && licensePage && host->getMasterGuiManager() != nullptr;
+}
+
+void Application::initialise(const juce::String& commandLine)
+{
+    // The desktop's equivalents of the platform event hooks: quit signals, the
+    // command lines of later starts, and the documents named at launch.
+    quitSignals =
+        std::make_unique<tessary_editor::platform::QuitSignals>([this](int) { requestQuitFromOutside(); });
+    if (singleInstance != nullptr)
+        singleInstance->startListening([this](const juce::String& line) { anotherInstanceStarted(line); });
+    documentPath = findDocumentPath(commandLine);
+
+    const bool ready = createHostAndManagers();
+    auto* host = Host::getInstance();
+
+    if (!ready)
+    {
+        tessary_editor::platform::Dialogs::get().showMessageBox(tessary_editor::platform::Dialogs::Icon::none,
+                                                                bootFailureTitle, bootFailureMessage, "OK");
+        // The pending stop keeps the framework from entering its event loop.
+        quit();
+    }
+
+    host->start(documentPath);
+
+    if (const int delay = exitAfterStartupDelay(); ready && delay >= 0)
+        juce::Timer::callAfterDelay(delay, [this] { requestQuitFromOutside(); });
+}
+
+void Application::shutdown()
+{
+    if (singleInstance != nullptr)
+        singleInstance->stopListening();
+    Host::release();
+    quitSignals.reset();
+}
+
+void Application::anotherInstanceStarted(const juce::String& commandLine)
+{
+    documentPath = findDocumentPath(commandLine);
+    if (documentPath.isNotEmpty())
+        requestOpenDocument(documentPath);
+}
+
+void Application::systemRequestedQuit()
+{
+    // The main window's own quit request (with its unsaved-data question)
+    // takes over once the window exists.
+}
+
+void Application::requestQuitFromOutside()
+{
+    auto* host = Host::getInstance();
+    auto* gui = host != nullptr ? host->getMasterGuiManager() : nullptr;
+    if (gui != nullptr && gui->getMainWindow() != nullptr)
+        systemRequestedQuit();
+    else
+        quit();
+}
+
+void requestOpenDocument(const juce::String& path)
+{
+    auto* host = Host::getInstance();
+    auto* models = SupportedModels::getInstance();
+    if (host == nullptr || models == nullptr)
+        return;
+    auto formats = models->createFileFormats();
+    if (formats == nullptr)
+        return;
+
+    const auto name = juce::File::createFileWithoutCheckingPath(path).getFileName();
+    const int dot = name.lastIndexOfChar('.');
+    const auto extension = dot >= 0 ? name.substring(dot) : juce::String();
+    if (formats->findModel(extension) == nullptr)
+        return;
+
+    host->setDocumentPath(path);
+    postBroadcastMessage(Message4Param::openDocumentRequest);
+}
+
+juce::JUCEApplicationBase* createApplicationInstance()
+{
+    return new Application();
+}

@@ -1,0 +1,386 @@
+#include "app/Host.h"
+
+#include "app/ActionManager.h"
+#include "app/CZQBClipboard.h"
+#include "app/CZQBResource.h"
+#include "app/DebugLogger.h"
+#include "app/FileDiscardChecker.h"
+#include "app/FileManager.h"
+#include "app/MasterGuiManager.h"
+#include "app/MenuBarManager.h"
+#include "app/MessageEngine.h"
+#include "app/PreferencesData.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/DeviceEnvironmentFactory.h"
+#include "framework/SupportedModels.h"
+#include "gui/ImageResourceManager.h"
+#include "gui/ParameterLookAndFeel.h"
+#include "midi/ConnectedDeviceIdList.h"
+#include "platform/Dialogs.h"
+#include "platform/PlatformLanguage.h"
+
+#if __has_include("app/LicensePageAccessController.h")
+#include "app/LicensePageAccessController.h"
+#define TESSARY_HOST_HAS_LICENSE_PAGE 1
+#endif
+#if __has_include("midi/MasterConnectionManager.h")
+#include "midi/MasterConnectionManager.h"
+#define TESSARY_HOST_HAS_CONNECTION_MANAGER 1
+#endif
+#if __has_include("gui/MainWindow.h")
+#include "gui/MainWindow.h"
+#define TESSARY_HOST_HAS_MAIN_WINDOW 1
+#endif
+
+#include <iostream>
+
+namespace
+{
+void printLine(const char* text)
+{
+    std::cerr << text << std::endl;
+}
+} // namespace
+
+std::function<void(const juce::String&)> Host::lifecycleObserver;
+
+void Host::trace(const juce::String& step)
+{
+    if (lifecycleObserver)
+        lifecycleObserver(step);
+}
+
+Host::Host()
+{
+    CZQBResource::acquire();
+    trace("acquire CZQBResource");
+    DebugLogger::acquire();
+    trace("acquire DebugLogger");
+
+    defaultLookAndFeel = std::make_unique<ParameterLookAndFeel>();
+    juce::LookAndFeel::setDefaultLookAndFeel(defaultLookAndFeel.get());
+    trace("install ParameterLookAndFeel");
+
+    installTranslations();
+    trace("install translations");
+
+    ImageResourceManager::acquire();
+    trace("acquire ImageResourceManager");
+    CZQBClipboard::acquire();
+    trace("acquire CZQBClipboard");
+    MessageEngine::acquire();
+    trace("acquire MessageEngine");
+    PreferencesData::acquire();
+    trace("acquire PreferencesData");
+    SupportedModels::acquire();
+    trace("acquire SupportedModels");
+    ConnectedDeviceIdList::acquire();
+    trace("acquire ConnectedDeviceIdList");
+#if TESSARY_HOST_HAS_LICENSE_PAGE
+    LicensePageAccessController::acquire();
+    trace("acquire LicensePageAccessController");
+#endif
+
+    if (auto* engine = MessageEngine::getInstance())
+        engine->addListener(this);
+    trace("register Host");
+}
+
+Host::~Host()
+{
+#if TESSARY_HOST_HAS_MAIN_WINDOW
+    if (guiManager != nullptr)
+        if (auto* window = guiManager->getMainWindow())
+            window->setMenuBar(nullptr);
+#endif
+    trace("remove main menu");
+
+    if (undoManager != nullptr)
+        undoManager->removeChangeListener(this);
+    undoManager.reset();
+    trace("delete UndoManager");
+    deviceEnvironment.reset();
+    trace("delete DeviceEnvironment");
+    guiManager.reset();
+    trace("delete MasterGuiManager");
+    connectionManager.reset();
+    trace("delete MasterConnectionManager");
+    fileManager.reset();
+    trace("delete FileManager");
+    menuBar.reset();
+    trace("delete MenuBarManager");
+    commandManager.reset();
+    trace("delete ApplicationCommandManager");
+    actionManager.reset();
+    trace("delete ActionManager");
+
+    if (auto* engine = MessageEngine::getInstance())
+        engine->removeListener(this);
+    trace("unregister Host");
+
+#if TESSARY_HOST_HAS_LICENSE_PAGE
+    LicensePageAccessController::release();
+    trace("release LicensePageAccessController");
+#endif
+    ConnectedDeviceIdList::release();
+    trace("release ConnectedDeviceIdList");
+    SupportedModels::release();
+    trace("release SupportedModels");
+    PreferencesData::release();
+    trace("release PreferencesData");
+    MessageEngine::release();
+    trace("release MessageEngine");
+    CZQBClipboard::release();
+    trace("release CZQBClipboard");
+    ImageResourceManager::release();
+    trace("release ImageResourceManager");
+
+    pendingComponent.reset();
+    trace("delete pending component");
+
+    DebugLogger::release();
+    trace("release DebugLogger");
+    CZQBResource::release();
+    trace("release CZQBResource");
+
+    if (&juce::LookAndFeel::getDefaultLookAndFeel() == defaultLookAndFeel.get())
+        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    defaultLookAndFeel.reset();
+    // The translations go with the host, so nothing outlives it into static destruction.
+    juce::LocalisedStrings::setCurrentMappings(nullptr);
+    trace("delete ParameterLookAndFeel");
+}
+
+void Host::installTranslations()
+{
+    const bool japanese = tessary_editor::platform::PlatformLanguage::getLocaleLanguageCode() == "ja";
+    const juce::String name = japanese ? japaneseTranslations : englishTranslations;
+
+    juce::String text;
+    const int size = getNamedResource(name, translationsExtension);
+    if (size > 0)
+    {
+        juce::MemoryBlock bytes((size_t) size);
+        getNamedResource(name, translationsExtension, bytes.getData());
+        text = bytes.toString();
+    }
+    // Keys are case-sensitive; the earlier mappings are deleted.
+    juce::LocalisedStrings::setCurrentMappings(new juce::LocalisedStrings(text, false));
+}
+
+juce::LookAndFeel* Host::getDefaultLookAndFeel() const
+{
+    return defaultLookAndFeel.get();
+}
+
+void Host::setMasterGuiManager(std::unique_ptr<MasterGuiManager> manager)
+{
+    guiManager = std::move(manager);
+}
+
+void Host::setMasterConnectionManager(std::unique_ptr<MasterConnectionManager> manager)
+{
+    connectionManager.reset(manager.release());
+}
+
+void Host::OwnedDeleter::operator()(MasterConnectionManager* manager) const
+{
+#if TESSARY_HOST_HAS_CONNECTION_MANAGER
+    delete manager;
+#else
+    juce::ignoreUnused(manager);
+    jassert(manager == nullptr);
+#endif
+}
+
+void Host::setCommandManager(std::unique_ptr<juce::ApplicationCommandManager> manager)
+{
+    commandManager = std::move(manager);
+}
+
+void Host::setActionManager(std::unique_ptr<ActionManager> manager)
+{
+    actionManager = std::move(manager);
+}
+
+void Host::setMenuBarManager(std::unique_ptr<MenuBarManager> manager)
+{
+    menuBar = std::move(manager);
+}
+
+void Host::setFileManager(std::unique_ptr<FileManager> manager)
+{
+    fileManager = std::move(manager);
+}
+
+void Host::setUndoManager(std::unique_ptr<juce::UndoManager> manager)
+{
+    if (undoManager != nullptr)
+        undoManager->removeChangeListener(this);
+    undoManager = std::move(manager);
+}
+
+void Host::replaceDeviceEnvironment(std::unique_ptr<DeviceEnvironment> environment)
+{
+    deviceEnvironment = std::move(environment);
+}
+
+void Host::setPendingComponent(std::unique_ptr<juce::Component> component)
+{
+    pendingComponent = std::move(component);
+}
+
+void Host::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    if (source != nullptr && source == undoManager.get())
+        postBroadcastMessage(Message4Param::dataChanged);
+}
+
+void Host::setUpCommandsAndMenus()
+{
+    if (undoManager != nullptr)
+        undoManager->addChangeListener(this);
+
+    if (commandManager != nullptr && actionManager != nullptr)
+    {
+        commandManager->clearCommands();
+        commandManager->registerAllCommandsForTarget(actionManager.get());
+        commandManager->setFirstCommandTarget(actionManager.get());
+    }
+
+    if (menuBar != nullptr)
+    {
+        // The bar lives in the main window on this platform; the window
+        // installs the model when it is built.
+        if (commandManager != nullptr)
+            menuBar->setApplicationCommandManagerToWatch(commandManager.get());
+        rebuildMacAppMenu();
+        menuBar->menuItemsChanged();
+    }
+}
+
+bool Host::confirmQuit()
+{
+    if (actionManager != nullptr)
+    {
+        if (guiManager == nullptr || guiManager->isBusy() || !actionManager->isEditorShown())
+            return false;
+    }
+
+    printLine("Receive application quit request");
+
+    if (deviceEnvironment == nullptr)
+        return true;
+    FileDiscardChecker checker(deviceEnvironment.get());
+    return checker.check(FileDiscardChecker::both) == FileDiscardChecker::goOn;
+}
+
+DeviceId Host::makeDeviceIdForModel(int modelIndex) const
+{
+    DeviceId id;
+    if (auto* preferences = PreferencesData::getInstance();
+        preferences != nullptr && preferences->midiPortManualSetting)
+    {
+        id.modelIndex = modelIndex;
+        return id;
+    }
+
+    auto* devices = ConnectedDeviceIdList::getInstance();
+    if (devices == nullptr)
+        return id;
+
+    std::scoped_lock guard(devices->getLock());
+    for (int i = 0; i < devices->getCount(); ++i)
+    {
+        const auto device = devices->getDeviceId(i);
+        if (device.modelIndex == modelIndex)
+            return device;
+    }
+    id.modelIndex = modelIndex;
+    return id;
+}
+
+void Host::setDeviceEnvironment(const DeviceId& id)
+{
+    deviceEnvironment.reset();
+    deviceEnvironment.reset(createDeviceEnvironment(id));
+
+    if (undoManager != nullptr)
+        undoManager->clearUndoHistory();
+    printLine("DeviceEnvironment is changed.");
+}
+
+void Host::showEditorForCurrentModel(bool)
+{
+    if (deviceEnvironment == nullptr)
+        return;
+
+    const int index = getEnvironmentModelIndex(deviceEnvironment.get());
+    if (guiManager != nullptr)
+    {
+        guiManager->setModelIndex(index);
+        guiManager->setClassicEditorShown(index == -1 || index > 2);
+    }
+
+    if (actionManager != nullptr)
+        actionManager->setEditorShown(true);
+    postBroadcastMessage(Message4Param::deviceEnvironmentChanged);
+}
+
+void Host::start(const juce::String& path)
+{
+    booting = true;
+    documentPath = path;
+
+    if (auto* preferences = PreferencesData::getInstance();
+        preferences != nullptr && preferences->midiPortManualSetting)
+        postBroadcastMessage(Message4Param::bootWithManualPorts);
+#if TESSARY_HOST_HAS_CONNECTION_MANAGER
+    else if (connectionManager != nullptr)
+        connectionManager->startDeviceScan();
+#endif
+
+    startFinished = true;
+}
+
+void Host::handleMessage(const juce::Message& message)
+{
+    auto* m = Message4Param::from(message);
+    if (m == nullptr)
+        return;
+
+    switch (m->id)
+    {
+    case Message4Param::deletePendingComponent:
+        pendingComponent.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+int getEnvironmentModelIndex(const DeviceEnvironment* environment)
+{
+    return environment != nullptr ? environment->getDeviceId().modelIndex : -1;
+}
+
+bool showAlertThroughGuiManager(const juce::String& title, const juce::String& message)
+{
+    auto* host = Host::getInstance();
+    if (host == nullptr)
+        return false;
+    auto* gui = host->getMasterGuiManager();
+    if (gui == nullptr || gui->isBusy())
+        return false;
+
+    gui->setBusy(true);
+    tessary_editor::platform::Dialogs::get().showMessageBox(tessary_editor::platform::Dialogs::Icon::none,
+                                                            title, message, "OK");
+    gui->setBusy(false);
+    return true;
+}
+
+void showErrorDialog(const juce::String& key)
+{
+    showAlertThroughGuiManager(getLocalisedText("Common_ErrorDialogTitle"), getLocalisedText(key));
+}

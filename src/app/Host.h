@@ -1,0 +1,148 @@
+#pragma once
+
+#include "app/CZQBSingleton.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+
+class ActionManager;
+class DeviceEnvironment;
+class DeviceId;
+class FileManager;
+class MasterConnectionManager;
+class MasterGuiManager;
+class MenuBarManager;
+class ParameterLookAndFeel;
+
+// The application's central object. Its construction acquires the
+// process-wide services in a fixed order and its destruction releases them in
+// reverse; it owns the managers (created by Application::initialise), the undo
+// manager, the current device environment and the default look and feel.
+// Reach it with Host::getInstance() and check for null: it does not exist
+// before start-up or after shut-down. Message thread only.
+class Host : public CZQBSingleton<Host>, public juce::MessageListener, public juce::ChangeListener
+{
+public:
+    Host();
+    ~Host() override;
+
+    void handleMessage(const juce::Message& message) override;
+    // Turns every change of the undo manager into message 1.
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+    // Opens the main window and starts the boot (first scan, or manual ports).
+    void start(const juce::String& path);
+
+    // Registers the commands and installs the menu bar; once, at start-up.
+    void setUpCommandsAndMenus();
+
+    // True when the application may quit now (asks about unsaved data).
+    bool confirmQuit();
+
+    // The DeviceId to build an environment for a model: the first connected
+    // device of that model, else one with only the model index set (also
+    // with manual MIDI ports); model index -1 without the device list.
+    DeviceId makeDeviceIdForModel(int modelIndex) const;
+    // Replaces the environment by a new one for id and clears the undo history.
+    void setDeviceEnvironment(const DeviceId& id);
+    // Shows the editor of the current environment's model and posts message 2.
+    void showEditorForCurrentModel(bool useFactoryContent);
+
+    // Managers; null until Application::initialise has stored them.
+    MasterGuiManager* getMasterGuiManager() const { return guiManager.get(); }
+    MasterConnectionManager* getMasterConnectionManager() const { return connectionManager.get(); }
+    juce::ApplicationCommandManager* getCommandManager() const { return commandManager.get(); }
+    ActionManager* getActionManager() const { return actionManager.get(); }
+    MenuBarManager* getMenuBarManager() const { return menuBar.get(); }
+    FileManager* getFileManager() const { return fileManager.get(); }
+    juce::UndoManager* getUndoManager() const { return undoManager.get(); }
+
+    void setMasterGuiManager(std::unique_ptr<MasterGuiManager> manager);
+    void setMasterConnectionManager(std::unique_ptr<MasterConnectionManager> manager);
+    void setCommandManager(std::unique_ptr<juce::ApplicationCommandManager> manager);
+    void setActionManager(std::unique_ptr<ActionManager> manager);
+    void setMenuBarManager(std::unique_ptr<MenuBarManager> manager);
+    void setFileManager(std::unique_ptr<FileManager> manager);
+    void setUndoManager(std::unique_ptr<juce::UndoManager> manager);
+
+    // The current model's environment; null when no device was chosen.
+    DeviceEnvironment* getDeviceEnvironment() const { return deviceEnvironment.get(); }
+    // Deletes the current environment and keeps the new one (may be null).
+    void replaceDeviceEnvironment(std::unique_ptr<DeviceEnvironment> environment);
+
+    // Boot state.
+    bool isBooting() const { return booting; }
+    void setBooting(bool isBooting) { booting = isBooting; }
+    bool isStartFinished() const { return startFinished; }
+
+    // The document to open at boot or on message 3.
+    const juce::String& getDocumentPath() const { return documentPath; }
+    void setDocumentPath(const juce::String& path) { documentPath = path; }
+    // A file of a newer module, handed over with message 27.
+    const juce::String& getNewerModuleDocumentPath() const { return newerModuleDocumentPath; }
+    void setNewerModuleDocumentPath(const juce::String& path) { newerModuleDocumentPath = path; }
+
+    // The framework's default look and feel, owned here.
+    juce::LookAndFeel* getDefaultLookAndFeel() const;
+
+    // The debug window while it is open; deleted on message 20 and at shut-down.
+    juce::Component* getPendingComponent() const { return pendingComponent.get(); }
+    void setPendingComponent(std::unique_ptr<juce::Component> component);
+    void deletePendingComponent() { pendingComponent.reset(); }
+
+    static constexpr int undoMaxUnits = 30000;
+    static constexpr int undoMinTransactions = 30;
+
+    // Resource names of the framework's translation texts.
+    static constexpr const char* englishTranslations = "Translations_en";
+    static constexpr const char* japaneseTranslations = "Translations_ja";
+    static constexpr const char* translationsExtension = "txt";
+
+    // Called with a short description after every step of construction and
+    // destruction ("acquire MessageEngine", "delete MasterGuiManager", ...);
+    // for tests and diagnostics.
+    static std::function<void(const juce::String&)> lifecycleObserver;
+
+private:
+    void installTranslations();
+    static void trace(const juce::String& step);
+
+    // Declared in the order in which the spec'd host holds them.
+    std::unique_ptr<MasterGuiManager> guiManager;
+    // Deleted through Host.cpp, where the class is complete.
+    struct OwnedDeleter
+    {
+        void operator()(MasterConnectionManager* manager) const;
+    };
+    std::unique_ptr<MasterConnectionManager, OwnedDeleter> connectionManager;
+    std::unique_ptr<juce::ApplicationCommandManager> commandManager;
+    std::unique_ptr<ActionManager> actionManager;
+    std::unique_ptr<MenuBarManager> menuBar;
+    std::unique_ptr<DeviceEnvironment> deviceEnvironment;
+    std::unique_ptr<FileManager> fileManager;
+    std::unique_ptr<juce::UndoManager> undoManager;
+    bool booting = false;
+    bool startFinished = false;
+    juce::String documentPath;
+    std::unique_ptr<juce::LookAndFeel> defaultLookAndFeel;
+    std::unique_ptr<juce::Component> pendingComponent;
+    juce::String newerModuleDocumentPath;
+
+    JUCE_DECLARE_NON_COPYABLE(Host)
+};
+
+// The model index of the environment's device; -1 without an environment.
+int getEnvironmentModelIndex(const DeviceEnvironment* environment);
+
+// The alert of start-up and of file errors: the localised "Common_ErrorDialogTitle"
+// and the localised text of key, one OK button, no icon. Shown only when the
+// host and its MasterGuiManager exist and no other modal step runs; the
+// manager is busy while it is open.
+void showErrorDialog(const juce::String& key);
+
+// Shows a message box with one "OK" button through the GUI manager under the
+// same rule as showErrorDialog; returns false when it was not shown.
+bool showAlertThroughGuiManager(const juce::String& title, const juce::String& message);
