@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using namespace keyboard_test;
 
@@ -241,7 +242,9 @@ TEST_P(KeyboardParameterTable, CountsAndAddressesOutsideTheTable)
     const int groups = (int) counts.parameters.size();
 
     EXPECT_EQ(table->getGroupCount(), groups);
-    int rows = 0;
+    std::set<std::pair<int, int>> listed;
+    for (const auto& e : expectedRows(GetParam().name))
+        listed.insert({e.group, e.parameter});
     for (int group = 0; group < groups; ++group)
     {
         EXPECT_EQ(table->getElementCount(group), counts.elements[(size_t) group]) << "group " << group;
@@ -249,10 +252,10 @@ TEST_P(KeyboardParameterTable, CountsAndAddressesOutsideTheTable)
         ParameterRow row;
         EXPECT_FALSE(table->lookUp(row, group, 0, counts.parameters[(size_t) group]));
         EXPECT_FALSE(table->lookUp(row, group, 0, -1));
-        rows += counts.parameters[(size_t) group] * counts.elements[(size_t) group];
+        // Every row of the table is among the expectations.
+        for (int parameter = 0; parameter < counts.parameters[(size_t) group]; ++parameter)
+            EXPECT_TRUE(listed.count({group, parameter})) << "group " << group << " parameter " << parameter;
     }
-    // Every row of every element is in the expectations, or the name rows cover it.
-    EXPECT_GE((int) expectedRows(GetParam().name).size(), GetParam().name == "Ambrel" ? 24 : rows);
 
     ParameterRow untouched;
     untouched.id = 999;
