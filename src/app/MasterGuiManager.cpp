@@ -1,9 +1,57 @@
 #include "app/MasterGuiManager.h"
 
+#include "app/ActionManager.h"
+#include "app/CZQBResource.h"
+#include "app/FileDiscardChecker.h"
+#include "app/FileManager.h"
+#include "app/Host.h"
 #include "app/MessageEngine.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/GuiController.h"
+#include "gui/OverlayComponentHolder.h"
+#include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
 
+#if __has_include("gui/MainWindow.h")
+#include "gui/DeviceSelectComponent.h"
+#include "gui/MainComponent.h"
+#include "gui/MainWindow.h"
+#define TESSARY_HAS_MAIN_WINDOW 1
+#endif
+#if __has_include("gui/AboutPageComponent.h")
+#include "gui/AboutPageComponent.h"
+#define TESSARY_HAS_ABOUT_PAGE 1
+#endif
+#if __has_include("gui/PreferencesEditComponent.h")
+#include "gui/PreferencesEditComponent.h"
+#include "gui/RunModalDialog.h"
+#define TESSARY_HAS_PREFERENCES_PAGE 1
+#endif
+
 using tessary_editor::platform::Dialogs;
+
+namespace
+{
+constexpr int fadeMs = 300;
+
+juce::Component* asComponent(MainWindow* window)
+{
+#if TESSARY_HAS_MAIN_WINDOW
+    return window;
+#else
+    juce::ignoreUnused(window);
+    return nullptr;
+#endif
+}
+
+#if TESSARY_HAS_MAIN_WINDOW
+std::unique_ptr<OverlayComponentHolder> makeLayer(MainComponent& owner, juce::Component& page)
+{
+    return std::make_unique<OverlayComponentHolder>(&owner, &page,
+                                                    juce::Colour(OverlayComponentHolder::dimColour));
+}
+#endif
+} // namespace
 
 MasterGuiManager::MasterGuiManager()
 {
@@ -13,15 +61,267 @@ MasterGuiManager::MasterGuiManager()
 
 MasterGuiManager::~MasterGuiManager()
 {
+    // A running transfer's dialog belongs to the run that shows it.
+    runningDialog = nullptr;
+#if TESSARY_HAS_MAIN_WINDOW
+    delete mainWindow;
+#endif
+    mainWindow = nullptr;
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
 }
 
-void MasterGuiManager::handleMessage(const juce::Message&) {}
 void MasterGuiManager::setMainWindow(MainWindow* window)
 {
+    if (window == mainWindow)
+        return;
+#if TESSARY_HAS_MAIN_WINDOW
+    delete mainWindow;
+#endif
     mainWindow = window;
 }
+
+#if TESSARY_HAS_MAIN_WINDOW
+MainComponent* MasterGuiManager::getClassicMainComponent() const
+{
+    if (auto* window = dynamic_cast<juce::ResizableWindow*>(asComponent(mainWindow)))
+        return dynamic_cast<MainComponent*>(window->getContentComponent());
+    return nullptr;
+}
+
+bool MasterGuiManager::isOverlayOpen() const
+{
+    auto* main = getClassicMainComponent();
+    return classicEditorShown && main != nullptr && main->getOverlayHolder() != nullptr;
+}
+
+bool MasterGuiManager::isDeviceSelectShown() const
+{
+    auto* main = getClassicMainComponent();
+    return main != nullptr && main->getDeviceSelectPage() != nullptr;
+}
+
+bool MasterGuiManager::isAboutPageOpen() const
+{
+    auto* main = getClassicMainComponent();
+    return classicEditorShown && main != nullptr &&
+           (main->getAboutPage() != nullptr || main->getAboutHolder() != nullptr);
+}
+
+bool MasterGuiManager::isGlobalEditPageOpen() const
+{
+    auto* main = getClassicMainComponent();
+    return classicEditorShown && main != nullptr && main->getGlobalPage() != nullptr;
+}
+
+void MasterGuiManager::handleMessage(const juce::Message& message)
+{
+    auto* m = Message4Param::from(message);
+    if (m == nullptr)
+        return;
+    switch (m->id)
+    {
+    case Message4Param::closeAboutPage:
+        closeAboutPage();
+        break;
+    case Message4Param::closeGlobalOverlay:
+        closeGlobalEditOverlay();
+        break;
+    case Message4Param::closeWebPage:
+        if (auto* main = getClassicMainComponent(); classicEditorShown && main != nullptr &&
+                                                    main->getWebPage() != nullptr &&
+                                                    Host::getInstance() != nullptr)
+        {
+            main->deleteOverlayHolder();
+            main->deleteWebPage();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MasterGuiManager::showDeviceSelect()
+{
+    auto* main = getClassicMainComponent();
+    closeAboutPage();
+
+    auto* host = Host::getInstance();
+    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
+    if (environment != nullptr &&
+        FileDiscardChecker(environment).check(FileDiscardChecker::both) != FileDiscardChecker::goOn)
+        return;
+    if (main == nullptr)
+        return;
+
+    // The device list starts from a clean document, as New would leave it.
+    if (host != nullptr && host->getActionManager() != nullptr && host->getFileManager() != nullptr)
+        FileManager::resetDocument(environment);
+
+    if (main->getOverlayHolder() != nullptr || main->getDeviceSelectPage() != nullptr)
+        return;
+
+    auto page = std::make_unique<DeviceSelectComponent>();
+    auto* pagePointer = page.get();
+    main->setDeviceSelectPage(std::move(page));
+    main->setOverlayHolder(makeLayer(*main, *pagePointer));
+    postBroadcastMessage(Message4Param::deselectAllControls);
+    main->deviceSelectShownOnce = true;
+}
+
+void MasterGuiManager::closeDeviceSelect()
+{
+    if (classicEditorShown)
+    {
+        if (auto* main = getClassicMainComponent(); main != nullptr && main->getDeviceSelectPage() != nullptr)
+        {
+            main->deleteOverlayHolder();
+            main->deleteDeviceSelectPage();
+        }
+        return;
+    }
+#if TESSARY_HAS_MAIN_WINDOW
+    if (mainWindow != nullptr)
+        mainWindow->setEditorType(modelIndex);
+#endif
+}
+
+void MasterGuiManager::returnToDeviceSelect()
+{
+#if TESSARY_HAS_MAIN_WINDOW
+    if (mainWindow != nullptr)
+    {
+        mainWindow->createClassicMainComponent();
+        mainWindow->installClassicMenuBar();
+    }
+#endif
+    classicEditorShown = true;
+    showDeviceSelect();
+}
+
+void MasterGuiManager::showGlobalEditOverlay()
+{
+    auto* main = getClassicMainComponent();
+    auto* host = Host::getInstance();
+    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
+    if (!classicEditorShown || main == nullptr || environment == nullptr)
+        return;
+    if (main->getOverlayHolder() != nullptr || main->getGlobalPage() != nullptr ||
+        main->getAboutHolder() != nullptr)
+        return;
+    auto* controller = environment->getGuiController();
+    if (controller == nullptr)
+        return;
+    std::unique_ptr<juce::Component> page(controller->createGlobalEditComponent());
+    if (page == nullptr)
+        return;
+    auto* pagePointer = page.get();
+    main->setGlobalPage(std::move(page));
+    main->setOverlayHolder(makeLayer(*main, *pagePointer));
+}
+
+void MasterGuiManager::closeGlobalEditOverlay()
+{
+    if (auto* main = getClassicMainComponent(); classicEditorShown && main != nullptr)
+        main->closeOverlay();
+}
+
+void MasterGuiManager::showAboutPage()
+{
+#if TESSARY_HAS_ABOUT_PAGE
+    auto* main = getClassicMainComponent();
+    if (!classicEditorShown || main == nullptr || !main->deviceSelectShownOnce ||
+        main->getGlobalPage() != nullptr || main->getAboutHolder() != nullptr ||
+        main->getAboutPage() != nullptr || Host::getInstance() == nullptr)
+        return;
+    auto page = std::make_unique<AboutPageComponent>();
+    auto* pagePointer = page.get();
+    main->setAboutPage(std::move(page));
+    main->setAboutHolder(makeLayer(*main, *pagePointer));
+#endif
+}
+
+void MasterGuiManager::closeAboutPage()
+{
+    auto* main = getClassicMainComponent();
+    if (!classicEditorShown || main == nullptr)
+        return;
+    if (main->getAboutPage() != nullptr && Host::getInstance() != nullptr)
+    {
+        if (auto* layer = main->getAboutHolder(); layer != nullptr && layer->isShowing())
+            main->fadeOut(layer, fadeMs);
+        main->deleteAboutHolder();
+        main->deleteAboutPage();
+    }
+    if (main->getDeviceSelectPage() == nullptr)
+        focusEditArea(mainWindow);
+}
+
+void MasterGuiManager::closeLicensePage()
+{
+    auto* main = getClassicMainComponent();
+    if (!classicEditorShown || main == nullptr || main->getWebPage() == nullptr ||
+        Host::getInstance() == nullptr)
+        return;
+    main->deleteOverlayHolder();
+    main->deleteWebPage();
+}
+
+void MasterGuiManager::focusEditArea(MainWindow* window)
+{
+    auto* content = dynamic_cast<juce::ResizableWindow*>(asComponent(window));
+    auto* main = content != nullptr ? dynamic_cast<MainComponent*>(content->getContentComponent()) : nullptr;
+    if (main == nullptr)
+        return;
+    if (auto* area = main->getEditArea())
+        area->toFront(true);
+}
+
+int MasterGuiManager::runPreferencesDialog()
+{
+#if TESSARY_HAS_PREFERENCES_PAGE
+    auto* main = getClassicMainComponent();
+    if (main == nullptr)
+        return 1;
+    PreferencesEditComponent page;
+    return runModalDialog(getLocalisedText("PreferencesDialog_Title"), &page, main, juce::Colour(0xff000000));
+#else
+    return 1;
+#endif
+}
+
+void MasterGuiManager::refreshDeviceSelectList()
+{
+    auto* main = getClassicMainComponent();
+    if (main == nullptr)
+        return;
+    if (auto* page = dynamic_cast<DeviceSelectComponent*>(main->getDeviceSelectPage());
+        page != nullptr && page->isVisible())
+        page->updateDeviceList();
+}
+
+#else
+MainComponent* MasterGuiManager::getClassicMainComponent() const
+{
+    return nullptr;
+}
+bool MasterGuiManager::isOverlayOpen() const
+{
+    return false;
+}
+bool MasterGuiManager::isDeviceSelectShown() const
+{
+    return false;
+}
+bool MasterGuiManager::isAboutPageOpen() const
+{
+    return false;
+}
+bool MasterGuiManager::isGlobalEditPageOpen() const
+{
+    return false;
+}
+void MasterGuiManager::handleMessage(const juce::Message&) {}
 void MasterGuiManager::showDeviceSelect() {}
 void MasterGuiManager::closeDeviceSelect() {}
 void MasterGuiManager::returnToDeviceSelect() {}
@@ -31,6 +331,12 @@ void MasterGuiManager::showAboutPage() {}
 void MasterGuiManager::closeAboutPage() {}
 void MasterGuiManager::closeLicensePage() {}
 void MasterGuiManager::focusEditArea(MainWindow*) {}
+int MasterGuiManager::runPreferencesDialog()
+{
+    return 1;
+}
+void MasterGuiManager::refreshDeviceSelectList() {}
+#endif
 
 bool MasterGuiManager::confirmDeviceWrite(bool classicEditorIsShown)
 {
@@ -63,7 +369,19 @@ bool MasterGuiManager::showMessageBox(const juce::String& title, const juce::Str
     return true;
 }
 
-bool MasterGuiManager::runConnectionCommand(DeviceEnvironment*, const DeviceId&, ConnectionCommandBase*)
+bool MasterGuiManager::runConnectionCommand(DeviceEnvironment* environment, const DeviceId& deviceId,
+                                            ConnectionCommandBase* command)
 {
-    return false;
+    if (busy)
+        return false;
+    auto* host = Host::getInstance();
+    auto* connection = host != nullptr ? host->getMasterConnectionManager() : nullptr;
+    if (connection == nullptr)
+        return false;
+    BusyScope scope(*this);
+    const bool succeeded =
+        connection->runConnection(environment, deviceId, command, asComponent(mainWindow),
+                                  [this](ConnectionDialog* dialog) { runningDialog = dialog; });
+    runningDialog = nullptr;
+    return succeeded;
 }

@@ -35,6 +35,12 @@ public:
     bool isAboutPageOpen() const;
     bool isGlobalEditPageOpen() const;
 
+    // Runs the preferences page in its modal dialog; 0 after OK, 1 after
+    // Cancel or when it could not be shown. The caller sets busy.
+    int runPreferencesDialog();
+    // Rebuilds the device-select page's rows when that page is showing.
+    void refreshDeviceSelectList();
+
     bool isBusy() const { return busy; }
     void setBusy(bool shouldBeBusy) { busy = shouldBeBusy; }
 
