@@ -1,0 +1,17 @@
+#include "models/nembra/NembraModule.h"
+
+#include "models/nembra/NembraConnectionManager.h"
+#include "models/nembra/NembraDataCenter.h"
+#include "models/nembra/NembraFileAccessor.h"
+#include "models/nembra/NembraSceneDataAccessor.h"
+#include "models/nembra/NembraSysExGenerator.h"
+
+const KeyboardModule nembraModule{
+    nembraModelSpec,
+    [] { return static_cast<DataCenter*>(new NembraDataCenter()); },
+    [](StringTable* strings)
+    { return static_cast<SceneDataAccessor*>(new NembraSceneDataAccessor(strings)); },
+    [] { return static_cast<FileAccessor*>(new NembraFileAccessor()); },
+    [] { return static_cast<ConnectionManager*>(new NembraConnectionManager()); },
+    [] { return static_cast<SysExGenerator*>(new NembraSysExGenerator()); },
+};
