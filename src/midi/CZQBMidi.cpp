@@ -5,8 +5,8 @@
 #include <iostream>
 #include <mutex>
 
-using tessary::platform::MidiEndpointId;
-using tessary::platform::MidiService;
+using tessary_editor::platform::MidiEndpointId;
+using tessary_editor::platform::MidiService;
 
 CZQBMidi::CZQBMidi() : CZQBMidi(MidiService::getInstance()) {}
 
@@ -61,7 +61,7 @@ int CZQBMidi::getNumberOfDestinations() const
 
 juce::String CZQBMidi::nameOf(MidiEndpointId endpoint) const
 {
-    tessary::platform::MidiEndpointNames names;
+    tessary_editor::platform::MidiEndpointNames names;
     if (service != nullptr && endpoint != 0)
         names = service->getEndpointNames(endpoint);
     return juce::String::fromUTF8(names.deviceName.c_str()) + " - " +

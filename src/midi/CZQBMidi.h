@@ -21,7 +21,7 @@ public:
     // On the process's MIDI service.
     CZQBMidi();
     // On a given service (which must outlive the client).
-    explicit CZQBMidi(tessary::platform::MidiService* service);
+    explicit CZQBMidi(tessary_editor::platform::MidiService* service);
     virtual ~CZQBMidi();
 
     CZQBMidi(const CZQBMidi&) = delete;
@@ -35,7 +35,7 @@ public:
     // "<device name> - <endpoint name>".
     juce::String getSourceName(int index) const;
     juce::String getDestinationName(int index) const;
-    juce::String getDeviceName(tessary::platform::MidiEndpointId endpoint) const;
+    juce::String getDeviceName(tessary_editor::platform::MidiEndpointId endpoint) const;
 
     bool openInput(int index);
     bool openOutput(int index);
@@ -73,7 +73,7 @@ private:
     };
 
     bool fail(const char* text);
-    juce::String nameOf(tessary::platform::MidiEndpointId endpoint) const;
+    juce::String nameOf(tessary_editor::platform::MidiEndpointId endpoint) const;
 
     // Parses from `bytes`; returns true when the rest went to the SysEx collector.
     bool parsePacket(const std::uint8_t*& bytes, int& count);
@@ -87,17 +87,17 @@ private:
     void notifySysExSent(int length);
     void notifySetupChanged();
 
-    tessary::platform::MidiService* service;
+    tessary_editor::platform::MidiService* service;
     int sourceIndex = -1;
     int destinationIndex = -1;
     CSysExBuffer sysExBuffer;
     std::vector<CZQBMidiListener*> listeners;
     mutable PriorityRecursiveMutex listenerLock;
-    std::unique_ptr<tessary::platform::MidiClient> client;
-    std::unique_ptr<tessary::platform::MidiOutputPort> outputPort;
-    std::unique_ptr<tessary::platform::MidiInputPort> inputPort;
-    tessary::platform::MidiEndpointId destination = 0;
-    tessary::platform::MidiEndpointId source = 0;
+    std::unique_ptr<tessary_editor::platform::MidiClient> client;
+    std::unique_ptr<tessary_editor::platform::MidiOutputPort> outputPort;
+    std::unique_ptr<tessary_editor::platform::MidiInputPort> inputPort;
+    tessary_editor::platform::MidiEndpointId destination = 0;
+    tessary_editor::platform::MidiEndpointId source = 0;
     std::vector<Chunk> pendingChunks; // read thread only
     juce::String lastError;
 

@@ -1,6 +1,6 @@
 #include "platform/AlsaMidiCodec.h"
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 AlsaMidiCodec::AlsaMidiCodec()
 {
@@ -64,4 +64,4 @@ void AlsaMidiCodec::makeSysEx(snd_seq_event_t& event, const std::uint8_t* bytes,
     event.data.ext.len = (unsigned int) count;
     event.data.ext.ptr = const_cast<std::uint8_t*>(bytes);
 }
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 // Turns raw MIDI bytes into sequencer events and back. Works without a
 // sound card: it needs only ALSA's event coder, not the sequencer.
@@ -33,4 +33,4 @@ private:
     snd_midi_event_t* encoder = nullptr;
     snd_midi_event_t* decoder = nullptr;
 };
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

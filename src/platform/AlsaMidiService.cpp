@@ -13,7 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 struct AlsaMidiService::Shared
 {
@@ -441,4 +441,4 @@ void AlsaMidiService::setMaxSysExSpeed(MidiEndpointId destination, int bitsPerSe
     std::lock_guard<std::mutex> lock(shared->mutex);
     shared->sysExSpeeds[destination] = bitsPerSecond;
 }
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 // The MIDI service on the ALSA sequencer: a source is a readable,
 // subscribable port of another client, a destination a writable one; the
@@ -41,4 +41,4 @@ private:
     std::vector<MidiEndpointId> listEndpoints(bool sources);
     std::shared_ptr<Shared> shared;
 };
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 AlsaSysExSender::AlsaSysExSender(ChunkWriter w, Drain d) : writer(std::move(w)), drain(std::move(d))
 {
@@ -87,4 +87,4 @@ void AlsaSysExSender::run()
             job.completion(sent);
     }
 }
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 // Sends SysEx messages one after the other, cut into events of at most
 // maxChunkSize bytes and paced at the destination's speed, so that neither a
@@ -66,4 +66,4 @@ private:
     bool stopping = false;
     std::thread thread;
 };
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

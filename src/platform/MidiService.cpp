@@ -7,7 +7,7 @@
 #include <iostream>
 #include <mutex>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 namespace
 {
@@ -71,4 +71,4 @@ void MidiService::setInstance(std::shared_ptr<MidiService> service)
     instanceChosen = true;
     instance = std::move(service);
 }
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 // An endpoint as the service knows it; 0 is "none". An endpoint that goes
 // away leaves its id unknown to the service, so a stale id stops matching.
@@ -95,4 +95,10 @@ public:
     // Must happen before any client exists.
     static void setInstance(std::shared_ptr<MidiService> service);
 };
-} // namespace tessary::platform
+} // namespace tessary_editor::platform
+
+// Older spelling of the platform namespace.
+namespace tessary
+{
+namespace platform = ::tessary_editor::platform;
+} // namespace tessary

@@ -10,7 +10,7 @@
 #include <set>
 #include <thread>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 namespace
 {
@@ -525,4 +525,4 @@ MidiEndpointNames VirtualMidiService::getEndpointNames(MidiEndpointId endpoint)
         return e->names;
     return {};
 }
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 class VirtualMidiSocketServer;
 
@@ -83,4 +83,4 @@ private:
     std::shared_ptr<Core> core;
     std::unique_ptr<VirtualMidiSocketServer> socketServer;
 };
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 namespace
 {
@@ -359,4 +359,4 @@ void VirtualMidiSocketServer::run()
     while (!connections.empty())
         closeConnection(connections.size() - 1);
 }
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

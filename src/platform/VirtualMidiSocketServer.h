@@ -3,7 +3,7 @@
 #include <string>
 #include <thread>
 
-namespace tessary::platform
+namespace tessary_editor::platform
 {
 class VirtualMidiService;
 
@@ -33,4 +33,4 @@ private:
     int wakeFds[2] = {-1, -1};
     std::thread thread;
 };
-} // namespace tessary::platform
+} // namespace tessary_editor::platform

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <thread>
 
-using tessary::platform::AlsaMidiCodec;
-using tessary::platform::AlsaSysExSender;
+using tessary_editor::platform::AlsaMidiCodec;
+using tessary_editor::platform::AlsaSysExSender;
 using Bytes = std::vector<std::uint8_t>;
 
 // Every short message the client sends goes out as one event and comes back
@@ -122,7 +122,7 @@ TEST(AlsaSysExSender, SendsChunksInOrderPacedAndCompletesAfterTheLast)
 {
     Sink sink;
     AlsaSysExSender sender(
-        [&](tessary::platform::MidiEndpointId destination, const std::uint8_t* bytes, int count)
+        [&](tessary_editor::platform::MidiEndpointId destination, const std::uint8_t* bytes, int count)
         {
             EXPECT_EQ(destination, 7u);
             std::lock_guard<std::mutex> lock(sink.mutex);
@@ -177,7 +177,7 @@ TEST(AlsaSysExSender, ASendErrorIsReportedAndTheNextMessageStillGoes)
     std::atomic<int> written{0};
     std::atomic<bool> failNext{true};
     AlsaSysExSender sender(
-        [&](tessary::platform::MidiEndpointId, const std::uint8_t*, int)
+        [&](tessary_editor::platform::MidiEndpointId, const std::uint8_t*, int)
         {
             ++written;
             return !failNext.exchange(false);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <mutex>
 
-using tessary::platform::MidiService;
-using tessary::platform::VirtualMidiService;
+using tessary_editor::platform::MidiService;
+using tessary_editor::platform::VirtualMidiService;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace

@@ -11,7 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-using tessary::platform::VirtualMidiService;
+using tessary_editor::platform::VirtualMidiService;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace
