@@ -29,11 +29,10 @@ std::vector<std::uint8_t> makeSysEx(std::size_t size)
 }
 
 // One long SysEx message handed to the client's read procedure in packets
-// of range(1) bytes, as the service delivers them.
-void reassembly(benchmark::State& state)
+// of `packet` bytes, as the service delivers them.
+void reassembly(benchmark::State& state, std::size_t packet)
 {
     const auto size = (std::size_t) state.range(0);
-    const auto packet = (std::size_t) state.range(1);
     const auto stream = makeSysEx(size);
     CZQBMidi midi(nullptr);
     CountingListener listener;
@@ -72,7 +71,12 @@ void unpacking(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(reassembly)
-    ->ArgsProduct({benchmark::CreateRange(4 << 10, 512 << 10, 8), {16, 256}})
+BENCHMARK_CAPTURE(reassembly, packets_of_16, 16)
+    ->Range(4 << 10, 512 << 10)
+    ->RangeMultiplier(8)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(reassembly, packets_of_256, 256)
+    ->Range(4 << 10, 512 << 10)
+    ->RangeMultiplier(8)
     ->Complexity(benchmark::oN);
 BENCHMARK(unpacking)->Range(4 << 10, 1 << 20)->RangeMultiplier(8)->Complexity(benchmark::oN);
