@@ -1,0 +1,254 @@
+#include "gui/MainWindow.h"
+
+#include "app/CZQBResource.h"
+#include "app/FileDiscardChecker.h"
+#include "app/Host.h"
+#include "app/MasterGuiManager.h"
+#include "app/MenuBarManager.h"
+#include "app/Message4Param.h"
+#include "app/MessageEngine.h"
+#include "framework/CurrentDeviceEnvironment.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "gui/MainComponent.h"
+#include "gui/MainComponentFactory.h"
+#include "gui/MenuBarModelFactory.h"
+#include "platform/Dialogs.h"
+
+namespace
+{
+std::array<MainWindow::ModuleCloseChecks, 3>& moduleChecks()
+{
+    static std::array<MainWindow::ModuleCloseChecks, 3> checks;
+    return checks;
+}
+
+constexpr int minimiseAndClose = juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton;
+} // namespace
+
+void MainWindow::setModuleCloseChecks(int modelIndex, ModuleCloseChecks checks)
+{
+    if (modelIndex >= 0 && modelIndex < 3)
+        moduleChecks()[(size_t) modelIndex] = std::move(checks);
+}
+
+juce::Point<int> MainWindow::getModuleMinimumSize(int modelIndex)
+{
+    switch (modelIndex)
+    {
+    case 0:
+        return {1058, 790};
+    case 1:
+        return {1068, 790};
+    case 2:
+        return {1282, 702};
+    default:
+        return {0, 0};
+    }
+}
+
+MainWindow::MainWindow() : NativeDocumentWindow("MainWindow", juce::Colour(backgroundColour), minimiseAndClose)
+{
+    setName("MainWindow");
+    createClassicMainComponent();
+    setContentNonOwned(classicContent.get(), true);
+    installClassicMenuBar();
+    centreKeepingContentSize();
+    setResizable(false, false);
+    setTitleBarButtonsRequired(minimiseAndClose, false);
+    lookAndFeelChanged();
+    enableNativeTitleBar();
+
+    baseTitle = defaultTitle;
+    if (CZQBResource::getInstance() != nullptr)
+        baseTitle = getLocalisedText("Common_ApplicationName");
+    setName(baseTitle);
+
+    if (auto* engine = MessageEngine::getInstance())
+        engine->addListener(this);
+    setVisible(true);
+}
+
+MainWindow::~MainWindow()
+{
+    setMenuBar(nullptr);
+    if (auto* engine = MessageEngine::getInstance())
+        engine->removeListener(this);
+    clearContentComponent();
+    classicContent.reset();
+    moduleMenuModel.reset();
+    moduleContent.reset();
+}
+
+void MainWindow::handleMessage(const juce::Message& message)
+{
+    auto* m = Message4Param::from(message);
+    if (m == nullptr || m->id != Message4Param::dataChanged)
+        return;
+    if (Host::getInstance() == nullptr)
+        return;
+    auto* environment = getCurrentDeviceEnvironment();
+    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
+    if (dataCenter == nullptr)
+        return;
+
+    auto name = juce::File::createFileWithoutCheckingPath(dataCenter->getFilePath()).getFileName();
+    if (dataCenter->getFilePath().isEmpty() || name.isEmpty())
+        name = getLocalisedText("Common_UntitledFileName");
+    auto title = baseTitle + " - " + name;
+    if (dataCenter->isSceneModified())
+        title << " " << getLocalisedText("Common_WindowTitleModified");
+    setName(title);
+}
+
+void MainWindow::closeButtonPressed()
+{
+    if (mayClose())
+        quitApplication();
+}
+
+void MainWindow::quitApplication()
+{
+    juce::MessageManager::getInstance()->stopDispatchLoop();
+}
+
+bool MainWindow::mayClose()
+{
+    auto* host = Host::getInstance();
+    if (moduleShown)
+    {
+        const auto title = getLocalisedText("FileDiscardCheck_Title");
+        const auto text = getLocalisedText("FileDiscardCheck_Message");
+        if (moduleIndex < 0 || moduleIndex > 2)
+            return false;
+        const auto& checks = moduleChecks()[(size_t) moduleIndex];
+        if (moduleIndex == 0 || moduleIndex == 1)
+            return !checks.confirmDiscardChanges || checks.confirmDiscardChanges() != 1;
+
+        // Orlisk: anything to undo, or either module flag, counts as modified.
+        auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
+        const bool modified =
+            (undo != nullptr && undo->canUndo()) || (checks.isModified && checks.isModified());
+        if (!modified)
+            return true;
+        auto* gui = host != nullptr ? host->getMasterGuiManager() : nullptr;
+        if (gui != nullptr && !gui->isBusy())
+        {
+            gui->setBusy(true);
+            using tessary_editor::platform::Dialogs;
+            const int answer = Dialogs::get().askYesNoCancel(
+                Dialogs::Icon::question, title, text, getLocalisedText("Common_Yes"),
+                getLocalisedText("Common_No"), getLocalisedText("Common_Cancel"));
+            gui->setBusy(false);
+            if (answer == Dialogs::cancel)
+                return false;
+            if (answer == Dialogs::no)
+                return true;
+        }
+        if (checks.save)
+            checks.save();
+        return true;
+    }
+
+    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
+    if (environment == nullptr)
+        return true;
+    FileDiscardChecker checker(environment);
+    return checker.check(FileDiscardChecker::both) == FileDiscardChecker::goOn;
+}
+
+void MainWindow::deleteContents()
+{
+    clearContentComponent();
+    classicContent.reset();
+    moduleContent.reset();
+}
+
+void MainWindow::createClassicMainComponent()
+{
+    deleteContents();
+    setSizeLimits(1, 1);
+    classicContent = std::make_unique<MainComponent>();
+    classicContent->setSize(MainComponent::initialWidth, MainComponent::initialHeight);
+    setFullScreen(false);
+    centreOnMainDisplay(MainComponent::initialWidth,
+                        MainComponent::initialHeight - getEffectiveTitleBarHeight());
+    setContentNonOwned(classicContent.get(), true);
+    classicContent->setVisible(true);
+    moduleShown = false;
+    setResizable(false, false);
+    setTitleBarButtonsRequired(minimiseAndClose, false);
+    lookAndFeelChanged();
+}
+
+void MainWindow::installClassicMenuBar()
+{
+    auto* host = Host::getInstance();
+    if (host == nullptr)
+        return;
+    host->setUpCommandsAndMenus();
+    auto* commands = host->getCommandManager();
+    auto* menu = host->getMenuBarManager();
+    if (commands == nullptr || menu == nullptr)
+        return;
+    removeKeyListener(commands->getKeyMappings());
+    addKeyListener(commands->getKeyMappings());
+    setMenuBar(menu);
+    rebuildMacAppMenu();
+}
+
+void MainWindow::setEditorType(int modelIndex)
+{
+    deleteContents();
+    auto* factory = tessary_editor::gui_core::MenuBarModelFactory::getInstance();
+    std::unique_ptr<juce::MenuBarModel> model(factory != nullptr ? factory->create(modelIndex) : nullptr);
+    if (model != nullptr)
+    {
+        setMenuBar(nullptr);
+        moduleMenuModel = std::move(model);
+        setMenuBar(moduleMenuModel.get());
+        rebuildMacAppMenu();
+        moduleMenuModel->menuItemsChanged();
+        if (auto* host = Host::getInstance())
+            if (auto* commands = host->getCommandManager())
+                moduleMenuModel->setApplicationCommandManagerToWatch(commands);
+        moduleIndex = modelIndex;
+    }
+    else
+    {
+        installClassicMenuBar();
+    }
+    setFactoryContent(modelIndex);
+}
+
+void MainWindow::setFactoryContent(int modelIndex)
+{
+    deleteContents();
+    auto* factory = tessary_editor::gui_core::MainComponentFactory::getInstance();
+    const auto minimum = getModuleMinimumSize(modelIndex);
+    setSizeLimits(minimum.x, minimum.y);
+
+    std::unique_ptr<juce::Component> component(factory != nullptr ? factory->create(modelIndex) : nullptr);
+    if (component == nullptr)
+        return;
+    moduleShown = true;
+    moduleIndex = modelIndex;
+    moduleContent = std::move(component);
+    setContentNonOwned(moduleContent.get(), true);
+    setResizable(true, true);
+    setTitleBarButtonsRequired(juce::DocumentWindow::allButtons, false);
+    lookAndFeelChanged();
+    centreKeepingContentSize();
+}
+
+void MainWindow::centreKeepingContentSize()
+{
+    // The window is placed by the title-bar rule, but on this platform its
+    // bounds are the client area: the content keeps its own size.
+    auto* content = getContentComponent();
+    const auto size = content != nullptr ? content->getBounds().getBottomRight() - content->getPosition()
+                                         : juce::Point<int>();
+    centreOnMainDisplay(getWidth(), getHeight() - getEffectiveTitleBarHeight());
+    if (content != nullptr)
+        setContentComponentSize(size.x, size.y);
+}
