@@ -16,7 +16,7 @@ DeviceScanner::DeviceScanner(DeviceScanMidiPortManager* manager)
 
 DeviceScanner::~DeviceScanner()
 {
-    // A run always ends by itself within its timeouts.
+    // A run notices the request between two destinations and in its reply window.
     stopThread(10000);
 }
 
@@ -79,7 +79,7 @@ void DeviceScanner::run()
     if (outputCount > 0)
     {
         juce::Thread::sleep(settleMs);
-        for (int i = 0; i < outputCount; ++i)
+        for (int i = 0; i < outputCount && !threadShouldExit(); ++i)
         {
             const auto& name = portManager->getOutputName(i);
             // The editor's own second port of this keyboard and what follows it are not asked.

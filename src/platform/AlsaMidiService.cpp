@@ -36,12 +36,6 @@ struct AlsaMidiService::Shared
         auto it = sysExSpeeds.find(destination);
         return it != sysExSpeeds.end() ? it->second : AlsaSysExSender::defaultBitsPerSecond;
     }
-
-    bool isOwn(int client)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return ownClients.count(client) != 0;
-    }
 };
 
 namespace
@@ -198,20 +192,13 @@ private:
     {
         if (event.dest.port == announcePort)
         {
-            switch (event.type)
+            bool foreign;
             {
-            case SND_SEQ_EVENT_CLIENT_START:
-            case SND_SEQ_EVENT_CLIENT_EXIT:
-            case SND_SEQ_EVENT_CLIENT_CHANGE:
-            case SND_SEQ_EVENT_PORT_START:
-            case SND_SEQ_EVENT_PORT_EXIT:
-            case SND_SEQ_EVENT_PORT_CHANGE:
-                if (!shared->isOwn(event.data.addr.client) && setupChanged)
-                    setupChanged();
-                break;
-            default:
-                break;
+                std::lock_guard<std::mutex> lock(shared->mutex);
+                foreign = AlsaMidiService::isForeignSetupChange(event, shared->ownClients);
             }
+            if (foreign && setupChanged)
+                setupChanged();
             return;
         }
         std::shared_ptr<InputPortState> state;
@@ -370,8 +357,6 @@ std::unique_ptr<MidiClient> AlsaMidiService::createClient(const std::string& nam
 std::vector<MidiEndpointId> AlsaMidiService::listEndpoints(bool sources)
 {
     std::vector<MidiEndpointId> result;
-    const unsigned int wanted = sources ? (SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ)
-                                        : (SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE);
     std::lock_guard<std::mutex> lock(shared->mutex);
     snd_seq_client_info_t* clientInfo;
     snd_seq_port_info_t* portInfo;
@@ -387,12 +372,34 @@ std::vector<MidiEndpointId> AlsaMidiService::listEndpoints(bool sources)
         snd_seq_port_info_set_port(portInfo, -1);
         while (snd_seq_query_next_port(shared->seq, portInfo) >= 0)
         {
-            const unsigned int caps = snd_seq_port_info_get_capability(portInfo);
-            if ((caps & wanted) == wanted && (caps & SND_SEQ_PORT_CAP_NO_EXPORT) == 0)
+            if (isListedEndpoint(snd_seq_port_info_get_capability(portInfo), sources))
                 result.push_back(makeEndpointId(client, snd_seq_port_info_get_port(portInfo)));
         }
     }
     return result;
+}
+
+bool AlsaMidiService::isListedEndpoint(unsigned int capabilities, bool source)
+{
+    const unsigned int wanted = source ? (SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ)
+                                       : (SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE);
+    return (capabilities & wanted) == wanted && (capabilities & SND_SEQ_PORT_CAP_NO_EXPORT) == 0;
+}
+
+bool AlsaMidiService::isForeignSetupChange(const snd_seq_event& event, const std::set<int>& ownClients)
+{
+    switch (event.type)
+    {
+    case SND_SEQ_EVENT_CLIENT_START:
+    case SND_SEQ_EVENT_CLIENT_EXIT:
+    case SND_SEQ_EVENT_CLIENT_CHANGE:
+    case SND_SEQ_EVENT_PORT_START:
+    case SND_SEQ_EVENT_PORT_EXIT:
+    case SND_SEQ_EVENT_PORT_CHANGE:
+        return ownClients.count(event.data.addr.client) == 0;
+    default:
+        return false;
+    }
 }
 
 int AlsaMidiService::getNumberOfSources()

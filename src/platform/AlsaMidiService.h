@@ -3,6 +3,9 @@
 #include "platform/MidiService.h"
 
 #include <memory>
+#include <set>
+
+struct snd_seq_event;
 
 namespace tessary_editor::platform
 {
@@ -35,6 +38,14 @@ public:
     }
     static int clientOf(MidiEndpointId id) { return (int) ((id - 1) >> 8); }
     static int portOf(MidiEndpointId id) { return (int) ((id - 1) & 0xFF); }
+
+    // Whether a port with these capabilities is listed as a source (readable
+    // by subscription) or a destination (writable by subscription).
+    static bool isListedEndpoint(unsigned int capabilities, bool source);
+    // Whether an event on the announce port tells of clients or ports coming,
+    // going or changing that are not our own: our scan clients open and close
+    // ports all the time, and must not look like a change of the setup.
+    static bool isForeignSetupChange(const snd_seq_event& event, const std::set<int>& ownClients);
 
 private:
     explicit AlsaMidiService(std::shared_ptr<Shared> shared);

@@ -1,4 +1,5 @@
 #include "platform/AlsaMidiCodec.h"
+#include "platform/AlsaMidiService.h"
 #include "platform/AlsaSysExSender.h"
 
 #include <gtest/gtest.h>
@@ -201,4 +202,37 @@ TEST(AlsaSysExSender, ASendErrorIsReportedAndTheNextMessageStillGoes)
         }));
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
     EXPECT_EQ(written.load(), 2); // the failed message stopped at its first chunk
+}
+
+TEST(AlsaMidiService, ListsSubscribablePortsAndIgnoresItsOwnAnnouncements)
+{
+    using tessary_editor::platform::AlsaMidiService;
+    const unsigned int readable = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
+    const unsigned int writable = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+    EXPECT_TRUE(AlsaMidiService::isListedEndpoint(readable, true));
+    EXPECT_FALSE(AlsaMidiService::isListedEndpoint(readable, false));
+    EXPECT_TRUE(AlsaMidiService::isListedEndpoint(readable | writable, false));
+    EXPECT_FALSE(AlsaMidiService::isListedEndpoint(SND_SEQ_PORT_CAP_READ, true)); // not subscribable
+    EXPECT_FALSE(AlsaMidiService::isListedEndpoint(writable | SND_SEQ_PORT_CAP_NO_EXPORT, false));
+
+    const std::set<int> own = {128, 130};
+    snd_seq_event_t event{};
+    for (auto type : {SND_SEQ_EVENT_PORT_START, SND_SEQ_EVENT_PORT_EXIT, SND_SEQ_EVENT_CLIENT_EXIT,
+                      SND_SEQ_EVENT_PORT_CHANGE})
+    {
+        event.type = (snd_seq_event_type_t) type;
+        event.data.addr.client = 24; // a USB interface
+        EXPECT_TRUE(AlsaMidiService::isForeignSetupChange(event, own)) << type;
+        event.data.addr.client = 130; // one of our scan clients
+        EXPECT_FALSE(AlsaMidiService::isForeignSetupChange(event, own)) << type;
+    }
+    event.type = SND_SEQ_EVENT_PORT_SUBSCRIBED;
+    event.data.addr.client = 24;
+    EXPECT_FALSE(AlsaMidiService::isForeignSetupChange(event, own));
+
+    // Endpoint ids carry the address and come back from it.
+    const auto id = AlsaMidiService::makeEndpointId(130, 5);
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(AlsaMidiService::clientOf(id), 130);
+    EXPECT_EQ(AlsaMidiService::portOf(id), 5);
 }
