@@ -34,7 +34,16 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     // Opens the main window and starts the boot (first scan, or manual ports).
+    // The boot and the messages the host answers are in HostBoot.cpp.
     void start(const juce::String& path);
+    // Shows the device-select page (boot without a document).
+    void bootWithoutFile();
+    // Opens the document given at start-up; true when it was opened. Set by
+    // the document-opening code; without it the boot goes to device select.
+    static std::function<bool(Host&)> documentBootHandler;
+    // Builds the environment of a chosen device; the device-environment
+    // factory when empty. Tests put a model double here.
+    static std::function<DeviceEnvironment*(const DeviceId&)> environmentMaker;
 
     // Registers the commands and installs the menu bar; once, at start-up.
     void setUpCommandsAndMenus();
@@ -46,8 +55,10 @@ public:
     // device of that model, else one with only the model index set (also
     // with manual MIDI ports); model index -1 without the device list.
     DeviceId makeDeviceIdForModel(int modelIndex) const;
-    // Replaces the environment by a new one for id and clears the undo history.
-    void setDeviceEnvironment(const DeviceId& id);
+    // Replaces the environment by a new one for id and clears the undo
+    // history. False, with everything left as it was, when the model's
+    // environment cannot be built.
+    bool setDeviceEnvironment(const DeviceId& id);
     // Shows the editor of the current environment's model and posts message 2.
     void showEditorForCurrentModel(bool useFactoryContent);
 
@@ -108,6 +119,10 @@ public:
 
 private:
     void installTranslations();
+    bool bootWithDocument();
+    void handleDeviceSelectClosed();
+    void handleDeviceChosen(DeviceId* chosen);
+    void runAutomaticReceive();
     static void trace(const juce::String& step);
 
     // Declared in the order in which the spec'd host holds them.
