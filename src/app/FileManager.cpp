@@ -196,7 +196,8 @@ bool FileManager::openFile(const juce::String& path, bool askDiscard)
                   { scratch->getFileAccessor()->readSceneSet(*scratchData->getSceneSet(), in); }))
         return false;
 
-    host->setDeviceEnvironment(id);
+    if (!host->setDeviceEnvironment(id))
+        return false;
     auto* opened = host->getDeviceEnvironment();
     auto* dataCenter = opened != nullptr ? opened->getDataCenter() : nullptr;
     if (dataCenter == nullptr || dataCenter->getSceneSet() == nullptr)
