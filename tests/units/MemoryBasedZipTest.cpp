@@ -10,6 +10,13 @@ namespace tessary_editor::test
 namespace
 {
 
+// Bytes as a vector, so that empty blocks compare without passing null to memcmp.
+std::vector<uint8_t> asVector(const juce::MemoryBlock& block)
+{
+    const auto* p = static_cast<const uint8_t*>(block.getData());
+    return block.isEmpty() ? std::vector<uint8_t>() : std::vector<uint8_t>(p, p + block.getSize());
+}
+
 juce::MemoryBlock bytesOf(const std::string& text)
 {
     return juce::MemoryBlock(text.data(), text.size());
@@ -124,7 +131,7 @@ TEST(MemoryBasedZip, RoundTripKeepsNamesOrderAndBytes)
     {
         EXPECT_EQ(r.names[i], items[i].name);
         ASSERT_EQ(r.data.count(items[i].name), 1u);
-        EXPECT_EQ(r.data.at(items[i].name), items[i].data) << items[i].name;
+        EXPECT_EQ(asVector(r.data.at(items[i].name)), asVector(items[i].data)) << items[i].name;
     }
 }
 
@@ -192,7 +199,7 @@ TEST(MemoryBasedZip, DuplicateNamesKeepTheFirstAndDirectoriesAreSkipped)
         buildArchive({{"same", bytesOf("first"), 5}, {"folder/", {}, 0}, {"same", bytesOf("second"), 0}}));
     ASSERT_TRUE(r.result.wasOk());
     EXPECT_EQ(r.names, (std::vector<juce::String>{"same", "folder/", "same"}));
-    EXPECT_EQ(r.data.at("same"), bytesOf("first"));
+    EXPECT_EQ(asVector(r.data.at("same")), asVector(bytesOf("first")));
     EXPECT_EQ(r.data.count("folder/"), 0u);
 }
 
@@ -209,9 +216,9 @@ TEST(MemoryBasedZip, NamesAreKeysNotPaths)
     const auto r = readArchive(buildArchive(
         {{traversal, bytesOf("a"), 5}, {absolute, bytesOf("b"), 0}, {accented, bytesOf("c"), 5}}));
     ASSERT_TRUE(r.result.wasOk());
-    EXPECT_EQ(r.data.at(traversal), bytesOf("a"));
-    EXPECT_EQ(r.data.at(absolute), bytesOf("b"));
-    EXPECT_EQ(r.data.at(accented), bytesOf("c"));
+    EXPECT_EQ(asVector(r.data.at(traversal)), asVector(bytesOf("a")));
+    EXPECT_EQ(asVector(r.data.at(absolute)), asVector(bytesOf("b")));
+    EXPECT_EQ(asVector(r.data.at(accented)), asVector(bytesOf("c")));
     EXPECT_FALSE(juce::File("/tmp/absolute").exists());
     EXPECT_EQ(folder.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories), before);
     folder.deleteRecursively();
@@ -316,7 +323,7 @@ TEST(MemoryBasedZip, ReadsArchivesOfOtherTools)
         for (size_t i = 0; i < items.size(); ++i)
         {
             EXPECT_EQ(r.names[i], items[i].name);
-            EXPECT_EQ(r.data.at(items[i].name), items[i].data) << items[i].name;
+            EXPECT_EQ(asVector(r.data.at(items[i].name)), asVector(items[i].data)) << items[i].name;
         }
     }
     folder.deleteRecursively();
@@ -423,7 +430,7 @@ TEST(MemoryBasedZip, InflatedSizesAreCappedByTheCallersLimits)
 
     const auto allowed = readArchive(archive, 16 * 1024 * 1024, 16 * 1024 * 1024);
     ASSERT_TRUE(allowed.result.wasOk()) << allowed.result.getErrorMessage();
-    EXPECT_EQ(allowed.data.at("bomb"), zeros);
+    EXPECT_EQ(asVector(allowed.data.at("bomb")), asVector(zeros));
 }
 
 TEST(MemoryBasedZip, FailedWriteStopsTheArchive)

@@ -4,6 +4,8 @@
 #include "units/MemoryBasedZipUncompressor.h"
 #include "units/UnitElfLoader.h"
 
+#include <cstring>
+
 namespace tessary_editor::fuzz
 {
 namespace
@@ -83,7 +85,9 @@ int runZipReaderInput(const uint8_t* data, size_t size)
         const auto* entry = builder.getEntry(i);
         const auto* original = reader.getEntryData(entry->storedName);
         const auto* copy = check.getEntryData(entry->storedName);
-        if (original == nullptr || copy == nullptr || *original != *copy)
+        if (original == nullptr || copy == nullptr || original->getSize() != copy->getSize() ||
+            (!original->isEmpty() &&
+             std::memcmp(original->getData(), copy->getData(), original->getSize()) != 0))
             __builtin_trap();
     }
     return 0;
