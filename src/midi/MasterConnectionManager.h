@@ -3,11 +3,16 @@
 #include "app/PriorityRecursiveMutex.h"
 #include "midi/CZQBMidiListener.h"
 
-#include <juce_events/juce_events.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 class CZQBMidi;
+class ConnectionCommandBase;
+class ConnectionDialog;
+class DeviceEnvironment;
+class DeviceId;
 class DeviceScanMidiPortManager;
 class DeviceScanner;
 
@@ -36,6 +41,36 @@ public:
     // the device is never searched for in the middle of a transfer.
     void startDeviceScan();
     bool isScanPending() const { return scanPending; }
+    bool isScanRunning() const { return scanRunning; }
+
+    // The six classic transfers on the current device environment, on the
+    // message thread. Each asks the model's connection manager for its
+    // command and runs it through the GUI manager's transfer run; writes ask
+    // for confirmation first when the write warning is on; receives broadcast
+    // message 1 afterwards, whatever the result. True when the run succeeded.
+    bool receiveSceneData();
+    bool writeSceneData();
+    bool receiveSceneSet();
+    bool writeSceneSet();
+    bool receiveGlobalData();
+    bool writeGlobalData();
+
+    // One transfer run: opens the transfer client's ports by name (the ones
+    // in the preferences when the ports are set by hand, else the device's),
+    // runs the command on a ConnectionThread and shows the modal
+    // ConnectionDialog, centred over `centreAround`, until the run has ended.
+    // `dialogShown` hears about the dialog before the modal loop starts and
+    // about null after it. True when the dialog ended with success.
+    bool runConnection(DeviceEnvironment* environment, const DeviceId& device, ConnectionCommandBase* command,
+                       juce::Component* centreAround,
+                       const std::function<void(ConnectionDialog*)>& dialogShown = {});
+
+    // Takes the lock for a run and holds back scans until endTransferRun.
+    void beginTransferRun();
+    // Closes the transfer ports and releases the lock of the run; does
+    // nothing when no run is open. Called when the thread has finished.
+    void endTransferRun();
+    bool isTransferRunning() const { return transferRunning; }
 
     // On the MIDI service's thread: broadcasts message 10.
     void onSetupChanged(CZQBMidi* source) override;
@@ -49,6 +84,17 @@ public:
     int getLockDepth() const { return lockDepth; }
 
 private:
+    enum class Transfer
+    {
+        receiveSceneData,
+        writeSceneData,
+        receiveSceneSet,
+        writeSceneSet,
+        receiveGlobalData,
+        writeGlobalData,
+    };
+    bool runTransfer(Transfer transfer);
+    bool openTransferPorts(const DeviceId& device);
     void startPendingScan();
 
     std::unique_ptr<CZQBMidi> client;

@@ -1,0 +1,10 @@
+#include "midi/Tessary2GReceiveGlobalDataCommand.h"
+
+#include "midi/StandardTessary2GMidiCommunicator.h"
+
+Tessary2GReceiveGlobalDataCommand::Tessary2GReceiveGlobalDataCommand(CZQBMidi* client, int modelId,
+                                                                     DeviceEnvironment* env)
+    : TessaryReceiveGlobalDataCommand(
+          client, std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId), env)
+{
+}

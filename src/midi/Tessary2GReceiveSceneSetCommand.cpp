@@ -1,0 +1,10 @@
+#include "midi/Tessary2GReceiveSceneSetCommand.h"
+
+#include "midi/StandardTessary2GMidiCommunicator.h"
+
+Tessary2GReceiveSceneSetCommand::Tessary2GReceiveSceneSetCommand(CZQBMidi* client, int modelId,
+                                                                 DeviceEnvironment* env)
+    : TessaryReceiveSceneSetCommand(client,
+                                    std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId), env)
+{
+}

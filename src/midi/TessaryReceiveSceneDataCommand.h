@@ -1,0 +1,37 @@
+#pragma once
+
+#include "midi/ControllerTransferCommand.h"
+
+#include <memory>
+
+class DeviceEnvironment;
+class SceneData;
+class StandardTessaryMidiCommunicator;
+
+// Receives the device's current scene into a scene of its own and, on
+// success, makes it scene `sceneIndex` of the document in one undo
+// transaction "ReceiveSceneData". Models with several scenes first switch the
+// device to that scene.
+class TessaryReceiveSceneDataCommand : public ControllerTransferCommand
+{
+public:
+    TessaryReceiveSceneDataCommand(CZQBMidi* client, int modelId, int subId, DeviceEnvironment* environment,
+                                   int sceneIndex);
+    ~TessaryReceiveSceneDataCommand() override;
+
+    ConnectionResultCode execute() override;
+
+    bool changesScene() const { return sceneChange; }
+
+protected:
+    TessaryReceiveSceneDataCommand(CZQBMidi* client, std::unique_ptr<ControllerMidiCommunicator> communicator,
+                                   DeviceEnvironment* environment, int sceneIndex);
+
+    void handleReply(int phase, const ControllerMessageInformation& reply) override;
+
+private:
+    DeviceEnvironment* environment;
+    int sceneIndex;
+    bool sceneChange = true;
+    std::unique_ptr<SceneData> target;
+};

@@ -1,0 +1,179 @@
+#include "support/TransferBench.h"
+
+#include "support/MessagePump.h"
+#include "support/VirtualMidi.h"
+
+#include "app/Host.h"
+#include "app/Message4Param.h"
+#include "app/MessageEngine.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/GlobalData.h"
+#include "framework/SceneData.h"
+#include "midi/CZQBMidi.h"
+#include "midi/ConnectionCommandBase.h"
+#include "midi/ConnectionThread.h"
+#include "midi/MasterConnectionManager.h"
+
+#include <cstring>
+
+namespace tessary_test
+{
+namespace
+{
+// Follows a run as the dialog does: reads the command on every status
+// message, and notes the end of the thread.
+class RunObserver : public juce::MessageListener
+{
+public:
+    RunObserver(ConnectionCommandBase& observed, TransferBench::Run& into) : command(observed), run(into)
+    {
+        MessageEngine::getInstance()->addListener(this);
+    }
+    ~RunObserver() override { MessageEngine::getInstance()->removeListener(this); }
+
+    void handleMessage(const juce::Message& message) override
+    {
+        const auto* param = Message4Param::from(message);
+        if (param == nullptr)
+            return;
+        if (param->id == Message4Param::transferStatusChanged)
+        {
+            run.progress.push_back(command.getProgress());
+            run.statuses.push_back(command.getStatusText());
+        }
+        else if (param->id == Message4Param::connectionThreadFinished)
+        {
+            run.finished = true;
+        }
+    }
+
+private:
+    ConnectionCommandBase& command;
+    TransferBench::Run& run;
+};
+} // namespace
+
+TransferBench::TransferBench(const ControllerModelSpec& modelSpec) : spec(modelSpec)
+{
+    virtualMidiService();
+    folder = juce::File::createTempFile("transfer-bench");
+    folder.createDirectory();
+    variables.set("HOME", folder.getFullPathName().toStdString());
+    variables.set("XDG_CONFIG_HOME", folder.getFullPathName().toStdString());
+
+    hostInstance = Host::acquire();
+    hostInstance->setUndoManager(
+        std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
+    hostInstance->setMasterConnectionManager(std::make_unique<MasterConnectionManager>());
+
+    const std::string deviceName = std::string(spec.name) + " Sim";
+    simulated = std::make_unique<SimulatedController>(virtualMidiService(), spec.deviceModel(),
+                                                      std::vector<SimulatedPortSpec>{{deviceName}});
+    simulated->channel = 2;
+    simulated->memberId = 3;
+
+    id.modelIndex = spec.modelIndex;
+    id.online = true;
+    id.inputName = juce::String(deviceName) + " - MIDI OUT";
+    id.outputName = juce::String(deviceName) + " - MIDI IN";
+    hostInstance->replaceDeviceEnvironment(makeDoubleEnvironment(spec, id));
+
+    // The new ports start a device scan; let it end before the transfers.
+    pumpMessages(50);
+    pumpUntil([this] { return !connectionManager().isScanRunning() && !connectionManager().isScanPending(); },
+              10000);
+}
+
+TransferBench::~TransferBench()
+{
+    simulated.reset();
+    hostInstance->replaceDeviceEnvironment(nullptr);
+    Host::release();
+    folder.deleteRecursively();
+}
+
+MasterConnectionManager& TransferBench::connectionManager() const
+{
+    return *hostInstance->getMasterConnectionManager();
+}
+
+CZQBMidi* TransferBench::client() const
+{
+    return connectionManager().getClient();
+}
+
+DeviceEnvironment* TransferBench::environment() const
+{
+    return hostInstance->getDeviceEnvironment();
+}
+
+DataCenter* TransferBench::dataCenter() const
+{
+    return environment()->getDataCenter();
+}
+
+juce::UndoManager& TransferBench::undoManager() const
+{
+    return *hostInstance->getUndoManager();
+}
+
+TransferBench::Run TransferBench::run(ConnectionCommandBase* command, int timeoutMs)
+{
+    Run result;
+    auto* midi = client();
+    connectionManager().beginTransferRun();
+    const bool opened = midi->openInputByName(id.inputName) && midi->openOutputByName(id.outputName);
+    if (!opened)
+    {
+        connectionManager().endTransferRun();
+        return result;
+    }
+
+    {
+        RunObserver observer(*command, result);
+        ConnectionThread thread(nullptr, environment(), &id, command);
+        command->setThread(&thread);
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        thread.startThread();
+        pumpUntil([&] { return result.finished; }, timeoutMs);
+        thread.stopThread(5000);
+        result.seconds = (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
+        result.result = thread.getResultCode();
+    }
+    connectionManager().endTransferRun();
+    result.status = command->getStatusText();
+    result.detail = command->getDetailText();
+    return result;
+}
+
+SimulatedController::Bytes TransferBench::sceneBytes(int scene) const
+{
+    const auto* data = dataCenter()->getSceneData(scene);
+    if (data == nullptr)
+        return {};
+    return SimulatedController::Bytes(data->getData(), data->getData() + data->getSize());
+}
+
+SimulatedController::Bytes TransferBench::globalBytes() const
+{
+    const auto* data = dataCenter()->getGlobalData();
+    if (data == nullptr)
+        return {};
+    return SimulatedController::Bytes(data->getData(), data->getData() + data->getSize());
+}
+
+void TransferBench::setSceneBytes(int scene, const SimulatedController::Bytes& bytes)
+{
+    auto* data = dataCenter()->getSceneData(scene);
+    if (data != nullptr && (int) bytes.size() == data->getSize())
+        std::memcpy(data->getData(), bytes.data(), bytes.size());
+}
+
+void TransferBench::setGlobalBytes(const SimulatedController::Bytes& bytes)
+{
+    auto* data = dataCenter()->getGlobalData();
+    if (data != nullptr && (int) bytes.size() == data->getSize())
+        std::memcpy(data->getData(), bytes.data(), bytes.size());
+}
+} // namespace tessary_test

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/ControllerModelDouble.h"
+#include "support/ScopedEnvironment.h"
+#include "support/SimulatedController.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <memory>
+#include <vector>
+
+class ConnectionCommandBase;
+class DataCenter;
+class DeviceEnvironment;
+class Host;
+class MasterConnectionManager;
+
+namespace tessary_test
+{
+// A running host with the editor's MasterConnectionManager, an environment
+// of a model double and a simulated controller of that model on the virtual
+// MIDI service. Runs commands the way a transfer run does: through the
+// transfer client's ports, on a ConnectionThread, with the message loop
+// delivering the status messages.
+class TransferBench
+{
+public:
+    explicit TransferBench(const ControllerModelSpec& spec);
+    ~TransferBench();
+
+    struct Run
+    {
+        int result = -1;
+        bool finished = false;
+        juce::String status;
+        juce::String detail;
+        // What the command showed at every status message, as the dialog reads it.
+        std::vector<int> progress;
+        std::vector<juce::String> statuses;
+        double seconds = 0;
+    };
+
+    // Runs `command` (not owned) to its end.
+    Run run(ConnectionCommandBase* command, int timeoutMs = 60000);
+
+    const ControllerModelSpec spec;
+    SimulatedController& device() { return *simulated; }
+    const DeviceId& deviceId() const { return id; }
+    Host& host() const { return *hostInstance; }
+    MasterConnectionManager& connectionManager() const;
+    CZQBMidi* client() const;
+    DeviceEnvironment* environment() const;
+    DataCenter* dataCenter() const;
+    juce::UndoManager& undoManager() const;
+
+    // Bytes of the document.
+    SimulatedController::Bytes sceneBytes(int scene) const;
+    SimulatedController::Bytes globalBytes() const;
+    void setSceneBytes(int scene, const SimulatedController::Bytes& bytes);
+    void setGlobalBytes(const SimulatedController::Bytes& bytes);
+
+private:
+    ScopedEnvironment variables;
+    juce::File folder;
+    Host* hostInstance = nullptr;
+    std::unique_ptr<SimulatedController> simulated;
+    DeviceId id;
+};
+} // namespace tessary_test
