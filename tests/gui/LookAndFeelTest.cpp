@@ -236,7 +236,7 @@ TEST(CommonLookAndFeel, TextEditorIsWhiteWhileFocusedAndDarkOtherwise)
 
     editor.grabKeyboardFocus();
     juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
-    if (editor.hasKeyboardFocus(true))
+    ASSERT_TRUE(editor.hasKeyboardFocus(true));
     {
         const auto focused = render(editor);
         EXPECT_TRUE(near(focused.getPixelAt(40, 20), juce::Colours::white));
