@@ -19,7 +19,11 @@ target_compile_definitions(tessary_juce
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
     JUCE_APPLICATION_NAME_STRING="VEXLO TESSARY Editor"
-    JUCE_APPLICATION_VERSION_STRING="2.4.0")
+    JUCE_APPLICATION_VERSION_STRING="2.4.0"
+    # Leak detection and assertion logging in every build type, so a leak at
+    # shut-down or a broken framework assumption shows on standard error.
+    JUCE_CHECK_MEMORY_LEAKS=1
+    JUCE_LOG_ASSERTIONS=1)
 target_include_directories(tessary_juce PRIVATE ${TESSARY_WEBKIT_INCLUDE_DIRS})
 target_include_directories(tessary_juce INTERFACE
   $<TARGET_PROPERTY:tessary_juce,INCLUDE_DIRECTORIES>)

@@ -12,21 +12,33 @@ juce::Typeface::Ptr makeTypeface(const char* data, int size)
         return nullptr;
     return juce::Typeface::createSystemTypefaceFor(data, (size_t) size);
 }
+
+// Made once and kept until the framework shuts down, so they are gone before
+// static destruction (where the leak detector would count them as leaked).
+class EmbeddedTypefaces : public juce::DeletedAtShutdown
+{
+public:
+    ~EmbeddedTypefaces() override { clearSingletonInstance(); }
+
+    const juce::Typeface::Ptr latin =
+        makeTypeface(BinaryData::TessaryLatin_ttf, BinaryData::TessaryLatin_ttfSize);
+    const juce::Typeface::Ptr japanese =
+        makeTypeface(BinaryData::TessaryJapanese_otf, BinaryData::TessaryJapanese_otfSize);
+
+    JUCE_DECLARE_SINGLETON(EmbeddedTypefaces, false)
+};
+
+JUCE_IMPLEMENT_SINGLETON(EmbeddedTypefaces)
 } // namespace
 
 juce::Typeface::Ptr getLatinTypeface()
 {
-    // Made once and kept to the end of the process.
-    static const juce::Typeface::Ptr typeface =
-        makeTypeface(BinaryData::TessaryLatin_ttf, BinaryData::TessaryLatin_ttfSize);
-    return typeface;
+    return EmbeddedTypefaces::getInstance()->latin;
 }
 
 juce::Typeface::Ptr getJapaneseTypeface()
 {
-    static const juce::Typeface::Ptr typeface =
-        makeTypeface(BinaryData::TessaryJapanese_otf, BinaryData::TessaryJapanese_otfSize);
-    return typeface;
+    return EmbeddedTypefaces::getInstance()->japanese;
 }
 
 juce::Font getApplicationTypeface()
