@@ -177,7 +177,7 @@ bool FileManager::openFile(const juce::String& path, bool askDiscard)
         FileDiscardChecker(current).check(FileDiscardChecker::both) != FileDiscardChecker::goOn)
         return false;
 
-    if (!DeviceEnvironmentFactory::isModelAvailable(fileModel))
+    if (!Host::environmentMaker && !DeviceEnvironmentFactory::isModelAvailable(fileModel))
     {
         showAlertThroughGuiManager(getLocalisedText("Common_ErrorDialogTitle"),
                                    DeviceEnvironmentFactory::getRefusalMessage(fileModel));
@@ -187,7 +187,8 @@ bool FileManager::openFile(const juce::String& path, bool askDiscard)
     // Read into an environment of the file's model first, so that a file
     // that cannot be read leaves the current document and path as they were.
     const DeviceId id = host->makeDeviceIdForModel(fileModel);
-    std::unique_ptr<DeviceEnvironment> scratch(createDeviceEnvironment(id));
+    std::unique_ptr<DeviceEnvironment> scratch(Host::environmentMaker ? Host::environmentMaker(id)
+                                                                      : createDeviceEnvironment(id));
     auto* scratchData = scratch != nullptr ? scratch->getDataCenter() : nullptr;
     if (scratchData == nullptr || scratchData->getSceneSet() == nullptr ||
         scratch->getFileAccessor() == nullptr)

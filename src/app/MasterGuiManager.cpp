@@ -8,16 +8,13 @@
 #include "app/MessageEngine.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GuiController.h"
+#include "gui/DeviceSelectComponent.h"
+#include "gui/MainComponent.h"
+#include "gui/MainWindow.h"
 #include "gui/OverlayComponentHolder.h"
 #include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
 
-#if __has_include("gui/MainWindow.h")
-#include "gui/DeviceSelectComponent.h"
-#include "gui/MainComponent.h"
-#include "gui/MainWindow.h"
-#define TESSARY_HAS_MAIN_WINDOW 1
-#endif
 #if __has_include("gui/AboutPageComponent.h")
 #include "gui/AboutPageComponent.h"
 #define TESSARY_HAS_ABOUT_PAGE 1
@@ -34,23 +31,11 @@ namespace
 {
 constexpr int fadeMs = 300;
 
-juce::Component* asComponent(MainWindow* window)
-{
-#if TESSARY_HAS_MAIN_WINDOW
-    return window;
-#else
-    juce::ignoreUnused(window);
-    return nullptr;
-#endif
-}
-
-#if TESSARY_HAS_MAIN_WINDOW
 std::unique_ptr<OverlayComponentHolder> makeLayer(MainComponent& owner, juce::Component& page)
 {
     return std::make_unique<OverlayComponentHolder>(&owner, &page,
                                                     juce::Colour(OverlayComponentHolder::dimColour));
 }
-#endif
 } // namespace
 
 MasterGuiManager::MasterGuiManager()
@@ -63,9 +48,7 @@ MasterGuiManager::~MasterGuiManager()
 {
     // A running transfer's dialog belongs to the run that shows it.
     runningDialog = nullptr;
-#if TESSARY_HAS_MAIN_WINDOW
     delete mainWindow;
-#endif
     mainWindow = nullptr;
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
@@ -75,18 +58,13 @@ void MasterGuiManager::setMainWindow(MainWindow* window)
 {
     if (window == mainWindow)
         return;
-#if TESSARY_HAS_MAIN_WINDOW
     delete mainWindow;
-#endif
     mainWindow = window;
 }
 
-#if TESSARY_HAS_MAIN_WINDOW
 MainComponent* MasterGuiManager::getClassicMainComponent() const
 {
-    if (auto* window = dynamic_cast<juce::ResizableWindow*>(asComponent(mainWindow)))
-        return dynamic_cast<MainComponent*>(window->getContentComponent());
-    return nullptr;
+    return mainWindow != nullptr ? mainWindow->getClassicContent() : nullptr;
 }
 
 bool MasterGuiManager::isOverlayOpen() const
@@ -180,21 +158,17 @@ void MasterGuiManager::closeDeviceSelect()
         }
         return;
     }
-#if TESSARY_HAS_MAIN_WINDOW
     if (mainWindow != nullptr)
         mainWindow->setEditorType(modelIndex);
-#endif
 }
 
 void MasterGuiManager::returnToDeviceSelect()
 {
-#if TESSARY_HAS_MAIN_WINDOW
     if (mainWindow != nullptr)
     {
         mainWindow->createClassicMainComponent();
         mainWindow->installClassicMenuBar();
     }
-#endif
     classicEditorShown = true;
     showDeviceSelect();
 }
@@ -269,8 +243,7 @@ void MasterGuiManager::closeLicensePage()
 
 void MasterGuiManager::focusEditArea(MainWindow* window)
 {
-    auto* content = dynamic_cast<juce::ResizableWindow*>(asComponent(window));
-    auto* main = content != nullptr ? dynamic_cast<MainComponent*>(content->getContentComponent()) : nullptr;
+    auto* main = window != nullptr ? window->getClassicContent() : nullptr;
     if (main == nullptr)
         return;
     if (auto* area = main->getEditArea())
@@ -299,44 +272,6 @@ void MasterGuiManager::refreshDeviceSelectList()
         page != nullptr && page->isVisible())
         page->updateDeviceList();
 }
-
-#else
-MainComponent* MasterGuiManager::getClassicMainComponent() const
-{
-    return nullptr;
-}
-bool MasterGuiManager::isOverlayOpen() const
-{
-    return false;
-}
-bool MasterGuiManager::isDeviceSelectShown() const
-{
-    return false;
-}
-bool MasterGuiManager::isAboutPageOpen() const
-{
-    return false;
-}
-bool MasterGuiManager::isGlobalEditPageOpen() const
-{
-    return false;
-}
-void MasterGuiManager::handleMessage(const juce::Message&) {}
-void MasterGuiManager::showDeviceSelect() {}
-void MasterGuiManager::closeDeviceSelect() {}
-void MasterGuiManager::returnToDeviceSelect() {}
-void MasterGuiManager::showGlobalEditOverlay() {}
-void MasterGuiManager::closeGlobalEditOverlay() {}
-void MasterGuiManager::showAboutPage() {}
-void MasterGuiManager::closeAboutPage() {}
-void MasterGuiManager::closeLicensePage() {}
-void MasterGuiManager::focusEditArea(MainWindow*) {}
-int MasterGuiManager::runPreferencesDialog()
-{
-    return 1;
-}
-void MasterGuiManager::refreshDeviceSelectList() {}
-#endif
 
 bool MasterGuiManager::confirmDeviceWrite(bool classicEditorIsShown)
 {
@@ -380,7 +315,7 @@ bool MasterGuiManager::runConnectionCommand(DeviceEnvironment* environment, cons
         return false;
     BusyScope scope(*this);
     const bool succeeded =
-        connection->runConnection(environment, deviceId, command, asComponent(mainWindow),
+        connection->runConnection(environment, deviceId, command, mainWindow,
                                   [this](ConnectionDialog* dialog) { runningDialog = dialog; });
     runningDialog = nullptr;
     return succeeded;
