@@ -13,7 +13,9 @@
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
 #include "gui/ImageResourceManager.h"
+#include "gui/MainWindow.h"
 #include "midi/ConnectedDeviceIdList.h"
+#include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
@@ -21,10 +23,6 @@
 #if __has_include("app/LicensePageAccessController.h")
 #include "app/LicensePageAccessController.h"
 #define TESSARY_APP_HAS_LICENSE_PAGE 1
-#endif
-#if __has_include("midi/MasterConnectionManager.h")
-#include "midi/MasterConnectionManager.h"
-#define TESSARY_APP_HAS_CONNECTION_MANAGER 1
 #endif
 
 #include <cstdlib>
@@ -107,15 +105,10 @@ bool Application::createHostAndManagers()
     host->setUndoManager(std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
     host->setFileManager(std::make_unique<FileManager>());
 
-    bool connectionReady = false;
-#if TESSARY_APP_HAS_CONNECTION_MANAGER
     // Its construction opens the MIDI client, shows the MIDI alert when that
     // fails, and registers it with the message bus.
     host->setMasterConnectionManager(std::make_unique<MasterConnectionManager>());
-    connectionReady = host->getMasterConnectionManager()->isClientReady();
-#else
-    connectionReady = true;
-#endif
+    const bool connectionReady = host->getMasterConnectionManager()->isClientReady();
 
     host->setUpCommandsAndMenus();
 
@@ -142,21 +135,33 @@ void Application::initialise(const juce::String& commandLine)
         singleInstance->startListening([this](const juce::String& line) { anotherInstanceStarted(line); });
     documentPath = findDocumentPath(commandLine);
 
+    const bool ready = startUp(documentPath,
+                               [this]
+                               {
+                                   setApplicationReturnValue(1);
+                                   // The pending stop keeps the framework from entering its event loop.
+                                   quit();
+                               });
+
+    if (const int delay = exitAfterStartupDelay(); ready && delay >= 0)
+        juce::Timer::callAfterDelay(delay, [this] { requestQuitFromOutside(); });
+}
+
+bool Application::startUp(const juce::String& path, const std::function<void()>& stopLoop)
+{
     const bool ready = createHostAndManagers();
-    auto* host = Host::getInstance();
 
     if (!ready)
     {
         tessary_editor::platform::Dialogs::get().showMessageBox(tessary_editor::platform::Dialogs::Icon::none,
                                                                 bootFailureTitle, bootFailureMessage, "OK");
-        // The pending stop keeps the framework from entering its event loop.
-        quit();
+        if (stopLoop)
+            stopLoop();
     }
 
-    host->start(documentPath);
-
-    if (const int delay = exitAfterStartupDelay(); ready && delay >= 0)
-        juce::Timer::callAfterDelay(delay, [this] { requestQuitFromOutside(); });
+    if (auto* host = Host::getInstance())
+        host->start(path);
+    return ready;
 }
 
 void Application::shutdown()
@@ -176,8 +181,11 @@ void Application::anotherInstanceStarted(const juce::String& commandLine)
 
 void Application::systemRequestedQuit()
 {
-    // The main window's own quit request (with its unsaved-data question)
-    // takes over once the window exists.
+    // The main window's own quit request, with its unsaved-data question.
+    if (auto* host = Host::getInstance())
+        if (auto* gui = host->getMasterGuiManager())
+            if (auto* window = gui->getMainWindow())
+                window->closeButtonPressed();
 }
 
 void Application::requestQuitFromOutside()

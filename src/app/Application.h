@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 namespace tessary_editor::platform
@@ -52,6 +53,11 @@ public:
     // Start-up steps 2 to 7 without the window: builds the host and the
     // managers and returns whether everything start-up needs exists.
     static bool createHostAndManagers();
+
+    // Start-up after the platform hooks: the host and its managers; on a
+    // failure the boot-failure alert and then stopLoop; in both cases
+    // Host::start with documentPath. True when the boot may go on.
+    static bool startUp(const juce::String& documentPath, const std::function<void()>& stopLoop);
 
     // The literal boot-failure alert.
     static constexpr const char* bootFailureTitle = "Error";

@@ -14,10 +14,12 @@ protected:
         return home.settingsFolder().getChildFile("VEXLO TESSARY Editor Preferences.xml");
     }
 
-    void writeFile(const juce::String& text)
+    void writeFile(const juce::String& text) { writeBytes(text.toStdString()); }
+
+    void writeBytes(const std::string& bytes)
     {
         home.settingsFolder().createDirectory();
-        ASSERT_TRUE(file().replaceWithText(text));
+        ASSERT_TRUE(file().replaceWithData(bytes.data(), bytes.size()));
     }
 
     static void expectDefaults(const PreferencesData& p)
@@ -91,17 +93,17 @@ TEST_F(PreferencesDataTest, RoundTripOfEveryField)
 
 TEST_F(PreferencesDataTest, DamagedOrForeignFilesGiveDefaults)
 {
-    const char* damaged[] = {
+    const std::string damaged[] = {
         "",
         "not xml at all",
         "<TessaryEditorPreferences><EnableAutoReceive Value=\"false\"",
         "<?xml version=\"1.0\"?><Preferences><EnableAutoReceive Value=\"false\"/></Preferences>",
-        "\x00\x01\x02",
+        std::string("\x00\x01\x02", 3),
         "<TessaryEditorPreferences>\xff\xfe</Broken>",
     };
-    for (const char* text : damaged)
+    for (const auto& text : damaged)
     {
-        writeFile(text);
+        writeBytes(text);
         auto* p = PreferencesData::acquire();
         expectDefaults(*p);
         PreferencesData::release();

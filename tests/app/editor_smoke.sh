@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the real editor binary under Xvfb and checks that it comes up, hands
+# a second start over to the first, quits on request and on SIGTERM, and shuts
+# down cleanly: exit code 0, no leak report, no assertion, no crash.
+# Usage: editor_smoke.sh <editor binary> <scratch folder>
+set -u
+editor="$1"
+scratch="$2"
+
+rm -rf "$scratch"
+mkdir -p "$scratch/home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+export HOME="$scratch/home"
+export XDG_CONFIG_HOME="$scratch/home/config"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+export TESSARY_MIDI=virtual
+export TESSARY_DIALOGS=stderr
+unset TESSARY_MIDI_SOCKET
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Clean exit: code 0 and nothing on standard error that tells of a leak, an
+# assertion, a crash or an alert.
+check_clean() {
+  local name="$1" code="$2" log="$3"
+  [ "$code" -eq 0 ] || fail "$name: exit code $code"
+  if grep -E "Leaked objects|LeakedObjectDetector|JUCE Assertion|Segmentation|Aborted|AddressSanitizer|Dialog \(" "$log"; then
+    fail "$name: unclean output above"
+  fi
+}
+
+run_in_x() {
+  xvfb-run -a -s "-screen 0 1600x1000x24" "$@"
+}
+
+# 1. Start, quit through the start-up exit timer.
+TESSARY_EXIT_AFTER_STARTUP=1500 timeout 60 xvfb-run -a -s "-screen 0 1600x1000x24" "$editor" 2> "$scratch/start.log"
+code=$?
+cat "$scratch/start.log"
+check_clean "start and quit" "$code" "$scratch/start.log"
+[ -f "$XDG_CONFIG_HOME/VEXLO TESSARY Editor/VEXLO TESSARY Editor Preferences.xml" ] ||
+  fail "start and quit: the preferences file was not written at shut-down"
+
+# 2. A second start hands its command line to the first and ends at once;
+#    the first then quits on SIGTERM.
+export DISPLAY_WRAPPER_LOG="$scratch/first.log"
+(run_in_x bash -c '
+  "$0" 2> "$DISPLAY_WRAPPER_LOG" &
+  first=$!
+  sleep 3
+  start=$(date +%s%N)
+  "$0" -someoption "$1/a scene.pelvoy_set" 2> "$1/second.log"
+  echo "second=$?" > "$1/second.code"
+  echo "secondms=$(( ($(date +%s%N) - start) / 1000000 ))" >> "$1/second.code"
+  sleep 1
+  kill -TERM "$first"
+  wait "$first"
+  echo "first=$?" > "$1/first.code"
+' "$editor" "$scratch")
+cat "$scratch/first.log" "$scratch/second.log"
+second=$(sed -n 's/^second=//p' "$scratch/second.code" 2>/dev/null)
+secondms=$(sed -n 's/^secondms=//p' "$scratch/second.code" 2>/dev/null)
+first=$(sed -n 's/^first=//p' "$scratch/first.code" 2>/dev/null)
+[ "${second:-x}" = 0 ] || fail "second start: exit code ${second:-none}"
+[ "${secondms:-99999}" -lt 5000 ] || fail "second start took ${secondms:-?} ms"
+check_clean "second start" "${second:-1}" "$scratch/second.log"
+check_clean "SIGTERM" "${first:-1}" "$scratch/first.log"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures smoke check(s) failed"
+  exit 1
+fi
+echo "editor smoke checks passed"
