@@ -114,10 +114,9 @@ TEST(KeyboardAccessorRules, AmbrelKeyBlockPastesOntoTheTargetKey)
     const int target = 24 + 8 * 20;
     for (int i = 0; i < scene->getSize(); ++i)
     {
-        if (i >= target && i < target + 5)
-            EXPECT_EQ(scene->getData()[i], scene->getData()[24 + 8 * 3 + (i - target)]) << "byte " << i;
-        else
-            EXPECT_EQ(scene->getData()[i], before[(size_t) i]) << "byte " << i;
+        const int expected =
+            i >= target && i < target + 5 ? scene->getData()[24 + 8 * 3 + (i - target)] : before[(size_t) i];
+        EXPECT_EQ(scene->getData()[i], expected) << "byte " << i;
     }
 }
 
@@ -318,7 +317,9 @@ TEST(KeyboardAccessorRules, WheelParameterPerModelAndDisplayType)
                 fixture.accessor().getWheelParameter(parameter, &fixture.scene(), c.group, 0, d);
             EXPECT_EQ(changes, expected >= 0);
             if (changes)
+            {
                 EXPECT_EQ(parameter, expected);
+            }
         }
     }
 }

@@ -1,16 +1,24 @@
 #include "KeyboardModels.h"
 
+#include "app/Host.h"
+#include "framework/DeviceEnvironment.h"
 #include "models/ambrel/AmbrelDataCenter.h"
+#include "models/ambrel/AmbrelModule.h"
 #include "models/ambrel/AmbrelSceneDataAccessor.h"
 #include "models/dovra/DovraDataCenter.h"
+#include "models/dovra/DovraModule.h"
 #include "models/dovra/DovraSceneDataAccessor.h"
 #include "models/elvint/ElvintDataCenter.h"
+#include "models/elvint/ElvintModule.h"
 #include "models/elvint/ElvintSceneDataAccessor.h"
 #include "models/hestra/HestraDataCenter.h"
+#include "models/hestra/HestraModule.h"
 #include "models/hestra/HestraSceneDataAccessor.h"
 #include "models/mivoss/MivossDataCenter.h"
+#include "models/mivoss/MivossModule.h"
 #include "models/mivoss/MivossSceneDataAccessor.h"
 #include "models/nembra/NembraDataCenter.h"
+#include "models/nembra/NembraModule.h"
 #include "models/nembra/NembraSceneDataAccessor.h"
 
 #include <juce_cryptography/juce_cryptography.h>
@@ -22,26 +30,27 @@ namespace keyboard_test
 namespace
 {
 template <class Accessor, class Center, class Scene>
-KeyboardModel makeModel(const char* name, const KeyboardModelSpec& spec)
+KeyboardModel makeModel(const char* name, const KeyboardModule& module)
 {
     return {name,
-            spec.modelIndex,
-            &spec,
+            module.spec.modelIndex,
+            &module.spec,
             [](StringTable* strings) { return new Accessor(strings); },
             [] { return new Center(); },
-            [] { return new Scene(); }};
+            [] { return new Scene(); },
+            &module};
 }
 } // namespace
 
 const std::vector<KeyboardModel>& allKeyboardModels()
 {
     static const std::vector<KeyboardModel> models = {
-        makeModel<AmbrelSceneDataAccessor, AmbrelDataCenter, AmbrelSceneData>("Ambrel", ambrelModelSpec),
-        makeModel<DovraSceneDataAccessor, DovraDataCenter, DovraSceneData>("Dovra", dovraModelSpec),
-        makeModel<ElvintSceneDataAccessor, ElvintDataCenter, ElvintSceneData>("Elvint", elvintModelSpec),
-        makeModel<HestraSceneDataAccessor, HestraDataCenter, HestraSceneData>("Hestra", hestraModelSpec),
-        makeModel<MivossSceneDataAccessor, MivossDataCenter, MivossSceneData>("Mivoss", mivossModelSpec),
-        makeModel<NembraSceneDataAccessor, NembraDataCenter, NembraSceneData>("Nembra", nembraModelSpec),
+        makeModel<AmbrelSceneDataAccessor, AmbrelDataCenter, AmbrelSceneData>("Ambrel", ambrelModule),
+        makeModel<DovraSceneDataAccessor, DovraDataCenter, DovraSceneData>("Dovra", dovraModule),
+        makeModel<ElvintSceneDataAccessor, ElvintDataCenter, ElvintSceneData>("Elvint", elvintModule),
+        makeModel<HestraSceneDataAccessor, HestraDataCenter, HestraSceneData>("Hestra", hestraModule),
+        makeModel<MivossSceneDataAccessor, MivossDataCenter, MivossSceneData>("Mivoss", mivossModule),
+        makeModel<NembraSceneDataAccessor, NembraDataCenter, NembraSceneData>("Nembra", nembraModule),
     };
     return models;
 }
@@ -67,6 +76,35 @@ AccessorFixture::~AccessorFixture()
     sceneAccessor.reset();
     stringTable.reset();
     CZQBResource::release();
+}
+
+HostWithEnvironment::HostWithEnvironment(const KeyboardModel& model, int memberId)
+    : home(std::make_unique<tessary_test::ScopedSettingsHome>())
+{
+    host = Host::acquire();
+    host->setUndoManager(std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
+    DeviceId id;
+    id.modelIndex = model.modelIndex;
+    id.memberId = memberId;
+    host->replaceDeviceEnvironment(
+        std::unique_ptr<DeviceEnvironment>(model.module->createEnvironment(id, {})));
+}
+
+HostWithEnvironment::~HostWithEnvironment()
+{
+    host->replaceDeviceEnvironment(nullptr);
+    host->setUndoManager(nullptr);
+    Host::release();
+}
+
+DeviceEnvironment& HostWithEnvironment::environment() const
+{
+    return *host->getDeviceEnvironment();
+}
+
+juce::UndoManager& HostWithEnvironment::undoManager() const
+{
+    return *host->getUndoManager();
 }
 
 std::string sha256Hex(const void* bytes, size_t size)

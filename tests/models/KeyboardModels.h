@@ -3,17 +3,26 @@
 // The six keyboard controllers as the tests walk them: each model's classes
 // behind one small record, so a table of cases can name a model.
 
+#include "support/ScopedEnvironment.h"
+
 #include "app/CZQBResource.h"
 #include "framework/DataCenter.h"
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
 #include "framework/StringTable.h"
 #include "models/keyboard/KeyboardModelSpec.h"
+#include "models/keyboard/KeyboardModule.h"
+
+#include <juce_data_structures/juce_data_structures.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+class DeviceEnvironment;
+class Host;
 
 namespace keyboard_test
 {
@@ -25,7 +34,14 @@ struct KeyboardModel
     std::function<SceneDataAccessor*(StringTable*)> makeAccessor;
     std::function<DataCenter*()> makeDataCenter;
     std::function<SceneData*()> makeScene;
+    const KeyboardModule* module;
 };
+
+// Parameterised tests print a model by its name.
+inline void PrintTo(const KeyboardModel& model, std::ostream* os)
+{
+    *os << model.name;
+}
 
 const std::vector<KeyboardModel>& allKeyboardModels();
 const KeyboardModel& keyboardModel(const std::string& name);
@@ -46,6 +62,21 @@ private:
     std::unique_ptr<StringTable> stringTable;
     std::unique_ptr<SceneDataAccessor> sceneAccessor;
     std::unique_ptr<SceneData> sceneData;
+};
+
+// A host with an undo manager, holding an environment of the model made for
+// a device with the given member id.
+class HostWithEnvironment
+{
+public:
+    HostWithEnvironment(const KeyboardModel& model, int memberId);
+    ~HostWithEnvironment();
+    DeviceEnvironment& environment() const;
+    juce::UndoManager& undoManager() const;
+
+private:
+    std::unique_ptr<tessary_test::ScopedSettingsHome> home;
+    Host* host = nullptr;
 };
 
 // SHA-256 of bytes, lower-case hex.
