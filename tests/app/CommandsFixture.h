@@ -113,8 +113,8 @@ class CommandsFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        home.environment.set("TESSARY_PREFERRED_LANGUAGE", "en-US");
-        home.environment.set("TESSARY_LOCALE_LANGUAGE", "en");
+        home.environment.set("TESSARY_PREFERRED_LANGUAGE", preferredLanguage);
+        home.environment.set("TESSARY_LOCALE_LANGUAGE", localeLanguage);
         home.environment.set("TESSARY_MIDI", "virtual");
         Dialogs::setInstance(&dialogs);
         FailableFileAccessor::failWrites = false;
@@ -203,6 +203,10 @@ protected:
 
     // The messages posted so far, delivered.
     void deliver() { tessary_test::pumpMessages(20); }
+
+    // Set by a derived fixture's constructor to run in another language.
+    std::string preferredLanguage = "en-US";
+    std::string localeLanguage = "en";
 
     tessary_test::ScopedSettingsHome home;
     ScriptedDialogs dialogs;
