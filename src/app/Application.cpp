@@ -20,11 +20,6 @@
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 
-#if __has_include("app/LicensePageAccessController.h")
-#include "app/LicensePageAccessController.h"
-#define TESSARY_APP_HAS_LICENSE_PAGE 1
-#endif
-
 #include <cstdlib>
 #include <iostream>
 
@@ -112,17 +107,14 @@ bool Application::createHostAndManagers()
 
     host->setUpCommandsAndMenus();
 
-    bool licensePage = true;
-#if TESSARY_APP_HAS_LICENSE_PAGE
-    licensePage = LicensePageAccessController::getInstance() != nullptr;
-#endif
-
+    // The web-page settings service (LicensePageAccessController) joins this
+    // check once it exists.
     return host->getActionManager() != nullptr && host->getCommandManager() != nullptr &&
            host->getMenuBarManager() != nullptr && host->getFileManager() != nullptr && connectionReady &&
            CZQBResource::getInstance() != nullptr && MessageEngine::getInstance() != nullptr &&
            PreferencesData::getInstance() != nullptr && ConnectedDeviceIdList::getInstance() != nullptr &&
            SupportedModels::getInstance() != nullptr && ImageResourceManager::getInstance() != nullptr &&
-           CZQBClipboard::getInstance() != nullptr && licensePage && host->getMasterGuiManager() != nullptr;
+           CZQBClipboard::getInstance() != nullptr && host->getMasterGuiManager() != nullptr;
 }
 
 void Application::initialise(const juce::String& commandLine)

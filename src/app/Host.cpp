@@ -14,23 +14,13 @@
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/SupportedModels.h"
 #include "gui/ImageResourceManager.h"
+#include "gui/MainComponent.h"
+#include "gui/MainWindow.h"
 #include "gui/ParameterLookAndFeel.h"
 #include "midi/ConnectedDeviceIdList.h"
+#include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
 #include "platform/PlatformLanguage.h"
-
-#if __has_include("app/LicensePageAccessController.h")
-#include "app/LicensePageAccessController.h"
-#define TESSARY_HOST_HAS_LICENSE_PAGE 1
-#endif
-#if __has_include("midi/MasterConnectionManager.h")
-#include "midi/MasterConnectionManager.h"
-#define TESSARY_HOST_HAS_CONNECTION_MANAGER 1
-#endif
-#if __has_include("gui/MainWindow.h")
-#include "gui/MainWindow.h"
-#define TESSARY_HOST_HAS_MAIN_WINDOW 1
-#endif
 
 #include <iostream>
 
@@ -76,10 +66,8 @@ Host::Host()
     trace("acquire SupportedModels");
     ConnectedDeviceIdList::acquire();
     trace("acquire ConnectedDeviceIdList");
-#if TESSARY_HOST_HAS_LICENSE_PAGE
-    LicensePageAccessController::acquire();
-    trace("acquire LicensePageAccessController");
-#endif
+    // The web-page settings service (LicensePageAccessController) is acquired
+    // here, last, once it exists.
 
     if (auto* engine = MessageEngine::getInstance())
         engine->addListener(this);
@@ -88,11 +76,9 @@ Host::Host()
 
 Host::~Host()
 {
-#if TESSARY_HOST_HAS_MAIN_WINDOW
     if (guiManager != nullptr)
         if (auto* window = guiManager->getMainWindow())
             window->setMenuBar(nullptr);
-#endif
     trace("remove main menu");
 
     if (undoManager != nullptr)
@@ -118,10 +104,7 @@ Host::~Host()
         engine->removeListener(this);
     trace("unregister Host");
 
-#if TESSARY_HOST_HAS_LICENSE_PAGE
-    LicensePageAccessController::release();
-    trace("release LicensePageAccessController");
-#endif
+    // The web-page settings service is released here, first, once it exists.
     ConnectedDeviceIdList::release();
     trace("release ConnectedDeviceIdList");
     SupportedModels::release();
@@ -180,17 +163,7 @@ void Host::setMasterGuiManager(std::unique_ptr<MasterGuiManager> manager)
 
 void Host::setMasterConnectionManager(std::unique_ptr<MasterConnectionManager> manager)
 {
-    connectionManager.reset(manager.release());
-}
-
-void Host::OwnedDeleter::operator()(MasterConnectionManager* manager) const
-{
-#if TESSARY_HOST_HAS_CONNECTION_MANAGER
-    delete manager;
-#else
-    juce::ignoreUnused(manager);
-    jassert(manager == nullptr);
-#endif
+    connectionManager = std::move(manager);
 }
 
 void Host::setCommandManager(std::unique_ptr<juce::ApplicationCommandManager> manager)
@@ -263,7 +236,20 @@ bool Host::confirmQuit()
 {
     if (actionManager != nullptr)
     {
-        if (guiManager == nullptr || guiManager->isBusy() || !actionManager->isEditorShown())
+        if (guiManager == nullptr || guiManager->isBusy())
+            return false;
+
+        // Not while a page or dialog of the classic editor is up.
+        const bool classic = guiManager->isClassicEditorShown();
+        auto* window = guiManager->getMainWindow();
+        if (auto* main = window != nullptr ? window->getClassicContent() : nullptr)
+        {
+            if ((classic && main->getOverlayHolder() != nullptr) || main->getDeviceSelectPage() != nullptr ||
+                (classic && main->getAboutHolder() != nullptr))
+                return false;
+        }
+
+        if (!actionManager->isEditorShown())
             return false;
     }
 

@@ -127,12 +127,7 @@ private:
 
     // Declared in the order in which the spec'd host holds them.
     std::unique_ptr<MasterGuiManager> guiManager;
-    // Deleted through Host.cpp, where the class is complete.
-    struct OwnedDeleter
-    {
-        void operator()(MasterConnectionManager* manager) const;
-    };
-    std::unique_ptr<MasterConnectionManager, OwnedDeleter> connectionManager;
+    std::unique_ptr<MasterConnectionManager> connectionManager;
     std::unique_ptr<juce::ApplicationCommandManager> commandManager;
     std::unique_ptr<ActionManager> actionManager;
     std::unique_ptr<MenuBarManager> menuBar;

@@ -1,7 +1,11 @@
 #include "app/Application.h"
+#include "app/ActionManager.h"
 #include "app/CZQBResource.h"
 #include "app/Host.h"
+#include "app/MasterGuiManager.h"
 #include "app/MessageEngine.h"
+#include "gui/MainComponent.h"
+#include "gui/MainWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiService.h"
 
@@ -148,6 +152,19 @@ TEST_F(ApplicationStart, SuccessfulStartHandsOverToTheHost)
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->isStartFinished());
     EXPECT_EQ(Host::getUseCount(), 1);
+
+    // The boot ends on the device-select page; no quit while it is up.
+    auto* gui = host->getMasterGuiManager();
+    ASSERT_NE(gui->getMainWindow(), nullptr);
+    ASSERT_TRUE(tessary_test::pumpUntil(
+        [&]
+        {
+            auto* main = gui->getMainWindow()->getClassicContent();
+            return main != nullptr && main->getDeviceSelectPage() != nullptr;
+        },
+        15000));
+    host->getActionManager()->setEditorShown(true);
+    EXPECT_FALSE(host->confirmQuit());
 
     Host::release();
     EXPECT_EQ(Host::getInstance(), nullptr);
