@@ -1,0 +1,283 @@
+#include "support/MessagePump.h"
+#include "support/TransferBench.h"
+
+#include "app/CZQBResource.h"
+#include "app/Host.h"
+#include "app/MasterGuiManager.h"
+#include "app/Message4Param.h"
+#include "app/MessageEngine.h"
+#include "app/PreferencesData.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "midi/CZQBMidi.h"
+#include "midi/ConnectionCommandBase.h"
+#include "midi/ConnectionDialog.h"
+#include "midi/ConnectionManager.h"
+#include "midi/MasterConnectionManager.h"
+#include "platform/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessary_test;
+namespace models = tessary_test::controller_models;
+
+namespace
+{
+// Watches the transfer dialog while its modal loop runs, as a user would
+// look at it, and presses OK once it is offered.
+class DialogWatcher : public juce::Timer
+{
+public:
+    explicit DialogWatcher(MasterGuiManager& gui) : guiManager(gui) { startTimer(10); }
+    ~DialogWatcher() override { stopTimer(); }
+
+    void timerCallback() override
+    {
+        auto* dialog = guiManager.getRunningDialog();
+        if (dialog == nullptr)
+            return;
+        seen = true;
+        statuses.addIfNotAlreadyThere(dialog->getStatusText());
+        if (progress.empty() || progress.back() != dialog->getProgressValue())
+            progress.push_back(dialog->getProgressValue());
+        if (dialog->isDetailShown())
+        {
+            detail = dialog->getDetailText();
+            heightWithDetail = dialog->getHeight();
+            barTop = barTopOf(*dialog);
+            buttonTop = dialog->getOkButton().getY();
+        }
+        if (whileRunning)
+            std::exchange(whileRunning, nullptr)(*dialog);
+        if (dialog->getOkButton().isVisible() && dialog->getOkButton().isEnabled())
+        {
+            okOffered = true;
+            finalStatus = dialog->getStatusText();
+            if (pressOk)
+                dialog->getOkButton().triggerClick();
+        }
+    }
+
+    static int barTopOf(juce::Component& dialog)
+    {
+        for (auto* child : dialog.getChildren())
+            if (child->getName() == "ProgressBar")
+                return child->getY();
+        return -1;
+    }
+
+    MasterGuiManager& guiManager;
+    bool seen = false;
+    bool okOffered = false;
+    bool pressOk = true;
+    juce::StringArray statuses;
+    std::vector<int> progress;
+    juce::String finalStatus;
+    juce::String detail;
+    int heightWithDetail = 0;
+    int barTop = 0;
+    int buttonTop = 0;
+    std::function<void(ConnectionDialog&)> whileRunning;
+};
+
+// Counts broadcasts of message 1.
+class DataChangedCounter : public juce::MessageListener
+{
+public:
+    DataChangedCounter() { MessageEngine::getInstance()->addListener(this); }
+    ~DataChangedCounter() override { MessageEngine::getInstance()->removeListener(this); }
+    void handleMessage(const juce::Message& message) override
+    {
+        if (const auto* p = Message4Param::from(message); p != nullptr && p->id == Message4Param::dataChanged)
+            ++count;
+    }
+    int count = 0;
+};
+
+class ConnectionRun : public ::testing::Test
+{
+protected:
+    void start(const ControllerModelSpec& spec)
+    {
+        bench = std::make_unique<TransferBench>(spec);
+        bench->host().setMasterGuiManager(std::make_unique<MasterGuiManager>());
+        tessary_editor::platform::Dialogs::setInstance(&dialogs);
+        watcher = std::make_unique<DialogWatcher>(*bench->host().getMasterGuiManager());
+    }
+
+    void TearDown() override
+    {
+        watcher.reset();
+        tessary_editor::platform::Dialogs::setInstance(nullptr);
+        bench.reset();
+    }
+
+    // After every run: no port open, no lock held, no dialog left.
+    void expectRunClosed()
+    {
+        auto& manager = bench->connectionManager();
+        EXPECT_EQ(manager.getClient()->getSourceIndex(), -1);
+        EXPECT_EQ(manager.getClient()->getDestinationIndex(), -1);
+        EXPECT_FALSE(manager.isTransferRunning());
+        EXPECT_EQ(manager.getLockDepth(), 0);
+        EXPECT_EQ(bench->host().getMasterGuiManager()->getRunningDialog(), nullptr);
+        EXPECT_FALSE(bench->host().getMasterGuiManager()->isBusy());
+    }
+
+    std::unique_ptr<TransferBench> bench;
+    std::unique_ptr<DialogWatcher> watcher;
+    tessary_editor::platform::ScriptedDialogs dialogs;
+};
+} // namespace
+
+TEST_F(ConnectionRun, SuccessfulReceiveClosesTheDialogByItselfAndRefreshes)
+{
+    start(models::lomadi);
+    bench->device().replyDelayMs = 30;
+    DataChangedCounter changes;
+
+    EXPECT_TRUE(bench->connectionManager().receiveSceneSet());
+    tessary_test::pumpMessages(50);
+
+    EXPECT_TRUE(watcher->seen);
+    EXPECT_FALSE(watcher->okOffered);
+    EXPECT_TRUE(watcher->statuses.contains(getLocalisedText("Connection_Processing_ReceiveSceneSet")));
+    // The bar follows the wrapped transfer, not the mode check's 0.
+    EXPECT_GE(watcher->progress.size(), 3u);
+    EXPECT_GT(changes.count, 0);
+    for (int scene = 0; scene < models::lomadi.sceneCount; ++scene)
+        EXPECT_EQ(bench->sceneBytes(scene), bench->device().getScene(scene));
+    EXPECT_EQ(bench->undoManager().getUndoDescription(), "ReceiveSceneSet 4");
+    expectRunClosed();
+}
+
+TEST_F(ConnectionRun, FailureKeepsTheTextUntilOkAndStillRefreshes)
+{
+    start(models::bostin);
+    bench->device().silent = true;
+    DataChangedCounter changes;
+    const auto before = bench->sceneBytes(0);
+
+    EXPECT_FALSE(bench->connectionManager().receiveSceneData());
+    tessary_test::pumpMessages(50);
+
+    EXPECT_TRUE(watcher->okOffered);
+    EXPECT_EQ(watcher->finalStatus, getLocalisedText("Connection_Error_Timeout"));
+    EXPECT_GT(changes.count, 0);
+    EXPECT_EQ(bench->sceneBytes(0), before);
+    expectRunClosed();
+}
+
+TEST_F(ConnectionRun, DetailTextGrowsTheDialogAndMovesBarAndButtonDown)
+{
+    start(models::kavrin);
+    bench->device().mode = 1;
+
+    EXPECT_FALSE(bench->connectionManager().receiveGlobalData());
+
+    EXPECT_EQ(watcher->finalStatus, getLocalisedText("Connection_Error_Mode"));
+    EXPECT_FALSE(watcher->detail.isEmpty());
+    EXPECT_FALSE(watcher->detail.containsIgnoreCase("<BR>"));
+    EXPECT_EQ(watcher->heightWithDetail, ConnectionDialog::dialogHeightWithDetail);
+    EXPECT_EQ(watcher->barTop, 109);
+    EXPECT_EQ(watcher->buttonTop, 149);
+    expectRunClosed();
+}
+
+TEST_F(ConnectionRun, PortsThatDoNotOpenGiveTheirTextAndNothingStaysOpen)
+{
+    start(models::bostin);
+    auto device = bench->deviceId();
+    device.outputName = "Nobody - MIDI IN";
+    auto* command = bench->environment()->getConnectionManager()->createReceiveSceneDataCommand(
+        bench->client(), bench->environment(), 0);
+
+    EXPECT_FALSE(
+        bench->host().getMasterGuiManager()->runConnectionCommand(bench->environment(), device, command));
+    delete command;
+
+    EXPECT_EQ(watcher->finalStatus, getLocalisedText("Connection_Error_FailedToOpenPort"));
+    EXPECT_TRUE(bench->device().getReceived().empty());
+    expectRunClosed();
+}
+
+TEST_F(ConnectionRun, ManualPortsOpenThePortsNamedInThePreferences)
+{
+    start(models::ambrel);
+    auto* preferences = PreferencesData::getInstance();
+    preferences->midiPortManualSetting = true;
+    preferences->midiInPortName = bench->deviceId().inputName;
+    preferences->midiOutPortName = bench->deviceId().outputName;
+    auto device = bench->deviceId();
+    device.inputName = "Elsewhere - MIDI OUT";
+    device.outputName = "Elsewhere - MIDI IN";
+    auto* command = bench->environment()->getConnectionManager()->createReceiveSceneDataCommand(
+        bench->client(), bench->environment(), 0);
+
+    EXPECT_TRUE(
+        bench->host().getMasterGuiManager()->runConnectionCommand(bench->environment(), device, command));
+    delete command;
+    preferences->midiPortManualSetting = false;
+
+    EXPECT_EQ(bench->sceneBytes(0), bench->device().getScene(0));
+    expectRunClosed();
+}
+
+TEST_F(ConnectionRun, SecondRunWhileOneIsOpenIsRefusedAtOnce)
+{
+    start(models::bostin);
+    bench->device().replyDelayMs = 100;
+    bool secondResult = true;
+    bool secondAsked = false;
+    watcher->whileRunning = [&](ConnectionDialog&)
+    {
+        secondAsked = true;
+        secondResult = bench->connectionManager().receiveSceneData();
+    };
+
+    EXPECT_TRUE(bench->connectionManager().receiveSceneData());
+    EXPECT_TRUE(secondAsked);
+    EXPECT_FALSE(secondResult);
+    expectRunClosed();
+}
+
+TEST_F(ConnectionRun, WritesAskFirstAndARefusalSendsNothing)
+{
+    start(models::bostin);
+    PreferencesData::getInstance()->warningBeforeWriting = true;
+    bench->setSceneBytes(0, SimulatedController::makeImage(240, 4242));
+
+    dialogs.answerButton(1); // Cancel
+    EXPECT_FALSE(bench->connectionManager().writeSceneData());
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_FALSE(watcher->seen);
+    EXPECT_TRUE(bench->device().getReceived().empty());
+
+    dialogs.answerButton(0); // OK
+    EXPECT_TRUE(bench->connectionManager().writeSceneData());
+    EXPECT_EQ(bench->device().getScene(0), bench->sceneBytes(0));
+
+    PreferencesData::getInstance()->warningBeforeWriting = false;
+    EXPECT_TRUE(bench->connectionManager().writeGlobalData());
+    EXPECT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(bench->device().getGlobal(), bench->globalBytes());
+    expectRunClosed();
+}
+
+TEST_F(ConnectionRun, UndoAfterAReceiveThroughTheEditorBringsTheSceneBack)
+{
+    start(models::fasko);
+    bench->dataCenter()->setCurrentScene(3);
+    const auto before = bench->sceneBytes(3);
+
+    EXPECT_TRUE(bench->connectionManager().receiveSceneData());
+    EXPECT_EQ(bench->sceneBytes(3), bench->device().getScene(3));
+    EXPECT_TRUE(bench->dataCenter()->isSceneModified());
+
+    EXPECT_TRUE(bench->undoManager().undo());
+    EXPECT_EQ(bench->sceneBytes(3), before);
+    EXPECT_FALSE(bench->dataCenter()->isSceneModified());
+    EXPECT_TRUE(bench->undoManager().redo());
+    EXPECT_EQ(bench->sceneBytes(3), bench->device().getScene(3));
+    expectRunClosed();
+}

@@ -1,0 +1,105 @@
+#include "support/MessagePump.h"
+#include "support/TransferBench.h"
+#include "support/VirtualMidi.h"
+
+#include "app/Message4Param.h"
+#include "app/MessageEngine.h"
+#include "midi/CZQBMidi.h"
+#include "midi/ConnectedDeviceIdList.h"
+#include "midi/DeviceScanner.h"
+#include "midi/MasterConnectionManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessary_test;
+namespace models = tessary_test::controller_models;
+
+namespace
+{
+class MessageCounter : public juce::MessageListener
+{
+public:
+    explicit MessageCounter(int watchedId) : id(watchedId)
+    {
+        MessageEngine::getInstance()->addListener(this);
+    }
+    ~MessageCounter() override { MessageEngine::getInstance()->removeListener(this); }
+    void handleMessage(const juce::Message& message) override
+    {
+        if (const auto* p = Message4Param::from(message); p != nullptr && p->id == id)
+            ++count;
+    }
+    int id;
+    int count = 0;
+};
+} // namespace
+
+TEST(MasterConnectionManager, OwnsTheTransferClientAndReportsSetupChanges)
+{
+    TransferBench bench(models::bostin);
+    auto& manager = bench.connectionManager();
+    EXPECT_TRUE(manager.isClientReady());
+    ASSERT_NE(manager.getClient(), nullptr);
+    EXPECT_NE(manager.getScanner(), nullptr);
+    EXPECT_NE(manager.getPortManager(), nullptr);
+    EXPECT_EQ(manager.getClient()->getSourceIndex(), -1);
+
+    MessageCounter setupChanged(Message4Param::midiSetupChanged);
+    {
+        auto extra = virtualMidiService().addSource("Another", "port");
+        pumpUntil([&] { return setupChanged.count > 0; }, 3000);
+    }
+    EXPECT_GT(setupChanged.count, 0);
+    pumpUntil([&] { return !manager.isScanRunning() && !manager.isScanPending(); }, 10000);
+}
+
+TEST(MasterConnectionManager, AScanAskedForDuringATransferWaitsForItsEnd)
+{
+    TransferBench bench(models::bostin);
+    auto& manager = bench.connectionManager();
+    MessageCounter scanFinished(Message4Param::scanFinished);
+    bench.device().clearReceived();
+
+    manager.beginTransferRun();
+    EXPECT_EQ(manager.getLockDepth(), 1);
+    manager.startDeviceScan();
+    EXPECT_TRUE(manager.isScanPending());
+    EXPECT_FALSE(manager.isScanRunning());
+    pumpMessages(300);
+    EXPECT_EQ(scanFinished.count, 0);
+    EXPECT_TRUE(bench.device().getReceived().empty()) << "the device was searched for mid-transfer";
+
+    manager.endTransferRun();
+    EXPECT_FALSE(manager.isScanPending());
+    EXPECT_TRUE(manager.isScanRunning());
+    EXPECT_EQ(manager.getLockDepth(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return scanFinished.count > 0 && !manager.isScanRunning(); }, 10000));
+    EXPECT_EQ(manager.getLockDepth(), 0);
+
+    // The scan found the simulated controller.
+    auto* devices = ConnectedDeviceIdList::getInstance();
+    ASSERT_NE(devices, nullptr);
+    EXPECT_TRUE(devices->contains(bench.deviceId()));
+
+}
+
+TEST(MasterConnectionManager, AScanAskedForDuringAScanRunsOnceMoreAfterIt)
+{
+    TransferBench bench(models::ambrel);
+    auto& manager = bench.connectionManager();
+    MessageCounter scanFinished(Message4Param::scanFinished);
+
+    manager.startDeviceScan();
+    EXPECT_TRUE(manager.isScanRunning());
+    manager.startDeviceScan();
+    EXPECT_TRUE(manager.isScanPending());
+    EXPECT_EQ(manager.getLockDepth(), 1);
+
+    ASSERT_TRUE(pumpUntil([&] { return scanFinished.count >= 2 && !manager.isScanRunning(); }, 15000));
+    EXPECT_FALSE(manager.isScanPending());
+    EXPECT_EQ(manager.getLockDepth(), 0);
+
+    // Releases without a matching take change nothing.
+    manager.releaseLock();
+    EXPECT_EQ(manager.getLockDepth(), 0);
+}
