@@ -2,6 +2,9 @@
 #include "platform/Clipboard.h"
 
 #include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdlib>
 
 using tessary_editor::platform::Clipboard;
 using tessary_editor::platform::InProcessClipboard;
@@ -105,4 +108,37 @@ TEST_F(CZQBClipboardTest, ForeignTextReplacesTheBlock)
     juce::MemoryBlock untouched = bytes({5, 6});
     ASSERT_TRUE(clipboard->pasteText("Pelvoy - SceneData", untouched));
     EXPECT_EQ(untouched, bytes({5, 6})) << "an empty clipboard copies nothing";
+}
+
+// The X11 clipboard itself: run in the X suite (tests/app/CMakeLists.txt).
+TEST(UnderX, DesktopClipboardCarriesBlocksAndForeignText)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == 0)
+        GTEST_SKIP() << "needs X";
+
+    tessary_editor::platform::SystemClipboard system;
+    Clipboard::setInstance(&system);
+    auto* clipboard = CZQBClipboard::acquire();
+
+    juce::MemoryBlock scene;
+    for (int i = 0; i < 300; ++i)
+    {
+        const auto b = (char) (i % 7 == 0 ? 0 : (i * 37) & 0xff);
+        scene.append(&b, 1);
+    }
+    clipboard->copyText("Kavrin - SceneData", scene);
+    EXPECT_EQ(juce::SystemClipboard::getTextFromClipboard(), CZQBClipboard::textForBlock(scene));
+
+    juce::MemoryBlock pasted;
+    ASSERT_TRUE(clipboard->pasteText("Kavrin - SceneData", pasted));
+    EXPECT_EQ(pasted, scene);
+
+    juce::SystemClipboard::copyTextToClipboard("typed elsewhere");
+    juce::MemoryBlock foreign;
+    ASSERT_TRUE(clipboard->pasteText("Kavrin - SceneData", foreign));
+    EXPECT_EQ(foreign.toString(), "typed elsewhere");
+
+    CZQBClipboard::release();
+    Clipboard::setInstance(nullptr);
 }
