@@ -58,7 +58,6 @@ TEST(MasterConnectionManager, AScanAskedForDuringATransferWaitsForItsEnd)
     TransferBench bench(models::bostin);
     auto& manager = bench.connectionManager();
     MessageCounter scanFinished(Message4Param::scanFinished);
-    bench.device().clearReceived();
 
     manager.beginTransferRun();
     EXPECT_EQ(manager.getLockDepth(), 1);

@@ -83,6 +83,7 @@ TransferBench::TransferBench(const ControllerModelSpec& modelSpec) : spec(modelS
     pumpMessages(50);
     pumpUntil([this] { return !connectionManager().isScanRunning() && !connectionManager().isScanPending(); },
               10000);
+    simulated->clearReceived();
 }
 
 TransferBench::~TransferBench()
