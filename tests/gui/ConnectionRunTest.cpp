@@ -40,6 +40,12 @@ public:
         statuses.addIfNotAlreadyThere(dialog->getStatusText());
         if (progress.empty() || progress.back() != dialog->getProgressValue())
             progress.push_back(dialog->getProgressValue());
+        if (!dialog->isDetailShown())
+        {
+            plainBounds = dialog->getBounds().withZeroOrigin();
+            plainBarTop = barTopOf(*dialog);
+            plainButtonTop = dialog->getOkButton().getY();
+        }
         if (dialog->isDetailShown())
         {
             detail = dialog->getDetailText();
@@ -75,6 +81,9 @@ public:
     juce::String finalStatus;
     juce::String detail;
     int heightWithDetail = 0;
+    juce::Rectangle<int> plainBounds;
+    int plainBarTop = 0;
+    int plainButtonTop = 0;
     int barTop = 0;
     int buttonTop = 0;
     std::function<void(ConnectionDialog&)> whileRunning;
@@ -163,6 +172,9 @@ TEST_F(ConnectionRun, FailureKeepsTheTextUntilOkAndStillRefreshes)
 
     EXPECT_TRUE(watcher->okOffered);
     EXPECT_EQ(watcher->finalStatus, getLocalisedText("Connection_Error_Timeout"));
+    EXPECT_EQ(watcher->plainBounds, juce::Rectangle<int>(0, 0, 390, 150));
+    EXPECT_EQ(watcher->plainBarTop, 64);
+    EXPECT_EQ(watcher->plainButtonTop, 104);
     EXPECT_GT(changes.count, 0);
     EXPECT_EQ(bench->sceneBytes(0), before);
     expectRunClosed();
