@@ -5,7 +5,11 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneSet.h"
 #include "midi/ConnectionCommandBase.h"
+#include "midi/ConnectionCommandWithModeCheck2G.h"
 #include "midi/ConnectionManager.h"
+#include "midi/StandardTessaryMidiCommunicator.h"
+#include "midi/TessaryWriteGlobalDataCommand.h"
+#include "midi/TessaryWriteSceneSetCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -375,4 +379,33 @@ TEST(ControllerTransfer, RepliesOnAnotherChannelOrForAnotherMemberAreStillUsed)
     const auto run = bench.run(command.get());
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(bench.sceneBytes(3), bench.device().getScene(3));
+}
+
+TEST(ControllerTransfer, CommandsThatCannotStartFailWithoutSending)
+{
+    TransferBench bench(models::kavrin);
+
+    // An empty set: nothing to write.
+    DoubleSceneSet empty(0, models::kavrin.sceneSize);
+    TessaryWriteSceneSetCommand emptyWrite(
+        bench.client(), &empty, std::make_unique<StandardTessaryMidiCommunicator>(bench.client(), 0x136, 0));
+    auto run = bench.run(&emptyWrite);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(run.status, text("Connection_Processing_WriteSceneSet"));
+    EXPECT_TRUE(bench.device().getReceived().empty());
+
+    // No MIDI client: the first send fails.
+    TessaryWriteGlobalDataCommand unconnected(
+        nullptr, bench.dataCenter()->getGlobalData(),
+        std::make_unique<StandardTessaryMidiCommunicator>(nullptr, 0x136, 0));
+    EXPECT_EQ(unconnected.execute(), ConnectionCommandBase::resultFailure);
+    EXPECT_EQ(unconnected.getStatusText(), text("Connection_Error_SendFailed"));
+    EXPECT_FALSE(unconnected.isSuccess(1));
+    EXPECT_TRUE(unconnected.isSuccess(0));
+
+    // A mode check with nothing to run.
+    ConnectionCommandWithModeCheck2G nothingWrapped(bench.client(), nullptr, 0x136);
+    run = bench.run(&nothingWrapped);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(run.status, text("Common_InternalError"));
 }
