@@ -268,6 +268,7 @@ TEST_F(DeviceScanTest, AScanIsNotWantedWhilePortsAreSetByHand)
     preferences->midiPortManualSetting = false;
     EXPECT_TRUE(DeviceScanner::isScanWanted());
     PreferencesData::release();
+    home.getFile().deleteRecursively();
 }
 
 TEST(ConnectedDeviceIdList, KeepsOnlyKnownModelsAndComparesByModelAndPortNames)
