@@ -4,7 +4,10 @@
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
 
-SupportedFileFilter::SupportedFileFilter(const juce::String& description) : juce::FileFilter(description) {}
+SupportedFileFilter::SupportedFileFilter(const juce::String& filterDescription)
+    : juce::FileFilter(filterDescription)
+{
+}
 
 juce::String SupportedFileFilter::extensionOf(const juce::String& path)
 {

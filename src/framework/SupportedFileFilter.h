@@ -9,7 +9,7 @@ class SupportedModels;
 class SupportedFileFilter : public juce::FileFilter
 {
 public:
-    explicit SupportedFileFilter(const juce::String& description);
+    explicit SupportedFileFilter(const juce::String& filterDescription);
 
     bool isFileSuitable(const juce::File& file) const override;
     bool isDirectorySuitable(const juce::File&) const override { return true; }
