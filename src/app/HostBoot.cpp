@@ -263,7 +263,7 @@ void Host::handleDeviceChosen(DeviceId* chosen)
 
     // A model whose module is not part of this build is refused before
     // anything changes.
-    if (!DeviceEnvironmentFactory::isModelAvailable(id->modelIndex))
+    if (!canMakeEnvironment(id->modelIndex))
     {
         showAlertThroughGuiManager(getLocalisedText("Common_ErrorDialogTitle"),
                                    DeviceEnvironmentFactory::getRefusalMessage(id->modelIndex));

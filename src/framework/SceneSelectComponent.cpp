@@ -47,7 +47,6 @@ SceneSelectComponent::~SceneSelectComponent()
         engine->removeListener(this);
     sceneButtons.clear();
     globalButton.reset();
-    shadow.setOwner(nullptr);
 }
 
 SceneSelectButtonComponent* SceneSelectComponent::getSceneButton(int index) const

@@ -47,7 +47,8 @@ juce::Point<int> MainWindow::getModuleMinimumSize(int modelIndex)
     }
 }
 
-MainWindow::MainWindow() : NativeDocumentWindow("MainWindow", juce::Colour(backgroundColour), minimiseAndClose)
+MainWindow::MainWindow()
+    : NativeDocumentWindow("MainWindow", juce::Colour(backgroundColour), minimiseAndClose)
 {
     setName("MainWindow");
     createClassicMainComponent();
@@ -58,6 +59,8 @@ MainWindow::MainWindow() : NativeDocumentWindow("MainWindow", juce::Colour(backg
     setTitleBarButtonsRequired(minimiseAndClose, false);
     lookAndFeelChanged();
     enableNativeTitleBar();
+    // The platform title bar takes JUCE's frame away: the content keeps its size.
+    setContentComponentSize(MainComponent::initialWidth, MainComponent::initialHeight);
 
     baseTitle = defaultTitle;
     if (CZQBResource::getInstance() != nullptr)

@@ -234,8 +234,9 @@ TEST(CommonLookAndFeel, TextEditorIsWhiteWhileFocusedAndDarkOtherwise)
     EXPECT_TRUE(near(render(editor).getPixelAt(40, 12), juce::Colour(0xff404040)));
     EXPECT_EQ(editor.findColour(juce::TextEditor::textColourId).getARGB(), 0xffffffffu);
 
+    window.toFront(true);
     editor.grabKeyboardFocus();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
     ASSERT_TRUE(editor.hasKeyboardFocus(true));
     {
         const auto focused = render(editor);

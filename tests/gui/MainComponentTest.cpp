@@ -1,0 +1,505 @@
+#include "EditorFixture.h"
+
+#include "app/CZQBResource.h"
+#include "framework/GlobalButton.h"
+#include "framework/SceneSelectComponent.h"
+#include "framework/TargetListComponent.h"
+#include "framework/TargetSelectComponent.h"
+#include "framework/WheelSupportedComboBox.h"
+#include "gui/BrowserComponent.h"
+#include "gui/MainComponentFactory.h"
+#include "gui/MenuBarModelFactory.h"
+#include "gui/OverlayComponentHolder.h"
+
+namespace gui_test
+{
+namespace
+{
+using tessary_test::controller_models::ambrel;
+using tessary_test::controller_models::bostin;
+using tessary_test::controller_models::ivrane;
+using tessary_test::controller_models::kavrin;
+
+// Saves a picture when TESSARY_SCREENSHOT_DIR names a folder.
+void keep(const juce::Image& image, const juce::String& name)
+{
+    const auto folder = juce::SystemStats::getEnvironmentVariable("TESSARY_SCREENSHOT_DIR", {});
+    if (folder.isEmpty() || !image.isValid())
+        return;
+    juce::File target = juce::File(folder).getChildFile(name + ".png");
+    target.deleteFile();
+    juce::FileOutputStream stream(target);
+    juce::PNGImageFormat().writeImageToStream(image, stream);
+}
+
+// A grab of the whole X screen, as a user sees it, when asked for.
+void grabScreen(const juce::String& name)
+{
+    const auto folder = juce::SystemStats::getEnvironmentVariable("TESSARY_SCREENSHOT_DIR", {});
+    if (folder.isEmpty())
+        return;
+    tessary_test::pumpMessages(300); // let the X server show what was painted
+    juce::ChildProcess grab;
+    if (grab.start(
+            juce::StringArray{"import", "-window", "root",
+                              juce::File(folder).getChildFile(name + "-screen.png").getFullPathName()}))
+        grab.waitForProcessToFinish(20000);
+}
+
+juce::MenuBarModel* menuOf(MainWindow& w)
+{
+    auto* bar = dynamic_cast<juce::MenuBarComponent*>(w.getMenuBarComponent());
+    return bar != nullptr ? bar->getModel() : nullptr;
+}
+
+// Distinct colours in a picture: a blank or one-colour render has one or two.
+int countColours(const juce::Image& image)
+{
+    std::set<juce::uint32> colours;
+    for (int y = 0; y < image.getHeight(); y += 3)
+        for (int x = 0; x < image.getWidth(); x += 3)
+            colours.insert(image.getPixelAt(x, y).getARGB());
+    return (int) colours.size();
+}
+
+class MainComponentTest : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        PreferencesData::getInstance()->midiPortManualSetting = true;
+        ASSERT_TRUE(boot());
+    }
+};
+} // namespace
+
+TEST_F(MainComponentTest, SplashUntilTheFirstEditorThen754By576)
+{
+    EXPECT_TRUE(main()->isSplashShown());
+    EXPECT_EQ(main()->getWidth(), MainComponent::initialWidth);
+    EXPECT_EQ(main()->getHeight(), MainComponent::initialHeight);
+    EXPECT_EQ(window()->getContentComponent(), main());
+    EXPECT_EQ(window()->getName(), getLocalisedText("Common_ApplicationName"));
+    EXPECT_FALSE(window()->isResizable());
+    EXPECT_EQ(main()->getOverlayHolder()->getBounds(), main()->getLocalBounds());
+    EXPECT_EQ(deviceSelect()->getBounds(),
+              juce::Rectangle<int>(754 / 2 - 421 / 2, 576 / 2 - 486 / 2, 421, 486));
+}
+
+TEST_F(MainComponentTest, LayoutOfAOneSceneModelWithoutGlobalData)
+{
+    ASSERT_TRUE(choose(ambrel.modelIndex));
+    auto* m = main();
+    EXPECT_FALSE(m->isSplashShown());
+    EXPECT_EQ(m->getSceneRow(), nullptr);
+    EXPECT_EQ(m->getSceneRowHeight(), 0);
+    // Picture 680 x 185: panel 682 x 220, content 746 wide, lower area at 20.
+    EXPECT_EQ(m->getPanel()->getBounds(), juce::Rectangle<int>(34, 0, 682, 220));
+    EXPECT_EQ(m->getContentWidth(), 746);
+    EXPECT_EQ(m->getLeftMargin(), 20);
+    EXPECT_EQ(m->getWidth(), 746);
+    EXPECT_EQ(m->getHeight(), 220 + 372);
+    EXPECT_EQ(m->getSelector()->getBounds(), juce::Rectangle<int>(746 - 20 - 191, 229, 180, 22));
+    EXPECT_EQ(m->getControlList()->getBounds(), juce::Rectangle<int>(24, 278, 174, 271));
+    EXPECT_EQ(m->getCurrentTab(), 1);
+    EXPECT_TRUE(m->getControlList()->isShowing());
+    EXPECT_FALSE(m->getBrowser()->isShowing());
+    // The window follows the content.
+    EXPECT_EQ(window()->getContentComponent()->getBounds().getWidth(), 746);
+
+    // Cells of the double sit on the picture, moved by (1, 20).
+    auto* cell = m->getPanel()->getChildComponent(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getBounds(), juce::Rectangle<int>(21, 50, 31, 29));
+}
+
+TEST_F(MainComponentTest, EightScenesWidenANarrowPanelAndAddTheGlobalButton)
+{
+    ASSERT_TRUE(choose(kavrin.modelIndex));
+    auto* m = main();
+    ASSERT_NE(m->getSceneRow(), nullptr);
+    EXPECT_EQ(m->getSceneRowHeight(), 36);
+    EXPECT_EQ(m->getSceneRow()->getNumSceneButtons(), 8);
+    ASSERT_NE(m->getSceneRow()->getGlobalButton(), nullptr);
+    // Picture 600 wide: panel 602, widened to 8 x 88 + 88.
+    EXPECT_EQ(m->getPanel()->getWidth(), 792);
+    EXPECT_EQ(m->getContentWidth(), 832);
+    EXPECT_EQ(m->getLeftMargin(), 63);
+    EXPECT_EQ(m->getPanelX(), 22);
+    EXPECT_EQ(m->getPanel()->getY(), 36);
+    EXPECT_EQ(m->getHeight(), 235 + 347 + 36 + 25);
+    EXPECT_EQ(m->getSceneRow()->getSceneButton(7)->getBounds(), juce::Rectangle<int>(7 * 88 + 8, 6, 80, 24));
+    EXPECT_EQ(m->getSceneRow()->getGlobalButton()->getBounds(), juce::Rectangle<int>(832 - 88, 6, 80, 24));
+}
+
+TEST_F(MainComponentTest, SixteenScenesTakeTwoLinesAndAOneSceneModelAfterwardsNone)
+{
+    ASSERT_TRUE(choose(ivrane.modelIndex));
+    EXPECT_EQ(main()->getSceneRowHeight(), 66);
+    EXPECT_EQ(main()->getSceneRow()->getSceneButton(8)->getBounds(), juce::Rectangle<int>(8, 36, 80, 24));
+
+    host->getMasterGuiManager()->showDeviceSelect();
+    ASSERT_TRUE(choose(ambrel.modelIndex));
+    EXPECT_EQ(main()->getSceneRow(), nullptr);
+    EXPECT_EQ(main()->getHeight(), main()->getPanel()->getHeight() + 372);
+}
+
+TEST_F(MainComponentTest, SelectorOffersTheNamedDisplayTypesAndSetsTheEnvironment)
+{
+    ASSERT_TRUE(choose(ambrel.modelIndex));
+    auto* selector = main()->getSelector();
+    EXPECT_EQ(selector->getName(), "EditTypeSelector");
+    ASSERT_EQ(selector->getNumItems(), 2); // the unnamed third type gets no item
+    EXPECT_EQ(selector->getSelectedItemIndex(), 1);
+    EXPECT_EQ(host->getDeviceEnvironment()->getDisplayType(), 1);
+    log->ids.clear();
+    selector->setSelectedItemIndex(0, juce::sendNotificationSync);
+    EXPECT_EQ(host->getDeviceEnvironment()->getDisplayType(), 0);
+    tessary_test::pumpMessages(20);
+    EXPECT_GE(log->count(Message4Param::dataChanged), 1);
+}
+
+TEST_F(MainComponentTest, TabsSwapTheBrowserAndTheControlList)
+{
+    ASSERT_TRUE(choose(ambrel.modelIndex));
+    auto* m = main();
+    m->selectTab(0);
+    EXPECT_TRUE(m->getBrowser()->isShowing());
+    EXPECT_FALSE(m->getControlList()->isShowing());
+    EXPECT_EQ(m->getBrowser()->getBounds(), juce::Rectangle<int>(24, 278, 174, 271));
+    m->selectTab(0); // current: nothing changes
+    EXPECT_TRUE(m->getBrowser()->isShowing());
+    m->selectTab(1);
+    EXPECT_TRUE(m->getControlList()->isShowing());
+    EXPECT_EQ(m->getBrowser()->getParentComponent(), nullptr);
+}
+
+TEST_F(MainComponentTest, SelectingControlsShowsTheirPageInTheEditArea)
+{
+    ASSERT_TRUE(choose(ambrel.modelIndex));
+    auto* controller = host->getDeviceEnvironment()->getGuiController();
+    controller->getSelection().insert(2);
+    controller->getSelection().insert(3);
+    controller->selectionChanged(nullptr);
+    ASSERT_NE(main()->getEditArea(), nullptr);
+    EXPECT_EQ(main()->getEditArea()->getName(), "ParameterEditArea");
+    EXPECT_EQ(main()->getShownEditType(), 2);
+    EXPECT_EQ(main()->getEditArea()->getBounds(), juce::Rectangle<int>(20 + 193, 220 + 60, 495, 265));
+
+    controller->getSelection().clear();
+    controller->selectionChanged(nullptr);
+    EXPECT_EQ(main()->getEditArea(), nullptr);
+    EXPECT_EQ(main()->getShownEditType(), 0);
+}
+
+TEST_F(MainComponentTest, DropsPostTheMessageOfTheFileKind)
+{
+    ASSERT_TRUE(choose(bostin.modelIndex));
+    auto make = [&](const char* name)
+    {
+        auto f = home.folder.getChildFile(name);
+        f.replaceWithText("x");
+        return f.getFullPathName();
+    };
+    const auto otherSet = make("a.ambrel_data");  // another model's scene set
+    const auto ownScene = make("b.bostin_data");  // the current model's scene data
+    const auto otherScene = make("c.fasko_data"); // another model's scene data
+    const auto ownGlobal = make("d.bostin_glob"); // the current model's global data
+
+    EXPECT_EQ(MainComponent::classifyFile(otherSet), MainComponent::DropKind::sceneSet);
+    EXPECT_EQ(MainComponent::classifyFile(ownScene), MainComponent::DropKind::sceneData);
+    EXPECT_EQ(MainComponent::classifyFile(otherScene), MainComponent::DropKind::none);
+    EXPECT_EQ(MainComponent::classifyFile(ownGlobal), MainComponent::DropKind::globalData);
+    EXPECT_EQ(MainComponent::classifyFile(home.folder.getFullPathName()), MainComponent::DropKind::none);
+
+    EXPECT_TRUE(main()->isInterestedInFileDrag({otherSet}));
+    EXPECT_FALSE(main()->isInterestedInFileDrag({otherScene}));
+
+    // Collect the paths the drops post, freeing them as the host would.
+    struct Drops : public juce::MessageListener
+    {
+        Drops() { MessageEngine::getInstance()->addListener(this); }
+        ~Drops() override { MessageEngine::getInstance()->removeListener(this); }
+        void handleMessage(const juce::Message& message) override
+        {
+            auto* m = Message4Param::from(message);
+            if (m == nullptr || m->id < 21 || m->id > 23)
+                return;
+            std::unique_ptr<juce::String> path(static_cast<juce::String*>(m->p));
+            seen.push_back({m->id, *path});
+        }
+        std::vector<std::pair<int, juce::String>> seen;
+    } drops;
+    // Message 21 would open the set: take the host out of the way.
+    MessageEngine::getInstance()->removeListener(host);
+
+    main()->filesDropped({ownGlobal, otherSet, ownScene}, 0, 0);
+    tessary_test::pumpMessages(20);
+    ASSERT_EQ(drops.seen.size(), 2u);
+    EXPECT_EQ(drops.seen[0], std::make_pair(23, ownGlobal));
+    EXPECT_EQ(drops.seen[1], std::make_pair(21, otherSet));
+
+    // Nothing is taken while a page is shown over the editor.
+    drops.seen.clear();
+    MessageEngine::getInstance()->addListener(host);
+    host->getMasterGuiManager()->showDeviceSelect();
+    ASSERT_NE(main()->getOverlayHolder(), nullptr);
+    EXPECT_FALSE(main()->isInterestedInFileDrag({otherSet}));
+    MessageEngine::getInstance()->removeListener(host);
+    main()->filesDropped({otherSet}, 0, 0);
+    tessary_test::pumpMessages(20);
+    EXPECT_TRUE(drops.seen.empty());
+    MessageEngine::getInstance()->addListener(host);
+}
+
+TEST_F(MainComponentTest, GlobalPageOpensOnTheDimmedLayerAndClosesWithMessage17)
+{
+    ASSERT_TRUE(choose(bostin.modelIndex));
+    main()->getSceneRow()->getGlobalButton()->triggerClick();
+    tessary_test::pumpMessages(30);
+    ASSERT_NE(main()->getGlobalPage(), nullptr);
+    ASSERT_NE(main()->getOverlayHolder(), nullptr);
+    EXPECT_EQ(main()->getGlobalPage()->getParentComponent(), main()->getOverlayHolder());
+    postBroadcastMessage(Message4Param::closeGlobalOverlay);
+    tessary_test::pumpMessages(50);
+    EXPECT_EQ(main()->getGlobalPage(), nullptr);
+    EXPECT_EQ(main()->getOverlayHolder(), nullptr);
+}
+
+TEST_F(MainComponentTest, ScreensOfTheDeviceSelectDialogAndAnOpenedEditor)
+{
+    auto* page = deviceSelect();
+    const auto dialog = page->createComponentSnapshot(page->getLocalBounds());
+    EXPECT_EQ(dialog.getWidth(), DeviceSelectComponent::pageWidth);
+    EXPECT_EQ(dialog.getHeight(), DeviceSelectComponent::pageHeight);
+    EXPECT_GT(countColours(dialog), 20);
+    // The page is black around the list; the first row is selected (light
+    // grey), the second white.
+    EXPECT_EQ(dialog.getPixelAt(5, 5).getARGB(), 0xff000000u);
+    EXPECT_EQ(dialog.getPixelAt(24 + 150, 60 + 80).getARGB(), 0xffd3d3d3u);
+    EXPECT_EQ(dialog.getPixelAt(24 + 150, 60 + 85 + 80).getARGB(), 0xffffffffu);
+    keep(dialog, "device-select");
+    keep(main()->createComponentSnapshot(main()->getLocalBounds()), "boot-window");
+    grabScreen("device-select");
+
+    ASSERT_TRUE(choose(bostin.modelIndex));
+    auto* controller = host->getDeviceEnvironment()->getGuiController();
+    controller->getSelection().insert(2);
+    controller->selectionChanged(nullptr);
+    tessary_test::pumpMessages(50);
+
+    auto* m = main();
+    const auto editor = m->createComponentSnapshot(m->getLocalBounds());
+    // Bostin double: picture 680 x 185, four scenes and global data.
+    EXPECT_EQ(editor.getWidth(), 746);
+    EXPECT_EQ(editor.getHeight(), 220 + 347 + 36 + 25);
+    EXPECT_GT(countColours(editor), 50);
+    keep(editor, "editor");
+    grabScreen("editor");
+}
+
+TEST(DeviceSelectRows, VersionTextsFollowTheModel)
+{
+    struct Case
+    {
+        int model, major, minor;
+        const char* text;
+    };
+    for (auto c : {Case{1, 1, 3, "1.3.x"}, Case{0, 2, 10, "2.10.x"}, Case{14, 1, 5, "1.05"},
+                   Case{2, 3, 12, "3.12"}, Case{15, 4, 7, "7"}, Case{17, 0, 21, "21"}})
+    {
+        DeviceId id;
+        id.modelIndex = c.model;
+        id.majorVersion = c.major;
+        id.minorVersion = c.minor;
+        EXPECT_EQ(DeviceSelectComponent::formatVersion(id), c.text) << c.model;
+    }
+}
+
+TEST(DeviceSelectRows, TheCurrentDeviceIsListedOnceOnlyWhenAllFourFieldsMatch)
+{
+    DeviceId a;
+    a.modelIndex = 16;
+    a.online = true;
+    a.inputName = "in";
+    a.outputName = "out";
+    auto b = a;
+    EXPECT_TRUE(DeviceSelectComponent::isSameDevice(a, b));
+    b.online = false;
+    EXPECT_FALSE(DeviceSelectComponent::isSameDevice(a, b));
+    b = a;
+    b.outputName = "other";
+    EXPECT_FALSE(DeviceSelectComponent::isSameDevice(a, b));
+    b = a;
+    b.majorVersion = 9; // versions do not take part
+    EXPECT_TRUE(DeviceSelectComponent::isSameDevice(a, b));
+}
+
+TEST_F(MainComponentTest, ScannedDeviceEqualToTheCurrentOneIsListedOnce)
+{
+    PreferencesData::getInstance()->midiPortManualSetting = false;
+    addDevice(bostin, "Bostin Sim");
+    postBroadcastMessage(Message4Param::midiSetupChanged);
+    ASSERT_TRUE(
+        tessary_test::pumpUntil([this] { return log->count(Message4Param::deviceListRescanned) > 0; }));
+    ASSERT_TRUE(choose(bostin.modelIndex));
+    ASSERT_TRUE(host->getDeviceEnvironment()->getDeviceId().online);
+    // Every rescan the new ports started has ended.
+    ASSERT_TRUE(tessary_test::pumpUntil(
+        [this]
+        {
+            auto* c = host->getMasterConnectionManager();
+            return !c->isScanRunning() && !c->isScanPending();
+        }));
+
+    host->getMasterGuiManager()->showDeviceSelect();
+    ASSERT_NE(deviceSelect(), nullptr);
+    const auto& rows = deviceSelect()->getRows();
+    ASSERT_EQ(rows.size(), 1u); // current device first; the equal scan entry is not repeated
+    EXPECT_TRUE(deviceSelect()->getCancelButton().isEnabled());
+}
+
+TEST_F(MainComponentTest, TitleFollowsTheDocument)
+{
+    ASSERT_TRUE(choose(ambrel.modelIndex));
+    auto* data = document();
+    data->setFilePath(home.folder.getChildFile("set.x").getFullPathName());
+    postBroadcastMessage(Message4Param::dataChanged);
+    tessary_test::pumpMessages(20);
+    const auto base = getLocalisedText("Common_ApplicationName");
+    EXPECT_EQ(window()->getName(), base + " - set.x");
+
+    data->setSceneModified(true);
+    postBroadcastMessage(Message4Param::dataChanged);
+    tessary_test::pumpMessages(20);
+    EXPECT_EQ(window()->getName(), base + " - set.x " + getLocalisedText("Common_WindowTitleModified"));
+
+    data->setSceneModified(false);
+    data->setGlobalModified(true); // not part of the title
+    data->setFilePath({});
+    postBroadcastMessage(Message4Param::dataChanged);
+    tessary_test::pumpMessages(20);
+    EXPECT_EQ(window()->getName(), base + " - " + getLocalisedText("Common_UntitledFileName"));
+}
+
+// The window with a newer module's content: sizes, buttons and the close rule.
+class ModuleWindowTest : public MainComponentTest
+{
+protected:
+    void SetUp() override
+    {
+        MainComponentTest::SetUp();
+        using namespace tessary_editor::gui_core;
+        for (int index = 0; index < 3; ++index)
+        {
+            MainComponentFactory::getInstance()->setCreator(index,
+                                                            []
+                                                            {
+                                                                auto* c = new juce::Component("module");
+                                                                c->setSize(1100, 800);
+                                                                return c;
+                                                            });
+            MenuBarModelFactory::getInstance()->setCreator(index, [] { return new MenuModelDouble(); });
+        }
+    }
+    void TearDown() override
+    {
+        using namespace tessary_editor::gui_core;
+        for (int index = 0; index < 3; ++index)
+        {
+            MainComponentFactory::getInstance()->setCreator(index, {});
+            MenuBarModelFactory::getInstance()->setCreator(index, {});
+            MainWindow::setModuleCloseChecks(index, {});
+        }
+        MainComponentTest::TearDown();
+    }
+
+    struct MenuModelDouble : public juce::MenuBarModel
+    {
+        juce::StringArray getMenuBarNames() override { return {"Module"}; }
+        juce::PopupMenu getMenuForIndex(int, const juce::String&) override { return {}; }
+        void menuItemSelected(int, int) override {}
+    };
+};
+
+TEST_F(ModuleWindowTest, AModuleGetsItsMenuBarResizableWindowAndMinimumSize)
+{
+    window()->setEditorType(1);
+    EXPECT_TRUE(window()->isModuleShown());
+    EXPECT_EQ(window()->getModuleIndex(), 1);
+    EXPECT_EQ(window()->getClassicContent(), nullptr);
+    EXPECT_NE(dynamic_cast<MenuModelDouble*>(menuOf(*window())), nullptr);
+    EXPECT_TRUE(window()->isResizable());
+    auto* limits = window()->getConstrainer();
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->getMinimumWidth(), 1068);
+    EXPECT_EQ(limits->getMinimumHeight(), 790);
+    EXPECT_EQ(window()->getContentComponent()->getWidth(), 1100);
+
+    // Back to the classic window: the module's menu model stays until the next module.
+    auto* menuModel = window()->getModuleMenuModel();
+    window()->createClassicMainComponent();
+    window()->installClassicMenuBar();
+    EXPECT_FALSE(window()->isModuleShown());
+    EXPECT_EQ(window()->getModuleMenuModel(), menuModel);
+    EXPECT_EQ(menuOf(*window()), host->getMenuBarManager());
+}
+
+TEST_F(ModuleWindowTest, AnIndexWithoutAModuleLeavesTheWindowEmptyWithTheClassicMenu)
+{
+    window()->setEditorType(5);
+    EXPECT_EQ(window()->getContentComponent(), nullptr);
+    EXPECT_EQ(menuOf(*window()), host->getMenuBarManager());
+    EXPECT_FALSE(window()->isModuleShown());
+}
+
+TEST_F(ModuleWindowTest, CloseRulesOfTheModules)
+{
+    int answer = 1;
+    MainWindow::setModuleCloseChecks(0, {[&] { return answer; }, {}, {}});
+    window()->setEditorType(0);
+    EXPECT_FALSE(window()->mayClose());
+    answer = 2;
+    EXPECT_TRUE(window()->mayClose());
+
+    bool modified = false;
+    int saves = 0;
+    MainWindow::setModuleCloseChecks(2, {{}, [&] { return modified; }, [&] { ++saves; }});
+    window()->setEditorType(2);
+    host->getUndoManager()->clearUndoHistory();
+    EXPECT_TRUE(window()->mayClose()); // nothing to undo, flags clear: no question
+    EXPECT_TRUE(dialogs.requests.empty());
+
+    modified = true;
+    dialogs.answerButton(2);
+    EXPECT_FALSE(window()->mayClose());
+    dialogs.answerButton(1);
+    EXPECT_TRUE(window()->mayClose());
+    EXPECT_EQ(saves, 0);
+    dialogs.answerButton(0);
+    EXPECT_TRUE(window()->mayClose());
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(dialogs.requests.size(), 3u);
+
+    // While another modal step runs: no question, save and close.
+    host->getMasterGuiManager()->setBusy(true);
+    EXPECT_TRUE(window()->mayClose());
+    EXPECT_EQ(saves, 2);
+    host->getMasterGuiManager()->setBusy(false);
+}
+
+TEST_F(MainComponentTest, ClassicCloseAsksAboutUnsavedData)
+{
+    EXPECT_TRUE(window()->mayClose()); // no environment yet
+    ASSERT_TRUE(choose(ambrel.modelIndex));
+    document()->setSceneModified(true);
+    dialogs.answerButton(2);
+    EXPECT_FALSE(window()->mayClose());
+    host->getMasterGuiManager()->setBusy(true);
+    EXPECT_FALSE(window()->mayClose()); // not asked while a dialog runs
+    host->getMasterGuiManager()->setBusy(false);
+    dialogs.answerButton(1);
+    EXPECT_TRUE(window()->mayClose());
+}
+} // namespace gui_test
