@@ -4,6 +4,7 @@
 #include "app/CZQBClipboard.h"
 #include "app/CZQBResource.h"
 #include "app/DebugLogger.h"
+#include "app/DocumentOpener.h"
 #include "app/FileDiscardChecker.h"
 #include "app/FileManager.h"
 #include "app/MasterGuiManager.h"
@@ -71,6 +72,7 @@ Host::Host()
 
     if (auto* engine = MessageEngine::getInstance())
         engine->addListener(this);
+    documentOpener = std::make_unique<DocumentOpener>(*this);
     trace("register Host");
 }
 
@@ -100,6 +102,7 @@ Host::~Host()
     actionManager.reset();
     trace("delete ActionManager");
 
+    documentOpener.reset();
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
     trace("unregister Host");

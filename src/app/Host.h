@@ -11,6 +11,7 @@
 class ActionManager;
 class DeviceEnvironment;
 class DeviceId;
+class DocumentOpener;
 class FileManager;
 class MasterConnectionManager;
 class MasterGuiManager;
@@ -61,6 +62,13 @@ public:
     bool setDeviceEnvironment(const DeviceId& id);
     // Shows the editor of the current environment's model and posts message 2.
     void showEditorForCurrentModel(bool useFactoryContent);
+
+    // Opens the document path on an open request; true when the request is
+    // finished and a device-select page may close (HostDocuments.cpp).
+    bool openDocument();
+    // Opens the document path at the end of the boot; true when no
+    // device-select page is needed.
+    bool bootWithFile();
 
     // Managers; null until Application::initialise has stored them.
     MasterGuiManager* getMasterGuiManager() const { return guiManager.get(); }
@@ -120,6 +128,7 @@ public:
 private:
     void installTranslations();
     bool bootWithDocument();
+    bool openIntoNewEnvironment(const DeviceId& id, const juce::String& path, bool isGlobal);
     void handleDeviceSelectClosed();
     void handleDeviceChosen(DeviceId* chosen);
     void runAutomaticReceive();
@@ -140,6 +149,7 @@ private:
     std::unique_ptr<juce::LookAndFeel> defaultLookAndFeel;
     std::unique_ptr<juce::Component> pendingComponent;
     juce::String newerModuleDocumentPath;
+    std::unique_ptr<DocumentOpener> documentOpener;
 
     JUCE_DECLARE_NON_COPYABLE(Host)
 };
