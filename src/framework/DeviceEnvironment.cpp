@@ -1,5 +1,7 @@
 #include "framework/DeviceEnvironment.h"
 
+#include "app/CZQBClipboard.h"
+#include "app/Host.h"
 #include "app/Message4Param.h"
 #include "app/MessageEngine.h"
 #include "framework/DataCenter.h"
@@ -7,12 +9,21 @@
 #include "framework/GlobalDataAccessor.h"
 #include "framework/GlobalParameterDataAccessor.h"
 #include "framework/GuiController.h"
+#include "framework/InitializeBlockAction.h"
+#include "framework/InitializeSceneDataAction.h"
+#include "framework/ParameterBlockSet.h"
+#include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
+#include "framework/SceneParameterTable.h"
+#include "framework/SetBlockDataAction.h"
+#include "framework/SetSceneDataAction.h"
 #include "framework/StringTable.h"
+#include "framework/SupportedModels.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/ConnectionManager.h"
 #include "midi/SysExGenerator.h"
 
+#include <cstring>
 #include <iostream>
 #include <mutex>
 
@@ -111,4 +122,192 @@ void DeviceEnvironment::onMidiDeviceChanged()
 
     if (result != nullptr)
         std::cerr << result << std::endl;
+}
+
+// ---- clipboard ----
+
+namespace
+{
+juce::UndoManager* undoManager()
+{
+    auto* host = Host::getInstance();
+    return host != nullptr ? host->getUndoManager() : nullptr;
+}
+
+void putOnClipboard(const ParameterBlockSet& set, const juce::String& type)
+{
+    if (set.size() == 0)
+        return;
+    auto xml = set.createXml();
+    auto* clipboard = CZQBClipboard::getInstance();
+    if (xml == nullptr || clipboard == nullptr)
+        return;
+    const auto text = xml->toString();
+    juce::MemoryBlock payload(text.toRawUTF8(), text.getNumBytesAsUTF8());
+    clipboard->copyText(type, payload);
+}
+
+// A block from the clipboard made fit for one control: pairs whose parameter
+// the control's table row does not have are dropped, values are held to the
+// row's range. Text from outside the program arrives here unchecked.
+ParameterBlockData fitToControl(const ParameterBlockData& block, const SceneDataAccessor& accessor,
+                                const SceneData* scene, const ParameterInformation& control)
+{
+    ParameterBlockData fitted = block;
+    fitted.pairs.clear();
+    const auto* table = accessor.getParameterTable();
+    if (table == nullptr)
+        return fitted;
+    for (const auto& pair : block.pairs)
+    {
+        ParameterRow row;
+        if (!table->lookUp(row, control.group, control.element, pair.parameterId) ||
+            !row.fitsImage(scene->getSize()))
+            continue;
+        const int low = accessor.getMin(scene, control.group, control.element, pair.parameterId);
+        const int high = accessor.getMax(scene, control.group, control.element, pair.parameterId);
+        fitted.addPair(pair.parameterId, low <= high ? juce::jlimit(low, high, pair.value) : low);
+    }
+    return fitted;
+}
+} // namespace
+
+juce::String DeviceEnvironment::getParameterClipboardType(int modelIndex)
+{
+    return SupportedModels::getDisplayName(modelIndex) + " - SceneParameter";
+}
+
+juce::String DeviceEnvironment::getSceneClipboardType(int modelIndex)
+{
+    return SupportedModels::getDisplayName(modelIndex) + " - SceneData";
+}
+
+void DeviceEnvironment::copyParameters()
+{
+    auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
+    if (guiController == nullptr || sceneAccessor == nullptr || scene == nullptr)
+        return;
+    ParameterBlockSet set;
+    for (auto* control : guiController->getSelectedControllers())
+        set.add(sceneAccessor->getBlock(scene, control));
+    putOnClipboard(set, getParameterClipboardType(getModelIndex()));
+}
+
+void DeviceEnvironment::cutParameters()
+{
+    auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
+    auto* undo = undoManager();
+    if (guiController == nullptr || sceneAccessor == nullptr || scene == nullptr || undo == nullptr)
+        return;
+    const int sceneIndex = dataCenter->getCurrentScene();
+    ParameterBlockSet set;
+    undo->beginNewTransaction("CutParameters");
+    for (auto* control : guiController->getSelectedControllers())
+    {
+        set.add(sceneAccessor->getBlock(scene, control));
+        undo->perform(new InitializeBlockAction(sceneIndex, *control), "CutParameter");
+    }
+    putOnClipboard(set, getParameterClipboardType(getModelIndex()));
+}
+
+void DeviceEnvironment::clearParameters()
+{
+    auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
+    auto* undo = undoManager();
+    if (guiController == nullptr || sceneAccessor == nullptr || scene == nullptr || undo == nullptr)
+        return;
+    const int sceneIndex = dataCenter->getCurrentScene();
+    undo->beginNewTransaction("CutParameters");
+    for (auto* control : guiController->getSelectedControllers())
+        undo->perform(new InitializeBlockAction(sceneIndex, *control), "CutParameter");
+}
+
+void DeviceEnvironment::pasteParameters()
+{
+    auto* clipboard = CZQBClipboard::getInstance();
+    auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
+    auto* undo = undoManager();
+    if (clipboard == nullptr || guiController == nullptr || sceneAccessor == nullptr || scene == nullptr ||
+        undo == nullptr)
+        return;
+
+    juce::MemoryBlock payload;
+    if (!clipboard->pasteText(getParameterClipboardType(getModelIndex()), payload) ||
+        payload.getSize() == 0 || payload.getSize() > maxClipboardBytes)
+        return;
+    auto xml = juce::parseXML(payload.toString());
+    if (xml == nullptr)
+        return;
+    ParameterBlockSet remaining;
+    if (!remaining.readXml(*xml))
+        return;
+
+    const int sceneIndex = dataCenter->getCurrentScene();
+    undo->beginNewTransaction("PasteBlockData");
+    for (auto* control : guiController->getSelectedControllers())
+    {
+        for (int i = 0; i < remaining.size(); ++i)
+        {
+            const auto block = remaining.get(i);
+            if (block.editType != control->editType)
+                continue;
+            undo->perform(new SetBlockDataAction(
+                              sceneIndex, fitToControl(block, *sceneAccessor, scene, *control), *control),
+                          "SetBlockData");
+            remaining.remove(i);
+            break;
+        }
+    }
+}
+
+void DeviceEnvironment::copySceneData()
+{
+    auto* clipboard = CZQBClipboard::getInstance();
+    auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
+    if (Host::getInstance() == nullptr || clipboard == nullptr || scene == nullptr)
+        return;
+    clipboard->copyText(getSceneClipboardType(getModelIndex()),
+                        juce::MemoryBlock(scene->getData(), (size_t) scene->getSize()));
+}
+
+void DeviceEnvironment::cutSceneData()
+{
+    auto* clipboard = CZQBClipboard::getInstance();
+    auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
+    auto* undo = undoManager();
+    if (clipboard == nullptr || scene == nullptr || undo == nullptr)
+        return;
+    undo->beginNewTransaction("CutSceneData");
+    clipboard->copyText(getSceneClipboardType(getModelIndex()),
+                        juce::MemoryBlock(scene->getData(), (size_t) scene->getSize()));
+    undo->perform(new InitializeSceneDataAction(dataCenter->getCurrentScene()), "CutSceneData");
+}
+
+void DeviceEnvironment::pasteSceneData()
+{
+    auto* clipboard = CZQBClipboard::getInstance();
+    auto* undo = undoManager();
+    if (dataCenter == nullptr || clipboard == nullptr || undo == nullptr)
+        return;
+    juce::MemoryBlock payload;
+    if (!clipboard->pasteText(getSceneClipboardType(getModelIndex()), payload))
+        return;
+    std::unique_ptr<SceneData> pasted(dataCenter->createSceneData());
+    // Only a payload of exactly one scene is taken: anything else is not a
+    // scene of this model and would be cut short or padded with defaults.
+    if (pasted == nullptr || payload.getSize() != (size_t) pasted->getSize())
+        return;
+    std::memcpy(pasted->getData(), payload.getData(), payload.getSize());
+    undo->beginNewTransaction("PasteSceneData");
+    undo->perform(new SetSceneDataAction(dataCenter->getCurrentScene(), pasted.get()), "PasteSceneData");
+}
+
+void DeviceEnvironment::clearSceneData()
+{
+    auto* undo = undoManager();
+    if (CZQBClipboard::getInstance() == nullptr || undo == nullptr)
+        return;
+    undo->beginNewTransaction("ClearSceneData");
+    undo->perform(new InitializeSceneDataAction(dataCenter != nullptr ? dataCenter->getCurrentScene() : 0),
+                  "ClearSceneData");
 }

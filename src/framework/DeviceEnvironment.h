@@ -54,6 +54,26 @@ public:
     GlobalDataAccessor* getGlobalDataAccessor() const { return legacyGlobalAccessor.get(); }
     void setGlobalDataAccessor(GlobalDataAccessor* accessor);
 
+    // Clipboard kinds of the model: its display name, " - " and
+    // "SceneParameter" (controls) or "SceneData" (a whole scene).
+    static juce::String getParameterClipboardType(int modelIndex);
+    static juce::String getSceneClipboardType(int modelIndex);
+
+    // Cut, copy, paste and clear of the selected controls of the current
+    // scene (all parameters of each) and of the whole current scene. Edits
+    // are undoable; a missing piece makes an operation do nothing.
+    void copyParameters();
+    void cutParameters();
+    void pasteParameters();
+    void clearParameters();
+    void copySceneData();
+    void cutSceneData();
+    void pasteSceneData();
+    void clearSceneData();
+
+    // Clipboard payloads larger than this are not read.
+    static constexpr size_t maxClipboardBytes = 1 << 20;
+
     int getDisplayType() const { return displayType; }
     void setDisplayType(int type) { displayType = type; }
     int getCommonEditType() const { return commonEditType; }

@@ -2,7 +2,11 @@
 
 #include "framework/ParameterBlockData.h"
 
+#include <juce_core/juce_core.h>
+
 #include <cstddef>
+#include <limits>
+#include <memory>
 #include <vector>
 
 // The blocks of several controls, in order.
@@ -22,6 +26,18 @@ public:
     void remove(int index);
 
     const std::vector<ParameterBlockData>& getBlocks() const { return blocks; }
+
+    // The clipboard form: a "ParameterBlockSet" element with one
+    // "ParameterBlock" per block that has parameters; null without blocks.
+    std::unique_ptr<juce::XmlElement> createXml() const;
+
+    // Reads the clipboard form back. False when the root is not a
+    // "ParameterBlockSet" (any case) or the document holds more than
+    // maxBlocks blocks or maxPairs pairs in one block; the set is then empty.
+    bool readXml(const juce::XmlElement& root);
+
+    static constexpr int maxBlocks = 4096;
+    static constexpr int maxPairs = 4096;
 
 private:
     std::vector<ParameterBlockData> blocks;
