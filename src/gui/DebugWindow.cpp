@@ -1,0 +1,38 @@
+#include "gui/DebugWindow.h"
+
+#include "app/Host.h"
+#include "app/Message4Param.h"
+#include "app/MessageEngine.h"
+#include "gui/DebugMainComponent.h"
+
+DebugWindow::DebugWindow()
+    : juce::DocumentWindow("DebugWindow", juce::Colour(0xffd3d3d3),
+                           juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton)
+{
+    setContentOwned(new DebugMainComponent(), true);
+    setBounds(50, 50, 500, 300);
+    setResizable(true, false);
+    setName("Debug Window");
+    setVisible(true);
+}
+
+DebugWindow::~DebugWindow()
+{
+    clearContentComponent();
+}
+
+void DebugWindow::closeButtonPressed()
+{
+    postBroadcastMessage(Message4Param::deletePendingComponent);
+}
+
+DebugWindow* DebugWindow::openForHost()
+{
+    auto* host = Host::getInstance();
+    if (host == nullptr || host->getPendingComponent() != nullptr)
+        return nullptr;
+    auto window = std::make_unique<DebugWindow>();
+    auto* pointer = window.get();
+    host->setPendingComponent(std::move(window));
+    return pointer;
+}
