@@ -7,6 +7,7 @@
 #include "framework/SceneSet.h"
 #include "framework/TargetSelectComponent.h"
 #include "gui/OverlayComponentHolder.h"
+#include "midi/DeviceScanMidiPortManager.h"
 #include "midi/DeviceScanner.h"
 
 namespace gui_test
@@ -103,10 +104,10 @@ TEST_F(BootTest, ScanBootListsTheSimulatedDevicesWithinTheScanWaits)
     EXPECT_TRUE(page->getOnlyConnectedToggle().isEnabled());
     EXPECT_EQ(page->getChosenDevice().modelIndex, kavrin.modelIndex);
 
-    // The scan's own waits: 200 ms to settle before the requests, and
-    // 150 ms when the scan clients close; the reply window ends early once
-    // every destination has answered.
-    const double scanWaits = DeviceScanner::settleMs + 150;
+    // The scan's own waits: 150 ms after opening its clients, 200 ms before
+    // the requests and 150 ms when the clients close; the reply window ends
+    // early once every destination has answered.
+    const double scanWaits = 2 * DeviceScanMidiPortManager::settleMs + DeviceScanner::settleMs;
     EXPECT_GE(elapsed, scanWaits);
     EXPECT_LT(elapsed, scanWaits + DeviceScanner::defaultReplyWindowMs);
     std::cout << "[ measure  ] start to device select: " << juce::roundToInt(elapsed) << " ms (scan waits "

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the real editor binary under Xvfb against simulated devices joined
+# through the virtual MIDI service's socket, and measures the time from launch
+# to the device-select dialog and to the dialog listing the devices. Leaves a
+# screen grab of the dialog in the scratch folder.
+# Usage: editor_startup.sh <editor binary> <scratch folder>
+set -u
+editor="$1"
+scratch="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+inner() {
+  export HOME="$scratch/home"
+  export XDG_CONFIG_HOME="$scratch/home/config"
+  export XDG_RUNTIME_DIR="$scratch/runtime"
+  export TESSARY_MIDI=virtual
+  export TESSARY_DIALOGS=stderr
+  export TESSARY_MIDI_SOCKET="$scratch/runtime/midi.sock"
+
+  local start
+  start=$(python3 -c 'import time; print(time.time())')
+  "$editor" > "$scratch/editor.log" 2>&1 &
+  local editor_pid=$!
+  python3 "$here/device_simulator.py" "$TESSARY_MIDI_SOCKET" \
+    "Bostin Sim:103:1.2" "Kavrin Sim:136:2.5" "Ambrel Sim:102:0.7" 2> "$scratch/simulator.log" &
+  local simulator=$!
+
+  # When each boot line first appears, in milliseconds since the launch;
+  # up to 20 s, until a scan has seen the simulated devices.
+  python3 - "$start" "$scratch/editor.log" > "$scratch/times.log" <<'PY'
+import sys, time
+t0, path = float(sys.argv[1]), sys.argv[2]
+marks = ["Boot (finished scanning devices)", "Boot (some devices are connected or no devices)", "Scanned devices..."]
+seen = {}
+while time.time() - t0 < 20 and len(seen) < len(marks):
+    try:
+        text = open(path, errors="replace").read()
+    except OSError:
+        text = ""
+    for m in marks:
+        if m not in seen and m in text:
+            seen[m] = (time.time() - t0) * 1000
+    time.sleep(0.002)
+for m in marks:
+    print("%s\t%s" % (m, "%d" % seen[m] if m in seen else "none"))
+PY
+  sleep 1
+  import -window root "$scratch/device-select.png" 2>/dev/null
+
+  kill -TERM "$editor_pid" 2>/dev/null
+  for _ in $(seq 1 100); do
+    kill -0 "$editor_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill "$simulator" 2>/dev/null
+  wait 2>/dev/null
+}
+# Under the X server the script runs itself again to do the work.
+if [ "${3:-}" = "--inside-x" ]; then
+  inner
+  exit 0
+fi
+
+rm -rf "$scratch"
+mkdir -p "$scratch/home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$editor" "$scratch" --inside-x
+
+cat "$scratch/editor.log"
+value() { grep -F "$1" "$scratch/times.log" | cut -f2; }
+scan=$(value "Boot (finished scanning devices)")
+dialog=$(value "Boot (some devices are connected or no devices)")
+rescan=$(value "Scanned devices...")
+echo "launch to end of boot scan: ${scan:-none} ms"
+echo "launch to device-select dialog: ${dialog:-none} ms"
+echo "launch to rescan that lists the simulated devices: ${rescan:-none} ms"
+[ -n "$dialog" ] && [ "$dialog" != none ] && [ "$dialog" -lt 10000 ]
