@@ -5,6 +5,7 @@
 #include "app/CZQBResource.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
+#include "app/LicensePageAccessController.h"
 #include "app/MasterGuiManager.h"
 #include "app/MenuBarManager.h"
 #include "app/MessageEngine.h"
@@ -107,14 +108,13 @@ bool Application::createHostAndManagers()
 
     host->setUpCommandsAndMenus();
 
-    // The web-page settings service (LicensePageAccessController) joins this
-    // check once it exists.
     return host->getActionManager() != nullptr && host->getCommandManager() != nullptr &&
            host->getMenuBarManager() != nullptr && host->getFileManager() != nullptr && connectionReady &&
            CZQBResource::getInstance() != nullptr && MessageEngine::getInstance() != nullptr &&
            PreferencesData::getInstance() != nullptr && ConnectedDeviceIdList::getInstance() != nullptr &&
            SupportedModels::getInstance() != nullptr && ImageResourceManager::getInstance() != nullptr &&
-           CZQBClipboard::getInstance() != nullptr && host->getMasterGuiManager() != nullptr;
+           CZQBClipboard::getInstance() != nullptr && LicensePageAccessController::getInstance() != nullptr &&
+           host->getMasterGuiManager() != nullptr;
 }
 
 void Application::initialise(const juce::String& commandLine)

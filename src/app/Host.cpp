@@ -7,6 +7,7 @@
 #include "app/DocumentOpener.h"
 #include "app/FileDiscardChecker.h"
 #include "app/FileManager.h"
+#include "app/LicensePageAccessController.h"
 #include "app/MasterGuiManager.h"
 #include "app/MenuBarManager.h"
 #include "app/MessageEngine.h"
@@ -67,8 +68,8 @@ Host::Host()
     trace("acquire SupportedModels");
     ConnectedDeviceIdList::acquire();
     trace("acquire ConnectedDeviceIdList");
-    // The web-page settings service (LicensePageAccessController) is acquired
-    // here, last, once it exists.
+    LicensePageAccessController::acquire();
+    trace("acquire LicensePageAccessController");
 
     if (auto* engine = MessageEngine::getInstance())
         engine->addListener(this);
@@ -107,7 +108,8 @@ Host::~Host()
         engine->removeListener(this);
     trace("unregister Host");
 
-    // The web-page settings service is released here, first, once it exists.
+    LicensePageAccessController::release();
+    trace("release LicensePageAccessController");
     ConnectedDeviceIdList::release();
     trace("release ConnectedDeviceIdList");
     SupportedModels::release();

@@ -13,6 +13,7 @@
 #include "framework/DeviceEnvironmentFactory.h"
 #include "gui/MainComponent.h"
 #include "gui/MainWindow.h"
+#include "gui/SoftwareLicensePageComponent.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/DeviceId.h"
 #include "midi/MasterConnectionManager.h"
@@ -237,6 +238,16 @@ void Host::handleMessage(const juce::Message& message)
 
     case Message4Param::deletePendingComponent:
         pendingComponent.reset();
+        break;
+
+    case Message4Param::showWebPage:
+        SoftwareLicensePageComponent::showForHost();
+        break;
+
+    case Message4Param::webPageClosedByButton:
+        SoftwareLicensePageComponent::closeForHost();
+        if (guiManager != nullptr)
+            guiManager->showDeviceSelect();
         break;
 
     default:
