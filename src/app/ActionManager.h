@@ -72,10 +72,10 @@ public:
     // Replaces stopping the message loop at the end of quit(); for tests.
     static std::function<void()> quitHandler;
 
-private:
     // Whether every command but Preferences, About and Quit is disabled now.
     bool isBlocked() const;
 
+private:
     bool editorShown = false;
 
     JUCE_DECLARE_NON_COPYABLE(ActionManager)

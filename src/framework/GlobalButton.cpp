@@ -1,5 +1,11 @@
 #include "framework/GlobalButton.h"
 
+#include "app/Host.h"
+#include "app/Message4Param.h"
+#include "app/MessageEngine.h"
+#include "framework/CurrentDeviceEnvironment.h"
+#include "framework/SceneSelectButtonComponent.h"
+#include "gui/BrowserComponent.h"
 #include "gui/ColorTable.h"
 
 GlobalButton::GlobalButton() : juce::TextButton("Global") {}
@@ -8,7 +14,51 @@ void GlobalButton::paintButton(juce::Graphics& g, bool, bool shouldDrawButtonAsD
 {
     auto* palette = ColorTable::getInstance();
     g.fillAll(palette != nullptr ? palette->getColour(1) : juce::Colour(0xff2d2d2d));
-    g.setColour(shouldDrawButtonAsDown && palette != nullptr ? palette->getColour(5)
-                                                             : juce::Colour(0xff646464));
-    g.drawText("Global", getLocalBounds(), juce::Justification::centred, true);
+    g.setColour(shouldDrawButtonAsDown ? (palette != nullptr ? palette->getColour(5) : juce::Colours::white)
+                                       : juce::Colour(0xff646464));
+    g.drawText("Global", 0, 0, getWidth(), getHeight(), juce::Justification::centred, true);
+}
+
+juce::String GlobalButton::findLoadable(const juce::StringArray& paths)
+{
+    const auto model = getCurrentModelIndex();
+    if (Host::getInstance() == nullptr || !model.has_value())
+        return {};
+    for (const auto& path : paths)
+        if (SceneSelectButtonComponent::isLoadableFile(path, 1, *model))
+            return path;
+    return {};
+}
+
+juce::String GlobalButton::browserFileOf(const SourceDetails& details)
+{
+    auto* source = details.sourceComponent.get();
+    if (source == nullptr || details.description.toString() != BrowserComponent::dragDescription)
+        return {};
+    auto* browser = dynamic_cast<BrowserComponent*>(source);
+    if (browser == nullptr)
+        browser = source->findParentComponentOfClass<BrowserComponent>();
+    return browser != nullptr ? browser->getSelectedFile().getFullPathName() : juce::String();
+}
+
+bool GlobalButton::isInterestedInDragSource(const SourceDetails& details)
+{
+    return findLoadable(juce::StringArray(browserFileOf(details))).isNotEmpty();
+}
+
+void GlobalButton::itemDropped(const SourceDetails& details)
+{
+    filesDropped(juce::StringArray(browserFileOf(details)), 0, 0);
+}
+
+bool GlobalButton::isInterestedInFileDrag(const juce::StringArray& files)
+{
+    return findLoadable(files).isNotEmpty();
+}
+
+void GlobalButton::filesDropped(const juce::StringArray& files, int, int)
+{
+    const auto path = findLoadable(files);
+    if (path.isNotEmpty())
+        postBroadcastMessage(Message4Param::globalFileDropped, 0, 0, new juce::String(path));
 }

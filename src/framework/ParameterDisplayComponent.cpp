@@ -3,26 +3,74 @@
 #include "app/CZQBResource.h"
 #include "app/Host.h"
 #include "framework/CurrentDeviceEnvironment.h"
+#include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayComponentHolder.h"
 #include "framework/ParameterDisplayOperator.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
+#include "framework/SetBlockDataAction.h"
+#include "framework/SetParameterAction.h"
+
+namespace
+{
+constexpr const char* wheelActionName = "SetParameterByParamDisplay";
+
+// The transaction the last wheel step went into. A step only joins it while
+// nothing else has touched the undo manager since: no other transaction, no
+// further action in it, no undo.
+struct LastWheelStep
+{
+    const ParameterDisplayComponent* cell = nullptr;
+    juce::UndoManager* undoManager = nullptr;
+    int actionsAfter = 0;
+};
+
+LastWheelStep& lastWheelStep()
+{
+    static LastWheelStep step;
+    return step;
+}
+
+bool mayJoinLastStep(const ParameterDisplayComponent* cell, juce::UndoManager& undo)
+{
+    const auto& last = lastWheelStep();
+    return last.cell == cell && last.undoManager == &undo && !undo.canRedo() &&
+           undo.getNumActionsInCurrentTransaction() == last.actionsAfter &&
+           undo.getCurrentTransactionName() == wheelActionName;
+}
+
+juce::UndoManager* undoManager()
+{
+    auto* host = Host::getInstance();
+    return host != nullptr ? host->getUndoManager() : nullptr;
+}
+} // namespace
 
 ParameterDisplayComponent::ParameterDisplayComponent(int x, int y, ParameterDisplayComponentHolder* owner,
                                                      ParameterDisplayOperator* textOperator, int controlIndex)
     : holder(owner), displayOperator(textOperator), index(controlIndex)
 {
     setName("ParameterDisplayComponent " + juce::String(index));
-    setBounds(x, y, cellWidth, cellHeight);
-    startTimer(30);
+    setWantsKeyboardFocus(true);
+    setMouseClickGrabsKeyboardFocus(true);
+    setSize(cellWidth, cellHeight);
+    setTopLeftPosition(x, y);
+    startTimer(timerIntervalMs);
 }
 
 ParameterDisplayComponent::~ParameterDisplayComponent()
 {
     stopTimer();
+    if (lastWheelStep().cell == this)
+        lastWheelStep() = {};
 }
 
-void ParameterDisplayComponent::timerCallback() {}
+void ParameterDisplayComponent::timerCallback()
+{
+    wheelJoinWindowMs = juce::jmax(0, wheelJoinWindowMs - timerIntervalMs);
+}
 
 ParameterInformation* ParameterDisplayComponent::getInformationOf(const ParameterDisplayComponent* cell)
 {
@@ -47,23 +95,22 @@ void ParameterDisplayComponent::paint(juce::Graphics& g)
     if (Host::getInstance() == nullptr || getCurrentDeviceEnvironment() == nullptr)
         return;
 
+    const auto lines = getDisplayStrings();
     const bool selected = holder != nullptr && holder->getSelection().isSelected(this);
     g.setColour(selected ? juce::Colour(0xffdce442) : juce::Colour(0xff8e8e8e));
-    g.fillRoundedRectangle(getLocalBounds().toFloat(), 2.0f);
+    g.fillRoundedRectangle(0.0f, 0.0f, (float) getWidth(), (float) getHeight(), 2.0f);
 
     g.setColour(juce::Colour(0xff000000));
     g.setFont(getLocalisedFont("Font_TargetSelectItem", juce::Font::plain, 14.0f));
-    const auto lines = getDisplayStrings();
     if (lines.size() == 1)
     {
-        g.drawText(lines[0], getLocalBounds(), juce::Justification::centred, true);
+        g.drawText(lines[0], 0, 0, getWidth(), getHeight(), juce::Justification::centred, true);
     }
     else if (lines.size() >= 2)
     {
-        auto area = getLocalBounds();
-        auto top = area.removeFromTop(area.getHeight() / 2);
-        g.drawText(lines[0], top, juce::Justification::centred, true);
-        g.drawText(lines[1], area, juce::Justification::centred, true);
+        const int half = getHeight() / 2;
+        g.drawText(lines[0], 0, 0, getWidth(), half, juce::Justification::centred, true);
+        g.drawText(lines[1], 0, half, getWidth(), half, juce::Justification::centred, true);
     }
 }
 
@@ -72,32 +119,164 @@ void ParameterDisplayComponent::mouseUp(const juce::MouseEvent& event)
     if (holder == nullptr || event.mouseWasDraggedSinceMouseDown())
         return;
     auto& selection = holder->getSelection();
-    if (event.mods.isShiftDown() || event.mods.isCommandDown())
+    // Shift adds to the selection and Command toggles, as in the control list.
+    if (event.mods.isCommandDown())
     {
         if (selection.isSelected(this))
             selection.deselect(this);
         else
             selection.addToSelection(this);
     }
+    else if (event.mods.isShiftDown())
+    {
+        selection.addToSelection(this);
+    }
     else
     {
         selection.selectOnly(this);
     }
-    publishSelection(holder, this);
+    publishSelection(holder);
 }
 
-void ParameterDisplayComponent::publishSelection(ParameterDisplayComponentHolder* cells,
-                                                 juce::Component* sender)
+void ParameterDisplayComponent::mouseDrag(const juce::MouseEvent&)
+{
+    if (holder == nullptr || isDragAndDropActive())
+        return;
+    holder->getSelection().selectOnly(this);
+    publishSelection(holder);
+    startDragging(dragDescription, this, juce::ScaledImage(), true);
+}
+
+void ParameterDisplayComponent::publishSelection(ParameterDisplayComponentHolder* cells)
 {
     auto* environment = getCurrentDeviceEnvironment();
-    if (cells == nullptr || environment == nullptr || environment->getGuiController() == nullptr)
+    if (cells == nullptr || Host::getInstance() == nullptr || environment == nullptr ||
+        environment->getGuiController() == nullptr)
         return;
     auto* controller = environment->getGuiController();
     auto& chosen = controller->getSelection();
     chosen.clear();
     for (auto* cell : cells->getSelection())
         chosen.insert(cell->getIndex());
+    // The holder is no component; the panel that shows the cells stands for it.
+    juce::Component* sender = nullptr;
+    if (auto* first = cells->getCell(0))
+        sender = first->getParentComponent();
     controller->selectionChanged(sender);
     for (int i = 0; i < cells->getNumCells(); ++i)
         cells->getCell(i)->repaint();
+}
+
+void ParameterDisplayComponent::mouseWheelMove(const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    stepValue(wheel.deltaY);
+}
+
+void ParameterDisplayComponent::stepValue(float deltaY)
+{
+    auto* environment = getCurrentDeviceEnvironment();
+    auto* undo = undoManager();
+    if (deltaY == 0.0f || environment == nullptr || undo == nullptr)
+        return;
+    auto* dataCenter = environment->getDataCenter();
+    auto* scene = DataCenter::getCurrentSceneData(dataCenter);
+    auto* accessor = environment->getSceneDataAccessor();
+    auto* control = getInformationOf(this);
+    if (scene == nullptr || accessor == nullptr || control == nullptr)
+        return;
+
+    int parameter = 0;
+    if (!accessor->getWheelParameter(parameter, scene, control->group, control->element,
+                                     environment->getDisplayType()))
+        return;
+    if (!accessor->isEnabled(scene, control->group, control->element, parameter))
+        return;
+
+    const int current = accessor->getValue(scene, control->group, control->element, parameter);
+    const int minimum = accessor->getMin(scene, control->group, control->element, parameter);
+    const int maximum = accessor->getMax(scene, control->group, control->element, parameter);
+    int next = current;
+    if (deltaY < 0.0f)
+        next = current <= minimum ? minimum : current - 1;
+    else
+        next = current >= maximum ? maximum : current + 1;
+    if (next == current)
+        return;
+
+    auto* action = new SetParameterAction(dataCenter->getCurrentScene(), control->group, control->element,
+                                          parameter, next);
+    // A step joins the open window's transaction only when that transaction
+    // is still this cell's own; a step never folds into another edit.
+    if (wheelJoinWindowMs == 0 || !mayJoinLastStep(this, *undo))
+        undo->beginNewTransaction();
+    wheelJoinWindowMs = wheelJoinMs;
+    undo->perform(action, wheelActionName);
+    lastWheelStep() = {this, undo, undo->getNumActionsInCurrentTransaction()};
+}
+
+bool ParameterDisplayComponent::isInterestedInDragSource(const SourceDetails& details)
+{
+    const auto description = details.description.toString();
+    return description == dragDescription || description == listDragDescription;
+}
+
+void ParameterDisplayComponent::itemDropped(const SourceDetails& details)
+{
+    if (details.description.toString() != dragDescription)
+        return;
+    auto* source = dynamic_cast<ParameterDisplayComponent*>(details.sourceComponent.get());
+    auto* from = getInformationOf(source);
+    auto* to = getInformationOf(this);
+    if (from == nullptr || to == nullptr || from->editType != to->editType ||
+        (from->group == to->group && from->element == to->element))
+        return;
+
+    if (juce::ModifierKeys::getCurrentModifiers().isAltDown())
+        source->copyControllerTo(*this);
+    else
+        source->swapControllerWith(*this);
+
+    if (holder != nullptr)
+    {
+        holder->getSelection().selectOnly(this);
+        publishSelection(holder);
+    }
+}
+
+void ParameterDisplayComponent::copyControllerTo(ParameterDisplayComponent& target)
+{
+    auto* environment = getCurrentDeviceEnvironment();
+    auto* undo = undoManager();
+    auto* from = getInformationOf(this);
+    auto* to = getInformationOf(&target);
+    if (environment == nullptr || undo == nullptr || from == nullptr || to == nullptr)
+        return;
+    auto* scene = DataCenter::getCurrentSceneData(environment->getDataCenter());
+    auto* accessor = environment->getSceneDataAccessor();
+    if (scene == nullptr || accessor == nullptr)
+        return;
+    const auto block = accessor->getBlock(scene, from);
+    undo->beginNewTransaction("DragCopyController");
+    undo->perform(new SetBlockDataAction(environment->getDataCenter()->getCurrentScene(), block, *to),
+                  "DragCopyController");
+}
+
+void ParameterDisplayComponent::swapControllerWith(ParameterDisplayComponent& target)
+{
+    auto* environment = getCurrentDeviceEnvironment();
+    auto* undo = undoManager();
+    auto* from = getInformationOf(this);
+    auto* to = getInformationOf(&target);
+    if (environment == nullptr || undo == nullptr || from == nullptr || to == nullptr)
+        return;
+    auto* scene = DataCenter::getCurrentSceneData(environment->getDataCenter());
+    auto* accessor = environment->getSceneDataAccessor();
+    if (scene == nullptr || accessor == nullptr)
+        return;
+    const int sceneIndex = environment->getDataCenter()->getCurrentScene();
+    const auto sourceBlock = accessor->getBlock(scene, from);
+    const auto targetBlock = accessor->getBlock(scene, to);
+    undo->beginNewTransaction();
+    undo->perform(new SetBlockDataAction(sceneIndex, sourceBlock, *to), "DragSwapController1");
+    undo->perform(new SetBlockDataAction(sceneIndex, targetBlock, *from), "DragSwapController2");
 }

@@ -1,12 +1,15 @@
 #include "framework/SceneSelectComponent.h"
 
+#include "app/ActionManager.h"
 #include "app/CZQBResource.h"
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
 #include "app/Message4Param.h"
 #include "app/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
+#include "framework/DeviceEnvironment.h"
 #include "framework/SupportedModels.h"
+#include "framework/TargetSelectComponent.h"
 #include "gui/ColorTable.h"
 
 SceneSelectComponent::SceneSelectComponent() : shadow(juce::DropShadow(juce::Colour(0x80000000), 4, {1, 1}))
@@ -82,4 +85,43 @@ void SceneSelectComponent::handleMessage(const juce::Message& message)
     if (auto* m = Message4Param::from(message); m != nullptr && m->id == Message4Param::dataChanged)
         for (auto& button : sceneButtons)
             button->repaint();
+}
+
+juce::ApplicationCommandTarget* SceneSelectComponent::getNextCommandTarget()
+{
+    return TargetSelectComponent::nextEditCommandTarget();
+}
+
+void SceneSelectComponent::getAllCommands(juce::Array<juce::CommandID>& commands)
+{
+    TargetSelectComponent::getEditCommands(commands);
+}
+
+void SceneSelectComponent::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    TargetSelectComponent::fillEditCommandInfo(commandID, result);
+}
+
+bool SceneSelectComponent::perform(const InvocationInfo& info)
+{
+    auto* environment = getCurrentDeviceEnvironment();
+    if (Host::getInstance() == nullptr || environment == nullptr)
+        return false;
+    switch (info.commandID)
+    {
+    case ActionManager::editCut:
+        environment->cutSceneData();
+        return true;
+    case ActionManager::editCopy:
+        environment->copySceneData();
+        return true;
+    case ActionManager::editPaste:
+        environment->pasteSceneData();
+        return true;
+    case ActionManager::editClear:
+        environment->clearSceneData();
+        return true;
+    default:
+        return false;
+    }
 }

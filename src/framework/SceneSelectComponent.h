@@ -9,8 +9,9 @@
 #include <vector>
 
 // The row of scene buttons above the panel picture, with the "Global" button
-// for models with global data.
+// for models with global data. Scene cut, copy, paste and clear act here.
 class SceneSelectComponent : public juce::Component,
+                             public juce::ApplicationCommandTarget,
                              public juce::Button::Listener,
                              public juce::MessageListener
 {
@@ -25,6 +26,12 @@ public:
     void resized() override;
     void buttonClicked(juce::Button*) override;
     void handleMessage(const juce::Message&) override;
+
+    // Cut, Copy, Paste and Clear of the current scene.
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands(juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+    bool perform(const InvocationInfo& info) override;
 
     int getNumSceneButtons() const { return (int) sceneButtons.size(); }
     SceneSelectButtonComponent* getSceneButton(int index) const;

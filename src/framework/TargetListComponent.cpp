@@ -1,5 +1,8 @@
 #include "framework/TargetListComponent.h"
 
+#include "app/ActionManager.h"
+#include "app/CZQBResource.h"
+#include "app/Host.h"
 #include "app/Message4Param.h"
 #include "app/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
@@ -7,11 +10,14 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/GuiController.h"
 #include "framework/SceneDataAccessor.h"
+#include "framework/TargetSelectComponent.h"
 
 namespace
 {
 GuiController* currentController()
 {
+    if (Host::getInstance() == nullptr)
+        return nullptr;
     auto* environment = getCurrentDeviceEnvironment();
     return environment != nullptr ? environment->getGuiController() : nullptr;
 }
@@ -21,6 +27,7 @@ TargetListComponent::TargetListComponent()
 {
     list = std::make_unique<juce::ListBox>("ControllerList", this);
     list->setRowHeight(20);
+    list->getViewport()->setSingleStepSizes(20, 20);
     list->setMultipleSelectionEnabled(true);
     list->setColour(juce::ListBox::backgroundColourId, juce::Colour(0xff2d2d2d));
     addAndMakeVisible(*list);
@@ -33,11 +40,13 @@ TargetListComponent::~TargetListComponent()
 {
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
+    removeChildComponent(list.get());
+    list.reset();
 }
 
 void TargetListComponent::resized()
 {
-    list->setBounds(getLocalBounds());
+    list->setBounds(0, 0, getWidth(), getHeight());
 }
 
 int TargetListComponent::getNumRows()
@@ -67,34 +76,42 @@ juce::String TargetListComponent::getRowText(int row) const
 void TargetListComponent::paintListBoxItem(int row, juce::Graphics& g, int width, int height,
                                            bool rowIsSelected)
 {
-    if (rowIsSelected)
-        g.fillAll(juce::Colour(0xffacb334));
-    g.setColour(juce::Colours::white);
-    g.drawText(getRowText(row), 6, 0, width - 8, height, juce::Justification::centredLeft, true);
+    g.fillAll(juce::Colour(0xff2d2d2d));
+    const auto text = getRowText(row);
+    if (text.isEmpty())
+        return;
+    g.setColour(rowIsSelected ? juce::Colour(0xffdce442) : juce::Colour(0xff646464));
+    g.setFont(getLocalisedFont("Font_TargetList", juce::Font::bold, 16.5f));
+    g.drawText(text, 0, 0, width, height - 1, juce::Justification::centred, true);
 }
 
 void TargetListComponent::selectedRowsChanged(int)
 {
     auto* controller = currentController();
-    if (updating || controller == nullptr)
+    if (controller == nullptr)
         return;
     auto& chosen = controller->getSelection();
     chosen.clear();
     const auto rows = list->getSelectedRows();
-    for (int i = 0; i < rows.size(); ++i)
-        chosen.insert(rows[i]);
+    for (int i = 0; i < controller->getNumControllers(); ++i)
+        if (rows.contains(i))
+            chosen.insert(i);
     controller->selectionChanged(this);
 }
 
 void TargetListComponent::updateSelection()
 {
+    auto* controller = currentController();
+    if (controller == nullptr)
+        return;
     juce::SparseSet<int> rows;
-    if (auto* controller = currentController())
-        for (int index : controller->getSelection())
-            rows.addRange({index, index + 1});
-    const juce::ScopedValueSetter<bool> quiet(updating, true);
+    for (int i = 0; i < controller->getNumControllers(); ++i)
+        if (controller->getSelection().contains(i))
+            rows.addRange({i, i + 1});
     list->updateContent();
-    list->setSelectedRows(rows, juce::dontSendNotification);
+    list->setSelectedRows(rows, juce::sendNotification);
+    if (!rows.isEmpty())
+        list->scrollToEnsureRowIsOnscreen(rows[0]);
 }
 
 void TargetListComponent::handleMessage(const juce::Message& message)
@@ -102,10 +119,62 @@ void TargetListComponent::handleMessage(const juce::Message& message)
     auto* m = Message4Param::from(message);
     if (m == nullptr)
         return;
-    if (m->id == Message4Param::controlSelectionChanged && m->p != this)
-        updateSelection();
-    else if (m->id == Message4Param::deselectAllControls || m->id == Message4Param::deviceEnvironmentChanged)
-        updateSelection();
-    else if (m->id == Message4Param::dataChanged)
+    if (m->id == Message4Param::deselectAllControls)
+    {
+        list->deselectAllRows();
+    }
+    else if (m->id == Message4Param::controlSelectionChanged)
+    {
+        if (m->p != this)
+            updateSelection();
+    }
+    else if (m->id == Message4Param::deviceEnvironmentChanged)
+    {
+        list->updateContent();
         list->repaint();
+    }
+    else if (m->id == Message4Param::dataChanged)
+    {
+        // Row texts follow the scene (names and labels).
+        list->repaint();
+    }
+}
+
+juce::ApplicationCommandTarget* TargetListComponent::getNextCommandTarget()
+{
+    return TargetSelectComponent::nextEditCommandTarget();
+}
+
+void TargetListComponent::getAllCommands(juce::Array<juce::CommandID>& commands)
+{
+    TargetSelectComponent::getEditCommands(commands);
+}
+
+void TargetListComponent::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    TargetSelectComponent::fillEditCommandInfo(commandID, result);
+}
+
+bool TargetListComponent::perform(const InvocationInfo& info)
+{
+    auto* environment = getCurrentDeviceEnvironment();
+    if (Host::getInstance() == nullptr || environment == nullptr)
+        return false;
+    switch (info.commandID)
+    {
+    case ActionManager::editCut:
+        environment->cutParameters();
+        return true;
+    case ActionManager::editCopy:
+        environment->copyParameters();
+        return true;
+    case ActionManager::editPaste:
+        environment->pasteParameters();
+        return true;
+    case ActionManager::editClear:
+        environment->clearParameters();
+        return true;
+    default:
+        return false;
+    }
 }

@@ -1,5 +1,7 @@
 #include "framework/TargetSelectComponent.h"
 
+#include "app/ActionManager.h"
+#include "app/CZQBResource.h"
 #include "app/Host.h"
 #include "app/Message4Param.h"
 #include "app/MessageEngine.h"
@@ -12,6 +14,8 @@
 TargetSelectComponent::TargetSelectComponent()
 {
     setName("TargetSelectComponent");
+    setWantsKeyboardFocus(true);
+    setMouseClickGrabsKeyboardFocus(true);
     if (auto* environment = getCurrentDeviceEnvironment())
     {
         holder = std::make_unique<ParameterDisplayComponentHolder>();
@@ -29,19 +33,30 @@ TargetSelectComponent::TargetSelectComponent()
             cell->setTopLeftPosition(cell->getPosition().translated(cellOffsetX, cellOffsetY));
             addAndMakeVisible(cell);
         }
+        if (panelImage.isValid())
+            setSize(panelImage.getWidth() + 2, panelImage.getHeight() + 35);
+        else
+            setSize(672, 245);
     }
-    if (panelImage.isValid())
-        setSize(panelImage.getWidth() + 2, panelImage.getHeight() + 35);
-    else
-        setSize(672, 245);
     if (auto* engine = MessageEngine::getInstance())
         engine->addListener(this);
+    if (auto* host = Host::getInstance())
+        if (auto* commands = host->getCommandManager())
+        {
+            commands->registerAllCommandsForTarget(this);
+            commands->setFirstCommandTarget(this);
+        }
 }
 
 TargetSelectComponent::~TargetSelectComponent()
 {
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
+    if (auto* host = Host::getInstance())
+        if (auto* commands = host->getCommandManager())
+            if (commands->getFirstCommandTarget(0) == this)
+                commands->setFirstCommandTarget(nullptr);
+    removeChildComponent(&lasso);
     if (holder != nullptr)
         for (int i = 0; i < holder->getNumCells(); ++i)
             removeChildComponent(holder->getCell(i));
@@ -53,13 +68,68 @@ void TargetSelectComponent::paint(juce::Graphics& g)
         g.drawImageAt(panelImage, (getWidth() - panelImage.getWidth()) / 2, 20);
 }
 
-void TargetSelectComponent::mouseUp(const juce::MouseEvent& event)
+void TargetSelectComponent::mouseDown(const juce::MouseEvent& event)
 {
-    // A click on the picture between the cells deselects everything.
-    if (holder == nullptr || event.mouseWasDraggedSinceMouseDown())
+    panelDragged = false;
+    if (holder == nullptr)
         return;
-    holder->getSelection().deselectAll();
-    ParameterDisplayComponent::publishSelection(holder.get(), this);
+    addChildComponent(lasso);
+    lasso.beginLasso(event, this);
+}
+
+void TargetSelectComponent::mouseDrag(const juce::MouseEvent& event)
+{
+    if (holder == nullptr)
+        return;
+    panelDragged = true;
+    lasso.toFront(false);
+    // The lasso works out the new selection from the modifier keys (Shift
+    // adds, Command or Option toggle) and writes it to the holder's set.
+    lasso.dragLasso(event);
+    ParameterDisplayComponent::publishSelection(holder.get());
+}
+
+void TargetSelectComponent::mouseUp(const juce::MouseEvent&)
+{
+    if (holder == nullptr)
+        return;
+    lasso.endLasso();
+    removeChildComponent(&lasso);
+    if (!panelDragged)
+    {
+        // A click on the picture between the cells deselects everything.
+        holder->getSelection().deselectAll();
+        ParameterDisplayComponent::publishSelection(holder.get());
+    }
+}
+
+void TargetSelectComponent::findLassoItemsInArea(juce::Array<ParameterDisplayComponent*>& items,
+                                                 const juce::Rectangle<int>& area)
+{
+    if (holder == nullptr || area.isEmpty())
+        return;
+    for (int i = 0; i < holder->getNumCells(); ++i)
+        if (auto* cell = holder->getCell(i);
+            !cell->getBounds().isEmpty() && cell->getBounds().intersects(area))
+            items.add(cell);
+}
+
+juce::SelectedItemSet<ParameterDisplayComponent*>& TargetSelectComponent::getLassoSelection()
+{
+    // Only reached while a holder exists (the lasso starts only then).
+    return holder->getSelection();
+}
+
+void TargetSelectComponent::selectAll()
+{
+    if (holder == nullptr)
+        return;
+    auto& selection = holder->getSelection();
+    selection.deselectAll();
+    for (int i = 0; i < holder->getNumCells(); ++i)
+        if (auto* cell = holder->getCell(i); cell->isVisible())
+            selection.addToSelection(cell);
+    ParameterDisplayComponent::publishSelection(holder.get());
 }
 
 void TargetSelectComponent::handleMessage(const juce::Message& message)
@@ -70,24 +140,21 @@ void TargetSelectComponent::handleMessage(const juce::Message& message)
     auto* environment = getCurrentDeviceEnvironment();
     auto* controller = environment != nullptr ? environment->getGuiController() : nullptr;
 
-    if (m->id == Message4Param::controlSelectionChanged && controller != nullptr)
+    if (m->id == Message4Param::controlSelectionChanged)
     {
-        for (int i = 0; i < controller->getNumControllers(); ++i)
-            if (auto* cell = holder->getCell(i))
-            {
-                const bool wanted = controller->getSelection().contains(i);
-                if (wanted != holder->getSelection().isSelected(cell))
+        if (controller != nullptr)
+            for (int i = 0; i < controller->getNumControllers(); ++i)
+                if (auto* cell = holder->getCell(i))
                 {
-                    if (wanted)
-                        holder->getSelection().addToSelection(cell);
-                    else
-                        holder->getSelection().deselect(cell);
+                    const bool wanted = controller->getSelection().contains(i);
+                    if (wanted != holder->getSelection().isSelected(cell))
+                    {
+                        if (wanted)
+                            holder->getSelection().addToSelection(cell);
+                        else
+                            holder->getSelection().deselect(cell);
+                    }
                 }
-            }
-    }
-    else if (m->id == Message4Param::deselectAllControls)
-    {
-        holder->getSelection().deselectAll();
     }
     else if (m->id != Message4Param::dataChanged)
     {
@@ -99,7 +166,89 @@ void TargetSelectComponent::handleMessage(const juce::Message& message)
         auto* cell = holder->getCell(i);
         cell->repaint();
         if (m->id == Message4Param::dataChanged && controller != nullptr)
-            if (auto* control = controller->getController(i))
-                cell->setVisible(controller->isSelectable(*control));
+        {
+            auto* control = controller->getController(i);
+            cell->setVisible(control != nullptr && controller->isSelectable(*control));
+        }
+    }
+}
+
+// ---- edit commands ----
+
+juce::ApplicationCommandTarget* TargetSelectComponent::nextEditCommandTarget()
+{
+    if (auto* host = Host::getInstance())
+        return host->getActionManager();
+    return juce::JUCEApplication::getInstance();
+}
+
+void TargetSelectComponent::getEditCommands(juce::Array<juce::CommandID>& commands)
+{
+    commands.addArray({ActionManager::editCut, ActionManager::editCopy, ActionManager::editPaste,
+                       ActionManager::editClear});
+}
+
+void TargetSelectComponent::fillEditCommandInfo(juce::CommandID commandID,
+                                                juce::ApplicationCommandInfo& result)
+{
+    const auto command = juce::ModifierKeys::commandModifier;
+    switch (commandID)
+    {
+    case ActionManager::editCut:
+        ActionManager::setCommandInfo(result, "Menu_Edit_Cut", "Menu_Category_Edit", 'x', command);
+        break;
+    case ActionManager::editCopy:
+        ActionManager::setCommandInfo(result, "Menu_Edit_Copy", "Menu_Category_Edit", 'c', command);
+        break;
+    case ActionManager::editPaste:
+        ActionManager::setCommandInfo(result, "Menu_Edit_Paste", "Menu_Category_Edit", 'v', command);
+        break;
+    case ActionManager::editClear:
+        ActionManager::setCommandInfo(result, "Menu_Edit_Clear", "Menu_Category_Edit", 0, {});
+        break;
+    default:
+        return;
+    }
+    if (auto* host = Host::getInstance())
+        if (auto* actions = host->getActionManager())
+            result.setActive(!actions->isBlocked());
+}
+
+juce::ApplicationCommandTarget* TargetSelectComponent::getNextCommandTarget()
+{
+    return nextEditCommandTarget();
+}
+
+void TargetSelectComponent::getAllCommands(juce::Array<juce::CommandID>& commands)
+{
+    getEditCommands(commands);
+}
+
+void TargetSelectComponent::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    fillEditCommandInfo(commandID, result);
+}
+
+bool TargetSelectComponent::perform(const InvocationInfo& info)
+{
+    auto* environment = getCurrentDeviceEnvironment();
+    if (Host::getInstance() == nullptr || environment == nullptr)
+        return false;
+    switch (info.commandID)
+    {
+    case ActionManager::editCut:
+        environment->cutParameters();
+        return true;
+    case ActionManager::editCopy:
+        environment->copyParameters();
+        return true;
+    case ActionManager::editPaste:
+        environment->pasteParameters();
+        return true;
+    case ActionManager::editClear:
+        environment->clearParameters();
+        return true;
+    default:
+        return false;
     }
 }
