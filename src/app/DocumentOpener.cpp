@@ -6,6 +6,7 @@
 #include "app/FileDiscardChecker.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
+#include "app/LicensePageAccessController.h"
 #include "app/MasterGuiManager.h"
 #include "app/MenuBarManager.h"
 #include "app/Message4Param.h"
@@ -49,7 +50,7 @@ bool DocumentOpener::isHostReady(const Host& h)
            MessageEngine::getInstance() != nullptr && PreferencesData::getInstance() != nullptr &&
            ConnectedDeviceIdList::getInstance() != nullptr && SupportedModels::getInstance() != nullptr &&
            ImageResourceManager::getInstance() != nullptr && CZQBClipboard::getInstance() != nullptr &&
-           h.getMasterGuiManager() != nullptr;
+           LicensePageAccessController::getInstance() != nullptr && h.getMasterGuiManager() != nullptr;
 }
 
 juce::String DocumentOpener::extensionOf(const juce::String& path)

@@ -71,9 +71,9 @@ Host::Host()
     LicensePageAccessController::acquire();
     trace("acquire LicensePageAccessController");
 
+    documentOpener = std::make_unique<DocumentOpener>(*this);
     if (auto* engine = MessageEngine::getInstance())
         engine->addListener(this);
-    documentOpener = std::make_unique<DocumentOpener>(*this);
     trace("register Host");
 }
 

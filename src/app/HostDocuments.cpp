@@ -51,7 +51,8 @@ bool canBuild(int modelIndex)
 bool Host::openDocument()
 {
     auto* models = SupportedModels::getInstance();
-    if (models == nullptr)
+    // An empty path: the boot has opened the document meanwhile.
+    if (models == nullptr || documentPath.isEmpty())
     {
         documentPath.clear();
         return false;

@@ -1,23 +1,31 @@
 #include "gui/BrowserComponent.h"
 
+#include "app/FileDiscardChecker.h"
+#include "app/FileManager.h"
+#include "app/Host.h"
+#include "app/MasterGuiManager.h"
 #include "app/Message4Param.h"
 #include "app/MessageEngine.h"
 #include "app/PreferencesData.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/SceneData.h"
+#include "framework/SetSceneDataAction.h"
 #include "framework/SupportedFileFilter.h"
+#include "framework/SupportedFileFormats.h"
+#include "framework/SupportedModels.h"
 #include "gui/ColorTable.h"
 
 BrowserComponent::BrowserComponent()
 {
     const auto documents = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
 
-    selector = std::make_unique<juce::FilenameComponent>("RootDirectorySelector", documents, true, true,
-                                                         false, juce::String(), juce::String(),
-                                                         "(no recently seleced files)");
-    selector->setBrowseButtonText("...");
-    selector->setMaxNumberOfRecentFiles(8);
+    selector = std::make_unique<BrowserFilenameComponent>("RootDirectorySelector");
+    selector->setCurrentFile(documents);
+    selector->addListener(this);
+    selector->setMaxNumberOfRecentFiles(maxRecentFolders);
     if (auto* preferences = PreferencesData::getInstance())
         selector->setRecentlyUsedFilenames(preferences->fileBrowserHistories);
-    selector->addListener(this);
     addAndMakeVisible(*selector);
 
     fileFilter = std::make_unique<SupportedFileFilter>("TessaryEditorSupportedFileFilter");
@@ -29,32 +37,43 @@ BrowserComponent::BrowserComponent()
 
 BrowserComponent::~BrowserComponent()
 {
+    stopTimer();
+    scanThread.stopThread(-1);
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
-    scanThread.stopThread(500);
-    const juce::ScopedLock guard(treeLock);
-    fileTree.reset();
-    contentsList.reset();
     selector->removeListener(this);
+    const juce::ScopedLock guard(treeLock);
+    if (contentsList != nullptr)
+        contentsList->removeChangeListener(this);
+    fileTree.reset();
+    selector.reset();
+    contentsList.reset();
 }
 
 void BrowserComponent::setRootDirectory(const juce::File& folder)
 {
     const juce::ScopedLock guard(treeLock);
+    // The old list must not be scanned any more when it goes.
     scanThread.stopThread(500);
     if (fileTree != nullptr)
     {
         removeChildComponent(fileTree.get());
         fileTree.reset();
     }
+    if (contentsList != nullptr)
+        contentsList->removeChangeListener(this);
+    contentsList.reset();
+
     contentsList = std::make_unique<juce::DirectoryContentsList>(fileFilter.get(), scanThread);
     contentsList->setDirectory(folder, true, true);
+    contentsList->addChangeListener(this);
     scanThread.startThread(juce::Thread::Priority::low);
 
     fileTree = std::make_unique<juce::FileTreeComponent>(*contentsList);
     fileTree->setName("FileBrowser");
     fileTree->setItemHeight(18);
     fileTree->setDragAndDropDescription(dragDescription);
+    fileTree->getViewport()->setScrollBarsShown(true, true, false, false);
     fileTree->getViewport()->setScrollBarThickness(12);
     fileTree->addListener(this);
     addAndMakeVisible(*fileTree);
@@ -82,12 +101,13 @@ void BrowserComponent::paint(juce::Graphics& g)
 void BrowserComponent::resized()
 {
     const juce::ScopedLock guard(treeLock);
-    selector->setBounds(0, 0, getWidth(), 24);
+    if (selector != nullptr)
+        selector->setBounds(0, 0, getWidth(), 24);
     if (fileTree != nullptr)
         fileTree->setBounds(0, 32, getWidth(), juce::jmax(0, getHeight() - 32));
 }
 
-void BrowserComponent::filenameComponentChanged(juce::FilenameComponent* changed)
+void BrowserComponent::browserFilenameComponentChanged(BrowserFilenameComponent* changed)
 {
     if (changed != selector.get())
         return;
@@ -102,10 +122,81 @@ void BrowserComponent::filenameComponentChanged(juce::FilenameComponent* changed
 void BrowserComponent::handleMessage(const juce::Message& message)
 {
     auto* m = Message4Param::from(message);
-    if (m == nullptr ||
-        (m->id != Message4Param::deviceEnvironmentChanged && m->id != Message4Param::fileSaved))
+    if (m != nullptr &&
+        (m->id == Message4Param::deviceEnvironmentChanged || m->id == Message4Param::fileSaved))
+        refreshKeepingState();
+}
+
+void BrowserComponent::refreshKeepingState()
+{
+    if (fileTree == nullptr)
         return;
-    const juce::ScopedLock guard(treeLock);
+    {
+        const juce::ScopedLock guard(treeLock);
+        savedOpenness = fileTree->getOpennessState(true);
+    }
     if (contentsList != nullptr)
         contentsList->refresh();
+}
+
+void BrowserComponent::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    // The list announces changes while it scans: restore once it is quiet.
+    if (source == contentsList.get())
+        startTimer(restoreDelayMs);
+}
+
+void BrowserComponent::timerCallback()
+{
+    const juce::ScopedLock guard(treeLock);
+    if (savedOpenness != nullptr && fileTree != nullptr)
+        fileTree->restoreOpennessState(*savedOpenness, true);
+    stopTimer();
+}
+
+void BrowserComponent::fileDoubleClicked(const juce::File& file)
+{
+    auto* host = Host::getInstance();
+    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
+    auto* models = SupportedModels::getInstance();
+    if (environment == nullptr || models == nullptr || file == juce::File() || !file.existsAsFile())
+        return;
+
+    auto* dataCenter = environment->getDataCenter();
+    auto* files = host->getFileManager();
+    auto* undo = host->getUndoManager();
+    const auto formats = models->createFileFormats();
+    if (dataCenter == nullptr || files == nullptr || undo == nullptr || formats == nullptr)
+        return;
+
+    const auto path = file.getFullPathName();
+    const auto extension = SupportedFileFilter::extensionOf(path);
+    if (formats->findModel(extension) == nullptr)
+        return;
+    const bool ofCurrentModel = formats->getModelIndex(extension) == getEnvironmentModelIndex(environment);
+
+    if (formats->isSceneSetFile(extension))
+    {
+        files->openFile(path, true);
+    }
+    else if (formats->isSceneDataFile(extension) && ofCurrentModel)
+    {
+        std::unique_ptr<SceneData> read(dataCenter->createSceneData());
+        if (read != nullptr && files->readSceneDataFile(environment, read.get(), path))
+        {
+            undo->beginNewTransaction("SceneDataFileOpenByBrowser");
+            undo->perform(new SetSceneDataAction(dataCenter->getCurrentScene(), read.get()),
+                          "SceneDataFileOpenByBrowser");
+        }
+    }
+    else if (formats->isGlobalDataFile(extension) && ofCurrentModel && dataCenter->getGlobalData() != nullptr)
+    {
+        // Global edits have no undo: unsaved ones are asked about first.
+        if (FileDiscardChecker(environment).check(FileDiscardChecker::globalData) ==
+            FileDiscardChecker::cancelled)
+            return;
+        if (files->readGlobalDataFile(environment, dataCenter->getGlobalData(), path))
+            if (auto* gui = host->getMasterGuiManager())
+                gui->showGlobalEditOverlay();
+    }
 }

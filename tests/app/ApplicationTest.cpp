@@ -129,13 +129,14 @@ TEST_F(ApplicationTest, OpenRequestsNeedAKnownExtension)
     EXPECT_EQ(requests.count, 0);
     EXPECT_EQ(host->getDocumentPath(), "");
 
+    // The host takes the path at once; message 3 then opens it.
     secondStart("-x \"/tmp/my scenes/a.pelvoy_set\"");
-    ASSERT_TRUE(tessary_test::pumpUntil([&] { return requests.count == 1; }));
     EXPECT_EQ(host->getDocumentPath(), "/tmp/my scenes/a.pelvoy_set");
+    ASSERT_TRUE(tessary_test::pumpUntil([&] { return requests.count == 1; }));
 
     requestOpenDocument("/tmp/b.kavrin_glob");
-    ASSERT_TRUE(tessary_test::pumpUntil([&] { return requests.count == 2; }));
     EXPECT_EQ(host->getDocumentPath(), "/tmp/b.kavrin_glob");
+    ASSERT_TRUE(tessary_test::pumpUntil([&] { return requests.count == 2; }));
 
     MessageEngine::getInstance()->removeListener(&requests);
 }
