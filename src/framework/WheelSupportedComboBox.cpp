@@ -7,16 +7,21 @@ WheelSupportedComboBox::~WheelSupportedComboBox() = default;
 void WheelSupportedComboBox::mouseWheelMove(const juce::MouseEvent& event,
                                             const juce::MouseWheelDetails& wheel)
 {
-    if (!isEnabled() || event.eventComponent != this || wheel.deltaY == 0.0f)
+    if (!isEnabled() || event.eventComponent != this)
         return;
-    const int count = getNumItems();
     const int selected = getSelectedItemIndex();
-    int next = selected;
-    if (wheel.deltaY < 0.0f)
-        next = selected < 0 ? 0 : selected + 1;
-    else
+    int next = -1;
+    if (wheel.deltaY < 0.0f && selected < getNumItems() - 1)
+        next = selected + 1;
+    else if (wheel.deltaY > 0.0f && selected > 0)
         next = selected - 1;
-    if (next < 0 || next >= count || next == selected)
-        return;
-    setSelectedItemIndex(next, juce::sendNotificationSync);
+    if (next >= 0)
+        setSelectedId(getItemId(next), juce::sendNotificationSync);
+}
+
+bool WheelSupportedComboBox::keyPressed(const juce::KeyPress& key)
+{
+    if (isEnabled())
+        juce::ComboBox::keyPressed(key);
+    return false;
 }

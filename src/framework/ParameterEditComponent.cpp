@@ -1,0 +1,88 @@
+#include "framework/ParameterEditComponent.h"
+
+#include "app/Host.h"
+#include "app/Message4Param.h"
+#include "app/MessageEngine.h"
+#include "framework/CurrentDeviceEnvironment.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/ParameterInformation.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
+#include "framework/SetParameterAction.h"
+
+#include <optional>
+
+namespace
+{
+// The value of the parameter on one control, or nothing for want of data.
+std::optional<int> readValue(const ParameterInformation* control, int parameterId)
+{
+    auto* environment = Host::getInstance() != nullptr ? getCurrentDeviceEnvironment() : nullptr;
+    if (environment == nullptr || control == nullptr)
+        return std::nullopt;
+    auto* scene = DataCenter::getCurrentSceneData(environment->getDataCenter());
+    auto* accessor = environment->getSceneDataAccessor();
+    if (scene == nullptr || accessor == nullptr)
+        return std::nullopt;
+    return accessor->getValue(scene, control->group, control->element, parameterId);
+}
+} // namespace
+
+ParameterEditComponent::ParameterEditComponent(const juce::Array<ParameterInformation*>& controls)
+    : selected(controls)
+{
+    setWantsKeyboardFocus(true);
+    if (auto* engine = MessageEngine::getInstance())
+        engine->addListener(this);
+}
+
+ParameterEditComponent::~ParameterEditComponent()
+{
+    if (auto* engine = MessageEngine::getInstance())
+        engine->removeListener(this);
+}
+
+void ParameterEditComponent::handleMessage(const juce::Message& message)
+{
+    auto* m = Message4Param::from(message);
+    if (m != nullptr && m->id == Message4Param::dataChanged)
+        refresh();
+    else
+        handleOtherMessage(message);
+}
+
+void ParameterEditComponent::setParameter(int parameterId, int value)
+{
+    auto* host = Host::getInstance();
+    auto* environment = host != nullptr ? getCurrentDeviceEnvironment() : nullptr;
+    auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
+    if (environment == nullptr || undo == nullptr)
+        return;
+    const int sceneIndex =
+        environment->getDataCenter() != nullptr ? environment->getDataCenter()->getCurrentScene() : 0;
+    undo->beginNewTransaction("SetParameterByEditPage");
+    for (auto* control : selected)
+        if (control != nullptr)
+            undo->perform(
+                new SetParameterAction(sceneIndex, control->group, control->element, parameterId, value),
+                "SetParameterByEditPage");
+}
+
+int ParameterEditComponent::getParameter(int parameterId) const
+{
+    return selected.isEmpty() ? 0 : readValue(selected.getFirst(), parameterId).value_or(0);
+}
+
+bool ParameterEditComponent::isParameterCommon(int parameterId) const
+{
+    if (selected.isEmpty())
+        return true;
+    const auto first = readValue(selected.getFirst(), parameterId);
+    if (!first.has_value())
+        return true;
+    for (auto* control : selected)
+        if (readValue(control, parameterId) != first)
+            return false;
+    return true;
+}
