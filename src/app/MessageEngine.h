@@ -47,6 +47,11 @@ public:
     void addListener(juce::MessageListener* listener);
     void removeListener(juce::MessageListener* listener);
     int getNumListeners() const { return (int) listeners.size(); }
+    // The listener at a position of the registration order; null when out of range.
+    juce::MessageListener* getListener(int index) const
+    {
+        return index >= 0 && index < (int) listeners.size() ? listeners[(size_t) index] : nullptr;
+    }
 
     // Posts to one listener (mode 1). Any thread; dropped (and freed) when no
     // engine exists. The caller keeps the target alive until delivery.

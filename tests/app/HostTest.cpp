@@ -13,6 +13,7 @@
 #include "gui/ImageResourceManager.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/DeviceId.h"
+#include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
 
 #include "support/MessagePump.h"
@@ -118,7 +119,8 @@ TEST_F(HostTest, ServicesAreAcquiredInOrderAndReleasedInReverse)
         expectedAcquired.push_back("LicensePageAccessController");
     EXPECT_EQ(acquired, expectedAcquired);
     EXPECT_EQ(steps.back(), "register Host");
-    EXPECT_EQ(MessageEngine::getInstance()->getNumListeners(), 1);
+    auto* engine = MessageEngine::getInstance();
+    EXPECT_EQ(engine->getListener(engine->getNumListeners() - 1), host) << "the host registers itself last";
     EXPECT_EQ(&juce::LookAndFeel::getDefaultLookAndFeel(), host->getDefaultLookAndFeel());
     EXPECT_EQ(PreferencesData::getUseCount(), 1);
     EXPECT_EQ(CZQBResource::getUseCount(), 1);
@@ -176,8 +178,14 @@ TEST_F(HostTest, StartUpBuildsEveryManagerAndRegistersListenersInOrder)
 
     EXPECT_NE(host->getUndoManager(), nullptr);
 
-    // Host first, then the GUI manager, then the connection manager.
-    EXPECT_GE(MessageEngine::getInstance()->getNumListeners(), 3);
+    // The host, then the GUI manager, then the connection manager.
+    auto* engine = MessageEngine::getInstance();
+    const int count = engine->getNumListeners();
+    ASSERT_GE(count, 3);
+    EXPECT_EQ(engine->getListener(count - 3), host);
+    EXPECT_EQ(engine->getListener(count - 2), host->getMasterGuiManager());
+    EXPECT_EQ(engine->getListener(count - 1),
+              static_cast<juce::MessageListener*>(host->getMasterConnectionManager()));
     EXPECT_TRUE(dialogs.requests.empty());
     Host::release();
     EXPECT_EQ(Host::getInstance(), nullptr);
@@ -311,4 +319,44 @@ TEST_F(HostTest, StringTableAndTranslationsFollowTheirOwnLanguageSettings)
         Host::release();
     }
     EXPECT_EQ(TRANS("warning"), "warning") << "the translations go with the host";
+}
+
+TEST_F(HostTest, ManagersAreDeletedInOrderBeforeTheServices)
+{
+    ASSERT_TRUE(Application::createHostAndManagers());
+
+    // At each step of the destruction: which managers are still there, and is
+    // the message bus still there for them to unregister from.
+    std::vector<std::string> seen;
+    Host::lifecycleObserver = [&](const juce::String& step)
+    {
+        auto* host = Host::getInstance();
+        if (host == nullptr || !step.startsWith("delete "))
+            return;
+        std::string alive;
+        alive += host->getUndoManager() != nullptr ? "U" : "-";
+        alive += host->getMasterGuiManager() != nullptr ? "G" : "-";
+        alive += host->getMasterConnectionManager() != nullptr ? "C" : "-";
+        alive += host->getFileManager() != nullptr ? "F" : "-";
+        alive += host->getMenuBarManager() != nullptr ? "M" : "-";
+        alive += host->getCommandManager() != nullptr ? "K" : "-";
+        alive += host->getActionManager() != nullptr ? "A" : "-";
+        alive += MessageEngine::getInstance() != nullptr ? " bus" : " no bus";
+        seen.push_back(step.toStdString() + ": " + alive);
+    };
+    Host::release();
+
+    const std::vector<std::string> expected = {
+        "delete UndoManager: -GCFMKA bus",
+        "delete DeviceEnvironment: -GCFMKA bus",
+        "delete MasterGuiManager: --CFMKA bus",
+        "delete MasterConnectionManager: ---FMKA bus",
+        "delete FileManager: ----MKA bus",
+        "delete MenuBarManager: -----KA bus",
+        "delete ApplicationCommandManager: ------A bus",
+        "delete ActionManager: ------- bus",
+        "delete pending component: ------- no bus",
+        "delete ParameterLookAndFeel: ------- no bus",
+    };
+    EXPECT_EQ(seen, expected);
 }

@@ -24,11 +24,13 @@ fail() {
 }
 
 # Clean exit: code 0 and nothing on standard error that tells of a leak, an
-# assertion, a crash or an alert.
+# assertion or a crash; with a fourth argument "no-alerts", no alert either.
 check_clean() {
-  local name="$1" code="$2" log="$3"
+  local name="$1" code="$2" log="$3" alerts="${4:-}"
+  local pattern="Leaked objects|LeakedObjectDetector|JUCE Assertion|Segmentation|Aborted|AddressSanitizer"
+  [ "$alerts" = no-alerts ] && pattern="$pattern|Dialog \("
   [ "$code" -eq 0 ] || fail "$name: exit code $code"
-  if grep -E "Leaked objects|LeakedObjectDetector|JUCE Assertion|Segmentation|Aborted|AddressSanitizer|Dialog \(" "$log"; then
+  if grep -E "$pattern" "$log"; then
     fail "$name: unclean output above"
   fi
 }
@@ -41,12 +43,13 @@ run_in_x() {
 TESSARY_EXIT_AFTER_STARTUP=1500 timeout 60 xvfb-run -a -s "-screen 0 1600x1000x24" "$editor" 2> "$scratch/start.log"
 code=$?
 cat "$scratch/start.log"
-check_clean "start and quit" "$code" "$scratch/start.log"
+check_clean "start and quit" "$code" "$scratch/start.log" no-alerts
 [ -f "$XDG_CONFIG_HOME/VEXLO TESSARY Editor/VEXLO TESSARY Editor Preferences.xml" ] ||
   fail "start and quit: the preferences file was not written at shut-down"
 
 # 2. A second start hands its command line to the first and ends at once;
-#    the first then quits on SIGTERM.
+#    the first then quits on SIGTERM. The handed-over file does not exist, so
+#    the first may show (and print) the file error.
 export DISPLAY_WRAPPER_LOG="$scratch/first.log"
 (run_in_x bash -c '
   "$0" 2> "$DISPLAY_WRAPPER_LOG" &
@@ -67,7 +70,9 @@ secondms=$(sed -n 's/^secondms=//p' "$scratch/second.code" 2>/dev/null)
 first=$(sed -n 's/^first=//p' "$scratch/first.code" 2>/dev/null)
 [ "${second:-x}" = 0 ] || fail "second start: exit code ${second:-none}"
 [ "${secondms:-99999}" -lt 5000 ] || fail "second start took ${secondms:-?} ms"
-check_clean "second start" "${second:-1}" "$scratch/second.log"
+check_clean "second start" "${second:-1}" "$scratch/second.log" no-alerts
+grep -q "Receive open document request from OS" "$scratch/first.log" ||
+  echo "note: the first editor did not report the handed-over document"
 check_clean "SIGTERM" "${first:-1}" "$scratch/first.log"
 
 if [ "$failures" -ne 0 ]; then
