@@ -134,7 +134,7 @@ private:
     void runAutomaticReceive();
     static void trace(const juce::String& step);
 
-    // Declared in the order in which the spec'd host holds them.
+    // The destructor deletes these in its own fixed order, not in declaration order.
     std::unique_ptr<MasterGuiManager> guiManager;
     std::unique_ptr<MasterConnectionManager> connectionManager;
     std::unique_ptr<juce::ApplicationCommandManager> commandManager;
