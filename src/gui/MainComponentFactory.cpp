@@ -1,6 +1,7 @@
 #include "gui/MainComponentFactory.h"
 
 #include "gui/FactorySingleton.h"
+#include "gui/ModulePlaceholderComponent.h"
 
 namespace tessary_editor::gui_core
 {
@@ -27,7 +28,7 @@ juce::Component* MainComponentFactory::create(int modelIndex) const
 {
     for (const auto& entry : table)
         if (entry.modelIndex == modelIndex)
-            return entry.creator ? entry.creator() : nullptr;
+            return entry.creator ? entry.creator() : new ModulePlaceholderComponent(modelIndex);
     return nullptr;
 }
 

@@ -9,7 +9,8 @@ namespace tessary_editor::gui_core
 {
 // Makes the main component of the modules with editors of their own (model
 // index 2 Orlisk, 1 Quarro, 0 Rusvel). Each module puts its creator into the
-// table at start-up; an index without an entry or creator gives nothing.
+// table at start-up; until it has, its entry gives a placeholder that says the
+// module is not available yet. An index without an entry gives nothing.
 class MainComponentFactory : public juce::DeletedAtShutdown
 {
 public:
@@ -22,8 +23,8 @@ public:
     // A new component owned by the caller, or null.
     juce::Component* create(int modelIndex) const;
 
-    // Sets the creator of an index in the table; false for an index the table
-    // has no entry for.
+    // Sets the creator of an index in the table (an empty one brings back the
+    // placeholder); false for an index the table has no entry for.
     bool setCreator(int modelIndex, Creator creator);
 
 private:
