@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "app/CZQBResource.h"
+#include "app/DocumentOpener.h"
 #include "framework/GlobalButton.h"
 #include "framework/SceneSelectComponent.h"
 #include "framework/TargetListComponent.h"
@@ -231,8 +232,11 @@ TEST_F(MainComponentTest, DropsPostTheMessageOfTheFileKind)
         }
         std::vector<std::pair<int, juce::String>> seen;
     } drops;
-    // Message 21 would open the set: take the host out of the way.
+    // Message 21 would open the set: take the host and its document opener out of the way.
     MessageEngine::getInstance()->removeListener(host);
+    for (int i = MessageEngine::getInstance()->getNumListeners(); --i >= 0;)
+        if (auto* opener = dynamic_cast<DocumentOpener*>(MessageEngine::getInstance()->getListener(i)))
+            MessageEngine::getInstance()->removeListener(opener);
 
     main()->filesDropped({ownGlobal, otherSet, ownScene}, 0, 0);
     tessary_test::pumpMessages(20);
