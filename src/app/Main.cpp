@@ -4,10 +4,20 @@
 
 #include <iostream>
 
+namespace
+{
+constexpr const char* webViewChildArgument = "--juce-gtkwebkitfork-child";
+}
+
 // The framework's entry point, preceded by the single-instance rule: a second
 // start hands its command line to the running editor and ends.
 int main(int argc, char* argv[])
 {
+    // The web page's helper process is this program started again; it must
+    // not take part in the single-instance hand-over.
+    if (argc >= 2 && juce::String(argv[1]) == webViewChildArgument)
+        return juce::JUCEApplicationBase::main(argc, (const char**) argv);
+
     tessary_editor::platform::SingleInstance instance;
     switch (instance.claim())
     {
