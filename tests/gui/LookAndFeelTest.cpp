@@ -234,9 +234,13 @@ TEST(CommonLookAndFeel, TextEditorIsWhiteWhileFocusedAndDarkOtherwise)
     EXPECT_TRUE(near(render(editor).getPixelAt(40, 12), juce::Colour(0xff404040)));
     EXPECT_EQ(editor.findColour(juce::TextEditor::textColourId).getARGB(), 0xffffffffu);
 
-    window.toFront(true);
-    editor.grabKeyboardFocus();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
+    // Without a window manager the focus may take a moment to arrive.
+    for (int attempt = 0; attempt < 20 && !editor.hasKeyboardFocus(true); ++attempt)
+    {
+        window.toFront(true);
+        editor.grabKeyboardFocus();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    }
     ASSERT_TRUE(editor.hasKeyboardFocus(true));
     {
         const auto focused = render(editor);

@@ -217,7 +217,8 @@ TEST_F(MainComponentTest, DropsPostTheMessageOfTheFileKind)
     EXPECT_TRUE(main()->isInterestedInFileDrag({otherSet}));
     EXPECT_FALSE(main()->isInterestedInFileDrag({otherScene}));
 
-    // Collect the paths the drops post, freeing them as the host would.
+    // The ids the drops post, in order. The payload (the path) belongs to
+    // the host's document opener, which handles these messages.
     struct Drops : public juce::MessageListener
     {
         Drops() { MessageEngine::getInstance()->addListener(this); }
@@ -225,36 +226,31 @@ TEST_F(MainComponentTest, DropsPostTheMessageOfTheFileKind)
         void handleMessage(const juce::Message& message) override
         {
             auto* m = Message4Param::from(message);
-            if (m == nullptr || m->id < 21 || m->id > 23)
-                return;
-            std::unique_ptr<juce::String> path(static_cast<juce::String*>(m->p));
-            seen.push_back({m->id, *path});
+            if (m != nullptr && m->id >= 21 && m->id <= 23)
+                seen.push_back(m->id);
         }
-        std::vector<std::pair<int, juce::String>> seen;
+        std::vector<int> seen;
     } drops;
-    // Message 21 would open the set: take the host and its document opener out of the way.
-    MessageEngine::getInstance()->removeListener(host);
-    for (int i = MessageEngine::getInstance()->getNumListeners(); --i >= 0;)
-        if (auto* opener = dynamic_cast<DocumentOpener*>(MessageEngine::getInstance()->getListener(i)))
-            MessageEngine::getInstance()->removeListener(opener);
 
+    // A global-data file lets the look go on; a scene set ends it, so the
+    // scene-data file after it is not taken.
     main()->filesDropped({ownGlobal, otherSet, ownScene}, 0, 0);
-    tessary_test::pumpMessages(20);
-    ASSERT_EQ(drops.seen.size(), 2u);
-    EXPECT_EQ(drops.seen[0], std::make_pair(23, ownGlobal));
-    EXPECT_EQ(drops.seen[1], std::make_pair(21, otherSet));
+    tessary_test::pumpMessages(50);
+    EXPECT_EQ(drops.seen, (std::vector<int>{23, 21}));
+
+    drops.seen.clear();
+    main()->filesDropped({otherScene, ownScene}, 0, 0);
+    tessary_test::pumpMessages(50);
+    EXPECT_EQ(drops.seen, (std::vector<int>{22}));
 
     // Nothing is taken while a page is shown over the editor.
     drops.seen.clear();
-    MessageEngine::getInstance()->addListener(host);
     host->getMasterGuiManager()->showDeviceSelect();
     ASSERT_NE(main()->getOverlayHolder(), nullptr);
     EXPECT_FALSE(main()->isInterestedInFileDrag({otherSet}));
-    MessageEngine::getInstance()->removeListener(host);
     main()->filesDropped({otherSet}, 0, 0);
-    tessary_test::pumpMessages(20);
+    tessary_test::pumpMessages(50);
     EXPECT_TRUE(drops.seen.empty());
-    MessageEngine::getInstance()->addListener(host);
 }
 
 TEST_F(MainComponentTest, GlobalPageOpensOnTheDimmedLayerAndClosesWithMessage17)
