@@ -14,7 +14,7 @@ namespace
 class AccessorDouble : public SceneDataAccessor
 {
 public:
-    explicit AccessorDouble(int modelIndex) : SceneDataAccessor(modelIndex, nullptr, nullptr, nullptr) {}
+    explicit AccessorDouble(int model) : SceneDataAccessor(model, nullptr, nullptr, nullptr) {}
     juce::String getControllerName(const SceneData*, int group) const override
     {
         static const char* names[] = {"Common", "Keyboard", "Pad", "Knob", "Button"};
@@ -70,12 +70,12 @@ GuiControllerDouble::GuiControllerDouble(PanelSpec panelSpec, bool hasGlobalPage
 }
 
 juce::Component* GuiControllerDouble::createEditComponent(int editType,
-                                                          const juce::Array<ParameterInformation*>& selection)
+                                                          const juce::Array<ParameterInformation*>& selected)
 {
     if (editType == 0)
         return nullptr;
-    return new PageDouble(
-        getEditTypeName(editType) + " page: " + juce::String(selection.size()) + " selected", 470, 250);
+    return new PageDouble(getEditTypeName(editType) + " page: " + juce::String(selected.size()) + " selected",
+                          470, 250);
 }
 
 juce::Component* GuiControllerDouble::createGlobalEditComponent()

@@ -53,7 +53,7 @@ public:
 
     void handleMessage(const juce::Message&) override {}
     juce::Component* createEditComponent(int editType,
-                                         const juce::Array<ParameterInformation*>& selection) override;
+                                         const juce::Array<ParameterInformation*>& selected) override;
     juce::Component* createGlobalEditComponent() override;
     juce::Image getPanelImage() override;
     void createParameterDisplays(juce::Array<ParameterDisplayComponent*>& cells,
