@@ -8,22 +8,15 @@
 #include "app/MessageEngine.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GuiController.h"
+#include "gui/AboutPageComponent.h"
 #include "gui/DeviceSelectComponent.h"
 #include "gui/MainComponent.h"
 #include "gui/MainWindow.h"
 #include "gui/OverlayComponentHolder.h"
-#include "midi/MasterConnectionManager.h"
-#include "platform/Dialogs.h"
-
-#if __has_include("gui/AboutPageComponent.h")
-#include "gui/AboutPageComponent.h"
-#define TESSARY_HAS_ABOUT_PAGE 1
-#endif
-#if __has_include("gui/PreferencesEditComponent.h")
 #include "gui/PreferencesEditComponent.h"
 #include "gui/RunModalDialog.h"
-#define TESSARY_HAS_PREFERENCES_PAGE 1
-#endif
+#include "midi/MasterConnectionManager.h"
+#include "platform/Dialogs.h"
 
 using tessary_editor::platform::Dialogs;
 
@@ -202,7 +195,6 @@ void MasterGuiManager::closeGlobalEditOverlay()
 
 void MasterGuiManager::showAboutPage()
 {
-#if TESSARY_HAS_ABOUT_PAGE
     auto* main = getClassicMainComponent();
     if (!classicEditorShown || main == nullptr || !main->deviceSelectShownOnce ||
         main->getGlobalPage() != nullptr || main->getAboutHolder() != nullptr ||
@@ -212,7 +204,6 @@ void MasterGuiManager::showAboutPage()
     auto* pagePointer = page.get();
     main->setAboutPage(std::move(page));
     main->setAboutHolder(makeLayer(*main, *pagePointer));
-#endif
 }
 
 void MasterGuiManager::closeAboutPage()
@@ -252,15 +243,11 @@ void MasterGuiManager::focusEditArea(MainWindow* window)
 
 int MasterGuiManager::runPreferencesDialog()
 {
-#if TESSARY_HAS_PREFERENCES_PAGE
     auto* main = getClassicMainComponent();
     if (main == nullptr)
         return 1;
     PreferencesEditComponent page;
     return runModalDialog(getLocalisedText("PreferencesDialog_Title"), &page, main, juce::Colour(0xff000000));
-#else
-    return 1;
-#endif
 }
 
 void MasterGuiManager::refreshDeviceSelectList()

@@ -217,3 +217,73 @@ TEST_F(PageManagerTest, ClosingTheAboutPageGivesTheFocusBackUnlessDeviceSelectIs
     gui->closeAboutPage();
     EXPECT_EQ(topChild(), main()->getOverlayHolder());
 }
+
+TEST_F(PageManagerTest, AboutPageRules)
+{
+    // Not before the window's first device-select page.
+    main()->deviceSelectShownOnce = false;
+    gui->showAboutPage();
+    EXPECT_EQ(main()->getAboutPage(), nullptr);
+    main()->deviceSelectShownOnce = true;
+
+    // Not over the global-data page.
+    gui->showGlobalEditOverlay();
+    gui->showAboutPage();
+    EXPECT_EQ(main()->getAboutPage(), nullptr);
+    gui->closeGlobalEditOverlay();
+    tessary_test::pumpUntil([this] { return main()->getGlobalPage() == nullptr; }, 2000);
+
+    // Over the device-select page, on a layer of its own above it.
+    gui->showDeviceSelect();
+    ASSERT_NE(deviceSelect(), nullptr);
+    gui->showAboutPage();
+    ASSERT_NE(main()->getAboutPage(), nullptr);
+    ASSERT_NE(main()->getAboutHolder(), nullptr);
+    EXPECT_GT(main()->getIndexOfChildComponent(main()->getAboutHolder()),
+              main()->getIndexOfChildComponent(main()->getOverlayHolder()));
+    EXPECT_TRUE(gui->isAboutPageOpen());
+
+    // Message 11 closes it; Select Device closes it too.
+    postBroadcastMessage(Message4Param::closeAboutPage);
+    ASSERT_TRUE(tessary_test::pumpUntil([this] { return main()->getAboutPage() == nullptr; }, 2000));
+    EXPECT_EQ(main()->getAboutHolder(), nullptr);
+    EXPECT_NE(deviceSelect(), nullptr);
+
+    gui->closeDeviceSelect();
+    gui->showAboutPage();
+    ASSERT_NE(main()->getAboutPage(), nullptr);
+    gui->showDeviceSelect();
+    EXPECT_EQ(main()->getAboutPage(), nullptr);
+    EXPECT_NE(deviceSelect(), nullptr);
+}
+
+TEST_F(PageManagerTest, PreferencesOkRescansCancelDoesNot)
+{
+    auto closeWith = [](int result)
+    {
+        juce::Timer::callAfterDelay(200,
+                                    [result]
+                                    {
+                                        if (auto* modal = juce::Component::getCurrentlyModalComponent())
+                                            modal->exitModalState(result);
+                                    });
+    };
+    tessary_test::pumpMessages(200);
+    log->ids.clear();
+
+    closeWith(1);
+    host->getActionManager()->showPreferences();
+    EXPECT_FALSE(gui->isBusy());
+    EXPECT_FALSE(
+        tessary_test::pumpUntil([this] { return log->count(Message4Param::scanFinished) > 0; }, 1500));
+
+    closeWith(0);
+    host->getActionManager()->showPreferences();
+    EXPECT_TRUE(
+        tessary_test::pumpUntil([this] { return log->count(Message4Param::scanFinished) > 0; }, 5000));
+
+    // While another step runs the command does nothing.
+    MasterGuiManager::BusyScope busy(*gui);
+    host->getActionManager()->showPreferences();
+    EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
+}
