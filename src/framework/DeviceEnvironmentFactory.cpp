@@ -17,6 +17,12 @@
 #include "midi/ConnectionManager.h"
 #include "midi/DeviceId.h"
 #include "midi/SysExGenerator.h"
+#include "models/ambrel/AmbrelModule.h"
+#include "models/dovra/DovraModule.h"
+#include "models/elvint/ElvintModule.h"
+#include "models/hestra/HestraModule.h"
+#include "models/mivoss/MivossModule.h"
+#include "models/nembra/NembraModule.h"
 
 #include <iostream>
 #include <memory>
@@ -74,7 +80,7 @@ void addPanelControllers(GuiController& controller, int modelIndex)
 
 // Hands the parts to a new environment, or deletes them all when the model's
 // classes did not build what the model needs.
-[[maybe_unused]] DeviceEnvironment* assemble(const DeviceId& id, EnvironmentParts parts)
+DeviceEnvironment* assemble(const DeviceId& id, EnvironmentParts parts)
 {
     const auto* row = ModelTable::findRow(id.modelIndex);
     if (row == nullptr || parts.dataCenter == nullptr || parts.strings == nullptr ||
@@ -96,15 +102,43 @@ void addPanelControllers(GuiController& controller, int modelIndex)
     return environment.release();
 }
 
+// The keyboard controllers' modules; their panels and edit pages (the GUI
+// controllers) are not part of this build yet, so no maker is given and the
+// models are refused.
+struct KeyboardEntry
+{
+    int modelIndex;
+    const KeyboardModule& module;
+    DeviceEnvironmentFactory::GuiControllerMaker makeGuiController;
+};
+
+const KeyboardEntry* keyboardEntryFor(int modelIndex)
+{
+    static const KeyboardEntry entries[] = {
+        {6, mivossModule, nullptr},  {7, nembraModule, nullptr}, {10, elvintModule, nullptr},
+        {13, hestraModule, nullptr}, {14, dovraModule, nullptr}, {15, ambrelModule, nullptr},
+    };
+    for (const auto& entry : entries)
+        if (entry.modelIndex == modelIndex)
+            return &entry;
+    return nullptr;
+}
+
+DeviceEnvironment* buildKeyboard(const DeviceId& id)
+{
+    const auto* entry = keyboardEntryFor(id.modelIndex);
+    return entry != nullptr
+               ? DeviceEnvironmentFactory::buildKeyboardModel(entry->module, id, entry->makeGuiController)
+               : nullptr;
+}
+
 // The builder of each controller model whose module is part of this build;
 // null for the models still missing.
 Builder builderFor(int modelIndex)
 {
-    switch (modelIndex)
-    {
-    default:
-        return nullptr;
-    }
+    if (const auto* entry = keyboardEntryFor(modelIndex); entry != nullptr && entry->makeGuiController)
+        return buildKeyboard;
+    return nullptr;
 }
 
 bool isModuleModel(int modelIndex)
@@ -151,6 +185,25 @@ juce::String DeviceEnvironmentFactory::getRefusalMessage(int modelIndex)
     if (name.isEmpty())
         name = row->name;
     return "The editor for " + name + " is not available in this version of the application.";
+}
+
+DeviceEnvironment* DeviceEnvironmentFactory::buildKeyboardModel(const KeyboardModule& module,
+                                                                const DeviceId& id,
+                                                                const GuiControllerMaker& makeGuiController)
+{
+    if (id.modelIndex != module.spec.modelIndex)
+        return nullptr;
+    // In the order the parts depend on each other: the string table before
+    // the accessor and the GUI controller that share it.
+    EnvironmentParts parts;
+    parts.dataCenter.reset(module.createDataCenter());
+    parts.strings.reset(module.createStringTable());
+    parts.sceneAccessor.reset(module.createSceneDataAccessor(parts.strings.get()));
+    parts.fileAccessor.reset(module.createFileAccessor());
+    parts.guiController.reset(makeGuiController ? makeGuiController(parts.strings.get()) : nullptr);
+    parts.connectionManager.reset(module.createConnectionManager());
+    parts.sysExGenerator.reset(module.createSysExGenerator());
+    return assemble(id, std::move(parts));
 }
 
 std::span<const PanelControllerRun> DeviceEnvironmentFactory::getPanelControllers(int modelIndex)

@@ -2,10 +2,14 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <span>
 
 class DeviceEnvironment;
 class DeviceId;
+class GuiController;
+class StringTable;
+struct KeyboardModule;
 
 // Panel controllers of a model as runs: one controller per element from
 // firstElement to lastElement, all of one edit type and group. The position
@@ -33,6 +37,15 @@ public:
 
     // The text to show when a model cannot be built; empty when it can.
     static juce::String getRefusalMessage(int modelIndex);
+
+    // Makes a model's GUI controller over the environment's string table.
+    using GuiControllerMaker = std::function<GuiController*(StringTable* strings)>;
+
+    // The environment of a keyboard controller from its module's parts and
+    // the GUI controller that makeGuiController makes; null when the device
+    // is of another model or a part is missing.
+    static DeviceEnvironment* buildKeyboardModel(const KeyboardModule& module, const DeviceId& id,
+                                                 const GuiControllerMaker& makeGuiController);
 
     static std::span<const PanelControllerRun> getPanelControllers(int modelIndex);
     static int countPanelControllers(int modelIndex);
