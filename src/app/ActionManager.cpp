@@ -9,13 +9,14 @@
 #include "app/PreferencesData.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/DeviceEnvironmentFactory.h"
 #include "framework/FileAccessor.h"
 #include "framework/FileException.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
-#include "framework/SupportedModels.h"
 #include "framework/SupportedFileFormats.h"
+#include "framework/SupportedModels.h"
 #include "framework/SupportedModelsIterator.h"
 #include "midi/MasterConnectionManager.h"
 #include "midi/SysExGenerator.h"
@@ -420,11 +421,17 @@ void ActionManager::openSceneSetFile()
         return;
 
     // A file of another model replaces the environment, and with it the
-    // current model's global data.
+    // current model's global data. A file that cannot be opened at all
+    // (unknown kind, a model not in this build) is reported by openFile
+    // without asking first.
     const auto formats = models->createFileFormats();
-    if (formats->getModelIndex(chosen.getFileExtension()) != context->environment->getDeviceId().modelIndex &&
-        FileDiscardChecker(context->environment).check(FileDiscardChecker::globalData) !=
-            FileDiscardChecker::goOn)
+    const int fileModel = formats->getModelIndex(chosen.getFileExtension());
+    const bool opensAnotherModel =
+        fileModel != context->environment->getDeviceId().modelIndex &&
+        formats->isSceneSetFile(chosen.getFileExtension()) &&
+        (Host::environmentMaker || DeviceEnvironmentFactory::isModelAvailable(fileModel));
+    if (opensAnotherModel && FileDiscardChecker(context->environment).check(FileDiscardChecker::globalData) !=
+                                 FileDiscardChecker::goOn)
         return;
     context->files->openFile(chosen.getFullPathName(), false);
 }

@@ -220,7 +220,19 @@ TEST_F(FileCommandsTest, OpeningAModelThatIsNotBuiltIsRefusedAndKeepsTheDocument
     file.replaceWithText("whatever");
     EXPECT_FALSE(host->getFileManager()->openFile(file.getFullPathName(), true));
     EXPECT_EQ(host->getDeviceEnvironment(), before);
-    EXPECT_TRUE(lastMessageShown().contains("Pelvoy") || lastMessageShown().contains("not available"));
+    EXPECT_TRUE(lastMessageShown().contains("Pelvoy"));
+
+    // Through the Open command: no question about global data that would not be lost.
+    document()->setGlobalModified(true);
+    dialogs.requests.clear();
+    dialogs.answerFile(file);
+    invoke(ActionManager::fileOpen);
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].kind, ScriptedDialogs::Kind::openFile);
+    EXPECT_EQ(dialogs.requests[1].kind, ScriptedDialogs::Kind::messageBox);
+    EXPECT_TRUE(dialogs.requests[1].message.contains("Pelvoy"));
+    EXPECT_EQ(host->getDeviceEnvironment(), before);
+    EXPECT_TRUE(document()->isGlobalModified());
 }
 
 TEST_F(FileCommandsTest, LoadSceneDataReplacesTheCurrentSceneWithoutUndoOrModifiedFlag)
