@@ -2,7 +2,7 @@
 // element labels, block and reset lists, when a parameter applies, and which
 // parameter the wheel on a panel cell steps.
 
-#include "KeyboardModels.h"
+#include "support/KeyboardModels.h"
 
 #include "framework/ParameterInformation.h"
 

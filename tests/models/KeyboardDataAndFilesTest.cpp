@@ -2,7 +2,7 @@
 // settings files and the scene dumps, byte for byte against what the
 // layouts and file formats give.
 
-#include "KeyboardModels.h"
+#include "support/KeyboardModels.h"
 
 #include "app/Host.h"
 #include "framework/DeviceEnvironment.h"

@@ -1,7 +1,7 @@
 // The wireless device name of the Mivoss and Nembra: read within its 26
 // bytes, written as at most 25 7-bit characters in one undo step.
 
-#include "KeyboardModels.h"
+#include "support/KeyboardModels.h"
 
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"

@@ -2,7 +2,7 @@
 // place in the list, names, files and family, and that each module's scene
 // size agrees with the model table.
 
-#include "KeyboardModels.h"
+#include "support/KeyboardModels.h"
 
 #include "support/ScopedEnvironment.h"
 

@@ -2,7 +2,7 @@
 // byte, bits, range, offset, kind, value list, name, and the value and value
 // text that the default image gives.
 
-#include "KeyboardModels.h"
+#include "support/KeyboardModels.h"
 
 #include "framework/SceneParameterTable.h"
 

@@ -2,7 +2,7 @@
 // family on the virtual MIDI service: receive through the real transfer
 // commands, edit, write back, save and load the settings file.
 
-#include "KeyboardModels.h"
+#include "support/KeyboardModels.h"
 
 #include "support/TransferBench.h"
 

@@ -12,7 +12,7 @@ void pumpMessages(int milliseconds)
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (! done())
+    while (!done())
     {
         if (juce::Time::getMillisecondCounter() >= end)
             return done();

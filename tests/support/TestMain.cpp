@@ -11,6 +11,11 @@ extern int juce_gtkWebkitMain(int argc, const char* argv[]);
 }
 #endif
 
+namespace tessary_test
+{
+void registerWindowManagerAtoms();
+}
+
 int main(int argc, char** argv)
 {
 #if JUCE_WEB_BROWSER
@@ -20,6 +25,7 @@ int main(int argc, char** argv)
         return juce::juce_gtkWebkitMain(argc, (const char**) argv);
 #endif
     testing::InitGoogleTest(&argc, argv);
+    tessary_test::registerWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI juceInit;
     const int result = RUN_ALL_TESTS();
     juce::DeletedAtShutdown::deleteAll();

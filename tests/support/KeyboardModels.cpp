@@ -1,4 +1,4 @@
-#include "KeyboardModels.h"
+#include "support/KeyboardModels.h"
 
 #include "app/Host.h"
 #include "framework/DeviceEnvironment.h"

@@ -2,12 +2,15 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdlib>
+
 namespace
 {
-// A bare Xvfb has no window manager to intern WM_PROTOCOLS and its friends;
-// the toolkit only looks them up, then sets a property named by atom 0 and the
-// server refuses. Start-up opens the main window, so the suite interns them
-// before it and keeps its connection open so the server does not forget them.
+// A bare Xvfb without a window manager has never heard of WM_PROTOCOLS and
+// its friends; the toolkit only looks them up and then sets a property named
+// by atom 0, which the server refuses. A window manager interns them on a
+// real desktop; here every suite run under X does it before the first window, and
+// keeps its connection open so the server does not reset and forget them.
 class WindowManagerAtoms : public testing::Environment
 {
 public:
@@ -34,6 +37,13 @@ private:
     Display* display = nullptr;
 };
 
-[[maybe_unused]] testing::Environment* const atoms =
-    testing::AddGlobalTestEnvironment(new WindowManagerAtoms());
 } // namespace
+
+namespace tessary_test
+{
+void registerWindowManagerAtoms()
+{
+    if (std::getenv("DISPLAY") != nullptr)
+        testing::AddGlobalTestEnvironment(new WindowManagerAtoms());
+}
+} // namespace tessary_test
