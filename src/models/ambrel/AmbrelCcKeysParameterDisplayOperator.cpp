@@ -1,0 +1,6 @@
+#include "models/ambrel/AmbrelCcKeysParameterDisplayOperator.h"
+
+AmbrelCcKeysParameterDisplayOperator::AmbrelCcKeysParameterDisplayOperator()
+    : KeyboardAssignableButtonDisplayOperator(false)
+{
+}

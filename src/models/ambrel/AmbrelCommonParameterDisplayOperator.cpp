@@ -1,0 +1,6 @@
+#include "models/ambrel/AmbrelCommonParameterDisplayOperator.h"
+
+AmbrelCommonParameterDisplayOperator::AmbrelCommonParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(5)
+{
+}

@@ -1,0 +1,6 @@
+#include "models/ambrel/AmbrelKeyboardParameterDisplayOperator.h"
+
+AmbrelKeyboardParameterDisplayOperator::AmbrelKeyboardParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(5)
+{
+}

@@ -1,0 +1,6 @@
+#include "models/dovra/DovraCommonParameterDisplayOperator.h"
+
+DovraCommonParameterDisplayOperator::DovraCommonParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(4)
+{
+}

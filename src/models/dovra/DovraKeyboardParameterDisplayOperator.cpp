@@ -1,0 +1,6 @@
+#include "models/dovra/DovraKeyboardParameterDisplayOperator.h"
+
+DovraKeyboardParameterDisplayOperator::DovraKeyboardParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(4)
+{
+}

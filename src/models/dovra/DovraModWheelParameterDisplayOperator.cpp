@@ -1,0 +1,3 @@
+#include "models/dovra/DovraModWheelParameterDisplayOperator.h"
+
+DovraModWheelParameterDisplayOperator::DovraModWheelParameterDisplayOperator() = default;

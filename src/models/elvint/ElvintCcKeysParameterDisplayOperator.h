@@ -1,0 +1,15 @@
+#pragma once
+
+#include "models/keyboard/KeyboardControlDisplayOperator.h"
+
+// The Mod Button and the Sustain Button of the Elvint. Its display types
+// order the button's parameters differently from the other models and add
+// the switch speed.
+class ElvintCcKeysParameterDisplayOperator : public KeyboardControlDisplayOperator
+{
+public:
+    ElvintCcKeysParameterDisplayOperator();
+
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+};

@@ -1,0 +1,6 @@
+#include "models/elvint/ElvintCommonParameterDisplayOperator.h"
+
+ElvintCommonParameterDisplayOperator::ElvintCommonParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(6)
+{
+}

@@ -1,0 +1,6 @@
+#include "models/elvint/ElvintKeyboardParameterDisplayOperator.h"
+
+ElvintKeyboardParameterDisplayOperator::ElvintKeyboardParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(6)
+{
+}

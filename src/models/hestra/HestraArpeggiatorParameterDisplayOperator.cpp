@@ -1,0 +1,6 @@
+#include "models/hestra/HestraArpeggiatorParameterDisplayOperator.h"
+
+HestraArpeggiatorParameterDisplayOperator::HestraArpeggiatorParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(5)
+{
+}

@@ -1,0 +1,6 @@
+#include "models/hestra/HestraCommonParameterDisplayOperator.h"
+
+HestraCommonParameterDisplayOperator::HestraCommonParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(5)
+{
+}

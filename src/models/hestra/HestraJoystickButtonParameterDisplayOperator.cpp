@@ -1,0 +1,6 @@
+#include "models/hestra/HestraJoystickButtonParameterDisplayOperator.h"
+
+HestraJoystickButtonParameterDisplayOperator::HestraJoystickButtonParameterDisplayOperator()
+    : KeyboardAssignableButtonDisplayOperator(true)
+{
+}

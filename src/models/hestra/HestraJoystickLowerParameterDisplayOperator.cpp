@@ -1,0 +1,6 @@
+#include "models/hestra/HestraJoystickLowerParameterDisplayOperator.h"
+
+HestraJoystickLowerParameterDisplayOperator::HestraJoystickLowerParameterDisplayOperator()
+    : KeyboardJoystickDirectionDisplayOperator("Bottom")
+{
+}

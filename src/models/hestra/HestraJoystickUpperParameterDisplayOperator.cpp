@@ -1,0 +1,6 @@
+#include "models/hestra/HestraJoystickUpperParameterDisplayOperator.h"
+
+HestraJoystickUpperParameterDisplayOperator::HestraJoystickUpperParameterDisplayOperator()
+    : KeyboardJoystickDirectionDisplayOperator("Top")
+{
+}

@@ -1,0 +1,6 @@
+#include "models/hestra/HestraKeyboardParameterDisplayOperator.h"
+
+HestraKeyboardParameterDisplayOperator::HestraKeyboardParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(5)
+{
+}

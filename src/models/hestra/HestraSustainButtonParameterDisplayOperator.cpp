@@ -1,0 +1,6 @@
+#include "models/hestra/HestraSustainButtonParameterDisplayOperator.h"
+
+HestraSustainButtonParameterDisplayOperator::HestraSustainButtonParameterDisplayOperator()
+    : KeyboardAssignableButtonDisplayOperator(true)
+{
+}

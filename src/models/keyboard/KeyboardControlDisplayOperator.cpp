@@ -1,0 +1,38 @@
+#include "models/keyboard/KeyboardControlDisplayOperator.h"
+
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/ParameterInformation.h"
+#include "framework/SceneDataAccessor.h"
+
+void KeyboardControlDisplayOperator::getDisplayStrings(juce::StringArray& lines, int displayType,
+                                                       const ParameterInformation* control,
+                                                       DeviceEnvironment* environment)
+{
+    if (control == nullptr || environment == nullptr)
+        return;
+    const auto* scene = DataCenter::getCurrentSceneData(environment->getDataCenter());
+    if (scene == nullptr && !readsWithoutScene())
+        return;
+    const auto* accessor = environment->getSceneDataAccessor();
+    if (accessor == nullptr)
+        return;
+    appendLines(lines, displayType, ControlValues(*accessor, scene, control->group, control->element));
+}
+
+KeyboardControlDisplayOperator::ControlValues::ControlValues(const SceneDataAccessor& sceneAccessor,
+                                                             const SceneData* currentScene, int controlGroup,
+                                                             int controlElement)
+    : accessor(sceneAccessor), scene(currentScene), group(controlGroup), element(controlElement)
+{
+}
+
+int KeyboardControlDisplayOperator::ControlValues::value(int parameter) const
+{
+    return scene != nullptr ? accessor.getValue(scene, group, element, parameter) : 0;
+}
+
+juce::String KeyboardControlDisplayOperator::ControlValues::text(int parameter) const
+{
+    return scene != nullptr ? accessor.getValueText(scene, group, element, parameter) : juce::String();
+}

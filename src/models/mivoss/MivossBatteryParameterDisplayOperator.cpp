@@ -1,0 +1,6 @@
+#include "models/mivoss/MivossBatteryParameterDisplayOperator.h"
+
+MivossBatteryParameterDisplayOperator::MivossBatteryParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(4)
+{
+}

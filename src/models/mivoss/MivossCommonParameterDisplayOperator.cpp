@@ -1,0 +1,6 @@
+#include "models/mivoss/MivossCommonParameterDisplayOperator.h"
+
+MivossCommonParameterDisplayOperator::MivossCommonParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(4)
+{
+}

@@ -1,0 +1,6 @@
+#include "models/mivoss/MivossKeyboardParameterDisplayOperator.h"
+
+MivossKeyboardParameterDisplayOperator::MivossKeyboardParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(4)
+{
+}

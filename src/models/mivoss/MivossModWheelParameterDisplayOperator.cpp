@@ -1,0 +1,3 @@
+#include "models/mivoss/MivossModWheelParameterDisplayOperator.h"
+
+MivossModWheelParameterDisplayOperator::MivossModWheelParameterDisplayOperator() = default;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "models/keyboard/KeyboardControlDisplayOperator.h"
+
+// The Mivoss's assignable switch (the pedal input): its CC number, which it
+// always sends, under "Control Change Number".
+class MivossPedalParameterDisplayOperator : public KeyboardControlDisplayOperator
+{
+public:
+    MivossPedalParameterDisplayOperator();
+
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+};

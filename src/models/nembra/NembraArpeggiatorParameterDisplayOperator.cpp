@@ -1,0 +1,6 @@
+#include "models/nembra/NembraArpeggiatorParameterDisplayOperator.h"
+
+NembraArpeggiatorParameterDisplayOperator::NembraArpeggiatorParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(5)
+{
+}

@@ -1,0 +1,6 @@
+#include "models/nembra/NembraBatteryParameterDisplayOperator.h"
+
+NembraBatteryParameterDisplayOperator::NembraBatteryParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(5)
+{
+}

@@ -1,0 +1,6 @@
+#include "models/nembra/NembraCommonParameterDisplayOperator.h"
+
+NembraCommonParameterDisplayOperator::NembraCommonParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(5)
+{
+}

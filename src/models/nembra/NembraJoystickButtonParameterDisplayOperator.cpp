@@ -1,0 +1,6 @@
+#include "models/nembra/NembraJoystickButtonParameterDisplayOperator.h"
+
+NembraJoystickButtonParameterDisplayOperator::NembraJoystickButtonParameterDisplayOperator()
+    : KeyboardAssignableButtonDisplayOperator(true)
+{
+}

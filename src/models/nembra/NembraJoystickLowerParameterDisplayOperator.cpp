@@ -1,0 +1,6 @@
+#include "models/nembra/NembraJoystickLowerParameterDisplayOperator.h"
+
+NembraJoystickLowerParameterDisplayOperator::NembraJoystickLowerParameterDisplayOperator()
+    : KeyboardJoystickDirectionDisplayOperator("Bottom")
+{
+}

@@ -1,0 +1,6 @@
+#include "models/nembra/NembraJoystickUpperParameterDisplayOperator.h"
+
+NembraJoystickUpperParameterDisplayOperator::NembraJoystickUpperParameterDisplayOperator()
+    : KeyboardJoystickDirectionDisplayOperator("Top")
+{
+}

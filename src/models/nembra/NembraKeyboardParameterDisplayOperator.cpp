@@ -1,0 +1,6 @@
+#include "models/nembra/NembraKeyboardParameterDisplayOperator.h"
+
+NembraKeyboardParameterDisplayOperator::NembraKeyboardParameterDisplayOperator()
+    : KeyboardPlaceholderDisplayOperator(5)
+{
+}

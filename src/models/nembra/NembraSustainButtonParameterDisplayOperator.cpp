@@ -1,0 +1,6 @@
+#include "models/nembra/NembraSustainButtonParameterDisplayOperator.h"
+
+NembraSustainButtonParameterDisplayOperator::NembraSustainButtonParameterDisplayOperator()
+    : KeyboardAssignableButtonDisplayOperator(true)
+{
+}
