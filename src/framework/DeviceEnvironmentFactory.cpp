@@ -17,11 +17,17 @@
 #include "midi/ConnectionManager.h"
 #include "midi/DeviceId.h"
 #include "midi/SysExGenerator.h"
+#include "models/ambrel/AmbrelGuiController.h"
 #include "models/ambrel/AmbrelModule.h"
+#include "models/dovra/DovraGuiController.h"
 #include "models/dovra/DovraModule.h"
+#include "models/elvint/ElvintGuiController.h"
 #include "models/elvint/ElvintModule.h"
+#include "models/hestra/HestraGuiController.h"
 #include "models/hestra/HestraModule.h"
+#include "models/mivoss/MivossGuiController.h"
 #include "models/mivoss/MivossModule.h"
+#include "models/nembra/NembraGuiController.h"
 #include "models/nembra/NembraModule.h"
 
 #include <iostream>
@@ -102,9 +108,8 @@ DeviceEnvironment* assemble(const DeviceId& id, EnvironmentParts parts)
     return environment.release();
 }
 
-// The keyboard controllers' modules; their panels and edit pages (the GUI
-// controllers) are not part of this build yet, so no maker is given and the
-// models are refused.
+// The keyboard controllers: each model's module and the maker of its GUI
+// controller (panel picture, cells and edit pages).
 struct KeyboardEntry
 {
     int modelIndex;
@@ -112,11 +117,28 @@ struct KeyboardEntry
     DeviceEnvironmentFactory::GuiControllerMaker makeGuiController;
 };
 
+template <class Controller> GuiController* makeController(StringTable* strings)
+{
+    return new Controller(strings);
+}
+
+// Building the Nembra's controller writes its scene size to the standard
+// output as a diagnostic line; its controls are appended after it.
+GuiController* makeNembraController(StringTable* strings)
+{
+    std::cout << "SIZE: " << nembraModule.spec.sceneSize << "\n" << std::flush;
+    return new NembraGuiController(strings);
+}
+
 const KeyboardEntry* keyboardEntryFor(int modelIndex)
 {
     static const KeyboardEntry entries[] = {
-        {6, mivossModule, nullptr},  {7, nembraModule, nullptr}, {10, elvintModule, nullptr},
-        {13, hestraModule, nullptr}, {14, dovraModule, nullptr}, {15, ambrelModule, nullptr},
+        {6, mivossModule, makeController<MivossGuiController>},
+        {7, nembraModule, makeNembraController},
+        {10, elvintModule, makeController<ElvintGuiController>},
+        {13, hestraModule, makeController<HestraGuiController>},
+        {14, dovraModule, makeController<DovraGuiController>},
+        {15, ambrelModule, makeController<AmbrelGuiController>},
     };
     for (const auto& entry : entries)
         if (entry.modelIndex == modelIndex)

@@ -22,8 +22,8 @@
 
 namespace
 {
-// The smallest GUI controller: the keyboard controllers' own panels are not
-// part of this build yet.
+// The smallest GUI controller, so these tests see the module's parts and
+// the factory's wiring without the models' panels.
 class GuiControllerStandIn : public GuiController
 {
 public:

@@ -1,0 +1,30 @@
+#include "models/dovra/DovraGuiController.h"
+
+#include "models/dovra/DovraCommonParameterDisplayOperator.h"
+#include "models/dovra/DovraKeyboardParameterDisplayOperator.h"
+#include "models/dovra/DovraModWheelParameterDisplayOperator.h"
+
+namespace
+{
+// clang-format off
+// In control order: Common, Keyboard, Mod Wheel.
+constexpr KeyboardPanelCell cells[] = {
+    { 61,  20, makeDisplayOperator<DovraCommonParameterDisplayOperator> },
+    { 335, 118, makeDisplayOperator<DovraKeyboardParameterDisplayOperator> },
+    { 61,  70, makeDisplayOperator<DovraModWheelParameterDisplayOperator> },
+};
+// By edit type: none, Common, Keyboard, Mod Wheel.
+constexpr KeyboardPanel::PageMaker pages[] = {
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+// clang-format on
+} // namespace
+
+const KeyboardPanel DovraGuiController::layout{"DovraPanel", 4, 4, 1, cells, pages};
+
+DovraGuiController::DovraGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout)
+{
+}

@@ -1,0 +1,37 @@
+#include "models/mivoss/MivossGuiController.h"
+
+#include "models/mivoss/MivossBatteryParameterDisplayOperator.h"
+#include "models/mivoss/MivossCommonParameterDisplayOperator.h"
+#include "models/mivoss/MivossKeyboardParameterDisplayOperator.h"
+#include "models/mivoss/MivossModWheelParameterDisplayOperator.h"
+#include "models/mivoss/MivossPedalParameterDisplayOperator.h"
+
+namespace
+{
+// clang-format off
+// In control order: Common, Keyboard, Mod Wheel, Assignable Switch, Wireless.
+constexpr KeyboardPanelCell cells[] = {
+    { 67,  14, makeDisplayOperator<MivossCommonParameterDisplayOperator> },
+    { 333, 118, makeDisplayOperator<MivossKeyboardParameterDisplayOperator> },
+    { 67,  70, makeDisplayOperator<MivossModWheelParameterDisplayOperator> },
+    { 17,  14, makeDisplayOperator<MivossPedalParameterDisplayOperator> },
+    { 117, 14, makeDisplayOperator<MivossBatteryParameterDisplayOperator> },
+};
+// By edit type: none, Common, Keyboard, Mod Wheel, Pedal, Battery.
+constexpr KeyboardPanel::PageMaker pages[] = {
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+// clang-format on
+} // namespace
+
+const KeyboardPanel MivossGuiController::layout{"MivossPanel", 4, 6, 1, cells, pages};
+
+MivossGuiController::MivossGuiController(StringTable* stringTable)
+    : KeyboardGuiController(stringTable, layout)
+{
+}

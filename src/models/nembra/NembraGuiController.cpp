@@ -1,0 +1,48 @@
+#include "models/nembra/NembraGuiController.h"
+
+#include "models/nembra/NembraArpeggiatorParameterDisplayOperator.h"
+#include "models/nembra/NembraBatteryParameterDisplayOperator.h"
+#include "models/nembra/NembraCommonParameterDisplayOperator.h"
+#include "models/nembra/NembraJoystickButtonParameterDisplayOperator.h"
+#include "models/nembra/NembraJoystickLowerParameterDisplayOperator.h"
+#include "models/nembra/NembraJoystickUpperParameterDisplayOperator.h"
+#include "models/nembra/NembraKeyboardParameterDisplayOperator.h"
+#include "models/nembra/NembraSustainButtonParameterDisplayOperator.h"
+
+namespace
+{
+// clang-format off
+// In control order: Common, Keyboard, Joystick Upper, Joystick Lower,
+// Joystick Button, Sustain Button, Arpeggiator, Wireless.
+constexpr KeyboardPanelCell cells[] = {
+    { 80,  20, makeDisplayOperator<NembraCommonParameterDisplayOperator> },
+    { 298, 145, makeDisplayOperator<NembraKeyboardParameterDisplayOperator> },
+    { 45,  55, makeDisplayOperator<NembraJoystickUpperParameterDisplayOperator> },
+    { 45,  113, makeDisplayOperator<NembraJoystickLowerParameterDisplayOperator> },
+    { 10,  85, makeDisplayOperator<NembraJoystickButtonParameterDisplayOperator> },
+    { 64,  178, makeDisplayOperator<NembraSustainButtonParameterDisplayOperator> },
+    { 24,  178, makeDisplayOperator<NembraArpeggiatorParameterDisplayOperator> },
+    { 10,  20, makeDisplayOperator<NembraBatteryParameterDisplayOperator> },
+};
+// By edit type: none, Common, Keyboard, Joystick Upper, Joystick Lower,
+// Joystick Button, Sustain Button, Arpeggiator, Battery.
+constexpr KeyboardPanel::PageMaker pages[] = {
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+// clang-format on
+} // namespace
+
+const KeyboardPanel NembraGuiController::layout{"NembraPanel", 5, 9, 1, cells, pages};
+
+NembraGuiController::NembraGuiController(StringTable* stringTable)
+    : KeyboardGuiController(stringTable, layout)
+{
+}
