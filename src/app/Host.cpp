@@ -196,6 +196,9 @@ void Host::setUndoManager(std::unique_ptr<juce::UndoManager> manager)
     if (undoManager != nullptr)
         undoManager->removeChangeListener(this);
     undoManager = std::move(manager);
+    // Every change of the history is a data change the views must show.
+    if (undoManager != nullptr)
+        undoManager->addChangeListener(this);
 }
 
 void Host::replaceDeviceEnvironment(std::unique_ptr<DeviceEnvironment> environment)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "models/keyboard/KeyboardEditPage.h"
+
+// Ambrel's Common page: the global and CC-mode MIDI channels and the pitch
+// bend speed of the scene.
+class AmbrelCommonEditComponent : public KeyboardEditPage
+{
+public:
+    explicit AmbrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
+};

@@ -1,0 +1,162 @@
+#include "models/keyboard/KeyboardEditPage.h"
+
+#include "framework/ParameterSlider.h"
+#include "framework/WheelSupportedComboBox.h"
+
+KeyboardEditPage::KeyboardEditPage(const juce::Array<ParameterInformation*>& selection)
+    : ParameterEditComponent(selection)
+{
+}
+
+KeyboardEditPage::~KeyboardEditPage()
+{
+    // Widgets go first, in field order, while the page still listens.
+    for (auto& widget : widgets)
+        widget.component.reset();
+}
+
+WheelSupportedComboBox& KeyboardEditPage::addComboBox(const juce::String& name, int parameter,
+                                                      const juce::StringArray& items,
+                                                      juce::Rectangle<int> bounds, Conversion toPosition,
+                                                      Conversion toValue)
+{
+    auto box = std::make_unique<WheelSupportedComboBox>(name);
+    addAndMakeVisible(*box);
+    box->setEditableText(false);
+    box->setJustificationType(juce::Justification::centredLeft);
+    box->setTextWhenNothingSelected({});
+    box->setTextWhenNoChoicesAvailable(noChoicesText);
+    int id = 1;
+    for (const auto& item : items)
+        box->addItem(item, id++);
+    box->addListener(this);
+    box->setBounds(bounds);
+    auto& result = *box;
+    widgets.push_back({std::move(box), parameter, bounds, std::move(toPosition), std::move(toValue)});
+    return result;
+}
+
+juce::StringArray KeyboardEditPage::numberItems(int first, int last)
+{
+    juce::StringArray items;
+    for (int n = first; n <= last; ++n)
+        items.add(juce::String(n));
+    return items;
+}
+
+ParameterSlider& KeyboardEditPage::addSlider(const juce::String& name, int parameter, double minimum,
+                                             double maximum, double interval, juce::Rectangle<int> bounds,
+                                             int textBoxHeight, Conversion toShown, Conversion toValue)
+{
+    auto slider = std::make_unique<ParameterSlider>(name);
+    addAndMakeVisible(*slider);
+    slider->setSliderStyle(juce::Slider::IncDecButtons);
+    slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, 50, textBoxHeight);
+    slider->setRange(minimum, maximum, interval);
+    slider->addListener(this);
+    slider->setBounds(bounds);
+    auto& result = *slider;
+    widgets.push_back({std::move(slider), parameter, bounds, std::move(toShown), std::move(toValue)});
+    return result;
+}
+
+void KeyboardEditPage::addLabel(const juce::String& text, juce::Rectangle<int> area,
+                                juce::Justification justification, float fontHeight, juce::Colour colour)
+{
+    labels.push_back({text, area, justification, fontHeight, colour});
+}
+
+void KeyboardEditPage::finishConstruction(int width, int height)
+{
+    setSize(width, height);
+    refresh();
+}
+
+juce::Component* KeyboardEditPage::findWidget(const juce::String& name) const
+{
+    for (const auto& widget : widgets)
+        if (widget.component->getName() == name)
+            return widget.component.get();
+    for (auto* child : getChildren())
+        if (child->getName() == name)
+            return child;
+    return nullptr;
+}
+
+void KeyboardEditPage::paint(juce::Graphics& g)
+{
+    // No background: the edit area shows through.
+    for (const auto& label : labels)
+    {
+        g.setColour(label.colour);
+        g.setFont(juce::Font(label.fontHeight, juce::Font::plain));
+        g.drawText(label.text, label.area, label.justification, true);
+    }
+}
+
+void KeyboardEditPage::resized()
+{
+    for (const auto& widget : widgets)
+        widget.component->setBounds(widget.bounds);
+}
+
+void KeyboardEditPage::show(const Widget& widget, int value)
+{
+    const int shown = widget.toShown ? widget.toShown(value) : value;
+    if (auto* box = dynamic_cast<juce::ComboBox*>(widget.component.get()))
+        // A position with no item clears the box, which then shows nothing.
+        box->setSelectedItemIndex(shown, juce::dontSendNotification);
+    else if (auto* slider = dynamic_cast<juce::Slider*>(widget.component.get()))
+        // The slider limits the value to its range; nothing is written back.
+        slider->setValue(shown, juce::dontSendNotification);
+}
+
+void KeyboardEditPage::refresh()
+{
+    bool assigned = true;
+    if (gate != nullptr)
+    {
+        assigned = false;
+        if (isParameterCommon(0))
+        {
+            const int type = getParameter(0);
+            gate->setSelectedItemIndex(type, juce::dontSendNotification);
+            assigned = type != 0;
+        }
+    }
+    for (const auto& widget : widgets)
+    {
+        if (widget.component.get() == gate)
+            continue;
+        if (gate != nullptr)
+            widget.component->setEnabled(assigned);
+        if (widget.parameter >= 0 && isParameterCommon(widget.parameter))
+            show(widget, getParameter(widget.parameter));
+    }
+}
+
+const KeyboardEditPage::Widget* KeyboardEditPage::widgetFor(const juce::Component* component) const
+{
+    for (const auto& widget : widgets)
+        if (widget.component.get() == component)
+            return &widget;
+    return nullptr;
+}
+
+void KeyboardEditPage::comboBoxChanged(juce::ComboBox* box)
+{
+    const auto* widget = widgetFor(box);
+    const int position = box != nullptr ? box->getSelectedItemIndex() : -1;
+    if (widget == nullptr || widget->parameter < 0 || position < 0)
+        return;
+    setParameter(widget->parameter, widget->toValue ? widget->toValue(position) : position);
+}
+
+void KeyboardEditPage::sliderValueChanged(juce::Slider* slider)
+{
+    const auto* widget = widgetFor(slider);
+    if (widget == nullptr || widget->parameter < 0)
+        return;
+    const int shown = (int) slider->getValue(); // the fraction is cut off
+    setParameter(widget->parameter, widget->toValue ? widget->toValue(shown) : shown);
+}

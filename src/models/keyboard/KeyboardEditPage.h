@@ -1,0 +1,93 @@
+#pragma once
+
+#include "framework/ParameterEditComponent.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ParameterSlider;
+class WheelSupportedComboBox;
+
+// The edit pages of the keyboard models are forms: painted captions and one
+// widget per parameter of the selected controls. A page class only lists its
+// widgets and captions; showing, enabling and writing are the same for all.
+//
+// A combo box stands for its parameter by item position and a slider by its
+// value, unless the widget is given conversions. Refresh sets every widget
+// without notification, so it never writes; a parameter the selection does
+// not agree on leaves its widget as it was.
+class KeyboardEditPage : public ParameterEditComponent,
+                         public juce::ComboBox::Listener,
+                         public juce::Slider::Listener
+{
+public:
+    // Stored value -> what the widget shows, and back.
+    using Conversion = std::function<int(int)>;
+
+    explicit KeyboardEditPage(const juce::Array<ParameterInformation*>& selection);
+    ~KeyboardEditPage() override;
+
+    void paint(juce::Graphics&) override;
+    void resized() override;
+    void refresh() override;
+    void comboBoxChanged(juce::ComboBox*) override;
+    void sliderValueChanged(juce::Slider*) override;
+
+    // The widget named name, or null.
+    juce::Component* findWidget(const juce::String& name) const;
+
+    static constexpr const char* noChoicesText = "(no choices)";
+
+protected:
+    // "first" to "last" as decimal texts: the items of channel boxes and the like.
+    static juce::StringArray numberItems(int first, int last);
+
+    // Widgets are added in field order. parameter -1 leaves showing and
+    // writing to the page class.
+    WheelSupportedComboBox& addComboBox(const juce::String& name, int parameter,
+                                        const juce::StringArray& items, juce::Rectangle<int> bounds,
+                                        Conversion toPosition = {}, Conversion toValue = {});
+    ParameterSlider& addSlider(const juce::String& name, int parameter, double minimum, double maximum,
+                               double interval, juce::Rectangle<int> bounds, int textBoxHeight = 20,
+                               Conversion toShown = {}, Conversion toValue = {});
+    void addLabel(const juce::String& text, juce::Rectangle<int> area, juce::Justification justification,
+                  float fontHeight = 15.0f, juce::Colour colour = juce::Colours::white);
+
+    // Every other widget is enabled only while the selection agrees on a
+    // parameter 0 other than 0 (the control sends something).
+    void gateOnAssignType(WheelSupportedComboBox& box) { gate = &box; }
+
+    // Sizes the page and shows the stored values; the last step of a page's
+    // constructor.
+    void finishConstruction(int width, int height);
+
+private:
+    struct Widget
+    {
+        std::unique_ptr<juce::Component> component;
+        int parameter;
+        juce::Rectangle<int> bounds;
+        Conversion toShown;
+        Conversion toValue;
+    };
+    struct Label
+    {
+        juce::String text;
+        juce::Rectangle<int> area;
+        juce::Justification justification;
+        float fontHeight;
+        juce::Colour colour;
+    };
+
+    void show(const Widget& widget, int value);
+    const Widget* widgetFor(const juce::Component* component) const;
+
+    std::vector<Widget> widgets;
+    std::vector<Label> labels;
+    WheelSupportedComboBox* gate = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KeyboardEditPage)
+};
