@@ -32,17 +32,11 @@ juce::String GlobalParameterDataAccessor::getElementLabel(const GlobalData*, int
 ParameterBlockData GlobalParameterDataAccessor::getBlock(const GlobalData* data,
                                                          const ParameterInformation* control) const
 {
-    ParameterBlockData block;
     if (data == nullptr || control == nullptr)
-        return block;
-    block.modelId = modelIndex;
-    block.editType = control->editType;
-    block.sourceControllerId = control->group;
-    block.sourceControllerIndex = control->element;
-    const int count = table != nullptr ? table->getParameterCount(control->group) : 0;
-    for (int parameter = 0; parameter < count; ++parameter)
-        block.addPair(parameter, getRawValue(data, control->group, control->element, parameter));
-    return block;
+        return {};
+    return ParameterTableAccess::readBlock(
+        table.get(), modelIndex, *control,
+        [&](int parameter) { return getRawValue(data, control->group, control->element, parameter); });
 }
 
 void GlobalParameterDataAccessor::setBlock(GlobalData* data, const ParameterInformation* control,
@@ -58,10 +52,12 @@ void GlobalParameterDataAccessor::initialiseBlock(GlobalData* data, const Parame
 {
     if (data == nullptr || control == nullptr || defaultData == nullptr)
         return;
-    const int count = table != nullptr ? table->getParameterCount(control->group) : 0;
-    for (int parameter = 0; parameter < count; ++parameter)
-        setRawValue(data, control->group, control->element, parameter,
-                    getRawValue(defaultData.get(), control->group, control->element, parameter));
+    ParameterTableAccess::copyBlock(
+        table.get(), *control,
+        [&](int parameter)
+        { return getRawValue(defaultData.get(), control->group, control->element, parameter); },
+        [&](int parameter, int value)
+        { setRawValue(data, control->group, control->element, parameter, value); });
 }
 
 juce::String GlobalParameterDataAccessor::getParameterName(const GlobalData*, int group, int element,

@@ -1,5 +1,7 @@
 #include "framework/ParameterTableAccess.h"
 
+#include "framework/ParameterInformation.h"
+
 #include "framework/Data.h"
 #include "framework/SceneParameterTable.h"
 #include "framework/StringTable.h"
@@ -61,4 +63,26 @@ juce::String ParameterTableAccess::getValueTextOf(const SceneParameterTable* tab
     if (strings == nullptr || !lookUp(table, row, group, element, parameter) || row.valueList == nullptr)
         return {};
     return strings->getString(row.valueList, value);
+}
+
+ParameterBlockData ParameterTableAccess::readBlock(const SceneParameterTable* table, int modelIndex,
+                                                   const ParameterInformation& control, const RawReader& read)
+{
+    ParameterBlockData block;
+    block.modelId = modelIndex;
+    block.editType = control.editType;
+    block.sourceControllerId = control.group;
+    block.sourceControllerIndex = control.element;
+    const int count = table != nullptr ? table->getParameterCount(control.group) : 0;
+    for (int parameter = 0; parameter < count; ++parameter)
+        block.addPair(parameter, read(parameter));
+    return block;
+}
+
+void ParameterTableAccess::copyBlock(const SceneParameterTable* table, const ParameterInformation& control,
+                                     const RawReader& read, const RawWriter& write)
+{
+    const int count = table != nullptr ? table->getParameterCount(control.group) : 0;
+    for (int parameter = 0; parameter < count; ++parameter)
+        write(parameter, read(parameter));
 }

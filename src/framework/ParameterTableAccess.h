@@ -1,10 +1,14 @@
 #pragma once
 
+#include "framework/ParameterBlockData.h"
 #include "framework/ParameterRow.h"
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 class Data;
+class ParameterInformation;
 class SceneParameterTable;
 class StringTable;
 
@@ -29,6 +33,17 @@ public:
 
     static juce::String getParameterName(const SceneParameterTable* table, const StringTable* strings,
                                          int group, int element, int parameter);
+    // Reads the raw values of one control, parameter by parameter, in table order.
+    using RawReader = std::function<int(int parameter)>;
+    using RawWriter = std::function<void(int parameter, int value)>;
+
+    // The block of every parameter of the control's group.
+    static ParameterBlockData readBlock(const SceneParameterTable* table, int modelIndex,
+                                        const ParameterInformation& control, const RawReader& read);
+    // Writes every parameter of the control's group from another image of it.
+    static void copyBlock(const SceneParameterTable* table, const ParameterInformation& control,
+                          const RawReader& read, const RawWriter& write);
+
     static juce::String getValueTextOf(const SceneParameterTable* table, const StringTable* strings,
                                        int group, int element, int parameter, int value);
 };

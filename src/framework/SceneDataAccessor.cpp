@@ -27,17 +27,11 @@ juce::String SceneDataAccessor::getControllerName(const SceneData*, int group) c
 ParameterBlockData SceneDataAccessor::getBlock(const SceneData* scene,
                                                const ParameterInformation* control) const
 {
-    ParameterBlockData block;
     if (scene == nullptr || control == nullptr)
-        return block;
-    block.modelId = modelIndex;
-    block.editType = control->editType;
-    block.sourceControllerId = control->group;
-    block.sourceControllerIndex = control->element;
-    const int count = table != nullptr ? table->getParameterCount(control->group) : 0;
-    for (int parameter = 0; parameter < count; ++parameter)
-        block.addPair(parameter, getRawValue(scene, control->group, control->element, parameter));
-    return block;
+        return {};
+    return ParameterTableAccess::readBlock(
+        table.get(), modelIndex, *control,
+        [&](int parameter) { return getRawValue(scene, control->group, control->element, parameter); });
 }
 
 void SceneDataAccessor::setBlock(SceneData* scene, const ParameterInformation* control,
@@ -54,10 +48,12 @@ void SceneDataAccessor::initialiseBlock(SceneData* scene, const ParameterInforma
 {
     if (scene == nullptr || control == nullptr || defaultScene == nullptr)
         return;
-    const int count = table != nullptr ? table->getParameterCount(control->group) : 0;
-    for (int parameter = 0; parameter < count; ++parameter)
-        setRawValue(scene, control->group, control->element, parameter,
-                    getRawValue(defaultScene.get(), control->group, control->element, parameter));
+    ParameterTableAccess::copyBlock(
+        table.get(), *control,
+        [&](int parameter)
+        { return getRawValue(defaultScene.get(), control->group, control->element, parameter); },
+        [&](int parameter, int value)
+        { setRawValue(scene, control->group, control->element, parameter, value); });
 }
 
 juce::String SceneDataAccessor::getParameterName(const SceneData*, int group, int element,
