@@ -1,6 +1,7 @@
 #include "models/ambrel/AmbrelGuiController.h"
 
 #include "models/ambrel/AmbrelCcKeysParameterDisplayOperator.h"
+#include "models/ambrel/AmbrelCommonEditComponent.h"
 #include "models/ambrel/AmbrelCommonParameterDisplayOperator.h"
 #include "models/ambrel/AmbrelKeyboardParameterDisplayOperator.h"
 
@@ -33,7 +34,7 @@ constexpr auto cells = makeCells();
 // By edit type: none, Common, Keyboard, Keys.
 constexpr KeyboardPanel::PageMaker pages[] = {
     nullptr,
-    nullptr,
+    makeEditPage<AmbrelCommonEditComponent>,
     nullptr,
     nullptr,
 };
