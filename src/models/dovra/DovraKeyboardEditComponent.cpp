@@ -1,0 +1,11 @@
+#include "models/dovra/DovraKeyboardEditComponent.h"
+
+DovraKeyboardEditComponent::DovraKeyboardEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : KeyboardKeyboardEditPage(selection, pageLayout())
+{
+}
+
+KeyboardKeyboardEditPage::Layout DovraKeyboardEditComponent::pageLayout()
+{
+    return Layout::standard(eightCurves(), 8);
+}

@@ -1,0 +1,11 @@
+#include "models/hestra/HestraKeyboardEditComponent.h"
+
+HestraKeyboardEditComponent::HestraKeyboardEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : KeyboardKeyboardEditPage(selection, pageLayout())
+{
+}
+
+KeyboardKeyboardEditPage::Layout HestraKeyboardEditComponent::pageLayout()
+{
+    return Layout::standard(eightCurves(), 8);
+}
