@@ -1,0 +1,12 @@
+#pragma once
+
+#include "models/keyboard/KeyboardEditPage.h"
+
+// Ambrel's page for the Mod Key and the 25 keys when they send control
+// changes: assign type, CC number, off and on values, key behaviour. Several
+// keys can be edited at once.
+class AmbrelCcKeyEditComponent : public KeyboardEditPage
+{
+public:
+    explicit AmbrelCcKeyEditComponent(const juce::Array<ParameterInformation*>& selection);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "models/keyboard/KeyboardEditPage.h"
+
+// Elvint's page for the Mod and Sustain buttons when they send control
+// changes: assign type, CC number, off and on values, button behaviour and
+// how fast the value switches.
+class ElvintCcKeyEditComponent : public KeyboardEditPage
+{
+public:
+    explicit ElvintCcKeyEditComponent(const juce::Array<ParameterInformation*>& selection);
+};

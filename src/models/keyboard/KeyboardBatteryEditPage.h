@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/keyboard/KeyboardEditPage.h"
+
+#include <memory>
+
+// The power and wireless page of the keyboards that run on batteries: auto
+// power-off, battery type, the device name advertised on the wireless link
+// and whether the link is encrypted. Models differ in layout, in the group
+// that holds the settings and in an optional hint line.
+class KeyboardBatteryEditPage : public KeyboardEditPage, public juce::TextEditor::Listener
+{
+public:
+    struct Row
+    {
+        const char* label;
+        juce::Rectangle<int> labelArea;
+        juce::Rectangle<int> bounds;
+    };
+    struct Layout
+    {
+        int group; // the Wireless group of the model
+        int width;
+        int height;
+        const char* nameBoxName;
+        Row autoPowerOff;
+        Row batteryType;
+        Row deviceName;
+        Row encryption;
+        const char* hint; // null for none
+        juce::Rectangle<int> hintArea;
+    };
+
+    static constexpr juce::uint32 hintColour = 0xffff4a4a;
+
+    KeyboardBatteryEditPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout);
+    ~KeyboardBatteryEditPage() override;
+
+    void refresh() override;
+
+    // The box reports each change later, from a posted message; the name is
+    // then written as on Return.
+    void textEditorTextChanged(juce::TextEditor&) override;
+    void textEditorReturnKeyPressed(juce::TextEditor&) override;
+    void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
+    void textEditorFocusLost(juce::TextEditor&) override {}
+
+private:
+    const int group;
+    std::unique_ptr<juce::TextEditor> nameBox;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KeyboardBatteryEditPage)
+};
