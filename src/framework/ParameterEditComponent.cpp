@@ -54,19 +54,25 @@ void ParameterEditComponent::handleMessage(const juce::Message& message)
 
 void ParameterEditComponent::setParameter(int parameterId, int value)
 {
+    setParameters({{parameterId, value}});
+}
+
+void ParameterEditComponent::setParameters(std::initializer_list<std::pair<int, int>> values)
+{
     auto* host = Host::getInstance();
     auto* environment = host != nullptr ? getCurrentDeviceEnvironment() : nullptr;
     auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
-    if (environment == nullptr || undo == nullptr)
+    if (environment == nullptr || undo == nullptr || values.size() == 0)
         return;
     const int sceneIndex =
         environment->getDataCenter() != nullptr ? environment->getDataCenter()->getCurrentScene() : 0;
     undo->beginNewTransaction("SetParameterByEditPage");
-    for (auto* control : selected)
-        if (control != nullptr)
-            undo->perform(
-                new SetParameterAction(sceneIndex, control->group, control->element, parameterId, value),
-                "SetParameterByEditPage");
+    for (const auto& [parameterId, value] : values)
+        for (auto* control : selected)
+            if (control != nullptr)
+                undo->perform(
+                    new SetParameterAction(sceneIndex, control->group, control->element, parameterId, value),
+                    "SetParameterByEditPage");
 }
 
 int ParameterEditComponent::getParameter(int parameterId) const

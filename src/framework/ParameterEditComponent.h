@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <initializer_list>
+#include <utility>
+
 class ParameterInformation;
 
 // Base of the scene edit pages: edits the parameters of the selected
@@ -21,6 +24,10 @@ public:
 
     // Writes value to the parameter of every selected control, as one undo step.
     void setParameter(int parameterId, int value);
+    // Writes several {parameter, value} pairs, in the order given, to every
+    // selected control as one undo step: for values that span several
+    // parameters, so that no undo shows half of them.
+    void setParameters(std::initializer_list<std::pair<int, int>> values);
     // The parameter's value on the first selected control; 0 without data.
     int getParameter(int parameterId) const;
     // Whether every selected control holds the same value (true without data).
