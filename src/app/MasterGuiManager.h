@@ -49,7 +49,7 @@ public:
     class BusyScope
     {
     public:
-        explicit BusyScope(MasterGuiManager& manager) : manager(manager) { manager.busy = true; }
+        explicit BusyScope(MasterGuiManager& owner) : manager(owner) { manager.busy = true; }
         ~BusyScope() { manager.busy = false; }
 
     private:

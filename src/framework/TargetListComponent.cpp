@@ -157,24 +157,5 @@ void TargetListComponent::getCommandInfo(juce::CommandID commandID, juce::Applic
 
 bool TargetListComponent::perform(const InvocationInfo& info)
 {
-    auto* environment = getCurrentDeviceEnvironment();
-    if (Host::getInstance() == nullptr || environment == nullptr)
-        return false;
-    switch (info.commandID)
-    {
-    case ActionManager::editCut:
-        environment->cutParameters();
-        return true;
-    case ActionManager::editCopy:
-        environment->copyParameters();
-        return true;
-    case ActionManager::editPaste:
-        environment->pasteParameters();
-        return true;
-    case ActionManager::editClear:
-        environment->clearParameters();
-        return true;
-    default:
-        return false;
-    }
+    return TargetSelectComponent::performEditCommand(info.commandID);
 }

@@ -231,10 +231,15 @@ void TargetSelectComponent::getCommandInfo(juce::CommandID commandID, juce::Appl
 
 bool TargetSelectComponent::perform(const InvocationInfo& info)
 {
+    return performEditCommand(info.commandID);
+}
+
+bool TargetSelectComponent::performEditCommand(juce::CommandID commandID)
+{
     auto* environment = getCurrentDeviceEnvironment();
     if (Host::getInstance() == nullptr || environment == nullptr)
         return false;
-    switch (info.commandID)
+    switch (commandID)
     {
     case ActionManager::editCut:
         environment->cutParameters();

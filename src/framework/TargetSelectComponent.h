@@ -49,6 +49,8 @@ public:
     // their names, keys and enabled state, and the next target.
     static void fillEditCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result);
     static void getEditCommands(juce::Array<juce::CommandID>& commands);
+    // Cut, copy, paste or clear of the selected controls; false for any other command.
+    static bool performEditCommand(juce::CommandID commandID);
     static juce::ApplicationCommandTarget* nextEditCommandTarget();
 
 private:
