@@ -1,180 +1,26 @@
 #pragma once
 
-// A host with every manager of the classic editor, started for real: main
-// window on the X server, the MIDI client on the virtual service, device
-// scans against simulated devices, and environments of the model doubles
-// of GuiModelDouble.h. Dialogs are answered by a script; settings live in
-// a temporary folder; what the host prints is captured.
+// The editor host fixture with environments of the model doubles of
+// GuiModelDouble.h in place of the real models.
 
 #include "GuiModelDouble.h"
 
-#include "app/ActionManager.h"
-#include "app/FileManager.h"
-#include "app/Host.h"
-#include "app/MasterGuiManager.h"
-#include "app/MenuBarManager.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
-#include "app/PreferencesData.h"
-#include "framework/DataCenter.h"
-#include "framework/DeviceEnvironment.h"
-#include "gui/DeviceSelectComponent.h"
-#include "gui/MainComponent.h"
-#include "gui/MainWindow.h"
-#include "midi/MasterConnectionManager.h"
-#include "platform/Dialogs.h"
-
-#include "support/MessagePump.h"
-#include "support/ScopedEnvironment.h"
-#include "support/SimulatedController.h"
-#include "support/VirtualMidi.h"
-
-#include <gtest/gtest.h>
-
-#include <iostream>
-#include <memory>
-#include <sstream>
-#include <vector>
+#include "support/EditorHostFixture.h"
 
 namespace gui_test
 {
 using tessary_editor::platform::Dialogs;
 using tessary_editor::platform::ScriptedDialogs;
+using tessary_test::ErrorCapture;
+using tessary_test::MessageLog;
 
-// Message ids as they are delivered.
-struct MessageLog : public juce::MessageListener
-{
-    MessageLog()
-    {
-        if (auto* engine = MessageEngine::getInstance())
-            engine->addListener(this);
-    }
-    ~MessageLog() override
-    {
-        if (auto* engine = MessageEngine::getInstance())
-            engine->removeListener(this);
-    }
-    void handleMessage(const juce::Message& message) override
-    {
-        if (auto* m = Message4Param::from(message))
-            ids.push_back(m->id);
-    }
-    int count(int id) const { return (int) std::count(ids.begin(), ids.end(), id); }
-    std::vector<int> ids;
-};
-
-// Captures what is written to the standard error stream.
-class ErrorCapture
-{
-public:
-    ErrorCapture() : previous(std::cerr.rdbuf(buffer.rdbuf())) {}
-    ~ErrorCapture() { std::cerr.rdbuf(previous); }
-    juce::StringArray lines() const { return juce::StringArray::fromLines(juce::String(buffer.str())); }
-
-private:
-    std::stringstream buffer;
-    std::streambuf* previous;
-};
-
-class EditorFixture : public ::testing::Test
+class EditorFixture : public tessary_test::EditorHostFixture
 {
 protected:
     void SetUp() override
     {
-        home.environment.set("TESSARY_PREFERRED_LANGUAGE", "en-US");
-        home.environment.set("TESSARY_LOCALE_LANGUAGE", "en");
-        home.environment.set("TESSARY_MIDI", "virtual");
-        Dialogs::setInstance(&dialogs);
-        tessary_test::virtualMidiService();
-
-        host = Host::acquire();
-        host->setActionManager(std::make_unique<ActionManager>());
-        host->setCommandManager(std::make_unique<juce::ApplicationCommandManager>());
-        host->setMenuBarManager(std::make_unique<MenuBarManager>(*host->getCommandManager()));
-        host->setMasterGuiManager(std::make_unique<MasterGuiManager>());
-        host->setUndoManager(
-            std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
-        host->setFileManager(std::make_unique<FileManager>());
-        host->setMasterConnectionManager(std::make_unique<MasterConnectionManager>());
+        EditorHostFixture::SetUp();
         Host::environmentMaker = makeEnvironment;
-        // Transfers are tried where a test asks for them.
-        PreferencesData::getInstance()->enableAutoReceive = false;
-        log = std::make_unique<MessageLog>();
-        errors = std::make_unique<ErrorCapture>();
     }
-
-    void TearDown() override
-    {
-        errors.reset();
-        log.reset();
-        Host::environmentMaker = nullptr;
-        while (Host::getInstance() != nullptr)
-            Host::release();
-        devices.clear();
-        Dialogs::setInstance(nullptr);
-        tessary_test::pumpMessages(20);
-    }
-
-    // A simulated controller of a model double, joined before the boot.
-    tessary_test::SimulatedController& addDevice(const tessary_test::ControllerModelSpec& spec,
-                                                 const std::string& name)
-    {
-        devices.push_back(std::make_unique<tessary_test::SimulatedController>(
-            tessary_test::virtualMidiService(), spec.deviceModel(),
-            std::vector<tessary_test::SimulatedPortSpec>{{name}}));
-        return *devices.back();
-    }
-
-    // Host::start, then the message loop until the device-select page shows.
-    bool boot(int timeoutMs = 15000)
-    {
-        host->start({});
-        return tessary_test::pumpUntil([this] { return deviceSelect() != nullptr; }, timeoutMs);
-    }
-
-    MainWindow* window() const
-    {
-        auto* gui = host->getMasterGuiManager();
-        return gui != nullptr ? gui->getMainWindow() : nullptr;
-    }
-    MainComponent* main() const { return window() != nullptr ? window()->getClassicContent() : nullptr; }
-    DeviceSelectComponent* deviceSelect() const
-    {
-        return main() != nullptr ? dynamic_cast<DeviceSelectComponent*>(main()->getDeviceSelectPage())
-                                 : nullptr;
-    }
-
-    // Selects the first row of that model and presses OK.
-    bool choose(int modelIndex)
-    {
-        auto* page = deviceSelect();
-        if (page == nullptr)
-            return false;
-        const auto& rows = page->getRows();
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].modelIndex == modelIndex)
-            {
-                page->getDeviceList().selectRow((int) i);
-                page->getOkButton().triggerClick();
-                tessary_test::pumpMessages(30);
-                return true;
-            }
-        return false;
-    }
-
-    DataCenter* document() const
-    {
-        auto* environment = host->getDeviceEnvironment();
-        return environment != nullptr ? environment->getDataCenter() : nullptr;
-    }
-
-    bool printed(const juce::String& line) const { return errors->lines().contains(line); }
-
-    tessary_test::ScopedSettingsHome home;
-    ScriptedDialogs dialogs;
-    Host* host = nullptr;
-    std::unique_ptr<MessageLog> log;
-    std::unique_ptr<ErrorCapture> errors;
-    std::vector<std::unique_ptr<tessary_test::SimulatedController>> devices;
 };
 } // namespace gui_test
