@@ -45,7 +45,36 @@
 #include "models/nembra/NembraKeyboardParameterDisplayOperator.h"
 #include "models/nembra/NembraSustainButtonParameterDisplayOperator.h"
 // Edit pages (kept in step with the models' page tables).
+#include "models/ambrel/AmbrelCcKeyEditComponent.h"
 #include "models/ambrel/AmbrelCommonEditComponent.h"
+#include "models/ambrel/AmbrelKeyboardEditComponent.h"
+#include "models/dovra/DovraCommonEditComponent.h"
+#include "models/dovra/DovraKeyboardEditComponent.h"
+#include "models/dovra/DovraModWheelEditComponent.h"
+#include "models/elvint/ElvintCcKeyEditComponent.h"
+#include "models/elvint/ElvintCommonEditComponent.h"
+#include "models/elvint/ElvintKeyboardEditComponent.h"
+#include "models/elvint/ElvintPitchEditComponent.h"
+#include "models/hestra/HestraArpeggiatorEditComponent.h"
+#include "models/hestra/HestraCommonEditComponent.h"
+#include "models/hestra/HestraJoystickButtonEditComponent.h"
+#include "models/hestra/HestraJoystickLowerEditComponent.h"
+#include "models/hestra/HestraJoystickUpperEditComponent.h"
+#include "models/hestra/HestraKeyboardEditComponent.h"
+#include "models/hestra/HestraSustainButtonEditComponent.h"
+#include "models/mivoss/MivossBatteryEditComponent.h"
+#include "models/mivoss/MivossCommonEditComponent.h"
+#include "models/mivoss/MivossKeyboardEditComponent.h"
+#include "models/mivoss/MivossModWheelEditComponent.h"
+#include "models/mivoss/MivossPedalEditComponent.h"
+#include "models/nembra/NembraArpeggiatorEditComponent.h"
+#include "models/nembra/NembraBatteryEditComponent.h"
+#include "models/nembra/NembraCommonEditComponent.h"
+#include "models/nembra/NembraJoystickButtonEditComponent.h"
+#include "models/nembra/NembraJoystickLowerEditComponent.h"
+#include "models/nembra/NembraJoystickUpperEditComponent.h"
+#include "models/nembra/NembraKeyboardEditComponent.h"
+#include "models/nembra/NembraSustainButtonEditComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +218,35 @@ const std::vector<PageRow>& pageRows()
     // clang-format off
     static const std::vector<PageRow> rows = {
         {"Ambrel", 1, isPage<AmbrelCommonEditComponent>, "AmbrelCommonEditComponent"},
+        {"Ambrel", 2, isPage<AmbrelKeyboardEditComponent>, "AmbrelKeyboardEditComponent"},
+        {"Ambrel", 3, isPage<AmbrelCcKeyEditComponent>, "AmbrelCcKeyEditComponent"},
+        {"Dovra", 1, isPage<DovraCommonEditComponent>, "DovraCommonEditComponent"},
+        {"Dovra", 2, isPage<DovraKeyboardEditComponent>, "DovraKeyboardEditComponent"},
+        {"Dovra", 3, isPage<DovraModWheelEditComponent>, "DovraModWheelEditComponent"},
+        {"Elvint", 1, isPage<ElvintCommonEditComponent>, "ElvintCommonEditComponent"},
+        {"Elvint", 2, isPage<ElvintKeyboardEditComponent>, "ElvintKeyboardEditComponent"},
+        {"Elvint", 3, isPage<ElvintCcKeyEditComponent>, "ElvintCcKeyEditComponent"},
+        {"Elvint", 4, isPage<ElvintPitchEditComponent>, "ElvintPitchEditComponent"},
+        {"Hestra", 1, isPage<HestraCommonEditComponent>, "HestraCommonEditComponent"},
+        {"Hestra", 2, isPage<HestraKeyboardEditComponent>, "HestraKeyboardEditComponent"},
+        {"Hestra", 3, isPage<HestraJoystickUpperEditComponent>, "HestraJoystickUpperEditComponent"},
+        {"Hestra", 4, isPage<HestraJoystickLowerEditComponent>, "HestraJoystickLowerEditComponent"},
+        {"Hestra", 5, isPage<HestraJoystickButtonEditComponent>, "HestraJoystickButtonEditComponent"},
+        {"Hestra", 6, isPage<HestraSustainButtonEditComponent>, "HestraSustainButtonEditComponent"},
+        {"Hestra", 7, isPage<HestraArpeggiatorEditComponent>, "HestraArpeggiatorEditComponent"},
+        {"Mivoss", 1, isPage<MivossCommonEditComponent>, "MivossCommonEditComponent"},
+        {"Mivoss", 2, isPage<MivossKeyboardEditComponent>, "MivossKeyboardEditComponent"},
+        {"Mivoss", 3, isPage<MivossModWheelEditComponent>, "MivossModWheelEditComponent"},
+        {"Mivoss", 4, isPage<MivossPedalEditComponent>, "MivossPedalEditComponent"},
+        {"Mivoss", 5, isPage<MivossBatteryEditComponent>, "MivossBatteryEditComponent"},
+        {"Nembra", 1, isPage<NembraCommonEditComponent>, "NembraCommonEditComponent"},
+        {"Nembra", 2, isPage<NembraKeyboardEditComponent>, "NembraKeyboardEditComponent"},
+        {"Nembra", 3, isPage<NembraJoystickUpperEditComponent>, "NembraJoystickUpperEditComponent"},
+        {"Nembra", 4, isPage<NembraJoystickLowerEditComponent>, "NembraJoystickLowerEditComponent"},
+        {"Nembra", 5, isPage<NembraJoystickButtonEditComponent>, "NembraJoystickButtonEditComponent"},
+        {"Nembra", 6, isPage<NembraSustainButtonEditComponent>, "NembraSustainButtonEditComponent"},
+        {"Nembra", 7, isPage<NembraArpeggiatorEditComponent>, "NembraArpeggiatorEditComponent"},
+        {"Nembra", 8, isPage<NembraBatteryEditComponent>, "NembraBatteryEditComponent"},
     };
     // clang-format on
     return rows;

@@ -1,8 +1,10 @@
 #include "models/ambrel/AmbrelGuiController.h"
 
+#include "models/ambrel/AmbrelCcKeyEditComponent.h"
 #include "models/ambrel/AmbrelCcKeysParameterDisplayOperator.h"
 #include "models/ambrel/AmbrelCommonEditComponent.h"
 #include "models/ambrel/AmbrelCommonParameterDisplayOperator.h"
+#include "models/ambrel/AmbrelKeyboardEditComponent.h"
 #include "models/ambrel/AmbrelKeyboardParameterDisplayOperator.h"
 
 #include <array>
@@ -35,8 +37,8 @@ constexpr auto cells = makeCells();
 constexpr KeyboardPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<AmbrelCommonEditComponent>,
-    nullptr,
-    nullptr,
+    makeEditPage<AmbrelKeyboardEditComponent>,
+    makeEditPage<AmbrelCcKeyEditComponent>,
 };
 // clang-format on
 } // namespace

@@ -1,7 +1,10 @@
 #include "models/dovra/DovraGuiController.h"
 
+#include "models/dovra/DovraCommonEditComponent.h"
 #include "models/dovra/DovraCommonParameterDisplayOperator.h"
+#include "models/dovra/DovraKeyboardEditComponent.h"
 #include "models/dovra/DovraKeyboardParameterDisplayOperator.h"
+#include "models/dovra/DovraModWheelEditComponent.h"
 #include "models/dovra/DovraModWheelParameterDisplayOperator.h"
 
 namespace
@@ -16,9 +19,9 @@ constexpr KeyboardPanelCell cells[] = {
 // By edit type: none, Common, Keyboard, Mod Wheel.
 constexpr KeyboardPanel::PageMaker pages[] = {
     nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    makeEditPage<DovraCommonEditComponent>,
+    makeEditPage<DovraKeyboardEditComponent>,
+    makeEditPage<DovraModWheelEditComponent>,
 };
 // clang-format on
 } // namespace

@@ -1,8 +1,12 @@
 #include "models/elvint/ElvintGuiController.h"
 
+#include "models/elvint/ElvintCcKeyEditComponent.h"
 #include "models/elvint/ElvintCcKeysParameterDisplayOperator.h"
+#include "models/elvint/ElvintCommonEditComponent.h"
 #include "models/elvint/ElvintCommonParameterDisplayOperator.h"
+#include "models/elvint/ElvintKeyboardEditComponent.h"
 #include "models/elvint/ElvintKeyboardParameterDisplayOperator.h"
+#include "models/elvint/ElvintPitchEditComponent.h"
 #include "models/elvint/ElvintPitchParameterDisplayOperator.h"
 
 namespace
@@ -19,10 +23,10 @@ constexpr KeyboardPanelCell cells[] = {
 // By edit type: none, Common, Keyboard, Keys, Pitch.
 constexpr KeyboardPanel::PageMaker pages[] = {
     nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    makeEditPage<ElvintCommonEditComponent>,
+    makeEditPage<ElvintKeyboardEditComponent>,
+    makeEditPage<ElvintCcKeyEditComponent>,
+    makeEditPage<ElvintPitchEditComponent>,
 };
 // clang-format on
 } // namespace

@@ -1,11 +1,18 @@
 #include "models/hestra/HestraGuiController.h"
 
+#include "models/hestra/HestraArpeggiatorEditComponent.h"
 #include "models/hestra/HestraArpeggiatorParameterDisplayOperator.h"
+#include "models/hestra/HestraCommonEditComponent.h"
 #include "models/hestra/HestraCommonParameterDisplayOperator.h"
+#include "models/hestra/HestraJoystickButtonEditComponent.h"
 #include "models/hestra/HestraJoystickButtonParameterDisplayOperator.h"
+#include "models/hestra/HestraJoystickLowerEditComponent.h"
 #include "models/hestra/HestraJoystickLowerParameterDisplayOperator.h"
+#include "models/hestra/HestraJoystickUpperEditComponent.h"
 #include "models/hestra/HestraJoystickUpperParameterDisplayOperator.h"
+#include "models/hestra/HestraKeyboardEditComponent.h"
 #include "models/hestra/HestraKeyboardParameterDisplayOperator.h"
+#include "models/hestra/HestraSustainButtonEditComponent.h"
 #include "models/hestra/HestraSustainButtonParameterDisplayOperator.h"
 
 namespace
@@ -26,13 +33,13 @@ constexpr KeyboardPanelCell cells[] = {
 // Joystick Button, Sustain Button, Arpeggiator.
 constexpr KeyboardPanel::PageMaker pages[] = {
     nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    makeEditPage<HestraCommonEditComponent>,
+    makeEditPage<HestraKeyboardEditComponent>,
+    makeEditPage<HestraJoystickUpperEditComponent>,
+    makeEditPage<HestraJoystickLowerEditComponent>,
+    makeEditPage<HestraJoystickButtonEditComponent>,
+    makeEditPage<HestraSustainButtonEditComponent>,
+    makeEditPage<HestraArpeggiatorEditComponent>,
 };
 // clang-format on
 } // namespace

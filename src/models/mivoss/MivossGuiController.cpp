@@ -1,9 +1,14 @@
 #include "models/mivoss/MivossGuiController.h"
 
+#include "models/mivoss/MivossBatteryEditComponent.h"
 #include "models/mivoss/MivossBatteryParameterDisplayOperator.h"
+#include "models/mivoss/MivossCommonEditComponent.h"
 #include "models/mivoss/MivossCommonParameterDisplayOperator.h"
+#include "models/mivoss/MivossKeyboardEditComponent.h"
 #include "models/mivoss/MivossKeyboardParameterDisplayOperator.h"
+#include "models/mivoss/MivossModWheelEditComponent.h"
 #include "models/mivoss/MivossModWheelParameterDisplayOperator.h"
+#include "models/mivoss/MivossPedalEditComponent.h"
 #include "models/mivoss/MivossPedalParameterDisplayOperator.h"
 
 namespace
@@ -20,11 +25,11 @@ constexpr KeyboardPanelCell cells[] = {
 // By edit type: none, Common, Keyboard, Mod Wheel, Pedal, Battery.
 constexpr KeyboardPanel::PageMaker pages[] = {
     nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    makeEditPage<MivossCommonEditComponent>,
+    makeEditPage<MivossKeyboardEditComponent>,
+    makeEditPage<MivossModWheelEditComponent>,
+    makeEditPage<MivossPedalEditComponent>,
+    makeEditPage<MivossBatteryEditComponent>,
 };
 // clang-format on
 } // namespace

@@ -1,12 +1,20 @@
 #include "models/nembra/NembraGuiController.h"
 
+#include "models/nembra/NembraArpeggiatorEditComponent.h"
 #include "models/nembra/NembraArpeggiatorParameterDisplayOperator.h"
+#include "models/nembra/NembraBatteryEditComponent.h"
 #include "models/nembra/NembraBatteryParameterDisplayOperator.h"
+#include "models/nembra/NembraCommonEditComponent.h"
 #include "models/nembra/NembraCommonParameterDisplayOperator.h"
+#include "models/nembra/NembraJoystickButtonEditComponent.h"
 #include "models/nembra/NembraJoystickButtonParameterDisplayOperator.h"
+#include "models/nembra/NembraJoystickLowerEditComponent.h"
 #include "models/nembra/NembraJoystickLowerParameterDisplayOperator.h"
+#include "models/nembra/NembraJoystickUpperEditComponent.h"
 #include "models/nembra/NembraJoystickUpperParameterDisplayOperator.h"
+#include "models/nembra/NembraKeyboardEditComponent.h"
 #include "models/nembra/NembraKeyboardParameterDisplayOperator.h"
+#include "models/nembra/NembraSustainButtonEditComponent.h"
 #include "models/nembra/NembraSustainButtonParameterDisplayOperator.h"
 
 namespace
@@ -28,14 +36,14 @@ constexpr KeyboardPanelCell cells[] = {
 // Joystick Button, Sustain Button, Arpeggiator, Battery.
 constexpr KeyboardPanel::PageMaker pages[] = {
     nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    makeEditPage<NembraCommonEditComponent>,
+    makeEditPage<NembraKeyboardEditComponent>,
+    makeEditPage<NembraJoystickUpperEditComponent>,
+    makeEditPage<NembraJoystickLowerEditComponent>,
+    makeEditPage<NembraJoystickButtonEditComponent>,
+    makeEditPage<NembraSustainButtonEditComponent>,
+    makeEditPage<NembraArpeggiatorEditComponent>,
+    makeEditPage<NembraBatteryEditComponent>,
 };
 // clang-format on
 } // namespace
