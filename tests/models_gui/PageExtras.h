@@ -1,0 +1,90 @@
+#pragma once
+
+// Typing into the edit pages' widgets through their own input paths, and
+// pictures of pages as the editor shows them.
+
+#include "support/MessagePump.h"
+
+#include "gui/ColorTable.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <stdexcept>
+
+namespace keyboard_test
+{
+// Types text into a number box's value field and presses Return, as the user
+// does; the slider then reads the text back.
+inline void typeNumber(juce::Slider& slider, const juce::String& text)
+{
+    juce::Label* field = nullptr;
+    for (auto* child : slider.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*>(child))
+            field = label;
+    if (field == nullptr)
+        throw std::runtime_error("number box without a text field");
+    // The field takes the keyboard focus to edit, which needs a window.
+    auto* top = slider.getTopLevelComponent();
+    const bool onDesktop = top->isOnDesktop();
+    if (!onDesktop)
+    {
+        top->setVisible(true);
+        top->addToDesktop(0);
+    }
+    field->showEditor();
+    auto* editor = field->getCurrentTextEditor();
+    if (editor == nullptr)
+        throw std::runtime_error("number box text field is not editable");
+    editor->selectAll();
+    editor->insertTextAtCaret(text);
+    editor->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    tessary_test::pumpMessages(40);
+    if (!onDesktop)
+        top->removeFromDesktop();
+}
+
+// One key typed into a text box: a character, Return or Escape.
+inline void typeKey(juce::TextEditor& box, juce::juce_wchar character)
+{
+    box.keyPressed(juce::KeyPress(character, juce::ModifierKeys(), character));
+}
+
+// The page drawn with the look and feel the host installs, over the edit
+// area's background, saved as a PNG next to the test executable.
+inline juce::Image snapshotPage(juce::Component& page, const juce::String& fileName)
+{
+    juce::Image image(juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
+    {
+        juce::Graphics g(image);
+        g.fillAll(ColorTable::getInstance()->getColour(0));
+        page.paintEntireComponent(g, true);
+    }
+
+    const auto file = juce::File::getSpecialLocation(juce::File::currentExecutableFile)
+                          .getParentDirectory()
+                          .getChildFile("page-snapshots")
+                          .getChildFile(fileName + ".png");
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+    juce::FileOutputStream out(file);
+    juce::PNGImageFormat().writeImageToStream(image, out);
+    return image;
+}
+
+// Pixels of a region near the given colour.
+inline int countPixelsNear(const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour,
+                           int tolerance)
+{
+    int count = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto p = image.getPixelAt(x, y);
+            if (std::abs(p.getRed() - colour.getRed()) <= tolerance &&
+                std::abs(p.getGreen() - colour.getGreen()) <= tolerance &&
+                std::abs(p.getBlue() - colour.getBlue()) <= tolerance)
+                ++count;
+        }
+    return count;
+}
+} // namespace keyboard_test
