@@ -415,6 +415,40 @@ TEST(KeyboardPages, EachChangeIsOneUndoStepThatRestoresByteAndWidget)
     EXPECT_TRUE(vel.isEnabled());
 }
 
+// Only the first control's curve gates the velocity, agreed on or not; a
+// value the controls disagree on leaves its widget as it was. (Ambrel's
+// Common control stands in for a second control with other values.)
+TEST(KeyboardPages, FirstControlsCurveGatesTheVelocityEvenWhenTheSelectionDisagrees)
+{
+    PageBench bench("Ambrel");
+    bench.store(keyboardGroup, 0, curve, 3);
+    bench.store(keyboardGroup, 0, transpose, 4);
+    bench.store(0, 0, 1, 7); // parameter 1 of the second control
+    bench.store(0, 0, 0, 4); // parameter 0 agrees
+    AmbrelKeyboardEditComponent page(bench.select({{2, keyboardGroup, 0}, {2, 0, 0}}));
+    auto& box = widget<juce::ComboBox>(page, "VelocityCurve");
+    auto& vel = widget<juce::Slider>(page, "ConstVelocity");
+    auto& trans = widget<juce::Slider>(page, "Transpose");
+    EXPECT_EQ(box.getSelectedItemIndex(), -1); // new page: nothing chosen yet
+    EXPECT_TRUE(vel.isEnabled());
+    EXPECT_EQ(trans.getValue(), 4.0);
+
+    // The user picks a curve for both: the box shows it from then on.
+    pick(box, 1);
+    EXPECT_EQ(bench.value(keyboardGroup, 0, curve), 1);
+    EXPECT_EQ(bench.value(0, 0, 1), 1);
+    EXPECT_EQ(bench.undo().getUndoDescription(), "SetParameterByEditPage");
+    EXPECT_FALSE(vel.isEnabled());
+
+    // The second control alone holds the constant curve: still disabled, and
+    // the box keeps "Normal" while the two disagree.
+    bench.store(keyboardGroup, 0, curve, 1);
+    bench.store(0, 0, 1, 3);
+    page.refresh();
+    EXPECT_FALSE(vel.isEnabled());
+    EXPECT_EQ(box.getText(), "Normal");
+}
+
 TEST(KeyboardPages, WithoutASelectionThePageShowsDefaultsAndWritesNothing)
 {
     PageBench bench("Dovra");
