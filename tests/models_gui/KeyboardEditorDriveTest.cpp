@@ -43,10 +43,10 @@ struct DriveCase
     const char* widget; // the widget the user changes
     bool isSlider;      // else a combo box: value is the item position
     int value;
-    int displayType; // the panel shows the changed parameter in it
-    juce::StringArray cellText;
-    int assignByte;  // set to 1 in the device so the control is in use
-    int changedByte; // what the edit writes into the scene image
+    int displayType;                   // the panel shows the changed parameter in it
+    std::vector<std::string> cellText; // gtest keeps the cases past the leak check: no JUCE types
+    int assignByte;                    // set to 1 in the device so the control is in use
+    int changedByte;                   // what the edit writes into the scene image
     int changedValue;
 };
 
@@ -69,6 +69,14 @@ const DriveCase driveCases[] = {
     {"Nembra", 0x139, 4, isPage<NembraJoystickButtonEditComponent>, "ButtonBehavior", false, 1, 2, {"Tgl"}, 32, 34, 1},
 };
 // clang-format on
+
+juce::StringArray lines(const std::vector<std::string>& texts)
+{
+    juce::StringArray out;
+    for (const auto& text : texts)
+        out.add(text);
+    return out;
+}
 
 // Presses OK on a transfer dialog that waits for it.
 class DialogOk : public juce::Timer
@@ -180,7 +188,7 @@ TEST_P(KeyboardEditorDrive, ReceiveEditUndoRedoWrite)
     auto* target = cell(drive.control);
     ASSERT_NE(target, nullptr);
     const auto before = target->getDisplayStrings();
-    EXPECT_NE(before, drive.cellText);
+    EXPECT_NE(before, lines(drive.cellText));
     click(*target);
     EXPECT_EQ(controller->getSelection().toVector(), std::vector<int>{drive.control});
     auto* page = dynamic_cast<KeyboardEditPage*>(main()->getEditPage());
@@ -200,7 +208,7 @@ TEST_P(KeyboardEditorDrive, ReceiveEditUndoRedoWrite)
     Bytes edited = stored;
     edited[(size_t) drive.changedByte] = (std::uint8_t) drive.changedValue;
     EXPECT_EQ(sceneBytes(), edited);
-    EXPECT_EQ(target->getDisplayStrings(), drive.cellText);
+    EXPECT_EQ(target->getDisplayStrings(), lines(drive.cellText));
     EXPECT_EQ(host->getUndoManager()->getUndoDescription(), "SetParameterByEditPage");
     EXPECT_TRUE(host->getDeviceEnvironment()->getDataCenter()->isSceneModified());
     snapshot(juce::String(drive.model) + "-edited");
@@ -218,7 +226,7 @@ TEST_P(KeyboardEditorDrive, ReceiveEditUndoRedoWrite)
     EXPECT_NE(shown(), drive.value);
     ASSERT_TRUE(command(ActionManager::editRedo));
     EXPECT_EQ(sceneBytes(), edited);
-    EXPECT_EQ(target->getDisplayStrings(), drive.cellText);
+    EXPECT_EQ(target->getDisplayStrings(), lines(drive.cellText));
     EXPECT_EQ(shown(), drive.value);
 
     // Write back: the device stores exactly the edited image.
