@@ -53,7 +53,8 @@ struct KeyboardPageCase
     int width, height;
     Rect transpose, curve, velocity;
     int textBoxHeight;
-    juce::StringArray items;
+    // Not a StringArray: the cases live in the test registry until the process ends.
+    std::vector<juce::String> items;
     int constantCurve;
     bool rightAligned;
     std::vector<Caption> captions;
@@ -64,17 +65,17 @@ void PrintTo(const KeyboardPageCase& c, std::ostream* os)
     *os << c.model;
 }
 
-juce::StringArray threeCurves()
+std::vector<juce::String> threeCurves()
 {
     return {"Light", "Normal", "Heavy", "Const"};
 }
 
-juce::StringArray numbered(const juce::String& prefix, const juce::String& last)
+std::vector<juce::String> numbered(const juce::String& prefix, const juce::String& last)
 {
-    juce::StringArray items;
+    std::vector<juce::String> items;
     for (int n = 1; n <= 8; ++n)
-        items.add(prefix + juce::String(n));
-    items.add(last);
+        items.push_back(prefix + juce::String(n));
+    items.push_back(last);
     return items;
 }
 
@@ -236,15 +237,16 @@ TEST_P(KeyboardPageTable, LaysOutItsWidgetsAndGatesTheVelocityOnTheConstantCurve
     EXPECT_EQ(vel.getMinimum(), 1.0);
     EXPECT_EQ(vel.getMaximum(), 127.0);
 
-    ASSERT_EQ(box.getNumItems(), c.items.size());
-    for (int i = 0; i < c.items.size(); ++i)
+    const int count = (int) c.items.size();
+    ASSERT_EQ(box.getNumItems(), count);
+    for (int i = 0; i < count; ++i)
     {
-        EXPECT_EQ(box.getItemText(i), c.items[i]);
+        EXPECT_EQ(box.getItemText(i), c.items[(size_t) i]);
         EXPECT_EQ(box.getItemId(i), i + 1);
     }
     // Every curve the model stores has an item, the constant one last.
-    EXPECT_EQ(bench.accessor().getMax(&bench.scene(), keyboardGroup, 0, curve), c.items.size() - 1);
-    EXPECT_EQ(c.constantCurve, c.items.size() - 1);
+    EXPECT_EQ(bench.accessor().getMax(&bench.scene(), keyboardGroup, 0, curve), count - 1);
+    EXPECT_EQ(c.constantCurve, count - 1);
 
     EXPECT_EQ(box.getSelectedItemIndex(), c.constantCurve);
     EXPECT_EQ(trans.getValue(), -5.0);
