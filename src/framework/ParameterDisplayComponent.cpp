@@ -101,17 +101,30 @@ void ParameterDisplayComponent::paint(juce::Graphics& g)
     g.fillRoundedRectangle(0.0f, 0.0f, (float) getWidth(), (float) getHeight(), 2.0f);
 
     g.setColour(juce::Colour(0xff000000));
-    g.setFont(getLocalisedFont("Font_TargetSelectItem", juce::Font::plain, 14.0f));
+    const auto font = getLocalisedFont("Font_TargetSelectItem", juce::Font::plain, 14.0f);
     if (lines.size() == 1)
     {
-        g.drawText(lines[0], 0, 0, getWidth(), getHeight(), juce::Justification::centred, true);
+        drawLine(g, font, lines[0], getLocalBounds());
     }
     else if (lines.size() >= 2)
     {
         const int half = getHeight() / 2;
-        g.drawText(lines[0], 0, 0, getWidth(), half, juce::Justification::centred, true);
-        g.drawText(lines[1], 0, half, getWidth(), half, juce::Justification::centred, true);
+        drawLine(g, font, lines[0], {0, 0, getWidth(), half});
+        drawLine(g, font, lines[1], {0, half, getWidth(), half});
     }
+}
+
+void ParameterDisplayComponent::drawLine(juce::Graphics& g, juce::Font font, const juce::String& text,
+                                         juce::Rectangle<int> area)
+{
+    // A word wider than the narrow cell ("Immediate") gets a smaller and
+    // then narrower font, so it stays whole and readable.
+    const float room = (float) area.getWidth() - 2.0f;
+    const float width = font.getStringWidthFloat(text);
+    if (width > room)
+        font.setHeight(juce::jmax(minimumFontHeight, font.getHeight() * room / width));
+    g.setFont(font);
+    g.drawFittedText(text, area, juce::Justification::centred, 1, 0.7f);
 }
 
 void ParameterDisplayComponent::mouseUp(const juce::MouseEvent& event)

@@ -63,6 +63,10 @@ public:
     static constexpr const char* listDragDescription = "TessaryControllerListDrag";
 
 private:
+    static constexpr float minimumFontHeight = 9.0f;
+    static void drawLine(juce::Graphics& g, juce::Font font, const juce::String& text,
+                         juce::Rectangle<int> area);
+
     ParameterDisplayComponentHolder* holder;
     std::unique_ptr<ParameterDisplayOperator> displayOperator;
     int index;
