@@ -99,6 +99,11 @@ public:
     juce::StringArray statuses;
 };
 
+std::string caseName(const ::testing::TestParamInfo<DriveCase>& info)
+{
+    return info.param.model;
+}
+
 class KeyboardEditorDrive : public tessary_test::EditorHostFixture,
                             public ::testing::WithParamInterface<DriveCase>
 {
@@ -236,6 +241,4 @@ TEST_P(KeyboardEditorDrive, ReceiveEditUndoRedoWrite)
     EXPECT_TRUE(okPresser.statuses.isEmpty()) << okPresser.statuses.joinIntoString("; ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, KeyboardEditorDrive, ::testing::ValuesIn(driveCases),
-                         [](const ::testing::TestParamInfo<DriveCase>& info)
-                         { return std::string(info.param.model); });
+INSTANTIATE_TEST_SUITE_P(Models, KeyboardEditorDrive, ::testing::ValuesIn(driveCases), caseName);
