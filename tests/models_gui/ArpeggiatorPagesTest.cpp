@@ -1,4 +1,5 @@
 #include "KeyboardPageTesting.h"
+#include "PageExtras.h"
 
 #include "framework/ParameterSlider.h"
 #include "framework/WheelSupportedComboBox.h"
@@ -283,26 +284,16 @@ TEST(ArpeggiatorPages, MouseWheel)
     }
 }
 
-TEST(ArpeggiatorPages, Snapshots)
+// A picture of each page on the editor's background: every widget is drawn.
+TEST(ArpeggiatorPages, SnapshotsDrawEveryWidget)
 {
-    const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile("page-snapshots");
-    directory.createDirectory();
     for (const auto& c : modelCases())
     {
         ArpeggiatorBench b(c);
         b.open();
-        juce::Image image(juce::Image::ARGB, b.page->getWidth(), b.page->getHeight(), true);
-        {
-            juce::Graphics g(image);
-            g.fillAll(ColorTable::getInstance()->getColour(0));
-            g.drawImageAt(b.page->createComponentSnapshot(b.page->getLocalBounds()), 0, 0);
-        }
-        auto file = directory.getChildFile(juce::String(c.model) + "Arpeggiator.png");
-        file.deleteFile();
-        juce::FileOutputStream out(file);
-        ASSERT_TRUE(out.openedOk());
-        juce::PNGImageFormat png;
-        EXPECT_TRUE(png.writeImageToStream(image, out));
+        const auto undrawn =
+            undrawnWidgets(*b.page, snapshotPage(*b.page, juce::String(c.model) + "Arpeggiator"));
+        EXPECT_TRUE(undrawn.isEmpty()) << undrawn.joinIntoString(", ");
     }
 }
 } // namespace

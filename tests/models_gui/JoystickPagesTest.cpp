@@ -1,4 +1,5 @@
 #include "KeyboardPageTesting.h"
+#include "PageExtras.h"
 
 #include "framework/ParameterSlider.h"
 #include "framework/WheelSupportedComboBox.h"
@@ -358,27 +359,15 @@ TEST(JoystickPages, SetParametersWritesEverythingAsOneUndoStep)
     EXPECT_FALSE(bench.undo().canUndo());
 }
 
-// A picture of each page on the editor's background, to look at.
-TEST(JoystickPages, Snapshots)
+// A picture of each page on the editor's background: every widget is drawn.
+TEST(JoystickPages, SnapshotsDrawEveryWidget)
 {
-    const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile("page-snapshots");
-    directory.createDirectory();
     for (const auto& c : pageCases())
     {
         PageBench bench(c.model);
         auto page = c.make(bench.select({c.control}));
-        juce::Image image(juce::Image::ARGB, page->getWidth(), page->getHeight(), true);
-        {
-            juce::Graphics g(image);
-            g.fillAll(ColorTable::getInstance()->getColour(0));
-            g.drawImageAt(page->createComponentSnapshot(page->getLocalBounds()), 0, 0);
-        }
-        juce::PNGImageFormat png;
-        auto file = directory.getChildFile(juce::String(c.title) + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out(file);
-        ASSERT_TRUE(out.openedOk());
-        EXPECT_TRUE(png.writeImageToStream(image, out));
+        const auto undrawn = undrawnWidgets(*page, snapshotPage(*page, c.title));
+        EXPECT_TRUE(undrawn.isEmpty()) << undrawn.joinIntoString(", ");
     }
 }
 } // namespace

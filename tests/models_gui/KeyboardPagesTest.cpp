@@ -1,4 +1,5 @@
 #include "KeyboardPageTesting.h"
+#include "PageExtras.h"
 
 #include "framework/ParameterSlider.h"
 #include "framework/WheelSupportedComboBox.h"
@@ -184,20 +185,6 @@ void expectCaptions(KeyboardEditPage& page, const std::vector<Caption>& captions
         child->setVisible(true);
 }
 
-void saveSnapshot(KeyboardEditPage& page, const juce::String& name)
-{
-    juce::Image image(juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
-    {
-        juce::Graphics g(image);
-        g.fillAll(juce::Colour(0xff2b2b2b)); // the edit area behind the page
-        page.paintEntireComponent(g, true);
-    }
-    const auto file = juce::File::getCurrentWorkingDirectory().getChildFile("page-" + name + ".png");
-    file.deleteFile();
-    juce::FileOutputStream out(file);
-    juce::PNGImageFormat().writeImageToStream(image, out);
-}
-
 class KeyboardPageTable : public ::testing::TestWithParam<KeyboardPageCase>
 {
 };
@@ -261,7 +248,7 @@ TEST_P(KeyboardPageTable, LaysOutItsWidgetsAndGatesTheVelocityOnTheConstantCurve
     EXPECT_EQ(vel.getValue(), 90.0);
     EXPECT_FALSE(bench.undo().canUndo()); // showing never writes
 
-    saveSnapshot(*page, c.model + "Keyboard");
+    EXPECT_TRUE(undrawnWidgets(*page, snapshotPage(*page, c.model + "Keyboard")).isEmpty());
     expectCaptions(*page, c.captions, c.rightAligned);
 }
 
@@ -503,7 +490,7 @@ TEST_P(CommonPageTable, ShowsTheChannelAndLeavesAnOutOfRangeOneEmpty)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(box.getItemText(i), juce::String(i + 1));
     EXPECT_EQ(box.getText(), "10");
-    saveSnapshot(*page, c.model + "Common");
+    EXPECT_TRUE(undrawnWidgets(*page, snapshotPage(*page, c.model + "Common")).isEmpty());
     expectCaptions(*page, {{c.label, c.labelArea, 15.0f}}, c.rightAligned);
 
     // A channel 16 from a file has no item: the box is empty, nothing is written.
@@ -578,7 +565,7 @@ TEST(KeyboardPages, AmbrelCommonPageCaptionsAndSnapshot)
     AppLookAndFeel lookAndFeel;
     PageBench bench("Ambrel");
     AmbrelCommonEditComponent page(bench.select({{1, 0, 0}}));
-    saveSnapshot(page, "AmbrelCommon");
+    EXPECT_TRUE(undrawnWidgets(page, snapshotPage(page, "AmbrelCommon")).isEmpty());
     expectCaptions(page,
                    {{"Global MIDI Channel", {16, 24, 152, 24}, 15.0f},
                     {"CC Mode MIDI Channel", {16, 56, 152, 24}, 15.0f},

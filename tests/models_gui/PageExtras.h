@@ -87,4 +87,19 @@ inline int countPixelsNear(const juce::Image& image, juce::Rectangle<int> area, 
         }
     return count;
 }
+// Widgets of the page whose area in the picture is only the background: a
+// widget the look and feel failed to draw.
+inline juce::StringArray undrawnWidgets(const juce::Component& page, const juce::Image& image)
+{
+    const auto background = ColorTable::getInstance()->getColour(0);
+    juce::StringArray undrawn;
+    for (auto* child : page.getChildren())
+    {
+        const auto area = child->getBounds().getIntersection(image.getBounds());
+        if (countPixelsNear(image, area, background, 2) == area.getWidth() * area.getHeight())
+            undrawn.add(child->getName());
+    }
+    return undrawn;
+}
+
 } // namespace keyboard_test
