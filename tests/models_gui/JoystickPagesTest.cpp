@@ -22,12 +22,6 @@ using namespace keyboard_test;
 namespace
 {
 using Selection = juce::Array<ParameterInformation*>;
-using PageMaker = std::function<std::unique_ptr<KeyboardEditPage>(const Selection&)>;
-
-template <typename Page> PageMaker maker()
-{
-    return [](const Selection& s) { return std::make_unique<Page>(s); };
-}
 
 // Controls {edit type, group, element} of both panels.
 const ParameterInformation upper{3, 2, 0}, lower{4, 3, 0}, joystickButton{5, 4, 0}, sustainButton{5, 5, 0},

@@ -14,6 +14,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,15 @@ public:
 private:
     std::vector<std::unique_ptr<ParameterInformation>> owned;
 };
+
+// Makes a page of one class over a selection; tables of pages hold these.
+using PageMaker = std::function<std::unique_ptr<KeyboardEditPage>(const juce::Array<ParameterInformation*>&)>;
+
+template <typename Page> PageMaker maker()
+{
+    return [](const juce::Array<ParameterInformation*>& selection)
+    { return std::make_unique<Page>(selection); };
+}
 
 template <typename Widget> Widget& widget(const KeyboardEditPage& page, const juce::String& name)
 {

@@ -26,14 +26,6 @@ using namespace keyboard_test;
 namespace
 {
 using Rect = juce::Rectangle<int>;
-using PageMaker = std::function<std::unique_ptr<KeyboardEditPage>(const juce::Array<ParameterInformation*>&)>;
-
-template <typename Page> PageMaker maker()
-{
-    return [](const juce::Array<ParameterInformation*>& selection)
-    { return std::make_unique<Page>(selection); };
-}
-
 constexpr int keyboardGroup = 1;
 constexpr int transpose = 0;
 constexpr int curve = 1;

@@ -18,14 +18,6 @@ using namespace keyboard_test;
 
 namespace
 {
-using PageMaker = std::function<std::unique_ptr<KeyboardEditPage>(const juce::Array<ParameterInformation*>&)>;
-
-template <class Page> PageMaker maker()
-{
-    return [](const juce::Array<ParameterInformation*>& selection)
-    { return std::make_unique<Page>(selection); };
-}
-
 struct WidgetSpec
 {
     const char* name;
