@@ -23,6 +23,7 @@
 #include "platform/Dialogs.h"
 
 #include "support/ControllerModelDouble.h"
+#include "support/MessageLog.h"
 #include "support/MessagePump.h"
 #include "support/ScopedEnvironment.h"
 
@@ -86,27 +87,7 @@ public:
     static inline bool globalDumps = true;
 };
 
-// Message ids as they are delivered.
-struct MessageLog : public juce::MessageListener
-{
-    MessageLog()
-    {
-        if (auto* engine = MessageEngine::getInstance())
-            engine->addListener(this);
-    }
-    ~MessageLog() override
-    {
-        if (auto* engine = MessageEngine::getInstance())
-            engine->removeListener(this);
-    }
-    void handleMessage(const juce::Message& message) override
-    {
-        if (auto* m = Message4Param::from(message))
-            ids.push_back(m->id);
-    }
-    int count(int id) const { return (int) std::count(ids.begin(), ids.end(), id); }
-    std::vector<int> ids;
-};
+using tessary_test::MessageLog;
 
 class CommandsFixture : public ::testing::Test
 {

@@ -25,6 +25,7 @@
 #include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
 
+#include "support/MessageLog.h"
 #include "support/MessagePump.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SimulatedController.h"
@@ -41,28 +42,6 @@ namespace tessary_test
 {
 using tessary_editor::platform::Dialogs;
 using tessary_editor::platform::ScriptedDialogs;
-
-// Message ids as they are delivered.
-struct MessageLog : public juce::MessageListener
-{
-    MessageLog()
-    {
-        if (auto* engine = MessageEngine::getInstance())
-            engine->addListener(this);
-    }
-    ~MessageLog() override
-    {
-        if (auto* engine = MessageEngine::getInstance())
-            engine->removeListener(this);
-    }
-    void handleMessage(const juce::Message& message) override
-    {
-        if (auto* m = Message4Param::from(message))
-            ids.push_back(m->id);
-    }
-    int count(int id) const { return (int) std::count(ids.begin(), ids.end(), id); }
-    std::vector<int> ids;
-};
 
 // Captures what is written to the standard error stream.
 class ErrorCapture
