@@ -41,8 +41,8 @@ using tessary_editor::platform::ScriptedDialogs;
 class FailableFileAccessor : public ChunkFileAccessor
 {
 public:
-    FailableFileAccessor(const char* dataId, const char* setId, const char* globalId)
-        : ChunkFileAccessor(dataId, setId, globalId, true)
+    FailableFileAccessor(const char* sceneDataId, const char* sceneSetId, const char* globalDataId)
+        : ChunkFileAccessor(sceneDataId, sceneSetId, globalDataId, true)
     {
     }
 

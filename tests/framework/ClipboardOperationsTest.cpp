@@ -23,7 +23,7 @@ namespace
 class ControlsGuiController : public GuiController
 {
 public:
-    explicit ControlsGuiController(StringTable* strings) : GuiController(strings)
+    explicit ControlsGuiController(StringTable* stringTable) : GuiController(stringTable)
     {
         addParameterInformation(new ParameterInformation{1, 0, 0}); // common
         for (int element = 0; element < 4; ++element)

@@ -69,7 +69,7 @@ public:
 class TestGuiController : public GuiController
 {
 public:
-    explicit TestGuiController(StringTable* strings) : GuiController(strings) {}
+    explicit TestGuiController(StringTable* stringTable) : GuiController(stringTable) {}
 
     void handleMessage(const juce::Message&) override {}
     juce::Component* createEditComponent(int, const juce::Array<ParameterInformation*>&) override

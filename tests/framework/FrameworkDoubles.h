@@ -129,8 +129,8 @@ inline void writeText(Data* data, int offset, int length, const juce::String& te
 class TestSceneAccessor : public SceneDataAccessor
 {
 public:
-    explicit TestSceneAccessor(StringTable* strings, int modelIndex = testModelIndex)
-        : SceneDataAccessor(modelIndex, new TestParameterTable(), strings, new TestSceneData())
+    explicit TestSceneAccessor(StringTable* stringTable, int model = testModelIndex)
+        : SceneDataAccessor(model, new TestParameterTable(), stringTable, new TestSceneData())
     {
     }
 
@@ -157,8 +157,8 @@ public:
 class TestGlobalAccessor : public GlobalParameterDataAccessor
 {
 public:
-    explicit TestGlobalAccessor(StringTable* strings)
-        : GlobalParameterDataAccessor(testModelIndex, new TestParameterTable(), strings, new TestGlobalData())
+    explicit TestGlobalAccessor(StringTable* stringTable)
+        : GlobalParameterDataAccessor(testModelIndex, new TestParameterTable(), stringTable, new TestGlobalData())
     {
     }
 

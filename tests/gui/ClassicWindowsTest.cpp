@@ -166,9 +166,11 @@ TEST(DebugCoreTable, AddressesShowTheirLow32BitsWithoutLeadingZeros)
     EXPECT_EQ(DebugCoreComponent::formatAddress(nullptr), "0x0");
     EXPECT_EQ(DebugCoreComponent::formatAddress(reinterpret_cast<void*>(std::uintptr_t(0xa0b))), "0xa0b");
     if constexpr (sizeof(void*) == 8)
+    {
         EXPECT_EQ(
             DebugCoreComponent::formatAddress(reinterpret_cast<void*>(std::uintptr_t(0x1234567890abcdefull))),
             "0x90abcdef");
+    }
     EXPECT_EQ(DebugCoreComponent::coreObjectRows[21].level, 4);
     EXPECT_STREQ(DebugCoreComponent::coreObjectRows[31].name, "FileManager");
 }

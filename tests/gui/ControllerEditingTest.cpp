@@ -41,7 +41,7 @@ public:
 class PanelGuiController : public GuiController
 {
 public:
-    explicit PanelGuiController(StringTable* strings) : GuiController(strings)
+    explicit PanelGuiController(StringTable* stringTable) : GuiController(stringTable)
     {
         for (int element = 0; element < 4; ++element)
             addParameterInformation(new ParameterInformation{2, 1, element});

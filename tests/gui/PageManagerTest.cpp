@@ -210,7 +210,9 @@ TEST_F(PageManagerTest, ClosingTheAboutPageGivesTheFocusBackUnlessDeviceSelectIs
     EXPECT_EQ(topChild(), area);
     // The keyboard focus follows where the server lets the window take it.
     if (window()->isActiveWindow())
+    {
         EXPECT_TRUE(area->hasKeyboardFocus(true));
+    }
 
     gui->showDeviceSelect();
     ASSERT_NE(deviceSelect(), nullptr);
