@@ -158,6 +158,7 @@ bool Application::startUp(const juce::String& path, const std::function<void()>&
 
 void Application::shutdown()
 {
+    deferredQuit.reset();
     if (singleInstance != nullptr)
         singleInstance->stopListening();
     Host::release();
@@ -181,6 +182,20 @@ void Application::systemRequestedQuit()
 }
 
 void Application::requestQuitFromOutside()
+{
+    if (deferredQuit == nullptr)
+        deferredQuit = std::make_unique<DeferredQuit>(
+            []
+            {
+                auto* host = Host::getInstance();
+                auto* gui = host != nullptr ? host->getMasterGuiManager() : nullptr;
+                return gui != nullptr && gui->isBusy();
+            },
+            [this] { quitFromOutside(); });
+    deferredQuit->request();
+}
+
+void Application::quitFromOutside()
 {
     auto* host = Host::getInstance();
     auto* gui = host != nullptr ? host->getMasterGuiManager() : nullptr;

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "app/DeferredQuit.h"
+
 #include <functional>
 #include <memory>
 
@@ -65,11 +67,14 @@ public:
 
 private:
     // Quit asked from outside (signals, the start-up exit timer): the window's
-    // quit request when there is a window, else quit at once.
+    // quit request when there is a window, else quit at once; while a modal
+    // step keeps the editor busy, once that step has ended.
     void requestQuitFromOutside();
+    void quitFromOutside();
 
     juce::String documentPath;
     std::unique_ptr<tessary_editor::platform::QuitSignals> quitSignals;
+    std::unique_ptr<DeferredQuit> deferredQuit;
 };
 
 // Posts message 3 for path when a model claims its extension (exact,
