@@ -29,10 +29,11 @@ struct ModelCase
     juce::String firstOctave;
 };
 
-std::vector<ModelCase> modelCases()
+// Held for the whole run: a bench keeps a reference to its case.
+const std::vector<ModelCase>& modelCases()
 {
     using R = juce::Rectangle<int>;
-    return {
+    static const std::vector<ModelCase> cases{
         {"Hestra",
          [](const Selection& s) { return std::make_unique<HestraArpeggiatorEditComponent>(s); },
          {R(138, 88, 150, 24), R(138, 120, 104, 24), R(138, 150, 104, 24), R(138, 180, 104, 24),
@@ -44,6 +45,7 @@ std::vector<ModelCase> modelCases()
           R(180, 216, 104, 24), R(180, 56, 104, 24), R(180, 24, 150, 24)},
          "Octave 1"},
     };
+    return cases;
 }
 
 // A page of the model on its arpeggiator control.
