@@ -197,12 +197,14 @@ TEST_F(PageManagerTest, ClosingTheAboutPageGivesTheFocusBackUnlessDeviceSelectIs
         controller->getSelection().clear();
         controller->getSelection().insert(0);
         controller->selectionChanged(nullptr);
-        area = main()->getEditArea();
     }
-    ASSERT_NE(area, nullptr);
     auto topChild = [this] { return main()->getChildComponent(main()->getNumChildComponents() - 1); };
     window()->toFront(true);
     tessary_test::pumpMessages(50);
+    // The control list answers the selection message by selecting again,
+    // which builds the page anew: take the area only after that.
+    area = main()->getEditArea();
+    ASSERT_NE(area, nullptr);
     area->toBack();
     ASSERT_NE(topChild(), area);
 
