@@ -301,6 +301,9 @@ void VirtualMidiSocketServer::run()
         }
         if (fds[0].revents != 0)
             break;
+        // Only the connections polled above have an entry in fds; one accepted
+        // below waits for the next round.
+        const std::size_t polled = fds.size() - 2;
 
         if ((fds[1].revents & POLLIN) != 0)
         {
@@ -328,7 +331,7 @@ void VirtualMidiSocketServer::run()
         }
 
         // Walk backwards so closing a connection does not disturb the indexes still to visit.
-        for (std::size_t i = connections.size(); i-- > 0;)
+        for (std::size_t i = polled; i-- > 0;)
         {
             const auto revents = fds[i + 2].revents;
             if (revents == 0)

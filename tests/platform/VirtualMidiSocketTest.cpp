@@ -53,6 +53,14 @@ put({"op": "remove", "port": "out"})
 s.close()
 )PY";
 
+// What the peer printed, after stopping it: reading a peer that still waits
+// for the editor would block for ever.
+juce::String stopAndRead(juce::ChildProcess& peer)
+{
+    peer.kill();
+    return peer.readAllProcessOutput();
+}
+
 template <typename Predicate> bool waitFor(Predicate done, int timeoutMs = 10000)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
@@ -116,7 +124,7 @@ TEST(VirtualMidiSocket, AnotherProgramJoinsExchangesBytesAndLeaves)
             std::lock_guard<std::mutex> lock(mutex);
             return packets.size() == 15;
         }))
-        << peer.readAllProcessOutput();
+        << stopAndRead(peer);
     EXPECT_TRUE(sent);
     {
         std::lock_guard<std::mutex> lock(mutex);
