@@ -2,14 +2,6 @@
 
 #include "framework/ParameterSlider.h"
 
-namespace
-{
-juce::Rectangle<int> toRectangle(KeyboardArpeggiatorEditPage::Box box)
-{
-    return {box.x, box.y, box.width, box.height};
-}
-} // namespace
-
 double KeyboardArpeggiatorEditPage::tempoShown(int high, int low)
 {
     // Single precision, as the device's own display computes it.
@@ -25,9 +17,9 @@ KeyboardArpeggiatorEditPage::KeyboardArpeggiatorEditPage(const juce::Array<Param
     static constexpr const char* captions[rowCount] = {
         "Arpeggiator Type", "BPM", "Resolution", "Octave Range", "Key Sync", "Swing", "MIDI Clock"};
     for (int row = 0; row < rowCount; ++row)
-        addLabel(captions[row], toRectangle(layout.labelBoxes[(size_t) row]), justification);
+        addLabel(captions[row], layout.labelBoxes[(size_t) row].toRectangle(), justification);
 
-    const auto box = [&layout](Row row) { return toRectangle(layout.widgetBoxes[(size_t) row]); };
+    const auto box = [&layout](Row row) { return layout.widgetBoxes[(size_t) row].toRectangle(); };
     juce::StringArray octaves;
     for (const auto* item : layout.octaveRangeItems)
         octaves.add(item);

@@ -13,11 +13,6 @@ class ParameterSlider;
 class KeyboardArpeggiatorEditPage : public KeyboardEditPage
 {
 public:
-    struct Box
-    {
-        int x, y, width, height;
-    };
-
     // Rows from top to bottom.
     enum Row
     {

@@ -74,9 +74,7 @@ void KeyboardEditPage::finishConstruction(int width, int height)
 
 juce::Component* KeyboardEditPage::findWidget(const juce::String& name) const
 {
-    for (const auto& widget : widgets)
-        if (widget.component->getName() == name)
-            return widget.component.get();
+    // Every widget is a child, and so are widgets a page class adds itself.
     for (auto* child : getChildren())
         if (child->getName() == name)
             return child;

@@ -24,6 +24,13 @@ class KeyboardEditPage : public ParameterEditComponent,
                          public juce::Slider::Listener
 {
 public:
+    // A rectangle that page layouts can hold in constexpr tables.
+    struct Box
+    {
+        int x, y, width, height;
+        juce::Rectangle<int> toRectangle() const { return {x, y, width, height}; }
+    };
+
     // Stored value -> what the widget shows, and back.
     using Conversion = std::function<int(int)>;
 

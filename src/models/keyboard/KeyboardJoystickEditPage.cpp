@@ -2,14 +2,6 @@
 
 #include "framework/WheelSupportedComboBox.h"
 
-namespace
-{
-juce::Rectangle<int> toRectangle(KeyboardJoystickEditPage::Box box)
-{
-    return {box.x, box.y, box.width, box.height};
-}
-} // namespace
-
 KeyboardJoystickEditPage::KeyboardJoystickEditPage(const juce::Array<ParameterInformation*>& selection,
                                                    const Layout& layout)
     : KeyboardEditPage(selection)
@@ -19,8 +11,8 @@ KeyboardJoystickEditPage::KeyboardJoystickEditPage(const juce::Array<ParameterIn
     WheelSupportedComboBox* assignTypeBox = nullptr;
     for (const auto& row : layout.rows)
     {
-        addLabel(row.label, toRectangle(row.labelBox), justification);
-        const auto bounds = toRectangle(row.widgetBox);
+        addLabel(row.label, row.labelBox.toRectangle(), justification);
+        const auto bounds = row.widgetBox.toRectangle();
         switch (row.kind)
         {
         case WidgetKind::assignType:

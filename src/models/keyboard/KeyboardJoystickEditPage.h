@@ -19,11 +19,6 @@ public:
         value,          // a MIDI data value, 0 to 127
     };
 
-    struct Box
-    {
-        int x, y, width, height;
-    };
-
     // One caption and its widget.
     struct Row
     {
