@@ -19,13 +19,6 @@ using namespace keyboard_test;
 
 namespace
 {
-struct WidgetSpec
-{
-    const char* name;
-    juce::Rectangle<int> bounds;
-    juce::StringArray items; // empty for a number box
-};
-
 struct PageSpec
 {
     const char* model;
@@ -85,35 +78,7 @@ TEST(CcKeyPages, SizesWidgetsInOrderBoundsItemsAndPicture)
         auto page = spec.make(bench.select({spec.control}));
         EXPECT_EQ(page->getWidth(), spec.width);
         EXPECT_EQ(page->getHeight(), spec.height);
-        ASSERT_EQ(page->getNumChildComponents(), (int) spec.widgets.size());
-        for (size_t i = 0; i < spec.widgets.size(); ++i)
-        {
-            const auto& w = spec.widgets[i];
-            SCOPED_TRACE(w.name);
-            auto* child = page->getChildComponent((int) i);
-            EXPECT_EQ(child->getName(), w.name);
-            EXPECT_EQ(child->getBounds(), w.bounds);
-            if (w.items.isEmpty())
-            {
-                auto* slider = dynamic_cast<ParameterSlider*>(child);
-                ASSERT_NE(slider, nullptr);
-                EXPECT_EQ(slider->getRange(), juce::Range<double>(0.0, 127.0));
-                EXPECT_EQ(slider->getInterval(), 1.0);
-                EXPECT_EQ(slider->getSliderStyle(), juce::Slider::IncDecButtons);
-                EXPECT_EQ(slider->getTextBoxHeight(), 20);
-            }
-            else
-            {
-                auto* box = dynamic_cast<WheelSupportedComboBox*>(child);
-                ASSERT_NE(box, nullptr);
-                ASSERT_EQ(box->getNumItems(), w.items.size());
-                for (int n = 0; n < w.items.size(); ++n)
-                {
-                    EXPECT_EQ(box->getItemText(n), w.items[n]);
-                    EXPECT_EQ(box->getItemId(n), n + 1);
-                }
-            }
-        }
+        expectWidgets(*page, spec.widgets, 20);
         page->setBounds(page->getBounds().withPosition(7, 9)); // resized keeps the layout
         EXPECT_EQ(page->getChildComponent(0)->getBounds(), spec.widgets[0].bounds);
 

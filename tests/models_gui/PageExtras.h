@@ -5,11 +5,15 @@
 
 #include "support/MessagePump.h"
 
+#include "framework/ParameterSlider.h"
+#include "framework/WheelSupportedComboBox.h"
 #include "gui/ColorTable.h"
 
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace keyboard_test
 {
@@ -69,6 +73,53 @@ inline juce::Image snapshotPage(juce::Component& page, const juce::String& fileN
     juce::FileOutputStream out(file);
     juce::PNGImageFormat().writeImageToStream(image, out);
     return image;
+}
+
+// One widget of a page as its layout table gives it.
+struct WidgetSpec
+{
+    const char* name;
+    juce::Rectangle<int> bounds;
+    juce::StringArray items; // empty for a number box
+};
+
+// The page's children are the widgets, in creation order: a number box from
+// 0 to 127 in steps of 1 with an editable 50-wide text box, or a combo box
+// with those items under ids 1, 2, ...
+inline void expectWidgets(const juce::Component& page, const std::vector<WidgetSpec>& widgets,
+                          int textBoxHeight)
+{
+    ASSERT_EQ(page.getNumChildComponents(), (int) widgets.size());
+    for (size_t i = 0; i < widgets.size(); ++i)
+    {
+        const auto& w = widgets[i];
+        SCOPED_TRACE(w.name);
+        auto* child = page.getChildComponent((int) i);
+        EXPECT_EQ(child->getName(), w.name);
+        EXPECT_EQ(child->getBounds(), w.bounds);
+        if (w.items.isEmpty())
+        {
+            auto* slider = dynamic_cast<ParameterSlider*>(child);
+            ASSERT_NE(slider, nullptr);
+            EXPECT_EQ(slider->getRange(), juce::Range<double>(0.0, 127.0));
+            EXPECT_EQ(slider->getInterval(), 1.0);
+            EXPECT_EQ(slider->getSliderStyle(), juce::Slider::IncDecButtons);
+            EXPECT_EQ(slider->getTextBoxWidth(), 50);
+            EXPECT_EQ(slider->getTextBoxHeight(), textBoxHeight);
+            EXPECT_TRUE(slider->isTextBoxEditable());
+        }
+        else
+        {
+            auto* box = dynamic_cast<WheelSupportedComboBox*>(child);
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->getNumItems(), w.items.size());
+            for (int n = 0; n < w.items.size(); ++n)
+            {
+                EXPECT_EQ(box->getItemText(n), w.items[n]);
+                EXPECT_EQ(box->getItemId(n), n + 1);
+            }
+        }
+    }
 }
 
 // Pixels of a region near the given colour.

@@ -18,13 +18,6 @@ using namespace keyboard_test;
 
 namespace
 {
-struct WidgetSpec
-{
-    const char* name;
-    juce::Rectangle<int> bounds;
-    juce::StringArray items; // empty for a number box
-};
-
 struct PageSpec
 {
     const char* model;
@@ -83,36 +76,7 @@ TEST(WheelAndPedalPages, SizesWidgetsInOrderBoundsItemsAndPicture)
         auto page = spec.make(bench.select({spec.control}));
         EXPECT_EQ(page->getWidth(), spec.width);
         EXPECT_EQ(page->getHeight(), spec.height);
-        ASSERT_EQ(page->getNumChildComponents(), (int) spec.widgets.size());
-        for (size_t i = 0; i < spec.widgets.size(); ++i)
-        {
-            const auto& w = spec.widgets[i];
-            SCOPED_TRACE(w.name);
-            auto* child = page->getChildComponent((int) i);
-            EXPECT_EQ(child->getName(), w.name);
-            EXPECT_EQ(child->getBounds(), w.bounds);
-            if (w.items.isEmpty())
-            {
-                auto* slider = dynamic_cast<ParameterSlider*>(child);
-                ASSERT_NE(slider, nullptr);
-                EXPECT_EQ(slider->getRange(), juce::Range<double>(0.0, 127.0));
-                EXPECT_EQ(slider->getInterval(), 1.0);
-                EXPECT_EQ(slider->getTextBoxWidth(), 50);
-                EXPECT_EQ(slider->getTextBoxHeight(), spec.textBoxHeight);
-                EXPECT_TRUE(slider->isTextBoxEditable());
-            }
-            else
-            {
-                auto* box = dynamic_cast<WheelSupportedComboBox*>(child);
-                ASSERT_NE(box, nullptr);
-                ASSERT_EQ(box->getNumItems(), w.items.size());
-                for (int n = 0; n < w.items.size(); ++n)
-                {
-                    EXPECT_EQ(box->getItemText(n), w.items[n]);
-                    EXPECT_EQ(box->getItemId(n), n + 1);
-                }
-            }
-        }
+        expectWidgets(*page, spec.widgets, spec.textBoxHeight);
         const auto image = snapshotPage(*page, spec.title);
         EXPECT_GT(countPixelsNear(image, {16, 24, 96, 24}, juce::Colours::white, 40), 20);
         EXPECT_FALSE(bench.undo().canUndo());
