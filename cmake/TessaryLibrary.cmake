@@ -1,3 +1,17 @@
+# Our libraries and test programs compile in unity batches: most of a
+# translation unit's time goes to parsing JUCE's headers, so a batch of
+# sources parses them once. Names at file scope must be unique per library.
+set(TESSARY_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch (0 turns unity builds off)")
+function(tessary_unity target)
+  if(TESSARY_UNITY_BATCH_SIZE GREATER 0)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TESSARY_UNITY_BATCH_SIZE})
+    # A batch includes its sources, so GCC no longer sees a test fixture of
+    # an unnamed namespace as the main file's own and would warn about every
+    # test derived from it.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # tessary_add_area(<target> <dir> [DEPS ...]): a static library of every
 # source under src/<dir>, so new files need no CMake edit.
 function(tessary_add_area target dir)
@@ -18,6 +32,7 @@ function(tessary_add_area target dir)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC tessary_juce ${ARG_DEPS})
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  tessary_unity(${target})
 endfunction()
 
 # tessary_add_test_suite(<target> <dir> [XVFB] [DEPS ...]): one GoogleTest
@@ -34,6 +49,7 @@ function(tessary_add_test_suite target dir)
     set(ARG_DEPS tessary_test_support)
   endif()
   target_link_libraries(${target} PRIVATE tessary_test_main ${ARG_DEPS})
+  tessary_unity(${target})
   if(ARG_XVFB)
     # Windows, menus and modal loops need an X server.
     add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:${target}>)

@@ -94,11 +94,6 @@ DeviceEnvironment* currentEnvironment()
     return host != nullptr ? host->getDeviceEnvironment() : nullptr;
 }
 
-MasterGuiManager* guiManager()
-{
-    auto* host = Host::getInstance();
-    return host != nullptr ? host->getMasterGuiManager() : nullptr;
-}
 
 // The model of the current environment's device, found in list order.
 const ModelInformation* currentModel()
@@ -112,7 +107,7 @@ const ModelInformation* currentModel()
 
 juce::File chooseFile(bool forSaving, const char* titleKey, const juce::String& patterns)
 {
-    auto* gui = guiManager();
+    auto* gui = hostGuiManager();
     if (gui == nullptr || gui->isBusy())
         return {};
     MasterGuiManager::BusyScope scope(*gui);
@@ -147,7 +142,7 @@ struct FocusEditAreaAtEnd
 {
     ~FocusEditAreaAtEnd()
     {
-        if (auto* gui = guiManager())
+        if (auto* gui = hostGuiManager())
             gui->focusEditArea(gui->getMainWindow());
     }
 };
@@ -206,7 +201,7 @@ void ActionManager::getCommandInfo(juce::CommandID commandID, juce::ApplicationC
 
     auto* host = Host::getInstance();
     auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
-    auto* gui = guiManager();
+    auto* gui = hostGuiManager();
 
     switch (commandID)
     {
@@ -245,7 +240,7 @@ void ActionManager::getCommandInfo(juce::CommandID commandID, juce::ApplicationC
 
 bool ActionManager::isBlocked() const
 {
-    auto* gui = guiManager();
+    auto* gui = hostGuiManager();
     if (gui == nullptr)
         return true;
     return gui->isBusy() || gui->isOverlayOpen() || gui->isDeviceSelectShown() || gui->isAboutPageOpen() ||
@@ -462,7 +457,7 @@ void ActionManager::loadSceneDataFile()
     FocusEditAreaAtEnd focus;
     const auto* model = currentModel();
     auto* scene = DataCenter::getCurrentSceneData(context->dataCenter);
-    if (guiManager() == nullptr || model == nullptr || scene == nullptr)
+    if (hostGuiManager() == nullptr || model == nullptr || scene == nullptr)
         return;
     auto chosen = chooseFile(false, "File_Dialog_OpenSceneData_Title", "*" + model->getSceneDataExtension());
     if (chosen != juce::File())
@@ -478,7 +473,7 @@ void ActionManager::saveSceneDataFile()
     const auto* model = currentModel();
     auto* scene = DataCenter::getCurrentSceneData(context->dataCenter);
     auto* accessor = context->environment->getFileAccessor();
-    if (guiManager() == nullptr || model == nullptr || scene == nullptr || accessor == nullptr)
+    if (hostGuiManager() == nullptr || model == nullptr || scene == nullptr || accessor == nullptr)
         return;
     const auto extension = model->getSceneDataExtension();
     auto chosen = chooseFile(true, "File_Dialog_SaveSceneData_Title", "*" + extension);
@@ -521,7 +516,7 @@ void ActionManager::saveGlobalDumpSysEx()
 void ActionManager::showPreferences()
 {
     auto* host = Host::getInstance();
-    auto* gui = guiManager();
+    auto* gui = hostGuiManager();
     if (host == nullptr || gui == nullptr || gui->isBusy() || !gui->isClassicEditorShown() ||
         gui->getClassicMainComponent() == nullptr)
         return;

@@ -23,11 +23,6 @@ using tessary_editor::platform::Dialogs;
 
 namespace
 {
-MasterGuiManager* guiManager()
-{
-    auto* host = Host::getInstance();
-    return host != nullptr ? host->getMasterGuiManager() : nullptr;
-}
 
 const ModelInformation* modelOf(const DeviceEnvironment* environment)
 {
@@ -48,7 +43,7 @@ void clearUndoHistory()
 // file comes back) while another step runs.
 juce::File choose(bool forSaving, const juce::String& titleKey, const juce::String& patterns)
 {
-    auto* gui = guiManager();
+    auto* gui = hostGuiManager();
     if (gui == nullptr || gui->isBusy())
         return {};
     MasterGuiManager::BusyScope scope(*gui);
@@ -220,7 +215,7 @@ void FileManager::finishOpen(DataCenter* dataCenter, const juce::String& path)
 
 bool FileManager::saveSceneSet(DeviceEnvironment* environment)
 {
-    if (environment == nullptr || guiManager() == nullptr)
+    if (environment == nullptr || hostGuiManager() == nullptr)
         return false;
     auto* dataCenter = environment->getDataCenter();
     if (dataCenter == nullptr)
@@ -233,7 +228,7 @@ bool FileManager::saveSceneSet(DeviceEnvironment* environment)
 bool FileManager::saveSceneSetAs(DeviceEnvironment* environment)
 {
     auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    if (guiManager() == nullptr || SupportedModels::getInstance() == nullptr || dataCenter == nullptr ||
+    if (hostGuiManager() == nullptr || SupportedModels::getInstance() == nullptr || dataCenter == nullptr ||
         dataCenter->getSceneSet() == nullptr)
         return false;
     const auto* model = modelOf(environment);
@@ -278,7 +273,7 @@ bool FileManager::readSceneDataFile(DeviceEnvironment* environment, SceneData* s
 void FileManager::openGlobalDataFile(DeviceEnvironment* environment)
 {
     auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    if (guiManager() == nullptr || SupportedModels::getInstance() == nullptr || dataCenter == nullptr ||
+    if (hostGuiManager() == nullptr || SupportedModels::getInstance() == nullptr || dataCenter == nullptr ||
         dataCenter->getGlobalData() == nullptr)
         return;
     if (FileDiscardChecker(environment).check(FileDiscardChecker::globalData) != FileDiscardChecker::goOn)
@@ -308,7 +303,7 @@ bool FileManager::saveGlobalDataFile(DeviceEnvironment* environment)
 {
     auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
     auto* accessor = environment != nullptr ? environment->getFileAccessor() : nullptr;
-    if (guiManager() == nullptr || SupportedModels::getInstance() == nullptr || dataCenter == nullptr ||
+    if (hostGuiManager() == nullptr || SupportedModels::getInstance() == nullptr || dataCenter == nullptr ||
         dataCenter->getGlobalData() == nullptr || accessor == nullptr)
         return false;
     const auto* model = modelOf(environment);

@@ -26,13 +26,16 @@
 
 #include <iostream>
 
-namespace
-{
-void printLine(const char* text)
+void Host::printLine(const char* text)
 {
     std::cerr << text << std::endl;
 }
-} // namespace
+
+MasterGuiManager* hostGuiManager()
+{
+    auto* host = Host::getInstance();
+    return host != nullptr ? host->getMasterGuiManager() : nullptr;
+}
 
 std::function<void(const juce::String&)> Host::lifecycleObserver;
 

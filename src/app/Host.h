@@ -133,6 +133,8 @@ private:
     void handleDeviceChosen(DeviceId* chosen);
     void runAutomaticReceive();
     static void trace(const juce::String& step);
+    // One line of the boot and quit log on standard error.
+    static void printLine(const char* text);
 
     // The destructor deletes these in its own fixed order, not in declaration order.
     std::unique_ptr<MasterGuiManager> guiManager;
@@ -153,6 +155,9 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE(Host)
 };
+
+// The host's GUI manager; null without a host or before it is stored.
+MasterGuiManager* hostGuiManager();
 
 // The model index of the environment's device; -1 without an environment.
 int getEnvironmentModelIndex(const DeviceEnvironment* environment);

@@ -24,11 +24,6 @@
 
 namespace
 {
-void printLine(const char* text)
-{
-    std::cerr << text << std::endl;
-}
-
 bool manualPortsSet()
 {
     auto* preferences = PreferencesData::getInstance();

@@ -1,30 +1,19 @@
 #include "app/LicensePageAccessController.h"
 
 #include "app/CZQBResource.h"
+#include "app/SettingsXml.h"
 #include "platform/UserFolders.h"
 
 namespace
 {
-constexpr const char* valueAttribute = "Value";
+using settings_xml::addValue;
+using settings_xml::firstChild;
+using settings_xml::valueAttribute;
 constexpr const char* versionTag = "LicensePageInformationVersion";
 constexpr const char* japaneseUrlTag = "AccessURL-ja";
 constexpr const char* englishUrlTag = "AccessURL-en";
 constexpr const char* domainsTag = "ShowInEditorDomains";
 constexpr const char* itemTag = "Item";
-
-// Tags are compared exactly; the library's own lookups ignore case.
-const juce::XmlElement* firstChild(const juce::XmlElement& parent, const juce::String& tag)
-{
-    for (auto* child : parent.getChildIterator())
-        if (child->getTagName() == tag)
-            return child;
-    return nullptr;
-}
-
-void addValue(juce::XmlElement& root, const char* tag, const juce::String& value)
-{
-    root.createNewChildElement(tag)->setAttribute(valueAttribute, value);
-}
 } // namespace
 
 LicensePageAccessController::LicensePageAccessController()
@@ -97,8 +86,5 @@ void LicensePageAccessController::readFrom(const juce::XmlElement* document, con
         accessUrl = url->getStringAttribute(valueAttribute);
 
     if (const auto* domains = firstChild(*document, domainsTag))
-        for (auto* item : domains->getChildIterator())
-            if (item->getTagName() == itemTag)
-                if (auto value = item->getStringAttribute(valueAttribute); value.isNotEmpty())
-                    showInEditorDomains.add(value);
+        settings_xml::readItems(*domains, itemTag, showInEditorDomains);
 }

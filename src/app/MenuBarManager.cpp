@@ -32,7 +32,7 @@ bool isLocaleJapanese()
 }
 } // namespace
 
-MenuBarManager::MenuBarManager(juce::ApplicationCommandManager& manager) : commandManager(manager) {}
+MenuBarManager::MenuBarManager(juce::ApplicationCommandManager& commands) : commandManager(commands) {}
 MenuBarManager::~MenuBarManager() = default;
 
 juce::StringArray MenuBarManager::getMenuBarNames()

@@ -1,19 +1,13 @@
 #include "app/PreferencesData.h"
 
+#include "app/SettingsXml.h"
 #include "platform/UserFolders.h"
 
 namespace
 {
-constexpr const char* valueAttribute = "Value";
-
-// Tags are compared exactly; the library's own lookups ignore case.
-const juce::XmlElement* firstChild(const juce::XmlElement& parent, const char* tag)
-{
-    for (auto* child : parent.getChildIterator())
-        if (child->getTagName() == tag)
-            return child;
-    return nullptr;
-}
+using settings_xml::addValue;
+using settings_xml::firstChild;
+using settings_xml::valueAttribute;
 
 bool readBool(const juce::XmlElement& root, const char* key, bool fallback)
 {
@@ -30,11 +24,6 @@ juce::String readText(const juce::XmlElement& root, const char* key, const juce:
     if (element == nullptr || !element->hasAttribute(valueAttribute))
         return fallback;
     return element->getStringAttribute(valueAttribute);
-}
-
-void addValue(juce::XmlElement& root, const char* key, const juce::String& value)
-{
-    root.createNewChildElement(key)->setAttribute(valueAttribute, value);
 }
 
 juce::String boolText(bool value)
@@ -100,10 +89,7 @@ bool PreferencesData::loadFrom(const juce::XmlElement* document)
     lastFileBrowserFolder = readText(root, "LastFileBrowserFolder", lastFileBrowserFolder);
 
     if (auto* histories = firstChild(root, "FileBrowserHistories"))
-        for (auto* item : histories->getChildIterator())
-            if (item->getTagName() == "Item")
-                if (auto value = item->getStringAttribute(valueAttribute); value.isNotEmpty())
-                    fileBrowserHistories.add(value);
+        settings_xml::readItems(*histories, "Item", fileBrowserHistories);
     return true;
 }
 

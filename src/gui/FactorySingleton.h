@@ -13,6 +13,13 @@ namespace tessary_editor::gui_core
 template <typename T> class FactorySingleton
 {
 public:
+    // The one holder for T's factory.
+    static FactorySingleton& shared()
+    {
+        static FactorySingleton holder;
+        return holder;
+    }
+
     template <typename Make> T* get(Make make)
     {
         if (auto* existing = instance.load(std::memory_order_acquire))

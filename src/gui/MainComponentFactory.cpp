@@ -5,23 +5,14 @@
 
 namespace tessary_editor::gui_core
 {
-namespace
-{
-FactorySingleton<MainComponentFactory>& holder()
-{
-    static FactorySingleton<MainComponentFactory> h;
-    return h;
-}
-} // namespace
-
 MainComponentFactory* MainComponentFactory::getInstance()
 {
-    return holder().get([] { return new MainComponentFactory(); });
+    return FactorySingleton<MainComponentFactory>::shared().get([] { return new MainComponentFactory(); });
 }
 
 MainComponentFactory::~MainComponentFactory()
 {
-    holder().forget(this);
+    FactorySingleton<MainComponentFactory>::shared().forget(this);
 }
 
 juce::Component* MainComponentFactory::create(int modelIndex) const

@@ -4,23 +4,14 @@
 
 namespace tessary_editor::gui_core
 {
-namespace
-{
-FactorySingleton<MenuBarModelFactory>& holder()
-{
-    static FactorySingleton<MenuBarModelFactory> h;
-    return h;
-}
-} // namespace
-
 MenuBarModelFactory* MenuBarModelFactory::getInstance()
 {
-    return holder().get([] { return new MenuBarModelFactory(); });
+    return FactorySingleton<MenuBarModelFactory>::shared().get([] { return new MenuBarModelFactory(); });
 }
 
 MenuBarModelFactory::~MenuBarModelFactory()
 {
-    holder().forget(this);
+    FactorySingleton<MenuBarModelFactory>::shared().forget(this);
 }
 
 juce::MenuBarModel* MenuBarModelFactory::create(int modelIndex) const

@@ -42,7 +42,7 @@ namespace
 {
 using Shared = AlsaMidiService::Shared;
 
-struct InputPortState
+struct AlsaInputPortState
 {
     std::recursive_mutex callMutex;
     bool alive = true;
@@ -55,7 +55,7 @@ class AlsaClient;
 class AlsaInputPort : public MidiInputPort
 {
 public:
-    AlsaInputPort(AlsaClient& c, int p, std::shared_ptr<InputPortState> s)
+    AlsaInputPort(AlsaClient& c, int p, std::shared_ptr<AlsaInputPortState> s)
         : client(c), port(p), state(std::move(s))
     {
     }
@@ -66,7 +66,7 @@ public:
 private:
     AlsaClient& client;
     int port;
-    std::shared_ptr<InputPortState> state;
+    std::shared_ptr<AlsaInputPortState> state;
     std::set<MidiEndpointId> connected;
 };
 
@@ -130,7 +130,7 @@ public:
             SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
         if (port < 0)
             return nullptr;
-        auto state = std::make_shared<InputPortState>();
+        auto state = std::make_shared<AlsaInputPortState>();
         state->read = std::move(read);
         {
             std::lock_guard<std::mutex> lock(portsMutex);
@@ -201,7 +201,7 @@ private:
                 setupChanged();
             return;
         }
-        std::shared_ptr<InputPortState> state;
+        std::shared_ptr<AlsaInputPortState> state;
         {
             std::lock_guard<std::mutex> lock(portsMutex);
             auto it = inputPorts.find(event.dest.port);
@@ -223,7 +223,7 @@ private:
     int wakeFds[2] = {-1, -1};
     std::thread reader;
     std::mutex portsMutex;
-    std::map<int, std::shared_ptr<InputPortState>> inputPorts;
+    std::map<int, std::shared_ptr<AlsaInputPortState>> inputPorts;
 };
 
 AlsaInputPort::~AlsaInputPort()

@@ -1,5 +1,7 @@
 #include "units/MemoryBasedZipBuilder.h"
 
+#include "units/ZipFormat.h"
+
 #include <zlib.h>
 
 namespace tessary_editor
@@ -7,13 +9,8 @@ namespace tessary_editor
 namespace
 {
 
-constexpr uint32_t localHeaderSignature = 0x04034B50;
-constexpr uint32_t centralHeaderSignature = 0x02014B50;
-constexpr uint32_t endRecordSignature = 0x06054B50;
 constexpr uint16_t versionNeeded = 10;
 constexpr uint16_t versionMadeBy = 20;
-constexpr uint16_t methodStored = 0;
-constexpr uint16_t methodDeflated = 8;
 constexpr uint16_t utf8NameFlag = 0x0800;
 // Every entry is dated 1 January 2013, 00:00:00 (DOS date and time).
 constexpr uint16_t fixedDosTime = 0x0000;
@@ -22,7 +19,7 @@ constexpr size_t pieceSize = 2048;
 
 uint16_t methodOf(const MemoryBasedZipBuilder::DataEntry& entry)
 {
-    return entry.compressionLevel > 0 ? methodDeflated : methodStored;
+    return entry.compressionLevel > 0 ? zip::methodDeflated : zip::methodStored;
 }
 
 // Names are written as UTF-8; only a name outside ASCII needs the flag that
@@ -118,7 +115,7 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
         entry->localHeaderOffset = static_cast<uint32_t>(offset);
 
         const bool written =
-            writeInt(target, localHeaderSignature) && writeShort(target, versionNeeded) &&
+            writeInt(target, zip::localHeaderSignature) && writeShort(target, versionNeeded) &&
             writeShort(target, flagsOf(*entry)) && writeShort(target, methodOf(*entry)) &&
             writeShort(target, fixedDosTime) && writeShort(target, fixedDosDate) &&
             writeInt(target, entry->checksum) && writeInt(target, entry->compressedSize) &&
@@ -134,7 +131,7 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
     for (auto* entry : entries)
     {
         const bool written =
-            writeInt(target, centralHeaderSignature) && writeShort(target, versionMadeBy) &&
+            writeInt(target, zip::centralHeaderSignature) && writeShort(target, versionMadeBy) &&
             writeShort(target, versionNeeded) && writeShort(target, flagsOf(*entry)) &&
             writeShort(target, methodOf(*entry)) && writeShort(target, fixedDosTime) &&
             writeShort(target, fixedDosDate) && writeInt(target, entry->checksum) &&
@@ -152,7 +149,7 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
         return false;
 
     const auto count = static_cast<uint16_t>(entries.size());
-    return writeInt(target, endRecordSignature) && writeShort(target, 0) && writeShort(target, 0) &&
+    return writeInt(target, zip::endRecordSignature) && writeShort(target, 0) && writeShort(target, 0) &&
            writeShort(target, count) && writeShort(target, count) &&
            writeInt(target, static_cast<uint32_t>(directoryEnd - directoryStart)) &&
            writeInt(target, static_cast<uint32_t>(directoryStart - start)) && writeShort(target, 0);

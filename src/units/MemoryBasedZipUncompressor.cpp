@@ -1,5 +1,7 @@
 #include "units/MemoryBasedZipUncompressor.h"
 
+#include "units/ZipFormat.h"
+
 #include <zlib.h>
 
 namespace tessary_editor
@@ -7,25 +9,11 @@ namespace tessary_editor
 namespace
 {
 
-constexpr uint32_t localHeaderSignature = 0x04034B50;
-constexpr uint32_t endRecordSignature = 0x06054B50;
 constexpr int endRecordSize = 22;
 constexpr int centralHeaderSize = 46;
 constexpr int localHeaderSize = 30;
 constexpr juce::int64 endRecordSearchSpan = 1024;
-constexpr int methodStored = 0;
-constexpr int methodDeflated = 8;
 constexpr int readPieceSize = 32768;
-
-uint16_t read16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t read32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 juce::int64 dosToMilliseconds(uint16_t time, uint16_t date)
 {
@@ -68,8 +56,8 @@ MemoryBasedZipUncompressor::ZipInputStream::ZipInputStream(MemoryBasedZipUncompr
     const juce::ScopedLock sl(owner.lock);
     uint8_t header[localHeaderSize];
     if (input.setPosition(localHeaderOffset) && input.getPosition() == localHeaderOffset &&
-        input.read(header, localHeaderSize) == localHeaderSize && read32(header) == localHeaderSignature)
-        headerSize = localHeaderSize + read16(header + 26) + read16(header + 28);
+        input.read(header, localHeaderSize) == localHeaderSize && zip::read32(header) == zip::localHeaderSignature)
+        headerSize = localHeaderSize + zip::read16(header + 26) + zip::read16(header + 28);
 }
 
 juce::int64 MemoryBasedZipUncompressor::ZipInputStream::getTotalLength()
@@ -138,7 +126,7 @@ juce::int64 MemoryBasedZipUncompressor::findEndRecord(juce::int64 length)
             return -1;
 
         for (int i = endRecordSize - 1; i >= 0; --i)
-            if (read32(block + i) == endRecordSignature)
+            if (zip::read32(block + i) == zip::endRecordSignature)
                 return position + i;
 
         if (position <= lowest)
@@ -160,8 +148,8 @@ void MemoryBasedZipUncompressor::readDirectory()
     if (!source.setPosition(endRecord) || source.read(record, endRecordSize) != endRecordSize)
         return;
 
-    const int count = read16(record + 10);
-    const uint32_t directoryOffset = read32(record + 16);
+    const int count = zip::read16(record + 10);
+    const uint32_t directoryOffset = zip::read32(record + 16);
     if (directoryOffset >= 0x80000000u || count == 0 || directoryOffset >= static_cast<uint64_t>(length))
         return;
 
@@ -180,22 +168,22 @@ void MemoryBasedZipUncompressor::readDirectory()
         if (remaining < centralHeaderSize)
             break;
         const uint8_t* entry = bytes + position;
-        const size_t nameLength = read16(entry + 28);
+        const size_t nameLength = zip::read16(entry + 28);
         if (remaining < centralHeaderSize + nameLength)
             break;
 
         EntryRecord parsed;
-        parsed.method = read16(entry + 10);
-        parsed.compressed = parsed.method != methodStored;
-        parsed.fileTime = dosToMilliseconds(read16(entry + 12), read16(entry + 14));
-        parsed.checksum = read32(entry + 16);
-        parsed.compressedSize = read32(entry + 20);
-        parsed.uncompressedSize = read32(entry + 24);
-        parsed.localHeaderOffset = read32(entry + 42);
+        parsed.method = zip::read16(entry + 10);
+        parsed.compressed = parsed.method != zip::methodStored;
+        parsed.fileTime = dosToMilliseconds(zip::read16(entry + 12), zip::read16(entry + 14));
+        parsed.checksum = zip::read32(entry + 16);
+        parsed.compressedSize = zip::read32(entry + 20);
+        parsed.uncompressedSize = zip::read32(entry + 24);
+        parsed.localHeaderOffset = zip::read32(entry + 42);
         parsed.fileName = decodeName(entry + centralHeaderSize, nameLength);
         entries.push_back(std::move(parsed));
 
-        const size_t advance = centralHeaderSize + nameLength + read16(entry + 30) + read16(entry + 32);
+        const size_t advance = centralHeaderSize + nameLength + zip::read16(entry + 30) + zip::read16(entry + 32);
         if (advance > remaining)
             break;
         position += advance;
@@ -216,7 +204,7 @@ const MemoryBasedZipUncompressor::EntryRecord* MemoryBasedZipUncompressor::getEn
 juce::Result MemoryBasedZipUncompressor::uncompressEntry(const EntryRecord& entry, juce::MemoryBlock& result,
                                                          juce::int64 limit)
 {
-    if (entry.method != methodStored && entry.method != methodDeflated)
+    if (entry.method != zip::methodStored && entry.method != zip::methodDeflated)
         return juce::Result::fail("Zip entry \"" + entry.fileName +
                                   "\" uses an unsupported compression method");
     if (entry.uncompressedSize > limit)

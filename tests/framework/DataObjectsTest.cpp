@@ -9,14 +9,6 @@
 
 using namespace framework_doubles;
 
-namespace
-{
-std::vector<std::uint8_t> bytesOf(const Data& data)
-{
-    return {data.getData(), data.getData() + data.getSize()};
-}
-} // namespace
-
 TEST(DataObjects, NewImagesHoldTheDefaultAndInitialiseRestoresIt)
 {
     TestSceneData scene;

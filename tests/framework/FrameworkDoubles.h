@@ -15,9 +15,15 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace framework_doubles
 {
+inline std::vector<std::uint8_t> bytesOf(const Data& data)
+{
+    return {data.getData(), data.getData() + data.getSize()};
+}
+
 constexpr int testModelIndex = 3;
 constexpr int sceneSize = 24;
 constexpr int globalSize = 20;

@@ -27,7 +27,7 @@ namespace
 class GuiControllerStandIn : public GuiController
 {
 public:
-    explicit GuiControllerStandIn(StringTable* strings) : GuiController(strings) {}
+    explicit GuiControllerStandIn(StringTable* table) : GuiController(table) {}
     void handleMessage(const juce::Message&) override {}
     juce::Component* createEditComponent(int, const juce::Array<ParameterInformation*>&) override
     {

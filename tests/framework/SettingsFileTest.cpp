@@ -23,16 +23,11 @@ Bytes bytesOf(const juce::MemoryOutputStream& stream)
     return {data, data + stream.getDataSize()};
 }
 
-Bytes bytesOf(const Data& data)
-{
-    return {data.getData(), data.getData() + data.getSize()};
-}
-
 std::vector<Bytes> bytesOf(const SceneSet& set)
 {
     std::vector<Bytes> scenes;
     for (int i = 0; i < set.getNumScenes(); ++i)
-        scenes.push_back(bytesOf(*set.getScene(i)));
+        scenes.push_back(framework_doubles::bytesOf(*set.getScene(i)));
     return scenes;
 }
 

@@ -40,19 +40,6 @@ juce::MouseEvent mouseAt(juce::Component& c, int x, int y, juce::ModifierKeys mo
                             &c, &c, now, p, now, clicks, false);
 }
 
-// Grabs the whole X screen into TESSARY_SCREENSHOT_DIR/name when that is set.
-void grabScreen(const juce::String& name)
-{
-    const auto folder = juce::SystemStats::getEnvironmentVariable("TESSARY_SCREENSHOT_DIR", {});
-    if (folder.isEmpty())
-        return;
-    tessary_test::pumpMessages(800);
-    juce::ChildProcess grab;
-    if (grab.start(juce::StringArray{"import", "-window", "root",
-                                     juce::File(folder).getChildFile(name).getFullPathName()}))
-        grab.waitForProcessToFinish(10000);
-}
-
 // The web view's helper process is forked from the test program; run as in
 // the application, it starts this program again (handled by the test main),
 // so the forked copy never runs the test program's own shut-down.

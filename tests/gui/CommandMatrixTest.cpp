@@ -35,12 +35,6 @@ const juce::CommandID commandOrder[] = {
     ActionManager::quitApplication,
 };
 
-struct StepAction : public juce::UndoableAction
-{
-    bool perform() override { return true; }
-    bool undo() override { return true; }
-};
-
 class CommandMatrixTest : public EditorFixture
 {
 protected:

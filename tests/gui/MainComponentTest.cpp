@@ -33,20 +33,6 @@ void keep(const juce::Image& image, const juce::String& name)
     juce::PNGImageFormat().writeImageToStream(image, stream);
 }
 
-// A grab of the whole X screen, as a user sees it, when asked for.
-void grabScreen(const juce::String& name)
-{
-    const auto folder = juce::SystemStats::getEnvironmentVariable("TESSARY_SCREENSHOT_DIR", {});
-    if (folder.isEmpty())
-        return;
-    tessary_test::pumpMessages(300); // let the X server show what was painted
-    juce::ChildProcess grab;
-    if (grab.start(
-            juce::StringArray{"import", "-window", "root",
-                              juce::File(folder).getChildFile(name + "-screen.png").getFullPathName()}))
-        grab.waitForProcessToFinish(20000);
-}
-
 juce::MenuBarModel* menuOf(MainWindow& w)
 {
     auto* bar = dynamic_cast<juce::MenuBarComponent*>(w.getMenuBarComponent());
@@ -281,7 +267,7 @@ TEST_F(MainComponentTest, ScreensOfTheDeviceSelectDialogAndAnOpenedEditor)
     EXPECT_EQ(dialog.getPixelAt(24 + 150, 60 + 85 + 80).getARGB(), 0xffffffffu);
     keep(dialog, "device-select");
     keep(main()->createComponentSnapshot(main()->getLocalBounds()), "boot-window");
-    grabScreen("device-select");
+    grabScreen("device-select-screen.png");
 
     ASSERT_TRUE(choose(bostin.modelIndex));
     auto* controller = host->getDeviceEnvironment()->getGuiController();
@@ -296,7 +282,7 @@ TEST_F(MainComponentTest, ScreensOfTheDeviceSelectDialogAndAnOpenedEditor)
     EXPECT_EQ(editor.getHeight(), 220 + 347 + 36 + 25);
     EXPECT_GT(countColours(editor), 50);
     keep(editor, "editor");
-    grabScreen("editor");
+    grabScreen("editor-screen.png");
 }
 
 TEST(DeviceSelectRows, VersionTextsFollowTheModel)

@@ -9,8 +9,6 @@ using namespace gui_test;
 
 namespace
 {
-constexpr int noButton = 1;
-constexpr int cancelButton = 2;
 
 class OpenAcrossModelsTest : public EditorFixture
 {

@@ -6,12 +6,6 @@ using namespace gui_test;
 
 namespace
 {
-struct StepAction : public juce::UndoableAction
-{
-    bool perform() override { return true; }
-    bool undo() override { return true; }
-};
-
 class PageManagerTest : public EditorFixture
 {
 protected:
@@ -57,8 +51,6 @@ protected:
 };
 
 constexpr int yesButton = 0;
-constexpr int noButton = 1;
-constexpr int cancelButton = 2;
 } // namespace
 
 TEST_F(PageManagerTest, SelectDeviceAsksAboutUnsavedDataFirst)

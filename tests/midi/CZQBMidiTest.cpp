@@ -157,7 +157,9 @@ TEST_F(MidiClientTest, SysExSurvivesEverySplit)
         }
         EXPECT_EQ(messages, s.messages) << how;
         if (s.single)
+        {
             EXPECT_EQ(progress, (int) s.bytes.size()) << how;
+        }
     };
 
     for (const auto& s : streams)

@@ -108,11 +108,6 @@ class KeyboardDocument : public ::testing::TestWithParam<KeyboardModel>
 {
 };
 
-std::string modelName(const ::testing::TestParamInfo<KeyboardModel>& info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 TEST_P(KeyboardDocument, DefaultImageEverywhereANewSceneComesFrom)
@@ -299,7 +294,7 @@ TEST_P(KeyboardDocument, EnvironmentHoldsTheModelsParts)
     EXPECT_EQ(connections->createReceiveSceneSetCommand(nullptr, &bare), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, KeyboardDocument, ::testing::ValuesIn(allKeyboardModels()), modelName);
+INSTANTIATE_TEST_SUITE_P(Models, KeyboardDocument, ::testing::ValuesIn(allKeyboardModels()), ModelName());
 
 TEST(KeyboardDocument, MemberIdDumpsNeedAnEnvironment)
 {

@@ -194,11 +194,6 @@ Counts expectedCounts(const std::string& model)
 class KeyboardParameterTable : public ::testing::TestWithParam<KeyboardModel>
 {
 };
-
-std::string modelName(const ::testing::TestParamInfo<KeyboardModel>& info)
-{
-    return info.param.name;
-}
 } // namespace
 
 TEST_P(KeyboardParameterTable, RowsMatchTheLayout)
@@ -299,7 +294,7 @@ TEST_P(KeyboardParameterTable, ControllerNamesFollowTheGroups)
     EXPECT_TRUE(fixture.accessor().getControllerName(&fixture.scene(), (int) expected.size()).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, KeyboardParameterTable, ::testing::ValuesIn(allKeyboardModels()), modelName);
+INSTANTIATE_TEST_SUITE_P(Models, KeyboardParameterTable, ::testing::ValuesIn(allKeyboardModels()), ModelName());
 
 TEST(KeyboardParameterTable, AmbrelKeysAreEightBytesApart)
 {

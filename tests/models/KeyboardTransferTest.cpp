@@ -39,16 +39,16 @@ TransferBench::Run runCommand(TransferBench& bench, ConnectionCommandBase* comma
 class KeyboardBench
 {
 public:
-    explicit KeyboardBench(const KeyboardModel& model)
-        : model(model), spec{model.name.c_str(),
-                             model.modelIndex,
-                             familyOf(model),
-                             SimulatedController::Generation::first,
-                             1,
-                             model.spec->sceneSize,
-                             0,
-                             false,
-                             false},
+    explicit KeyboardBench(const KeyboardModel& tested)
+        : model(tested), spec{tested.name.c_str(),
+                              tested.modelIndex,
+                              familyOf(tested),
+                              SimulatedController::Generation::first,
+                              1,
+                              tested.spec->sceneSize,
+                              0,
+                              false,
+                              false},
           bench(spec)
     {
         auto id = bench.deviceId();
@@ -101,11 +101,6 @@ Bytes vendorPrefix(unsigned int family, int channel, int sub)
 class KeyboardTransfer : public ::testing::TestWithParam<KeyboardModel>
 {
 };
-
-std::string modelName(const ::testing::TestParamInfo<KeyboardModel>& info)
-{
-    return info.param.name;
-}
 } // namespace
 
 TEST_P(KeyboardTransfer, ReceiveEditWriteSaveLoad)
@@ -195,7 +190,7 @@ TEST_P(KeyboardTransfer, SceneDataCommandsWriteTheCurrentScene)
     EXPECT_EQ(kb.sceneBytes(), SimulatedController::makeImage(model.spec->sceneSize, 42));
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, KeyboardTransfer, ::testing::ValuesIn(allKeyboardModels()), modelName);
+INSTANTIATE_TEST_SUITE_P(Models, KeyboardTransfer, ::testing::ValuesIn(allKeyboardModels()), ModelName());
 
 TEST(KeyboardTransfer, ADumpOfTheWrongSizeChangesNothing)
 {

@@ -18,7 +18,7 @@ namespace
 {
 using Selection = juce::Array<ParameterInformation*>;
 const ParameterInformation arpeggiator{7, 6, 0};
-constexpr int group = 6;
+constexpr int arpeggiatorGroup = 6;
 constexpr int low = 6, high = 7;
 
 struct ModelCase
@@ -55,7 +55,7 @@ struct ArpeggiatorBench
     void open() { page = model.make(bench.select({arpeggiator})); }
     juce::Slider& bpm() const { return widget<juce::Slider>(*page, "Bpm"); }
     juce::Slider& swing() const { return widget<juce::Slider>(*page, "Swing"); }
-    int tempoTenths() const { return 256 * bench.value(group, 0, high) + bench.value(group, 0, low); }
+    int tempoTenths() const { return 256 * bench.value(arpeggiatorGroup, 0, high) + bench.value(arpeggiatorGroup, 0, low); }
 
     const ModelCase& model;
     PageBench bench;
@@ -71,7 +71,7 @@ TEST(ArpeggiatorPages, LayoutItemsAndShownValues)
         SCOPED_TRACE(c.model);
         ArpeggiatorBench b(c);
         for (const auto& [parameter, value] : {std::pair{0, 4}, {1, 3}, {2, 1}, {3, 70}, {4, 2}, {5, 1}})
-            b.bench.store(group, 0, parameter, value);
+            b.bench.store(arpeggiatorGroup, 0, parameter, value);
         b.open();
         auto& page = *b.page;
         EXPECT_EQ(page.getWidth(), 480);
@@ -108,8 +108,8 @@ TEST(ArpeggiatorPages, TempoIsStoredAsTenthsInTwoBytes)
     for (const auto& c : modelCases())
     {
         ArpeggiatorBench b(c);
-        b.bench.store(group, 0, high, 1);
-        b.bench.store(group, 0, low, 44); // 30.0
+        b.bench.store(arpeggiatorGroup, 0, high, 1);
+        b.bench.store(arpeggiatorGroup, 0, low, 44); // 30.0
         b.open();
         for (const auto& [bpm, expectedHigh, expectedLow] :
              {Case{120.0, 4, 176}, Case{300.0, 11, 184}, Case{20.0, 0, 200}, Case{145.6, 5, 176}})
@@ -117,8 +117,8 @@ TEST(ArpeggiatorPages, TempoIsStoredAsTenthsInTwoBytes)
             SCOPED_TRACE(juce::String(c.model) + " " + juce::String(bpm));
             const int steps = b.bench.undo().getUndoDescriptions().size();
             slide(b.bpm(), bpm);
-            EXPECT_EQ(b.bench.value(group, 0, high), expectedHigh);
-            EXPECT_EQ(b.bench.value(group, 0, low), expectedLow);
+            EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, high), expectedHigh);
+            EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, low), expectedLow);
             EXPECT_DOUBLE_EQ(b.bpm().getValue(), bpm);
             EXPECT_EQ(b.bench.undo().getUndoDescriptions().size(), steps + 1); // both bytes, one step
         }
@@ -158,8 +158,8 @@ TEST(ArpeggiatorPages, OneUndoRestoresTheWholeTempo)
         b.bench.undo().undo();
         PageBench::settle();
         EXPECT_EQ(b.tempoTenths(), 1200);
-        EXPECT_EQ(b.bench.value(group, 0, high), 4);
-        EXPECT_EQ(b.bench.value(group, 0, low), 176);
+        EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, high), 4);
+        EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, low), 176);
         EXPECT_EQ(b.bpm().getValue(), 120.0);
         EXPECT_FALSE(b.bench.undo().canUndo());
 
@@ -173,8 +173,8 @@ TEST(ArpeggiatorPages, OneUndoRestoresTheWholeTempo)
 TEST(ArpeggiatorPages, TempoBelowTheRangeShowsTheMinimumWithoutWriting)
 {
     ArpeggiatorBench b(modelCases()[1]);
-    b.bench.store(group, 0, high, 0);
-    b.bench.store(group, 0, low, 0);
+    b.bench.store(arpeggiatorGroup, 0, high, 0);
+    b.bench.store(arpeggiatorGroup, 0, low, 0);
     b.open();
     EXPECT_EQ(b.bpm().getValue(), 20.0);
     EXPECT_EQ(b.bpm().getTextFromValue(b.bpm().getValue()), "20.0");
@@ -199,17 +199,17 @@ TEST(ArpeggiatorPages, SwingIsStoredInHalvesAroundSixtyFour)
         {
             SCOPED_TRACE(juce::String(c.model) + " " + juce::String(shown));
             slide(b.swing(), shown);
-            EXPECT_EQ(b.bench.value(group, 0, 3), stored);
+            EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, 3), stored);
             EXPECT_EQ(b.swing().getValue(), shown);
         }
     }
     // A stored 0 lies below the range: shown as -100.
     ArpeggiatorBench b(modelCases()[0]);
-    b.bench.store(group, 0, 3, 0);
+    b.bench.store(arpeggiatorGroup, 0, 3, 0);
     b.open();
     EXPECT_EQ(b.swing().getValue(), -100.0);
     PageBench::settle();
-    EXPECT_EQ(b.bench.value(group, 0, 3), 0);
+    EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, 3), 0);
     EXPECT_FALSE(b.bench.undo().canUndo());
 }
 
@@ -226,14 +226,14 @@ TEST(ArpeggiatorPages, StoredValuesWithoutItemShowEmptyBoxes)
     {
         SCOPED_TRACE(box);
         ArpeggiatorBench b(modelCases()[1]);
-        b.bench.store(group, 0, parameter, value);
+        b.bench.store(arpeggiatorGroup, 0, parameter, value);
         b.open();
         auto& combo = widget<juce::ComboBox>(*b.page, box);
         EXPECT_EQ(combo.getSelectedItemIndex(), -1);
         EXPECT_EQ(combo.getText(), "");
         EXPECT_TRUE(combo.isEnabled());
         PageBench::settle();
-        EXPECT_EQ(b.bench.value(group, 0, parameter), value);
+        EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, parameter), value);
         EXPECT_FALSE(b.bench.undo().canUndo());
     }
 }
@@ -247,7 +247,7 @@ TEST(ArpeggiatorPages, ExternalClockLeavesTheTempoEditable)
         ArpeggiatorBench b(c);
         b.open();
         pick(widget<juce::ComboBox>(*b.page, "MidiClock"), 2);
-        EXPECT_EQ(b.bench.value(group, 0, 5), 2);
+        EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, 5), 2);
         for (int i = 0; i < b.page->getNumChildComponents(); ++i)
             EXPECT_TRUE(b.page->getChildComponent(i)->isEnabled()) << i;
         slide(b.bpm(), 99.5);
@@ -275,14 +275,14 @@ TEST(ArpeggiatorPages, MouseWheel)
         // The default swing byte is 64 (shown 0).
         wheel(b.swing(), 1.0f);
         EXPECT_EQ(b.swing().getValue(), 2.0);
-        EXPECT_EQ(b.bench.value(group, 0, 3), 65);
+        EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, 3), 65);
         wheel(b.swing(), -1.0f);
-        EXPECT_EQ(b.bench.value(group, 0, 3), 64);
+        EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, 3), 64);
 
         auto& resolution = widget<WheelSupportedComboBox>(*b.page, "Resolution");
         const int before = resolution.getSelectedItemIndex();
         wheel(resolution, -1.0f);
-        EXPECT_EQ(b.bench.value(group, 0, 0), before + 1);
+        EXPECT_EQ(b.bench.value(arpeggiatorGroup, 0, 0), before + 1);
     }
 }
 

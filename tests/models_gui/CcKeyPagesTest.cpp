@@ -19,7 +19,7 @@ using namespace keyboard_test;
 
 namespace
 {
-struct PageSpec
+struct CcKeyPageSpec
 {
     const char* model;
     const char* title;
@@ -30,7 +30,7 @@ struct PageSpec
     std::vector<WidgetSpec> widgets; // in creation order
 };
 
-std::vector<PageSpec> pageSpecs()
+std::vector<CcKeyPageSpec> ccKeyPageSpecs()
 {
     const juce::StringArray onOff{"Disable", "Enable"};
     const juce::StringArray behaviour{"Momentary", "Toggle"};
@@ -71,7 +71,7 @@ std::vector<PageSpec> pageSpecs()
 
 TEST(CcKeyPages, SizesWidgetsInOrderBoundsItemsAndPicture)
 {
-    for (const auto& spec : pageSpecs())
+    for (const auto& spec : ccKeyPageSpecs())
     {
         SCOPED_TRACE(spec.title);
         PageBench bench(spec.model);

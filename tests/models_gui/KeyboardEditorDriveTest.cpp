@@ -29,7 +29,7 @@ namespace
 {
 using Bytes = tessary_test::SimulatedController::Bytes;
 
-template <class Page> bool isPage(juce::Component* page)
+template <class Page> bool isPageOf(juce::Component* page)
 {
     return dynamic_cast<Page*>(page) != nullptr;
 }
@@ -58,15 +58,15 @@ void PrintTo(const DriveCase& c, std::ostream* os)
 // clang-format off
 const DriveCase driveCases[] = {
     // Key 5 (F): its CC number.
-    {"Ambrel", 0x102, 8, isPage<AmbrelCcKeyEditComponent>, "CcNumber", true, 77, 1, {"CC", "77"}, 64, 65, 77},
-    {"Dovra",  0x10A, 2, isPage<DovraModWheelEditComponent>, "CcNumber", true, 77, 1, {"CC", "77"}, 16, 17, 77},
+    {"Ambrel", 0x102, 8, isPageOf<AmbrelCcKeyEditComponent>, "CcNumber", true, 77, 1, {"CC", "77"}, 64, 65, 77},
+    {"Dovra",  0x10A, 2, isPageOf<DovraModWheelEditComponent>, "CcNumber", true, 77, 1, {"CC", "77"}, 16, 17, 77},
     // The Mod Button's switch speed, "Slow".
-    {"Elvint", 0x111, 4, isPage<ElvintCcKeyEditComponent>, "Switch Speed", false, 3, 5, {"Slow"}, 16, 21, 3},
-    {"Hestra", 0x10B, 2, isPage<HestraJoystickUpperEditComponent>, "CcNumber", true, 77, 1, {"CC", "77"}, 16, 17, 77},
+    {"Elvint", 0x111, 4, isPageOf<ElvintCcKeyEditComponent>, "Switch Speed", false, 3, 5, {"Slow"}, 16, 21, 3},
+    {"Hestra", 0x10B, 2, isPageOf<HestraJoystickUpperEditComponent>, "CcNumber", true, 77, 1, {"CC", "77"}, 16, 17, 77},
     // The assignable switch has no assign type; byte 0 stands in.
-    {"Mivoss", 0x138, 3, isPage<MivossPedalEditComponent>, "CcNumber", true, 77, 1, {"CC", "77"}, 0, 41, 77},
+    {"Mivoss", 0x138, 3, isPageOf<MivossPedalEditComponent>, "CcNumber", true, 77, 1, {"CC", "77"}, 0, 41, 77},
     // The joystick button to toggle.
-    {"Nembra", 0x139, 4, isPage<NembraJoystickButtonEditComponent>, "ButtonBehavior", false, 1, 2, {"Tgl"}, 32, 34, 1},
+    {"Nembra", 0x139, 4, isPageOf<NembraJoystickButtonEditComponent>, "ButtonBehavior", false, 1, 2, {"Tgl"}, 32, 34, 1},
 };
 // clang-format on
 
@@ -99,7 +99,7 @@ public:
     juce::StringArray statuses;
 };
 
-std::string caseName(const ::testing::TestParamInfo<DriveCase>& info)
+std::string driveCaseName(const ::testing::TestParamInfo<DriveCase>& info)
 {
     return info.param.model;
 }
@@ -241,4 +241,4 @@ TEST_P(KeyboardEditorDrive, ReceiveEditUndoRedoWrite)
     EXPECT_TRUE(okPresser.statuses.isEmpty()) << okPresser.statuses.joinIntoString("; ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, KeyboardEditorDrive, ::testing::ValuesIn(driveCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Models, KeyboardEditorDrive, ::testing::ValuesIn(driveCases), driveCaseName);

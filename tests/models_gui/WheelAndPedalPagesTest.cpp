@@ -18,7 +18,7 @@ using namespace keyboard_test;
 
 namespace
 {
-struct PageSpec
+struct WheelPageSpec
 {
     const char* model;
     const char* title;
@@ -30,7 +30,7 @@ struct PageSpec
     std::vector<WidgetSpec> widgets; // in creation order
 };
 
-std::vector<PageSpec> pageSpecs()
+std::vector<WheelPageSpec> wheelPageSpecs()
 {
     const juce::StringArray onOff{"Disable", "Enable"};
     return {
@@ -69,7 +69,7 @@ std::vector<PageSpec> pageSpecs()
 
 TEST(WheelAndPedalPages, SizesWidgetsInOrderBoundsItemsAndPicture)
 {
-    for (const auto& spec : pageSpecs())
+    for (const auto& spec : wheelPageSpecs())
     {
         SCOPED_TRACE(spec.title);
         PageBench bench(spec.model);
@@ -116,7 +116,7 @@ TEST(WheelAndPedalPages, CaptionsAreRightJustifiedOnDovraAndLeftJustifiedOnMivos
 
 TEST(WheelAndPedalPages, WheelEnableGatesTheNumberBoxesAndKeepsTheirValues)
 {
-    for (const auto& spec : pageSpecs())
+    for (const auto& spec : wheelPageSpecs())
     {
         if (juce::String(spec.title).endsWith("Pedal"))
             continue;

@@ -2,6 +2,8 @@
 #include "platform/AlsaMidiService.h"
 #include "platform/AlsaSysExSender.h"
 
+#include "support/MessagePump.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -106,17 +108,6 @@ struct Sink
     std::atomic<int> drains{0};
 };
 
-template <typename Predicate> bool waitFor(Predicate done, int timeoutMs = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 } // namespace
 
 TEST(AlsaSysExSender, SendsChunksInOrderPacedAndCompletesAfterTheLast)
@@ -154,7 +145,7 @@ TEST(AlsaSysExSender, SendsChunksInOrderPacedAndCompletesAfterTheLast)
                        result = sent;
                        ++completions;
                    });
-    ASSERT_TRUE(waitFor([&] { return completions.load() == 1; }));
+    ASSERT_TRUE(tessary_test::waitUntil([&] { return completions.load() == 1; }));
     EXPECT_TRUE(result);
 
     std::lock_guard<std::mutex> lock(sink.mutex);
@@ -194,7 +185,7 @@ TEST(AlsaSysExSender, ASendErrorIsReportedAndTheNextMessageStillGoes)
     };
     sender.enqueue(1, Bytes(600, 0x01), 10000000, record);
     sender.enqueue(1, Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}, 10000000, record);
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(tessary_test::waitUntil(
         [&]
         {
             std::lock_guard<std::mutex> lock(mutex);

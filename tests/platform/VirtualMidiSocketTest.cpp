@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "support/MessagePump.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -61,17 +63,6 @@ juce::String stopAndRead(juce::ChildProcess& peer)
     return peer.readAllProcessOutput();
 }
 
-template <typename Predicate> bool waitFor(Predicate done, int timeoutMs = 10000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-    while (!done())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        juce::Thread::sleep(5);
-    }
-    return true;
-}
 } // namespace
 
 TEST(VirtualMidiSocket, AnotherProgramJoinsExchangesBytesAndLeaves)
@@ -100,7 +91,7 @@ TEST(VirtualMidiSocket, AnotherProgramJoinsExchangesBytesAndLeaves)
         peer.start(juce::StringArray{"python3", scriptFile.getFullPathName(), juce::String(socketPath)},
                    juce::ChildProcess::wantStdErr));
     ASSERT_TRUE(
-        waitFor([&] { return service.getNumberOfSources() == 1 && service.getNumberOfDestinations() == 1; }));
+        tessary_test::waitUntil([&] { return service.getNumberOfSources() == 1 && service.getNumberOfDestinations() == 1; }));
     EXPECT_EQ(service.getEndpointNames(service.getSource(0)).deviceName, "Peer Synth");
     EXPECT_EQ(service.getEndpointNames(service.getDestination(0)).endpointName, "IN");
 
@@ -118,7 +109,7 @@ TEST(VirtualMidiSocket, AnotherProgramJoinsExchangesBytesAndLeaves)
     ASSERT_TRUE(output->sendSysEx(service.getDestination(0), Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7},
                                   [&](bool ok) { sent = ok; }));
 
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(tessary_test::waitUntil(
         [&]
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -144,7 +135,7 @@ TEST(VirtualMidiSocket, AnotherProgramJoinsExchangesBytesAndLeaves)
     EXPECT_EQ(peer.getExitCode(), 0u) << peerErrors;
     // Its endpoints go with it, each announced.
     EXPECT_TRUE(
-        waitFor([&] { return service.getNumberOfSources() == 0 && service.getNumberOfDestinations() == 0; }));
+        tessary_test::waitUntil([&] { return service.getNumberOfSources() == 0 && service.getNumberOfDestinations() == 0; }));
     service.flush();
     EXPECT_GE(changes.load(), 4);
 }

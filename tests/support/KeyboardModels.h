@@ -43,6 +43,12 @@ inline void PrintTo(const KeyboardModel& model, std::ostream* os)
     *os << model.name;
 }
 
+// Parameterised tests name their cases after the model.
+struct ModelName
+{
+    template <class Info> std::string operator()(const Info& info) const { return info.param.name; }
+};
+
 const std::vector<KeyboardModel>& allKeyboardModels();
 const KeyboardModel& keyboardModel(const std::string& name);
 

@@ -20,4 +20,16 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
     }
     return true;
 }
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (!done())
+    {
+        if (juce::Time::getMillisecondCounter() >= end)
+            return done();
+        juce::Thread::sleep(2);
+    }
+    return true;
+}
 } // namespace tessary_test

@@ -10,4 +10,8 @@ void pumpMessages(int milliseconds);
 // Runs the message loop until `done` returns true or `timeoutMs` passes;
 // returns the last value of `done`.
 bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// Waits, without running the message loop, until `done` returns true or
+// `timeoutMs` passes; for conditions that other threads make true.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 } // namespace tessary_test

@@ -6,7 +6,7 @@ using Kind = KeyboardJoystickEditPage::WidgetKind;
 
 // clang-format off
 // kind, widget, parameter, caption, caption box, widget box
-constexpr KeyboardJoystickEditPage::Row rows[] = {
+constexpr KeyboardJoystickEditPage::Row buttonRows[] = {
     {Kind::assignType, "AssignType", 0, "Assign Type", {16, 24, 96, 24}, {138, 24, 150, 24}},
     {Kind::value, "CcNumber", 1, "CC Number", {16, 56, 96, 24}, {138, 56, 104, 24}},
     {Kind::buttonBehavior, "ButtonBehavior", 2, "Button Behavior", {6, 88, 106, 24}, {138, 88, 104, 24}},
@@ -17,7 +17,7 @@ constexpr KeyboardJoystickEditPage::Row rows[] = {
 } // namespace
 
 const KeyboardJoystickEditPage::Layout HestraJoystickButtonEditComponent::layout{
-    "No Assign", "Control Change", false, rows};
+    "No Assign", "Control Change", false, buttonRows};
 
 HestraJoystickButtonEditComponent::HestraJoystickButtonEditComponent(
     const juce::Array<ParameterInformation*>& selection)
