@@ -1,9 +1,9 @@
 #include "app/FileDiscardChecker.h"
 
-#include "app/CZQBResource.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
+#include "base/CZQBResource.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SupportedModels.h"

@@ -1,10 +1,10 @@
 #include "app/FileManager.h"
 
-#include "app/CZQBResource.h"
 #include "app/FileDiscardChecker.h"
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
-#include "app/MessageEngine.h"
+#include "base/CZQBResource.h"
+#include "base/MessageEngine.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"

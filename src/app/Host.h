@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CZQBSingleton.h"
+#include "base/CZQBSingleton.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -2,13 +2,13 @@
 // messages the host answers.
 
 #include "app/ActionManager.h"
-#include "app/CZQBResource.h"
 #include "app/FileDiscardChecker.h"
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
-#include "app/PreferencesData.h"
+#include "base/CZQBResource.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
+#include "base/PreferencesData.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
 #include "gui/MainComponent.h"

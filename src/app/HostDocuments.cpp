@@ -1,14 +1,14 @@
 // Opening settings files that reach the host from outside the file menu: the
 // document named at launch, by a later start or dropped on the window.
 
-#include "app/CZQBResource.h"
 #include "app/DocumentOpener.h"
 #include "app/FileDiscardChecker.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/CZQBResource.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"

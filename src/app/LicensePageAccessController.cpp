@@ -1,8 +1,8 @@
 #include "app/LicensePageAccessController.h"
 
-#include "app/CZQBResource.h"
-#include "app/SettingsXml.h"
-#include "platform/UserFolders.h"
+#include "base/CZQBResource.h"
+#include "base/SettingsXml.h"
+#include "base/UserFolders.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
 #include "app/MasterGuiManager.h"
 
 #include "app/ActionManager.h"
-#include "app/CZQBResource.h"
 #include "app/FileDiscardChecker.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
-#include "app/MessageEngine.h"
+#include "base/CZQBResource.h"
+#include "base/MessageEngine.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GuiController.h"
 #include "gui/AboutPageComponent.h"

@@ -1,9 +1,9 @@
 #include "app/MenuBarManager.h"
 
 #include "app/ActionManager.h"
-#include "app/CZQBResource.h"
 #include "app/Host.h"
-#include "platform/PlatformLanguage.h"
+#include "base/CZQBResource.h"
+#include "base/PlatformLanguage.h"
 
 using tessary_editor::platform::PlatformLanguage;
 

@@ -1,5 +1,6 @@
 #include "framework/DeviceEnvironmentFactory.h"
 
+#include "base/StringTable.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/FileAccessor.h"
@@ -12,7 +13,6 @@
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
 #include "framework/SceneSet.h"
-#include "framework/StringTable.h"
 #include "framework/SupportedModels.h"
 #include "midi/ConnectionManager.h"
 #include "midi/DeviceId.h"

@@ -1,12 +1,12 @@
 #include "framework/GlobalButton.h"
 
 #include "app/Host.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/ColorTable.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/SceneSelectButtonComponent.h"
 #include "gui/BrowserComponent.h"
-#include "gui/ColorTable.h"
 
 GlobalButton::GlobalButton() : juce::TextButton("Global") {}
 

@@ -1,7 +1,7 @@
 #include "framework/GlobalDataAccessor.h"
 
+#include "base/StringTable.h"
 #include "framework/GlobalData.h"
-#include "framework/StringTable.h"
 
 GlobalDataAccessor::GlobalDataAccessor(StringTable* stringTable) : strings(stringTable) {}
 

@@ -1,8 +1,8 @@
 #include "framework/GlobalParameterDataAccessor.h"
 
+#include "base/StringTable.h"
 #include "framework/GlobalData.h"
 #include "framework/ParameterTableAccess.h"
-#include "framework/StringTable.h"
 
 GlobalParameterDataAccessor::GlobalParameterDataAccessor(int model, SceneParameterTable* parameterTable,
                                                          StringTable* stringTable, GlobalData* defaults)

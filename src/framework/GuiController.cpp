@@ -2,7 +2,7 @@
 
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
-#include "app/MessageEngine.h"
+#include "base/MessageEngine.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/EditAreaPresenter.h"
 

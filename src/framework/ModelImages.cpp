@@ -1,6 +1,6 @@
 #include "framework/ModelImages.h"
 
-#include "gui/ImageResourceManager.h"
+#include "base/ImageResourceManager.h"
 
 juce::Image getModelImage(const juce::String& name)
 {

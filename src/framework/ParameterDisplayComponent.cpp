@@ -1,7 +1,7 @@
 #include "framework/ParameterDisplayComponent.h"
 
-#include "app/CZQBResource.h"
 #include "app/Host.h"
+#include "base/CZQBResource.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"

@@ -1,8 +1,8 @@
 #include "framework/ParameterEditComponent.h"
 
 #include "app/Host.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"

@@ -2,9 +2,9 @@
 
 #include "framework/ParameterInformation.h"
 
+#include "base/StringTable.h"
 #include "framework/Data.h"
 #include "framework/SceneParameterTable.h"
-#include "framework/StringTable.h"
 
 bool ParameterTableAccess::lookUp(const SceneParameterTable* table, ParameterRow& row, int group, int element,
                                   int parameter)

@@ -1,8 +1,8 @@
 #include "framework/SceneDataAccessor.h"
 
+#include "base/StringTable.h"
 #include "framework/ParameterTableAccess.h"
 #include "framework/SceneData.h"
-#include "framework/StringTable.h"
 
 SceneDataAccessor::SceneDataAccessor(int model, SceneParameterTable* parameterTable, StringTable* stringTable,
                                      SceneData* defaults)

@@ -1,8 +1,9 @@
 #include "framework/SceneSelectButtonComponent.h"
 
 #include "app/Host.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/ColorTable.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
@@ -13,7 +14,6 @@
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
 #include "gui/BrowserComponent.h"
-#include "gui/ColorTable.h"
 
 #include <memory>
 

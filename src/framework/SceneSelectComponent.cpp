@@ -1,16 +1,16 @@
 #include "framework/SceneSelectComponent.h"
 
 #include "app/ActionManager.h"
-#include "app/CZQBResource.h"
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/CZQBResource.h"
+#include "base/ColorTable.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SupportedModels.h"
 #include "framework/TargetSelectComponent.h"
-#include "gui/ColorTable.h"
 
 SceneSelectComponent::SceneSelectComponent() : shadow(juce::DropShadow(juce::Colour(0x80000000), 4, {1, 1}))
 {

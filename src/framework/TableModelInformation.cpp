@@ -1,6 +1,6 @@
 #include "framework/TableModelInformation.h"
 
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
 #include "framework/ModelImages.h"
 
 namespace

@@ -1,10 +1,10 @@
 #include "framework/TargetListComponent.h"
 
 #include "app/ActionManager.h"
-#include "app/CZQBResource.h"
 #include "app/Host.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/CZQBResource.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"

@@ -1,10 +1,10 @@
 #include "gui/AboutPageComponent.h"
 
 #include "app/Host.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/ImageResourceManager.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "gui/DebugWindow.h"
-#include "gui/ImageResourceManager.h"
 
 namespace
 {

@@ -4,9 +4,10 @@
 #include "app/FileManager.h"
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
-#include "app/PreferencesData.h"
+#include "base/ColorTable.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
+#include "base/PreferencesData.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneData.h"
@@ -14,7 +15,6 @@
 #include "framework/SupportedFileFilter.h"
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
-#include "gui/ColorTable.h"
 
 BrowserComponent::BrowserComponent()
 {

@@ -1,18 +1,13 @@
 #include "gui/CommonLookAndFeel.h"
 
-#include "gui/ApplicationTypeface.h"
-#include "gui/ColorTable.h"
+#include "base/ApplicationTypeface.h"
+#include "base/ColorTable.h"
 #include "gui/IncDecSliderLookAndFeel.h"
 
 #include <BinaryData.h>
 
 namespace
 {
-juce::Colour palette(int index)
-{
-    auto* table = ColorTable::getInstance();
-    return table != nullptr ? table->getColour(index) : juce::Colour();
-}
 
 juce::Font applicationFont(float height)
 {
@@ -34,8 +29,8 @@ const juce::Colour darkField(0xff404040);
 
 CommonLookAndFeel::CommonLookAndFeel()
 {
-    setColour(juce::TreeView::backgroundColourId, palette(1));
-    setColour(juce::TextButton::textColourOnId, palette(5));
+    setColour(juce::TreeView::backgroundColourId, ColorTable::colourAt(1));
+    setColour(juce::TextButton::textColourOnId, ColorTable::colourAt(5));
     setColour(juce::CaretComponent::caretColourId, juce::Colour(0xff000000));
     setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xffffffff));
     setColour(juce::TextEditor::textColourId, juce::Colour(0xffffffff));
@@ -207,11 +202,11 @@ void CommonLookAndFeel::drawFileBrowserRow(juce::Graphics& g, int width, int hei
 {
     if (isItemSelected)
     {
-        g.setColour(palette(3));
+        g.setColour(ColorTable::colourAt(3));
         g.fillRect(0, 0, width, height);
     }
 
-    g.setColour(palette(5));
+    g.setColour(ColorTable::colourAt(5));
     g.setFont(applicationFont((float) height * 0.7f));
 
     if (width > 450 && !isDirectory)
@@ -221,7 +216,7 @@ void CommonLookAndFeel::drawFileBrowserRow(juce::Graphics& g, int width, int hei
         g.drawFittedText(filename, 4, 0, sizeX - 4, height, juce::Justification::centredLeft, 1);
 
         g.setFont(applicationFont((float) height * 0.5f));
-        g.setColour(palette(5).withAlpha((juce::uint8) 0x80));
+        g.setColour(ColorTable::colourAt(5).withAlpha((juce::uint8) 0x80));
         g.drawFittedText(fileSizeDescription, sizeX, 0, dateX - 8 - sizeX, height,
                          juce::Justification::centredRight, 1);
         g.drawFittedText(fileTimeDescription, dateX, 0, width - 8 - dateX, height,
@@ -235,7 +230,7 @@ void CommonLookAndFeel::drawFileBrowserRow(juce::Graphics& g, int width, int hei
 
 void CommonLookAndFeel::drawPopupMenuBackground(juce::Graphics& g, int, int)
 {
-    g.fillAll(palette(2));
+    g.fillAll(ColorTable::colourAt(2));
 }
 
 void CommonLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectangle<int>& area,
@@ -253,14 +248,14 @@ void CommonLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectang
         return;
     }
 
-    const auto textColour = textColourToUse != nullptr ? *textColourToUse : palette(5);
+    const auto textColour = textColourToUse != nullptr ? *textColourToUse : ColorTable::colourAt(5);
     auto r = area.reduced(1);
 
     if (isHighlighted && isActive)
     {
-        g.setColour(palette(3));
+        g.setColour(ColorTable::colourAt(3));
         g.fillRect(r);
-        g.setColour(palette(5));
+        g.setColour(ColorTable::colourAt(5));
     }
     else
     {
@@ -318,7 +313,7 @@ juce::Font CommonLookAndFeel::getPopupMenuFont()
 
 void CommonLookAndFeel::drawMenuBarBackground(juce::Graphics& g, int, int, bool, juce::MenuBarComponent&)
 {
-    g.fillAll(palette(2));
+    g.fillAll(ColorTable::colourAt(2));
 }
 
 juce::Font CommonLookAndFeel::getMenuBarFont(juce::MenuBarComponent&, int, const juce::String&)
@@ -330,8 +325,8 @@ void CommonLookAndFeel::drawMenuBarItem(juce::Graphics& g, int width, int height
                                         const juce::String& itemText, bool, bool, bool,
                                         juce::MenuBarComponent&)
 {
-    g.fillAll(palette(2));
-    g.setColour(palette(5));
+    g.fillAll(ColorTable::colourAt(2));
+    g.setColour(ColorTable::colourAt(5));
     g.setFont(applicationFont(16.0f));
     g.drawText(itemText, 0, 0, width, height, juce::Justification::centred, true);
 }
@@ -341,7 +336,7 @@ void CommonLookAndFeel::drawComboBox(juce::Graphics& g, int width, int height, b
 {
     g.setColour(darkField);
     g.fillRect(0, 0, width - 11, height);
-    g.setColour(box.isPopupActive() ? palette(9) : darkField);
+    g.setColour(box.isPopupActive() ? ColorTable::colourAt(9) : darkField);
     g.fillRect(width - 10, 0, 10, height);
 
     const float w = (float) width;
@@ -358,7 +353,7 @@ void CommonLookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label)
     if (label.isBeingEdited())
         return;
 
-    g.setColour(label.isEnabled() ? palette(5) : juce::Colour(0xff8e8e8e));
+    g.setColour(label.isEnabled() ? ColorTable::colourAt(5) : juce::Colour(0xff8e8e8e));
     const auto font = getLabelFont(label);
     g.setFont(font);
     const auto textArea = getLabelBorderSize(label).subtractedFrom(label.getLocalBounds());
@@ -514,7 +509,7 @@ void CommonLookAndFeel::drawTabButton(juce::TabBarButton& button, juce::Graphics
     const int rightWidth = right.isValid() ? right.getWidth() : 0;
     const int width = button.getWidth();
 
-    g.setColour(palette(front ? 10 : 11));
+    g.setColour(ColorTable::colourAt(front ? 10 : 11));
     g.fillRect(leftWidth - 6, 0, width - leftWidth - rightWidth + 12, button.getHeight());
     if (left.isValid())
         g.drawImageAt(left, -6, 0);

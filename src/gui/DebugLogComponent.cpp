@@ -1,6 +1,6 @@
 #include "gui/DebugLogComponent.h"
 
-#include "app/DebugLogger.h"
+#include "base/DebugLogger.h"
 #include "gui/DebugTableStyle.h"
 
 DebugLogComponent::DebugLogComponent()

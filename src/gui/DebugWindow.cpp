@@ -1,8 +1,8 @@
 #include "gui/DebugWindow.h"
 
 #include "app/Host.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "gui/DebugMainComponent.h"
 
 DebugWindow::DebugWindow()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PriorityRecursiveMutex.h"
+#include "base/PriorityRecursiveMutex.h"
 
 #include <atomic>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "gui/IncDecSliderLookAndFeel.h"
 
-#include "gui/ApplicationTypeface.h"
+#include "base/ApplicationTypeface.h"
 
 namespace
 {

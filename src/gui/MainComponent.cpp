@@ -3,9 +3,11 @@
 #include "app/ActionManager.h"
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
-#include "app/PreferencesData.h"
+#include "base/ColorTable.h"
+#include "base/ImageResourceManager.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
+#include "base/PreferencesData.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
@@ -18,18 +20,11 @@
 #include "framework/TargetSelectComponent.h"
 #include "framework/WheelSupportedComboBox.h"
 #include "gui/BrowserComponent.h"
-#include "gui/ColorTable.h"
-#include "gui/ImageResourceManager.h"
 #include "gui/InvisibleButton.h"
 #include "gui/OverlayComponentHolder.h"
 
 namespace
 {
-juce::Colour palette(int index)
-{
-    auto* table = ColorTable::getInstance();
-    return table != nullptr ? table->getColour(index) : juce::Colour();
-}
 
 std::unique_ptr<juce::Label> makeTabLabel(const juce::String& name, const juce::String& key)
 {
@@ -123,12 +118,12 @@ void MainComponent::paint(juce::Graphics& g)
     }
 
     const int a = lowerAreaTop;
-    g.fillAll(palette(0));
-    g.setColour(palette(10));
+    g.fillAll(ColorTable::colourAt(0));
+    g.setColour(ColorTable::colourAt(10));
     g.fillRect(0, a + 36, getWidth(), juce::jmax(0, getHeight() - (a + 36)));
     if (getHeight() - 30 > a + 56)
     {
-        g.setColour(palette(12));
+        g.setColour(ColorTable::colourAt(12));
         g.fillRect(leftMargin, a + 56, 1, getHeight() - 30 - (a + 56));
         g.fillRect(leftMargin + 190, a + 56, 1, getHeight() - 30 - (a + 56));
     }

@@ -1,8 +1,8 @@
 #include "gui/PreferencesEditComponent.h"
 
-#include "app/CZQBResource.h"
 #include "app/Host.h"
-#include "app/PreferencesData.h"
+#include "base/CZQBResource.h"
+#include "base/PreferencesData.h"
 #include "midi/CZQBMidi.h"
 #include "midi/MasterConnectionManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PriorityRecursiveMutex.h"
+#include "base/PriorityRecursiveMutex.h"
 #include "midi/CSysExBuffer.h"
 #include "midi/CZQBMidiListener.h"
 #include "midi/CZQBMidiMessage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CZQBSingleton.h"
-#include "app/PriorityRecursiveMutex.h"
+#include "base/CZQBSingleton.h"
+#include "base/PriorityRecursiveMutex.h"
 #include "midi/DeviceId.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "midi/ConnectionCommandBase.h"
 
-#include "app/CZQBResource.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/CZQBResource.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 
 #include <juce_events/juce_events.h>
 

@@ -1,7 +1,7 @@
 #include "midi/ConnectionThread.h"
 
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "midi/ConnectionCommandBase.h"
 
 ConnectionThread::ConnectionThread(ConnectionDialog* runDialog, DeviceEnvironment* runEnvironment,

@@ -1,7 +1,7 @@
 #include "midi/DeviceScanner.h"
 
-#include "app/MessageEngine.h"
-#include "app/PreferencesData.h"
+#include "base/MessageEngine.h"
+#include "base/PreferencesData.h"
 #include "framework/ModelTable.h"
 #include "midi/CZQBMidi.h"
 #include "midi/ConnectedDeviceIdList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PriorityRecursiveMutex.h"
+#include "base/PriorityRecursiveMutex.h"
 #include "midi/CZQBMidiListener.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

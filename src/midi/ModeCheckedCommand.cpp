@@ -1,6 +1,6 @@
 #include "midi/ModeCheckedCommand.h"
 
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
 
 ModeCheckedCommand::ModeCheckedCommand(CZQBMidi* client, ConnectionCommandBase* wrappedCommand,
                                        std::unique_ptr<ControllerMidiCommunicator> comm)

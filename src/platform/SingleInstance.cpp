@@ -1,6 +1,6 @@
 #include "platform/SingleInstance.h"
 
-#include "platform/UserFolders.h"
+#include "base/UserFolders.h"
 
 #include <juce_events/juce_events.h>
 

@@ -1,7 +1,7 @@
 #include "CommandsFixture.h"
 
 #include "app/FileDiscardChecker.h"
-#include "app/PreferencesData.h"
+#include "base/PreferencesData.h"
 #include "midi/DeviceId.h"
 
 using namespace commands_test;

@@ -10,7 +10,7 @@
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
 #include "app/MenuBarManager.h"
-#include "app/MessageEngine.h"
+#include "base/MessageEngine.h"
 #include "framework/ChunkFileAccessor.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"

@@ -1,7 +1,7 @@
 #include "CommandsFixture.h"
 
-#include "app/CZQBResource.h"
 #include "app/FileDiscardChecker.h"
+#include "base/CZQBResource.h"
 
 using namespace commands_test;
 

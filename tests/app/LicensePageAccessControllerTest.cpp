@@ -1,6 +1,6 @@
 #include "app/LicensePageAccessController.h"
-#include "app/CZQBResource.h"
 #include "app/WebPageNavigationRule.h"
+#include "base/CZQBResource.h"
 
 #include "support/ScopedEnvironment.h"
 

@@ -3,8 +3,8 @@
 
 #include "CommandsFixture.h"
 
-#include "app/CZQBResource.h"
 #include "app/DocumentOpener.h"
+#include "base/CZQBResource.h"
 #include "framework/ModelInformation.h"
 #include "framework/SetSceneDataAction.h"
 #include "framework/SupportedFileFormats.h"

@@ -4,11 +4,11 @@
 #include "FrameworkDoubles.h"
 #include "HostedEnvironment.h"
 
-#include "app/CZQBClipboard.h"
+#include "base/CZQBClipboard.h"
+#include "base/Clipboard.h"
 #include "framework/GuiController.h"
 #include "framework/ParameterBlockSet.h"
 #include "framework/SceneData.h"
-#include "platform/Clipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "framework/DeviceEnvironmentFactory.h"
 
+#include "base/StringTable.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalData.h"
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
-#include "framework/StringTable.h"
 #include "midi/DeviceId.h"
 
 #include <gtest/gtest.h>

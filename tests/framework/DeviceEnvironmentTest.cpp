@@ -2,7 +2,7 @@
 #include "support/MessagePump.h"
 
 #include "app/MasterGuiManager.h"
-#include "app/MessageEngine.h"
+#include "base/MessageEngine.h"
 #include "framework/ChunkFileAccessor.h"
 #include "framework/EditAreaPresenter.h"
 #include "framework/GuiController.h"

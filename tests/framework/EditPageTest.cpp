@@ -3,8 +3,8 @@
 #include "FrameworkDoubles.h"
 #include "HostedEnvironment.h"
 
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "framework/GlobalParameterEditComponent.h"
 #include "framework/ParameterEditComponent.h"
 #include "framework/ParameterInformation.h"

@@ -4,6 +4,7 @@
 // a name in their last eight bytes, 20 bytes of global data with a device
 // name, and a parameter table with a byte-wide, a shifted and a strided group.
 
+#include "base/StringTable.h"
 #include "framework/DataCenter.h"
 #include "framework/DefaultImageGlobalData.h"
 #include "framework/DefaultImageSceneData.h"
@@ -11,7 +12,6 @@
 #include "framework/SceneDataAccessor.h"
 #include "framework/SceneSet.h"
 #include "framework/StaticParameterTable.h"
-#include "framework/StringTable.h"
 
 #include <array>
 #include <memory>

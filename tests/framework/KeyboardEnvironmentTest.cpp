@@ -1,6 +1,7 @@
 #include "framework/DeviceEnvironmentFactory.h"
 
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
+#include "base/StringTable.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/FileAccessor.h"
@@ -8,7 +9,6 @@
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
 #include "framework/SceneSet.h"
-#include "framework/StringTable.h"
 #include "midi/DeviceId.h"
 #include "midi/SysExGenerator.h"
 #include "models/ambrel/AmbrelModule.h"

@@ -1,5 +1,5 @@
+#include "base/CZQBResource.h"
 #include "framework/ModelTable.h"
-#include "app/CZQBResource.h"
 #include "framework/SupportedFileFilter.h"
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"

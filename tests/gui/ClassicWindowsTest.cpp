@@ -3,8 +3,8 @@
 #include "EditorFixture.h"
 
 #include "app/Application.h"
-#include "app/DebugLogger.h"
 #include "app/LicensePageAccessController.h"
+#include "base/DebugLogger.h"
 #include "framework/SupportedModels.h"
 #include "gui/AboutPageComponent.h"
 #include "gui/DebugConnectedComponent.h"

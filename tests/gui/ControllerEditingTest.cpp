@@ -7,8 +7,9 @@
 #include "support/MessagePump.h"
 
 #include "app/ActionManager.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/Clipboard.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayComponent.h"
 #include "framework/ParameterDisplayComponentHolder.h"
@@ -18,7 +19,6 @@
 #include "framework/SetParameterAction.h"
 #include "framework/TargetListComponent.h"
 #include "framework/TargetSelectComponent.h"
-#include "platform/Clipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "GuiModelDouble.h"
 
+#include "base/ImageResourceManager.h"
 #include "framework/ChunkFileAccessor.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterDisplayComponent.h"
 #include "framework/SceneDataAccessor.h"
-#include "gui/ImageResourceManager.h"
 
 namespace gui_test
 {

@@ -1,5 +1,5 @@
-#include "gui/ApplicationTypeface.h"
-#include "gui/ColorTable.h"
+#include "base/ApplicationTypeface.h"
+#include "base/ColorTable.h"
 #include "gui/CommonLookAndFeel.h"
 #include "gui/IncDecSliderLookAndFeel.h"
 #include "gui/OverlayComponentLookAndFeel.h"

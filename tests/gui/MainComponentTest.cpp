@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
-#include "app/CZQBResource.h"
 #include "app/DocumentOpener.h"
+#include "base/CZQBResource.h"
 #include "framework/GlobalButton.h"
 #include "framework/SceneSelectComponent.h"
 #include "framework/TargetListComponent.h"

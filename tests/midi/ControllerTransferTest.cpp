@@ -1,6 +1,6 @@
 #include "support/TransferBench.h"
 
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneSet.h"

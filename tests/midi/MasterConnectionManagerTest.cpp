@@ -2,8 +2,8 @@
 #include "support/TransferBench.h"
 #include "support/VirtualMidi.h"
 
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "midi/CZQBMidi.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/DeviceScanner.h"

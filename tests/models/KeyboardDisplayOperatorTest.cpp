@@ -4,7 +4,7 @@
 
 #include "support/KeyboardModels.h"
 
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterDisplayOperator.h"

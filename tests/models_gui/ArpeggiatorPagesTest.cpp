@@ -1,9 +1,9 @@
 #include "KeyboardPageTesting.h"
 #include "PageExtras.h"
 
+#include "base/ColorTable.h"
 #include "framework/ParameterSlider.h"
 #include "framework/WheelSupportedComboBox.h"
-#include "gui/ColorTable.h"
 #include "models/hestra/HestraArpeggiatorEditComponent.h"
 #include "models/nembra/NembraArpeggiatorEditComponent.h"
 

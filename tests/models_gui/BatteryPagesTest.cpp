@@ -5,7 +5,7 @@
 #include "KeyboardPageTesting.h"
 #include "PageExtras.h"
 
-#include "app/MessageEngine.h"
+#include "base/MessageEngine.h"
 #include "framework/WheelSupportedComboBox.h"
 #include "models/mivoss/MivossBatteryEditComponent.h"
 #include "models/nembra/NembraBatteryEditComponent.h"

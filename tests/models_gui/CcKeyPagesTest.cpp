@@ -4,7 +4,7 @@
 #include "KeyboardPageTesting.h"
 #include "PageExtras.h"
 
-#include "app/MessageEngine.h"
+#include "base/MessageEngine.h"
 #include "framework/ParameterSlider.h"
 #include "framework/WheelSupportedComboBox.h"
 #include "models/ambrel/AmbrelCcKeyEditComponent.h"

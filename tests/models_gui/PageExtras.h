@@ -5,9 +5,9 @@
 
 #include "support/MessagePump.h"
 
+#include "base/ColorTable.h"
 #include "framework/ParameterSlider.h"
 #include "framework/WheelSupportedComboBox.h"
-#include "gui/ColorTable.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

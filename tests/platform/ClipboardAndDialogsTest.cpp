@@ -1,4 +1,4 @@
-#include "platform/Clipboard.h"
+#include "base/Clipboard.h"
 #include "platform/Dialogs.h"
 
 #include <gtest/gtest.h>

@@ -5,11 +5,11 @@
 
 #include "support/ScopedEnvironment.h"
 
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
+#include "base/StringTable.h"
 #include "framework/DataCenter.h"
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
-#include "framework/StringTable.h"
 #include "models/keyboard/KeyboardModelSpec.h"
 #include "models/keyboard/KeyboardModule.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 
 #include <juce_events/juce_events.h>
 

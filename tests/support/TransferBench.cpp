@@ -4,8 +4,8 @@
 #include "support/VirtualMidi.h"
 
 #include "app/Host.h"
-#include "app/Message4Param.h"
-#include "app/MessageEngine.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalData.h"

@@ -1,8 +1,8 @@
 #include "models/keyboard/KeyboardGuiController.h"
 
+#include "base/ImageResourceManager.h"
+#include "base/StringTable.h"
 #include "framework/ParameterDisplayComponent.h"
-#include "framework/StringTable.h"
-#include "gui/ImageResourceManager.h"
 
 KeyboardGuiController::KeyboardGuiController(StringTable* stringTable, const KeyboardPanel& panelData)
     : GuiController(stringTable), panel(panelData)

@@ -1,11 +1,11 @@
 #include "models/keyboard/KeyboardModule.h"
 
+#include "base/StringTable.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/FileAccessor.h"
 #include "framework/GuiController.h"
 #include "framework/SceneDataAccessor.h"
-#include "framework/StringTable.h"
 #include "midi/ConnectionManager.h"
 #include "midi/SysExGenerator.h"
 

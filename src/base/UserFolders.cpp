@@ -1,4 +1,4 @@
-#include "platform/UserFolders.h"
+#include "base/UserFolders.h"
 
 #include <cstdlib>
 

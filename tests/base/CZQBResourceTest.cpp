@@ -1,4 +1,4 @@
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
 
 #include "support/ScopedEnvironment.h"
 

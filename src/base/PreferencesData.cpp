@@ -1,7 +1,7 @@
-#include "app/PreferencesData.h"
+#include "base/PreferencesData.h"
 
-#include "app/SettingsXml.h"
-#include "platform/UserFolders.h"
+#include "base/SettingsXml.h"
+#include "base/UserFolders.h"
 
 namespace
 {

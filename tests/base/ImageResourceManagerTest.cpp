@@ -1,5 +1,5 @@
-#include "gui/ImageResourceManager.h"
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
+#include "base/ImageResourceManager.h"
 
 #include <gtest/gtest.h>
 

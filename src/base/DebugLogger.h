@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CZQBSingleton.h"
+#include "base/CZQBSingleton.h"
 
 #include <juce_core/juce_core.h>
 

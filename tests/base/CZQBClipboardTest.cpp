@@ -1,5 +1,5 @@
-#include "app/CZQBClipboard.h"
-#include "platform/Clipboard.h"
+#include "base/CZQBClipboard.h"
+#include "base/Clipboard.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

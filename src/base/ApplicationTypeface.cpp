@@ -1,6 +1,6 @@
-#include "gui/ApplicationTypeface.h"
+#include "base/ApplicationTypeface.h"
 
-#include "platform/PlatformLanguage.h"
+#include "base/PlatformLanguage.h"
 
 #include <BinaryData.h>
 

@@ -1,4 +1,4 @@
-#include "app/CZQBSingleton.h"
+#include "base/CZQBSingleton.h"
 
 #include <gtest/gtest.h>
 

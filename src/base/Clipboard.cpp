@@ -1,4 +1,4 @@
-#include "platform/Clipboard.h"
+#include "base/Clipboard.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

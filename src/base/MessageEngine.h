@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CZQBSingleton.h"
-#include "app/Message4Param.h"
+#include "base/CZQBSingleton.h"
+#include "base/Message4Param.h"
 
 #include <juce_events/juce_events.h>
 

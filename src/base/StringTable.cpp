@@ -1,6 +1,6 @@
-#include "framework/StringTable.h"
+#include "base/StringTable.h"
 
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
 
 StringTable::StringTable(const juce::String& resourceName)
 {

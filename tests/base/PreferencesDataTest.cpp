@@ -1,4 +1,4 @@
-#include "app/PreferencesData.h"
+#include "base/PreferencesData.h"
 
 #include "support/ScopedEnvironment.h"
 

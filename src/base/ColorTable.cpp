@@ -1,6 +1,6 @@
-#include "gui/ColorTable.h"
+#include "base/ColorTable.h"
 
-#include "app/PriorityRecursiveMutex.h"
+#include "base/PriorityRecursiveMutex.h"
 
 #include <atomic>
 #include <mutex>

@@ -17,6 +17,12 @@ public:
 
     // Colour index 0 to 13; any other index gives transparent black.
     juce::Colour getColour(int index) const;
+    // The same through the instance; transparent black without one.
+    static juce::Colour colourAt(int index)
+    {
+        auto* table = getInstance();
+        return table != nullptr ? table->getColour(index) : juce::Colour();
+    }
 
     ~ColorTable() override;
 

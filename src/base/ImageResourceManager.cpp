@@ -1,6 +1,6 @@
-#include "gui/ImageResourceManager.h"
+#include "base/ImageResourceManager.h"
 
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
 
 ImageResourceManager::ImageResourceManager() = default;
 ImageResourceManager::~ImageResourceManager() = default;

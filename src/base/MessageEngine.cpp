@@ -1,4 +1,4 @@
-#include "app/MessageEngine.h"
+#include "base/MessageEngine.h"
 
 #include <algorithm>
 

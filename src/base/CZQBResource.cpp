@@ -1,6 +1,6 @@
-#include "app/CZQBResource.h"
+#include "base/CZQBResource.h"
 
-#include "platform/PlatformLanguage.h"
+#include "base/PlatformLanguage.h"
 
 #include <BinaryData.h>
 

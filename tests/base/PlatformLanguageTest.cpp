@@ -1,5 +1,5 @@
-#include "platform/PlatformLanguage.h"
-#include "platform/UserFolders.h"
+#include "base/PlatformLanguage.h"
+#include "base/UserFolders.h"
 
 #include "support/ScopedEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "platform/PlatformLanguage.h"
+#include "base/PlatformLanguage.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "app/CZQBClipboard.h"
+#include "base/CZQBClipboard.h"
 
-#include "platform/Clipboard.h"
+#include "base/Clipboard.h"
 
 #include <cstring>
 
