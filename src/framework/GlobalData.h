@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Data.h"
+#include "midi/Data.h"
 
 // The global-settings image of a controller model.
 class GlobalData : public Data

@@ -3,8 +3,8 @@
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
 #include "base/MessageEngine.h"
+#include "editor/EditAreaPresenter.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/EditAreaPresenter.h"
 
 GuiController::GuiController(StringTable* stringTable)
     : selection(std::make_unique<ControllerSelectedSet>()), strings(stringTable)

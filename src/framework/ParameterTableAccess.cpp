@@ -3,8 +3,8 @@
 #include "framework/ParameterInformation.h"
 
 #include "base/StringTable.h"
-#include "framework/Data.h"
 #include "framework/SceneParameterTable.h"
+#include "midi/Data.h"
 
 bool ParameterTableAccess::lookUp(const SceneParameterTable* table, ParameterRow& row, int group, int element,
                                   int parameter)

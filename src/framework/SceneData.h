@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Data.h"
+#include "midi/Data.h"
 
 // The image of one scene of a controller model.
 class SceneData : public Data

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/DataSet.h"
+#include "midi/DataSet.h"
 
 class SceneData;
 

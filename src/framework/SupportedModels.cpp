@@ -1,6 +1,5 @@
 #include "framework/SupportedModels.h"
 
-#include "framework/ModelTable.h"
 #include "framework/SupportedFileFormats.h"
 #include "framework/TableModelInformation.h"
 #include "framework/modelinfo/AmbrelModelInformation.h"
@@ -21,6 +20,7 @@
 #include "framework/modelinfo/PelvoyModelInformation.h"
 #include "framework/modelinfo/QuarroModelInformation.h"
 #include "framework/modelinfo/RusvelModelInformation.h"
+#include "midi/ModelTable.h"
 
 SupportedModels::SupportedModels()
 {

@@ -1,7 +1,7 @@
 #include "framework/SupportedModelsIterator.h"
 
-#include "framework/ModelTable.h"
 #include "framework/SupportedModels.h"
+#include "midi/ModelTable.h"
 
 SupportedModelsIterator::SupportedModelsIterator(const SupportedModels& modelList) : models(modelList) {}
 

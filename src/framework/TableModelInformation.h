@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ModelInformation.h"
-#include "framework/ModelTable.h"
+#include "midi/ModelTable.h"
 
 // A model description that answers from its row of the model table.
 class TableModelInformation : public ModelInformation

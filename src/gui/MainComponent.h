@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/EditAreaPresenter.h"
+#include "editor/EditAreaPresenter.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/WheelSupportedComboBox.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,7 +1,7 @@
 #include "midi/ControllerMidiCommunicator.h"
 
-#include "framework/Data.h"
 #include "midi/CZQBMidi.h"
+#include "midi/Data.h"
 
 ControllerMidiCommunicator::ControllerMidiCommunicator(CZQBMidi* midiClient, int model, int member)
     : client(midiClient), modelId(model), memberId(member)

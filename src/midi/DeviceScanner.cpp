@@ -2,10 +2,10 @@
 
 #include "base/MessageEngine.h"
 #include "base/PreferencesData.h"
-#include "framework/ModelTable.h"
 #include "midi/CZQBMidi.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/DeviceScanMidiPortManager.h"
+#include "midi/ModelTable.h"
 
 #include <mutex>
 

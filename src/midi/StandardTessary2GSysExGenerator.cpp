@@ -1,7 +1,7 @@
 #include "midi/StandardTessary2GSysExGenerator.h"
 
-#include "framework/Data.h"
 #include "midi/ControllerMidiCommunicator.h"
+#include "midi/Data.h"
 #include "midi/SevenBitCodec.h"
 
 #include <vector>

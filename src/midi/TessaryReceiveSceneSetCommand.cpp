@@ -1,6 +1,6 @@
 #include "midi/TessaryReceiveSceneSetCommand.h"
 
-#include "midi/ReceivedDataApplier.h"
+#include "framework/ReceivedDataApplier.h"
 #include "midi/SevenBitCodec.h"
 #include "midi/StandardTessaryMidiCommunicator.h"
 

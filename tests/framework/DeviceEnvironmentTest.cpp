@@ -3,8 +3,8 @@
 
 #include "app/MasterGuiManager.h"
 #include "base/MessageEngine.h"
+#include "editor/EditAreaPresenter.h"
 #include "framework/ChunkFileAccessor.h"
-#include "framework/EditAreaPresenter.h"
 #include "framework/GuiController.h"
 #include "framework/SupportedFileFilter.h"
 #include "midi/ConnectedDeviceIdList.h"

@@ -5,11 +5,11 @@
 
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
-#include "framework/GlobalParameterEditComponent.h"
-#include "framework/ParameterEditComponent.h"
+#include "editor/GlobalParameterEditComponent.h"
+#include "editor/ParameterEditComponent.h"
+#include "editor/ParameterSlider.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "framework/ParameterInformation.h"
-#include "framework/ParameterSlider.h"
-#include "framework/WheelSupportedComboBox.h"
 #include "support/MessagePump.h"
 
 #include <gtest/gtest.h>

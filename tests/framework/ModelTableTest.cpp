@@ -1,9 +1,9 @@
 #include "base/CZQBResource.h"
-#include "framework/ModelTable.h"
 #include "framework/SupportedFileFilter.h"
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
 #include "framework/SupportedModelsIterator.h"
+#include "midi/ModelTable.h"
 
 #include <gtest/gtest.h>
 

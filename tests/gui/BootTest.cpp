@@ -1,11 +1,11 @@
 #include "EditorFixture.h"
 
+#include "editor/SceneSelectComponent.h"
+#include "editor/TargetSelectComponent.h"
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneData.h"
-#include "framework/SceneSelectComponent.h"
 #include "framework/SceneSet.h"
-#include "framework/TargetSelectComponent.h"
 #include "gui/OverlayComponentHolder.h"
 #include "midi/DeviceScanMidiPortManager.h"
 #include "midi/DeviceScanner.h"

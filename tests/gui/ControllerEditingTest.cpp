@@ -10,15 +10,15 @@
 #include "base/Clipboard.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/ParameterDisplayComponent.h"
+#include "editor/ParameterDisplayComponentHolder.h"
+#include "editor/SceneSelectComponent.h"
+#include "editor/TargetListComponent.h"
+#include "editor/TargetSelectComponent.h"
 #include "framework/GuiController.h"
-#include "framework/ParameterDisplayComponent.h"
-#include "framework/ParameterDisplayComponentHolder.h"
 #include "framework/ParameterDisplayOperator.h"
 #include "framework/SceneData.h"
-#include "framework/SceneSelectComponent.h"
 #include "framework/SetParameterAction.h"
-#include "framework/TargetListComponent.h"
-#include "framework/TargetSelectComponent.h"
 
 #include <gtest/gtest.h>
 

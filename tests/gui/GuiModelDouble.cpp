@@ -1,9 +1,9 @@
 #include "GuiModelDouble.h"
 
 #include "base/ImageResourceManager.h"
+#include "editor/ParameterDisplayComponent.h"
 #include "framework/ChunkFileAccessor.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/ParameterDisplayComponent.h"
 #include "framework/SceneDataAccessor.h"
 
 namespace gui_test

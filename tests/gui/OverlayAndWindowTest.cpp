@@ -1,6 +1,6 @@
+#include "editor/ProgressBarComponent.h"
 #include "gui/NativeDocumentWindow.h"
 #include "gui/OverlayComponentHolder.h"
-#include "gui/ProgressBarComponent.h"
 #include "support/MessagePump.h"
 
 #include <gtest/gtest.h>

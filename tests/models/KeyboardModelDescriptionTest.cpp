@@ -6,9 +6,9 @@
 
 #include "support/ScopedEnvironment.h"
 
-#include "framework/ModelTable.h"
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
+#include "midi/ModelTable.h"
 
 #include <gtest/gtest.h>
 

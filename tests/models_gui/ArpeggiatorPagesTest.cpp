@@ -2,8 +2,8 @@
 #include "PageExtras.h"
 
 #include "base/ColorTable.h"
-#include "framework/ParameterSlider.h"
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/ParameterSlider.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "models/hestra/HestraArpeggiatorEditComponent.h"
 #include "models/nembra/NembraArpeggiatorEditComponent.h"
 

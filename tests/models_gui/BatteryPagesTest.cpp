@@ -6,7 +6,7 @@
 #include "PageExtras.h"
 
 #include "base/MessageEngine.h"
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "models/mivoss/MivossBatteryEditComponent.h"
 #include "models/nembra/NembraBatteryEditComponent.h"
 

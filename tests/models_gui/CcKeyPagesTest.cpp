@@ -5,8 +5,8 @@
 #include "PageExtras.h"
 
 #include "base/MessageEngine.h"
-#include "framework/ParameterSlider.h"
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/ParameterSlider.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "models/ambrel/AmbrelCcKeyEditComponent.h"
 #include "models/elvint/ElvintCcKeyEditComponent.h"
 #include "models/elvint/ElvintPitchEditComponent.h"

@@ -2,8 +2,8 @@
 #include "PageExtras.h"
 
 #include "base/ColorTable.h"
-#include "framework/ParameterSlider.h"
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/ParameterSlider.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "models/hestra/HestraJoystickButtonEditComponent.h"
 #include "models/hestra/HestraJoystickLowerEditComponent.h"
 #include "models/hestra/HestraJoystickUpperEditComponent.h"

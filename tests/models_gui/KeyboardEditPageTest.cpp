@@ -1,6 +1,6 @@
 #include "KeyboardPageTesting.h"
 
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "models/ambrel/AmbrelCommonEditComponent.h"
 
 #include <gtest/gtest.h>

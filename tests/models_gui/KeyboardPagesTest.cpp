@@ -1,8 +1,8 @@
 #include "KeyboardPageTesting.h"
 #include "PageExtras.h"
 
-#include "framework/ParameterSlider.h"
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/ParameterSlider.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "gui/CommonLookAndFeel.h"
 #include "models/ambrel/AmbrelCommonEditComponent.h"
 #include "models/ambrel/AmbrelKeyboardEditComponent.h"

@@ -4,8 +4,8 @@
 #include "PageExtras.h"
 
 #include "base/MessageEngine.h"
-#include "framework/ParameterSlider.h"
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/ParameterSlider.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "models/dovra/DovraModWheelEditComponent.h"
 #include "models/mivoss/MivossModWheelEditComponent.h"
 #include "models/mivoss/MivossPedalEditComponent.h"

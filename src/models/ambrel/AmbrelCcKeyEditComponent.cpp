@@ -1,6 +1,6 @@
 #include "models/ambrel/AmbrelCcKeyEditComponent.h"
 
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/WheelSupportedComboBox.h"
 
 AmbrelCcKeyEditComponent::AmbrelCcKeyEditComponent(const juce::Array<ParameterInformation*>& selection)
     : KeyboardEditPage(selection)

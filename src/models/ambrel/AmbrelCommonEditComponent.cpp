@@ -1,6 +1,6 @@
 #include "models/ambrel/AmbrelCommonEditComponent.h"
 
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/WheelSupportedComboBox.h"
 
 AmbrelCommonEditComponent::AmbrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
     : KeyboardEditPage(selection)

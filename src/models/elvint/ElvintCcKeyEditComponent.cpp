@@ -1,6 +1,6 @@
 #include "models/elvint/ElvintCcKeyEditComponent.h"
 
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/WheelSupportedComboBox.h"
 
 ElvintCcKeyEditComponent::ElvintCcKeyEditComponent(const juce::Array<ParameterInformation*>& selection)
     : KeyboardEditPage(selection)

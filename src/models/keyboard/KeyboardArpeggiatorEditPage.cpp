@@ -1,6 +1,6 @@
 #include "models/keyboard/KeyboardArpeggiatorEditPage.h"
 
-#include "framework/ParameterSlider.h"
+#include "editor/ParameterSlider.h"
 
 double KeyboardArpeggiatorEditPage::tempoShown(int high, int low)
 {

@@ -1,9 +1,9 @@
 #include "models/keyboard/KeyboardBatteryEditPage.h"
 
+#include "editor/WheelSupportedComboBox.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/WheelSupportedComboBox.h"
 #include "models/keyboard/KeyboardDeviceName.h"
 
 namespace

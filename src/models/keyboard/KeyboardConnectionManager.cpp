@@ -1,8 +1,8 @@
 #include "models/keyboard/KeyboardConnectionManager.h"
 
 #include "framework/DeviceEnvironment.h"
-#include "framework/ModelTable.h"
 #include "framework/SceneSet.h"
+#include "midi/ModelTable.h"
 #include "midi/StandardTessaryMidiCommunicator.h"
 #include "midi/TessaryReceiveSceneDataCommand.h"
 #include "midi/TessaryWriteSceneDataCommand.h"

@@ -1,7 +1,7 @@
 #include "models/keyboard/KeyboardEditPage.h"
 
-#include "framework/ParameterSlider.h"
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/ParameterSlider.h"
+#include "editor/WheelSupportedComboBox.h"
 
 KeyboardEditPage::KeyboardEditPage(const juce::Array<ParameterInformation*>& selection)
     : ParameterEditComponent(selection)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ParameterEditComponent.h"
+#include "editor/ParameterEditComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

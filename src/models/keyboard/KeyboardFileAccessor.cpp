@@ -1,6 +1,6 @@
 #include "models/keyboard/KeyboardFileAccessor.h"
 
-#include "framework/ModelTable.h"
+#include "midi/ModelTable.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "base/ImageResourceManager.h"
 #include "base/StringTable.h"
-#include "framework/ParameterDisplayComponent.h"
+#include "editor/ParameterDisplayComponent.h"
 
 KeyboardGuiController::KeyboardGuiController(StringTable* stringTable, const KeyboardPanel& panelData)
     : GuiController(stringTable), panel(panelData)

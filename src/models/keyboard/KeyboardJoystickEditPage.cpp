@@ -1,6 +1,6 @@
 #include "models/keyboard/KeyboardJoystickEditPage.h"
 
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/WheelSupportedComboBox.h"
 
 KeyboardJoystickEditPage::KeyboardJoystickEditPage(const juce::Array<ParameterInformation*>& selection,
                                                    const Layout& layout)

@@ -1,6 +1,6 @@
 #include "models/keyboard/KeyboardKeyboardEditPage.h"
 
-#include "framework/ParameterSlider.h"
+#include "editor/ParameterSlider.h"
 
 KeyboardKeyboardEditPage::Layout
 KeyboardKeyboardEditPage::Layout::standard(const juce::StringArray& curveItems, int constantCurve)

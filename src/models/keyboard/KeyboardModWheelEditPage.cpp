@@ -1,6 +1,6 @@
 #include "models/keyboard/KeyboardModWheelEditPage.h"
 
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/WheelSupportedComboBox.h"
 
 KeyboardModWheelEditPage::KeyboardModWheelEditPage(const juce::Array<ParameterInformation*>& selection,
                                                    const Layout& layout)

@@ -1,6 +1,6 @@
 #include "models/keyboard/KeyboardSysExGenerator.h"
 
-#include "framework/ModelTable.h"
+#include "midi/ModelTable.h"
 #include "midi/StandardTessarySysExGenerator.h"
 #include "models/keyboard/KeyboardSubId.h"
 

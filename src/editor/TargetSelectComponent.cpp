@@ -1,15 +1,15 @@
-#include "framework/TargetSelectComponent.h"
+#include "editor/TargetSelectComponent.h"
 
 #include "app/ActionManager.h"
 #include "app/Host.h"
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/ParameterDisplayComponent.h"
+#include "editor/ParameterDisplayComponentHolder.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GuiController.h"
-#include "framework/ParameterDisplayComponent.h"
-#include "framework/ParameterDisplayComponentHolder.h"
 
 TargetSelectComponent::TargetSelectComponent()
 {

@@ -1,4 +1,4 @@
-#include "framework/GlobalEditComponent.h"
+#include "editor/GlobalEditComponent.h"
 
 #include "app/Host.h"
 #include "base/Message4Param.h"

@@ -1,4 +1,4 @@
-#include "framework/GlobalParameterEditComponent.h"
+#include "editor/GlobalParameterEditComponent.h"
 
 #include "app/Host.h"
 #include "base/Message4Param.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Data.h"
+#include "midi/Data.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "framework/WheelSupportedComboBox.h"
+#include "editor/WheelSupportedComboBox.h"
 
 WheelSupportedComboBox::WheelSupportedComboBox(const juce::String& name) : juce::ComboBox(name) {}
 

@@ -1,11 +1,11 @@
-#include "midi/ConnectionDialog.h"
+#include "editor/ConnectionDialog.h"
 
 #include "base/ApplicationTypeface.h"
 #include "base/CZQBResource.h"
 #include "base/ColorTable.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
-#include "gui/ProgressBarComponent.h"
+#include "editor/ProgressBarComponent.h"
 #include "midi/ConnectionCommandBase.h"
 #include "midi/ConnectionThread.h"
 #include "midi/MasterConnectionManager.h"

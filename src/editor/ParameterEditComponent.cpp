@@ -1,4 +1,4 @@
-#include "framework/ParameterEditComponent.h"
+#include "editor/ParameterEditComponent.h"
 
 #include "app/Host.h"
 #include "base/Message4Param.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/GlobalButton.h"
-#include "framework/SceneSelectButtonComponent.h"
+#include "editor/GlobalButton.h"
+#include "editor/SceneSelectButtonComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,4 +1,4 @@
-#include "framework/DataSet.h"
+#include "midi/DataSet.h"
 
 DataSet::~DataSet()
 {

@@ -1,4 +1,4 @@
-#include "framework/SceneSelectComponent.h"
+#include "editor/SceneSelectComponent.h"
 
 #include "app/ActionManager.h"
 #include "app/Host.h"
@@ -7,10 +7,10 @@
 #include "base/ColorTable.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/TargetSelectComponent.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SupportedModels.h"
-#include "framework/TargetSelectComponent.h"
 
 SceneSelectComponent::SceneSelectComponent() : shadow(juce::DropShadow(juce::Colour(0x80000000), 4, {1, 1}))
 {

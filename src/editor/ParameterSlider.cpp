@@ -1,4 +1,4 @@
-#include "framework/ParameterSlider.h"
+#include "editor/ParameterSlider.h"
 
 #include <cmath>
 

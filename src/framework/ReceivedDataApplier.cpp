@@ -1,4 +1,4 @@
-#include "midi/ReceivedDataApplier.h"
+#include "framework/ReceivedDataApplier.h"
 
 #include "app/Host.h"
 #include "framework/DataCenter.h"

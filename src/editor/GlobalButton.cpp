@@ -1,11 +1,11 @@
-#include "framework/GlobalButton.h"
+#include "editor/GlobalButton.h"
 
 #include "app/Host.h"
 #include "base/ColorTable.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/SceneSelectButtonComponent.h"
 #include "framework/CurrentDeviceEnvironment.h"
-#include "framework/SceneSelectButtonComponent.h"
 #include "gui/BrowserComponent.h"
 
 GlobalButton::GlobalButton() : juce::TextButton("Global") {}

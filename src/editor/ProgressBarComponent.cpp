@@ -1,4 +1,4 @@
-#include "gui/ProgressBarComponent.h"
+#include "editor/ProgressBarComponent.h"
 
 ProgressBarComponent::ProgressBarComponent(const juce::String& name) : juce::Slider(name)
 {

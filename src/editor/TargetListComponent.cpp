@@ -1,16 +1,16 @@
-#include "framework/TargetListComponent.h"
+#include "editor/TargetListComponent.h"
 
 #include "app/ActionManager.h"
 #include "app/Host.h"
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/TargetSelectComponent.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GuiController.h"
 #include "framework/SceneDataAccessor.h"
-#include "framework/TargetSelectComponent.h"
 
 namespace
 {

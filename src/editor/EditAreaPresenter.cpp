@@ -1,4 +1,4 @@
-#include "framework/EditAreaPresenter.h"
+#include "editor/EditAreaPresenter.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "framework/SceneSelectButtonComponent.h"
+#include "editor/SceneSelectButtonComponent.h"
 
 #include "app/Host.h"
 #include "base/ColorTable.h"
@@ -27,7 +27,7 @@ DataCenter* currentDataCenter()
     return environment != nullptr ? environment->getDataCenter() : nullptr;
 }
 
-juce::UndoManager* undoManager()
+juce::UndoManager* hostUndoManager()
 {
     auto* host = Host::getInstance();
     return host != nullptr ? host->getUndoManager() : nullptr;
@@ -186,7 +186,7 @@ void SceneSelectButtonComponent::filesDropped(const juce::StringArray& files, in
 void SceneSelectButtonComponent::copyScene(int from, int to)
 {
     auto* dataCenter = currentDataCenter();
-    auto* undo = undoManager();
+    auto* undo = hostUndoManager();
     if (dataCenter == nullptr || undo == nullptr || from == to)
         return;
     auto* source = dataCenter->getSceneData(from);
@@ -203,7 +203,7 @@ void SceneSelectButtonComponent::copyScene(int from, int to)
 void SceneSelectButtonComponent::swapScenes(int from, int to)
 {
     auto* dataCenter = currentDataCenter();
-    auto* undo = undoManager();
+    auto* undo = hostUndoManager();
     if (dataCenter == nullptr || undo == nullptr || from == to)
         return;
     auto* source = dataCenter->getSceneData(from);

@@ -1,4 +1,4 @@
-#include "gui/TempDialogWithNoCloseButton.h"
+#include "editor/TempDialogWithNoCloseButton.h"
 
 TempDialogWithNoCloseButton::TempDialogWithNoCloseButton(const juce::String& title,
                                                          juce::Colour backgroundColour)

@@ -1,6 +1,6 @@
-#include "framework/ParameterDisplayComponentHolder.h"
+#include "editor/ParameterDisplayComponentHolder.h"
 
-#include "framework/ParameterDisplayComponent.h"
+#include "editor/ParameterDisplayComponent.h"
 
 ParameterDisplayComponentHolder::ParameterDisplayComponentHolder()
     : selection(std::make_unique<juce::SelectedItemSet<ParameterDisplayComponent*>>())

@@ -1,4 +1,4 @@
-#include "framework/ModelTable.h"
+#include "midi/ModelTable.h"
 
 namespace
 {
