@@ -1,0 +1,112 @@
+#include "rusvel/core/ApplicationHost.h"
+
+#include "rusvel/core/Container.h"
+#include "rusvel/core/DocumentCommands.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace tessary_editor::rusvel
+{
+namespace
+{
+std::atomic<ApplicationHost*> hostInstance{nullptr};
+thread_local bool constructing = false;
+
+std::recursive_mutex& hostLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+ApplicationHost::ProgressWindowFactory& progressFactory()
+{
+    static ApplicationHost::ProgressWindowFactory factory;
+    return factory;
+}
+} // namespace
+
+ApplicationHost::~ApplicationHost()
+{
+    ApplicationHost* self = this;
+    hostInstance.compare_exchange_strong(self, nullptr);
+    progressWindow.reset();
+}
+
+ApplicationHost* ApplicationHost::getInstance()
+{
+    if (auto* existing = hostInstance.load(std::memory_order_acquire))
+        return existing;
+    std::scoped_lock guard(hostLock());
+    if (auto* existing = hostInstance.load(std::memory_order_acquire))
+        return existing;
+    if (constructing)
+        return nullptr;
+    constructing = true;
+    auto* created = new ApplicationHost();
+    hostInstance.store(created, std::memory_order_release);
+    constructing = false;
+    return created;
+}
+
+void ApplicationHost::deleteInstance()
+{
+    std::scoped_lock guard(hostLock());
+    delete hostInstance.load();
+}
+
+void ApplicationHost::setProgressWindowFactory(ProgressWindowFactory factory)
+{
+    progressFactory() = std::move(factory);
+}
+
+ProgressWindow* ApplicationHost::openProgressWindow(const juce::String& title)
+{
+    std::printf("%s\n", title.toRawUTF8());
+    std::fflush(stdout);
+    // The previous window goes first, so only one exists at a time.
+    progressWindow.reset();
+    if (progressFactory())
+        progressWindow = progressFactory()(title);
+    return progressWindow.get();
+}
+
+void ApplicationHost::closeProgressWindow()
+{
+    progressWindow.reset();
+}
+
+bool ApplicationHost::isDocumentChanged() const
+{
+    auto* undo = getUndoManager();
+    return (undo != nullptr && undo->canUndo()) || globalsReceived.load();
+}
+
+juce::String ApplicationHost::buildWindowTitle() const
+{
+    juce::String title = "VEXLO TESSARY Editor - ";
+    const auto& name = data::file::FileProxy::getInstance()->fileName;
+    title += name.isNotEmpty() ? name : juce::translate("Untitled");
+    if (isDocumentChanged())
+        title += " *";
+    return title;
+}
+
+void ApplicationHost::updateWindowTitle()
+{
+    if (services != nullptr)
+        services->setWindowTitle(buildWindowTitle());
+}
+
+bool ApplicationHost::canWriteGlobalData() const
+{
+    auto* container = data::Container::getInstance();
+    return container != nullptr && container->document.isGlobalRecordValid() && !globalsSynced.load();
+}
+
+void ApplicationHost::commandStatusChanged()
+{
+    if (services != nullptr)
+        services->commandStatusChanged();
+}
+} // namespace tessary_editor::rusvel

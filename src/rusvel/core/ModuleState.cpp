@@ -1,0 +1,145 @@
+#include "rusvel/core/ModuleState.h"
+
+#include "rusvel/core/RusvelTypes.h"
+
+#include <mutex>
+
+namespace tessary_editor::rusvel::data
+{
+namespace
+{
+std::atomic<Rusvel_DataChangeBroadcaster*> broadcaster{nullptr};
+std::mutex& broadcasterLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+} // namespace
+
+Rusvel_DataChangeBroadcaster::~Rusvel_DataChangeBroadcaster()
+{
+    Rusvel_DataChangeBroadcaster* self = this;
+    broadcaster.compare_exchange_strong(self, nullptr);
+}
+
+Rusvel_DataChangeBroadcaster* Rusvel_DataChangeBroadcaster::getInstance()
+{
+    if (auto* existing = broadcaster.load())
+        return existing;
+    // Reply handling may reach it first from another thread.
+    std::scoped_lock guard(broadcasterLock());
+    if (broadcaster.load() == nullptr)
+        broadcaster.store(new Rusvel_DataChangeBroadcaster());
+    return broadcaster.load();
+}
+
+void Rusvel_DataChangeBroadcaster::handleAsyncUpdate()
+{
+    callListeners([](DataChangeObserver& o) { o.dataChanged(); });
+}
+
+void notifyDataChanged()
+{
+    Rusvel_DataChangeBroadcaster::getInstance()->triggerAsyncUpdate();
+}
+} // namespace tessary_editor::rusvel::data
+
+namespace tessary_editor::rusvel::application
+{
+namespace
+{
+std::atomic<Rusvel_DataEditStatus*> editStatus{nullptr};
+std::mutex& editStatusLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+} // namespace
+
+Rusvel_DataEditStatus::~Rusvel_DataEditStatus()
+{
+    Rusvel_DataEditStatus* self = this;
+    editStatus.compare_exchange_strong(self, nullptr);
+}
+
+Rusvel_DataEditStatus* Rusvel_DataEditStatus::getInstance()
+{
+    if (auto* existing = editStatus.load())
+        return existing;
+    std::scoped_lock guard(editStatusLock());
+    if (editStatus.load() == nullptr)
+        editStatus.store(new Rusvel_DataEditStatus());
+    return editStatus.load();
+}
+
+void Rusvel_DataEditStatus::setModified(bool value)
+{
+    if (modified == value)
+        return;
+    modified = value;
+    triggerAsyncUpdate();
+}
+
+void Rusvel_DataEditStatus::handleAsyncUpdate()
+{
+    const bool value = modified;
+    callListeners([value](Rusvel_DataEditStatusListener& o) { o.dataEditStatusChanged(value); });
+}
+} // namespace tessary_editor::rusvel::application
+
+namespace tessary_editor::rusvel::ui
+{
+std::vector<int> selectedSlotsOfModule(int module)
+{
+    switch (module)
+    {
+        case 0: return Rusvel_SelectedProgramStatus::getInstance()->getSelection();
+        case oscModule: return Rusvel_SelectedUserOscStatus::getInstance()->getSelection();
+        case modFXModule: return Rusvel_SelectedUserModFXStatus::getInstance()->getSelection();
+        case delFXModule: return Rusvel_SelectedUserDelFXStatus::getInstance()->getSelection();
+        case revFXModule: return Rusvel_SelectedUserRevFXStatus::getInstance()->getSelection();
+        default: return {};
+    }
+}
+
+namespace
+{
+Rusvel_ModalDialogState* dialogState = nullptr;
+}
+
+Rusvel_ModalDialogState::~Rusvel_ModalDialogState()
+{
+    if (dialogState == this)
+        dialogState = nullptr;
+}
+
+Rusvel_ModalDialogState* Rusvel_ModalDialogState::getInstance()
+{
+    if (dialogState == nullptr)
+        dialogState = new Rusvel_ModalDialogState();
+    return dialogState;
+}
+
+void Rusvel_ModalDialogState::setDialogOpen(bool open)
+{
+    if (dialogOpen == open)
+        return;
+    dialogOpen = open;
+    triggerAsyncUpdate();
+}
+
+void Rusvel_ModalDialogState::handleAsyncUpdate()
+{
+    callListeners([](Rusvel_ModalDialogStateObserver& o) { o.statusChanged(); });
+}
+
+ScopedModalDialog::ScopedModalDialog() : previous(Rusvel_ModalDialogState::getInstance()->dialogOpen)
+{
+    Rusvel_ModalDialogState::getInstance()->setDialogOpen(true);
+}
+
+ScopedModalDialog::~ScopedModalDialog()
+{
+    Rusvel_ModalDialogState::getInstance()->setDialogOpen(previous);
+}
+} // namespace tessary_editor::rusvel::ui

@@ -1,0 +1,161 @@
+#include "rusvel/core/ProgramCommands.h"
+
+#include "platform/Dialogs.h"
+#include "rusvel/core/ApplicationHost.h"
+#include "rusvel/core/DocumentCommands.h"
+#include "rusvel/core/ModuleState.h"
+#include "rusvel/core/UndoableActions.h"
+#include "rusvel/core/UnitCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tessary_editor::rusvel::program
+{
+namespace
+{
+MainView* view()
+{
+    auto* host = ApplicationHost::getInstance();
+    return host != nullptr ? host->getMainComponent() : nullptr;
+}
+
+std::vector<int> librarySelection()
+{
+    if (auto* v = view())
+        return v->getLibrarySelection();
+    return ui::Rusvel_SelectedProgramStatus::getInstance()->getSelection();
+}
+
+bool performInNewTransaction(juce::UndoableAction* action)
+{
+    auto* host = ApplicationHost::getInstance();
+    auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
+    if (undo == nullptr)
+    {
+        delete action;
+        return false;
+    }
+    undo->beginNewTransaction();
+    return undo->perform(action);
+}
+
+juce::File homeFolder()
+{
+    return juce::File::getSpecialLocation(juce::File::userHomeDirectory);
+}
+} // namespace
+
+int copyLibraryProgramToCurrent(uint8_t librarySlot)
+{
+    auto* container = data::Container::getInstance();
+    if (container == nullptr)
+        return unit::errorProgramNotInList;
+    data::Rusvel_ProgramData copy;
+    copy.assignContent(container->document.libraryProgram(librarySlot));
+    copy.updateUnitSyncStatus(container->document.unitSlots.working);
+    if (copy.state == 0)
+    {
+        data::file::showFileErrorAlert(unit::readErrorKey(unit::errorProgramNotInList));
+        return unit::errorProgramNotInList;
+    }
+    performInNewTransaction(new SetCurrentProgramDataAction(copy));
+    data::notifyDataChanged();
+    return 0;
+}
+
+int importProgramFile(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    if (!file.existsAsFile() || !file.loadFileAsData(bytes))
+        return unit::errorReadData;
+    if (!data::isValidProgramRecord(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize()))
+        return unit::errorProgramFormat;
+
+    auto* container = data::Container::getInstance();
+    if (container == nullptr)
+        return unit::errorReadData;
+    int slot = -1;
+    const auto selection = librarySelection();
+    if (!selection.empty())
+        slot = *std::min_element(selection.begin(), selection.end());
+    else
+        for (int i = 0; i < libraryProgramCount && slot < 0; ++i)
+            if (container->document.libraryProgram(i).state == 0)
+                slot = i;
+    if (slot < 0 || slot >= libraryProgramCount)
+        return unit::errorNoFreeProgramSlot;
+
+    if (auto* v = view())
+        v->selectLibraryRow(slot, false);
+    auto program = data::Rusvel_ProgramData::fromRecord(2, static_cast<const uint8_t*>(bytes.getData()),
+                                                        size_t(programRecordSize));
+    program.updateUnitSyncStatus(container->document.unitSlots.working);
+    performInNewTransaction(new SetProgramDataAction(slot, program));
+    return 0;
+}
+
+void importProgram()
+{
+    juce::File chosen;
+    {
+        ui::ScopedModalDialog dialog;
+        chosen = platform::Dialogs::get().chooseFileToOpen(juce::translate("rusvel_menu_file_import_program"),
+                                                           homeFolder(), programPattern);
+    }
+    if (chosen == juce::File())
+        return;
+    if (const int code = importProgramFile(chosen); code != 0)
+        data::file::showFileErrorAlert(unit::readErrorKey(code));
+}
+
+void exportPrograms()
+{
+    auto* v = view();
+    auto* container = data::Container::getInstance();
+    if (v == nullptr || container == nullptr || v->getSelectedTab() != 0)
+        return;
+    auto selection = v->getLibrarySelection();
+    if (selection.empty())
+        return;
+    std::sort(selection.begin(), selection.end());
+    std::printf("selection size %d \n", int(selection.size()));
+    for (int row : selection)
+        std::printf("selection %d \n", row);
+
+    for (int row : selection)
+        if (container->document.libraryProgram(row).state == 0)
+        {
+            data::file::showFileErrorAlert("rusvel_write_error_export_failed_not_exist_list");
+            return;
+        }
+
+    for (int row : selection)
+    {
+        juce::File chosen;
+        {
+            ui::ScopedModalDialog dialog;
+            chosen = platform::Dialogs::get().chooseFileToSave(juce::translate("rusvel_menu_file_export_program"),
+                                                               homeFolder(), programPattern);
+        }
+        if (chosen == juce::File())
+            continue;
+        const auto& program = container->document.libraryProgram(row);
+        juce::TemporaryFile temporary(chosen);
+        bool written = false;
+        {
+            juce::FileOutputStream output(temporary.getFile(), 16384);
+            if (!output.openedOk())
+            {
+                data::file::showFileErrorAlert("file_error_open");
+                continue;
+            }
+            written = output.write(program.record.data(), size_t(programRecordSize));
+            output.flush();
+            written = written && output.getStatus().wasOk();
+        }
+        if (!written || !temporary.overwriteTargetFileWithTemporary())
+            data::file::showFileErrorAlert("file_error_write");
+    }
+}
+} // namespace tessary_editor::rusvel::program

@@ -1,0 +1,72 @@
+#include "rusvel/RusvelFixture.h"
+
+#include "units/UnitElfLoader.h"
+
+namespace tessary_test::rusvel
+{
+Bytes unitFixture(const std::string& name)
+{
+    juce::MemoryBlock block;
+    const auto file = juce::File(TESSARY_RUSVEL_UNIT_DIR).getChildFile(name + ".so");
+    if (!file.loadFileAsData(block))
+        ADD_FAILURE() << "missing unit fixture " << file.getFullPathName();
+    const auto* p = static_cast<const std::uint8_t*>(block.getData());
+    return Bytes(p, p + block.getSize());
+}
+
+juce::MemoryBlock unitBlock(const std::string& name)
+{
+    const auto bytes = unitFixture(name);
+    return juce::MemoryBlock(bytes.data(), bytes.size());
+}
+
+size_t headerOffsetOf(const Bytes& image)
+{
+    std::unique_ptr<tessary_editor::UnitLoadContext> context;
+    int lazy = 0;
+    const tessary_editor::FirmwareSymbol none[] = {{nullptr, 0}};
+    tessary_editor::loadUnitElfImage(image.data(), image.size(), none, none, &context, lazy);
+    return context != nullptr ? size_t(context->unitHeaderFileOffset) : 0;
+}
+
+void RusvelTest::SetUp()
+{
+    tessary_editor::setUnitLoaderConsoleOutput(false);
+    folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                 .getNonexistentChildFile("rusvel_test", "", false);
+    folder.createDirectory();
+    tessary_editor::platform::Dialogs::setInstance(&dialogs);
+    auto& h = moduleHost();
+    h.setServices(&host);
+    h.setMainComponent(&host);
+    h.globalsReceived = false;
+    h.globalsSynced = false;
+    rv::data::Container::getInstance()->document = rv::data::Document();
+    auto* proxy = rv::data::file::FileProxy::getInstance();
+    proxy->path = {};
+    proxy->fileName = {};
+    rv::application::Rusvel_DataEditStatus::getInstance()->setModified(false);
+    rv::ui::Rusvel_SelectedProgramStatus::getInstance()->setSelection({});
+    for (int module = 1; module <= 4; ++module)
+        host.unitSelections[module] = {};
+}
+
+void RusvelTest::TearDown()
+{
+    pumpMessages(10);
+    auto& h = moduleHost();
+    h.closeProgressWindow();
+    h.setServices(nullptr);
+    h.setMainComponent(nullptr);
+    tessary_editor::platform::Dialogs::setInstance(nullptr);
+    folder.deleteRecursively();
+}
+
+std::vector<juce::String> RusvelTest::dialogTexts() const
+{
+    std::vector<juce::String> texts;
+    for (const auto& request : dialogs.requests)
+        texts.push_back(request.title + "|" + request.message);
+    return texts;
+}
+} // namespace tessary_test::rusvel
