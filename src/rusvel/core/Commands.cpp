@@ -267,7 +267,8 @@ bool performCommand(int id)
 std::vector<std::vector<int>> menuLayout()
 {
     return {
-        {256, 0, 257, 258, 259, 260, 0, 261, 262, 0, 263, 264},
+        // Quit, kept in the application menu on the other desktop, closes the first menu here.
+        {256, 0, 257, 258, 259, 260, 0, 261, 262, 0, 263, 264, 0, 265},
         {266, 267, 0, 268, 0, 269},
         {270, 271, 0, 272, 273, 0, 274, 275, 0, 276, 277},
         {278},
