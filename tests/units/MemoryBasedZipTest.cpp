@@ -210,8 +210,6 @@ TEST(MemoryBasedZip, NamesAreKeysNotPaths)
     const juce::String accented(juce::CharPointer_UTF8("gr\xc3\xbc\xc3\x9f"
                                                        "e/\xe6\x97\xa5\xe6\x9c\xac"));
     const auto folder = tempFolder();
-    const auto before =
-        folder.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories);
 
     const auto r = readArchive(buildArchive(
         {{traversal, bytesOf("a"), 5}, {absolute, bytesOf("b"), 0}, {accented, bytesOf("c"), 5}}));
@@ -220,7 +218,10 @@ TEST(MemoryBasedZip, NamesAreKeysNotPaths)
     EXPECT_EQ(asVector(r.data.at(absolute)), asVector(bytesOf("b")));
     EXPECT_EQ(asVector(r.data.at(accented)), asVector(bytesOf("c")));
     EXPECT_FALSE(juce::File("/tmp/absolute").exists());
-    EXPECT_EQ(folder.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories), before);
+    // Checked by name: other suites create and remove temporary folders beside this one meanwhile.
+    EXPECT_FALSE(folder.getChildFile(traversal).exists());
+    EXPECT_FALSE(juce::File::getCurrentWorkingDirectory().getChildFile(traversal).exists());
+    EXPECT_FALSE(folder.getChildFile(accented).exists());
     folder.deleteRecursively();
 }
 
