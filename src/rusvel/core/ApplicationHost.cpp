@@ -2,6 +2,7 @@
 
 #include "rusvel/core/Container.h"
 #include "rusvel/core/DocumentCommands.h"
+#include "rusvel/core/ModuleAccess.h"
 
 #include <cstdio>
 #include <mutex>
@@ -102,6 +103,16 @@ bool ApplicationHost::canWriteGlobalData() const
 {
     auto* container = data::Container::getInstance();
     return container != nullptr && container->document.isGlobalRecordValid() && !globalsSynced.load();
+}
+
+void postWindowTitleRefresh()
+{
+    juce::MessageManager::callAsync(
+        []
+        {
+            if (auto* h = ApplicationHost::getInstance())
+                h->updateWindowTitle();
+        });
 }
 
 void ApplicationHost::commandStatusChanged()

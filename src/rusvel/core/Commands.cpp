@@ -3,6 +3,7 @@
 #include "rusvel/core/ApplicationHost.h"
 #include "rusvel/core/DeviceCommunicator.h"
 #include "rusvel/core/DocumentCommands.h"
+#include "rusvel/core/ModuleAccess.h"
 #include "rusvel/core/ModuleState.h"
 #include "rusvel/core/ProgramCommands.h"
 #include "rusvel/core/UndoableActions.h"
@@ -47,27 +48,10 @@ const CommandRow commandTable[] = {
     {278, "orlisk_menu_help_about", 0, false},
 };
 
-ApplicationHost* host()
-{
-    return ApplicationHost::getInstance();
-}
-
-MainView* view()
-{
-    auto* h = host();
-    return h != nullptr ? h->getMainComponent() : nullptr;
-}
-
-device_communicator::DeviceCommunicator* communicator()
+device_communicator::DeviceCommunicator* activeCommunicator()
 {
     auto* h = host();
     return h != nullptr ? h->getCommunicator() : nullptr;
-}
-
-juce::UndoManager* undoManager()
-{
-    auto* h = host();
-    return h != nullptr ? h->getUndoManager() : nullptr;
 }
 
 int currentProgramState()
@@ -88,8 +72,8 @@ bool isDisabled(int id)
     switch (id)
     {
         case exportUserUnit: return !unitTab(tab);
-        case undo: return undoManager() == nullptr || !undoManager()->canUndo();
-        case redo: return undoManager() == nullptr || !undoManager()->canRedo();
+        case undo: return hostUndoManager() == nullptr || !hostUndoManager()->canUndo();
+        case redo: return hostUndoManager() == nullptr || !hostUndoManager()->canRedo();
         case receiveAll:
         case sendAll: return !connected;
         case receiveCurrentProgram: return !connected || tab != 0 || currentProgramState() == 1;
@@ -106,8 +90,8 @@ bool isDisabled(int id)
 
 void clearSelection()
 {
-    auto* v = view();
-    auto* undo = undoManager();
+    auto* v = mainView();
+    auto* undo = hostUndoManager();
     if (v == nullptr || undo == nullptr)
         return;
     const int tab = v->getSelectedTab();
@@ -137,7 +121,7 @@ void selectDeviceCommand()
     if (data::file::confirmDiscardChanges(false, false) == 1)
         return;
     auto* h = host();
-    if (auto* undo = undoManager())
+    if (auto* undo = hostUndoManager())
         undo->clearUndoHistory();
     if (h != nullptr)
         h->globalsReceived = false;
@@ -167,7 +151,7 @@ bool isConnected()
 
 int currentTab()
 {
-    auto* v = view();
+    auto* v = mainView();
     return v != nullptr ? v->getSelectedTab() : -1;
 }
 
@@ -182,7 +166,7 @@ CommandDescription describeCommand(int id)
             description.shift = row.shift;
             description.disabled = isDisabled(id);
         }
-    if (id != quit && id != preferences && (view() == nullptr || view()->isAboutShown()))
+    if (id != quit && id != preferences && (mainView() == nullptr || mainView()->isAboutShown()))
         description.disabled = true;
     return description;
 }
@@ -193,7 +177,7 @@ bool performCommand(int id)
         return false;
     auto* h = host();
     auto* services = h != nullptr ? h->getServices() : nullptr;
-    auto* c = communicator();
+    auto* c = activeCommunicator();
     const int tab = currentTab();
     switch (id)
     {
@@ -211,11 +195,11 @@ bool performCommand(int id)
                 services->requestQuit();
             break;
         case undo:
-            if (auto* u = undoManager())
+            if (auto* u = hostUndoManager())
                 u->undo();
             break;
         case redo:
-            if (auto* u = undoManager())
+            if (auto* u = hostUndoManager())
                 u->redo();
             break;
         case clear: clearSelection(); break;
@@ -240,11 +224,11 @@ bool performCommand(int id)
                 c->sendCurrentProgram();
             break;
         case receiveUserUnit:
-            if (c != nullptr && unitTab(tab) && view() != nullptr)
+            if (c != nullptr && unitTab(tab) && mainView() != nullptr)
                 c->receiveUnits(moduleOfTab(tab));
             break;
         case sendUserUnit:
-            if (c != nullptr && unitTab(tab) && view() != nullptr)
+            if (c != nullptr && unitTab(tab) && mainView() != nullptr)
                 c->sendUnits(moduleOfTab(tab));
             break;
         case receiveGlobals:
@@ -256,7 +240,7 @@ bool performCommand(int id)
                 c->writeGlobalData();
             break;
         case about:
-            if (auto* v = view())
+            if (auto* v = mainView())
                 v->showAboutArea();
             break;
         default: break;

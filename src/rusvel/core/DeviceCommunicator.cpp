@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "rusvel/core/ApplicationHost.h"
 #include "rusvel/core/Container.h"
+#include "rusvel/core/ModuleAccess.h"
 #include "rusvel/core/ModuleState.h"
 #include "rusvel/core/ReceivedData.h"
 #include "rusvel/core/UndoableActions.h"
@@ -56,16 +57,6 @@ const char* titleOf(int operation)
 uint8_t slotStatusOperation(int m) { return uint8_t(4 + m); }
 uint8_t unitDataOperation(int m) { return uint8_t(8 + m); }
 uint8_t sendOperation(int m) { return uint8_t(14 + m); }
-data::Document* document()
-{
-    auto* container = data::Container::getInstance();
-    return container != nullptr ? &container->document : nullptr;
-}
-
-ApplicationHost* host()
-{
-    return ApplicationHost::getInstance();
-}
 } // namespace
 
 juce::String transferStatusKey(int status)
@@ -460,7 +451,7 @@ bool DeviceCommunicator::onCurrentProgramChanged(CZQBMidiMessage& message)
 {
     if (!midi::isCurrentProgramChanged(message.data, message.length))
         return false;
-    if (auto* doc = document())
+    if (auto* doc = currentDocument())
         doc->currentProgram().state = 2;
     data::notifyDataChanged();
     return true;
@@ -520,7 +511,7 @@ bool DeviceCommunicator::onSlotStatus(int module, CZQBMidiMessage& message)
         requestSlotStatus(module, slot + 1);
         return true;
     }
-    if (auto* doc = document())
+    if (auto* doc = currentDocument())
         doc->unitSlots.copyModuleToReceived(module);
     state.slotCounter = 0;
     endTransfer(0);
@@ -626,7 +617,7 @@ bool DeviceCommunicator::onUnitData(int module, CZQBMidiMessage& message)
         startWait();
         return true;
     }
-    if (auto* doc = document())
+    if (auto* doc = currentDocument())
         doc->unitSlots.copyModuleToReceived(module);
     blockBuffer.clear();
     state.slotCounter = 0;
@@ -674,7 +665,7 @@ bool DeviceCommunicator::onReceiveGlobalData(CZQBMidiMessage& message)
         endTransfer(1);
         return false;
     }
-    if (auto* doc = document())
+    if (auto* doc = currentDocument())
     {
         midi::unpackPayload(message.data, message.length, 7, doc->globalRecord.data(), globalRecordSize);
         data::globalRecordToValues(doc->globalRecord.data(), doc->globalValues.data());
@@ -691,7 +682,7 @@ bool DeviceCommunicator::onReceiveGlobalData(CZQBMidiMessage& message)
 
 void DeviceCommunicator::sendCurrentProgram()
 {
-    auto* doc = document();
+    auto* doc = currentDocument();
     // Unlike the device's own editor, this send has a time-out too.
     if (doc == nullptr || !beginTransfer(opSendCurrentProgram, state.perSlotTransfer, titleOf(opSendCurrentProgram)))
         return;
@@ -713,7 +704,7 @@ bool DeviceCommunicator::onSendCurrentProgram(CZQBMidiMessage& message)
     stopWait();
     if (failAcknowledgement(message))
         return false;
-    if (auto* doc = document(); doc != nullptr && (doc->currentProgram().state == 2 || doc->currentProgram().state == 3))
+    if (auto* doc = currentDocument(); doc != nullptr && (doc->currentProgram().state == 2 || doc->currentProgram().state == 3))
         doc->currentProgram().state = 1;
     data::notifyDataChanged();
     endTransfer(0);
@@ -722,7 +713,7 @@ bool DeviceCommunicator::onSendCurrentProgram(CZQBMidiMessage& message)
 
 void DeviceCommunicator::writeGlobalData()
 {
-    auto* doc = document();
+    auto* doc = currentDocument();
     if (doc == nullptr || state.receiveAllRunning.load() || busy.load())
         return;
     if (!beginTransfer(opWriteGlobals, state.perSlotTransfer, titleOf(opWriteGlobals)))
@@ -742,7 +733,7 @@ bool DeviceCommunicator::onWriteGlobalData(CZQBMidiMessage& message)
     // In sync only once the device has taken the values.
     if (auto* h = host())
         h->globalsSynced = true;
-    if (auto* doc = document())
+    if (auto* doc = currentDocument())
         state.sysExChannel = doc->midiChannel();
     endTransfer(0);
     return true;
@@ -764,7 +755,7 @@ void DeviceCommunicator::clearQueues()
 void DeviceCommunicator::sendUnits(int module)
 {
     const auto* info = findModule(module);
-    auto* doc = document();
+    auto* doc = currentDocument();
     if (info == nullptr || doc == nullptr)
         return;
     if (!beginTransfer(sendOperation(info->offset), true, titleOf(sendOperation(info->offset))))
@@ -814,7 +805,7 @@ void DeviceCommunicator::finishSend(int module)
 
 bool DeviceCommunicator::sendNextSwap(int module)
 {
-    auto& bank = document()->unitSlots.working;
+    auto& bank = currentDocument()->unitSlots.working;
     const auto* info = findModule(module);
     while (!swapQueue.empty() && swapQueue.front().from == swapQueue.front().to)
     {
@@ -848,7 +839,7 @@ bool DeviceCommunicator::onSwapAcknowledged(int module, CZQBMidiMessage& message
     }
     listener.dropTransferHandlers();
     const auto* info = findModule(module);
-    auto& bank = document()->unitSlots.working;
+    auto& bank = currentDocument()->unitSlots.working;
     const auto done = swapQueue.front();
     swapQueue.pop_front();
     // The device now holds the record's unit in its own slot.
@@ -886,7 +877,7 @@ bool DeviceCommunicator::onSwapAcknowledged(int module, CZQBMidiMessage& message
 bool DeviceCommunicator::buildLoadClearQueue(int module)
 {
     const auto* info = findModule(module);
-    auto& bank = document()->unitSlots.working;
+    auto& bank = currentDocument()->unitSlots.working;
     loadClearQueue.clear();
     for (int s = 0; s < info->slotCount; ++s)
     {
@@ -903,7 +894,7 @@ void DeviceCommunicator::sendNextLoadOrClear(int module)
     if (loadClearQueue.empty())
         return;
     const int s = loadClearQueue.front();
-    const auto& record = *document()->unitSlots.working.slot(module, s);
+    const auto& record = *currentDocument()->unitSlots.working.slot(module, s);
     startWait();
     if (record.slotState == clearPending)
     {
@@ -941,7 +932,7 @@ bool DeviceCommunicator::onLoadClearAcknowledged(int module, CZQBMidiMessage& me
     if (!loadClearQueue.empty())
     {
         const int s = loadClearQueue.front();
-        auto& record = *document()->unitSlots.working.slot(module, s);
+        auto& record = *currentDocument()->unitSlots.working.slot(module, s);
         if (inFlight == InFlight::clear)
         {
             record.slotIndex = s;
@@ -1012,7 +1003,7 @@ void DeviceCommunicator::handleStatus(int status)
     auto* h = host();
     if (h != nullptr)
         h->closeProgressWindow();
-    if (auto* doc = document())
+    if (auto* doc = currentDocument())
         doc->updateAllProgramSyncStatus();
     data::notifyDataChanged();
     if (auto* view = h != nullptr ? h->getMainComponent() : nullptr)

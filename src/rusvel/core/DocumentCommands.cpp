@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "rusvel/core/ApplicationHost.h"
 #include "rusvel/core/LibraryFile.h"
+#include "rusvel/core/ModuleAccess.h"
 #include "rusvel/core/ModuleState.h"
 #include "rusvel/core/ReceivedData.h"
 #include "rusvel/core/UndoableActions.h"
@@ -23,11 +24,6 @@ std::mutex& proxyLock()
     return lock;
 }
 
-ApplicationHost* host()
-{
-    return ApplicationHost::getInstance();
-}
-
 void clearHistoryAndGlobalsFlag()
 {
     if (auto* h = host())
@@ -37,16 +33,6 @@ void clearHistoryAndGlobalsFlag()
         h->globalsReceived = false;
     }
     application::Rusvel_DataEditStatus::getInstance()->setModified(false);
-}
-
-void postTitleRefresh()
-{
-    juce::MessageManager::callAsync(
-        []
-        {
-            if (auto* h = ApplicationHost::getInstance())
-                h->updateWindowTitle();
-        });
 }
 
 void showWarnings(const std::vector<LibraryWarning>& warnings)
@@ -98,7 +84,7 @@ FileProxy* FileProxy::getInstance()
 void FileProxy::afterSave()
 {
     clearHistoryAndGlobalsFlag();
-    postTitleRefresh();
+    postWindowTitleRefresh();
 }
 
 int FileProxy::save(bool withUnitData)

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "rusvel/core/ApplicationHost.h"
 #include "rusvel/core/DocumentCommands.h"
+#include "rusvel/core/ModuleAccess.h"
 #include "rusvel/core/ModuleState.h"
 #include "rusvel/core/UndoableActions.h"
 #include "rusvel/core/UnitCheck.h"
@@ -14,23 +15,16 @@ namespace tessary_editor::rusvel::program
 {
 namespace
 {
-MainView* view()
+std::vector<int> librarySelectionRows()
 {
-    auto* host = ApplicationHost::getInstance();
-    return host != nullptr ? host->getMainComponent() : nullptr;
-}
-
-std::vector<int> librarySelection()
-{
-    if (auto* v = view())
+    if (auto* v = mainView())
         return v->getLibrarySelection();
     return ui::Rusvel_SelectedProgramStatus::getInstance()->getSelection();
 }
 
 bool performInNewTransaction(juce::UndoableAction* action)
 {
-    auto* host = ApplicationHost::getInstance();
-    auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
+    auto* undo = hostUndoManager();
     if (undo == nullptr)
     {
         delete action;
@@ -76,7 +70,7 @@ int importProgramFile(const juce::File& file)
     if (container == nullptr)
         return unit::errorReadData;
     int slot = -1;
-    const auto selection = librarySelection();
+    const auto selection = librarySelectionRows();
     if (!selection.empty())
         slot = *std::min_element(selection.begin(), selection.end());
     else
@@ -86,7 +80,7 @@ int importProgramFile(const juce::File& file)
     if (slot < 0 || slot >= libraryProgramCount)
         return unit::errorNoFreeProgramSlot;
 
-    if (auto* v = view())
+    if (auto* v = mainView())
         v->selectLibraryRow(slot, false);
     auto program = data::Rusvel_ProgramData::fromRecord(2, static_cast<const uint8_t*>(bytes.getData()),
                                                         size_t(programRecordSize));
@@ -111,7 +105,7 @@ void importProgram()
 
 void exportPrograms()
 {
-    auto* v = view();
+    auto* v = mainView();
     auto* container = data::Container::getInstance();
     if (v == nullptr || container == nullptr || v->getSelectedTab() != 0)
         return;

@@ -1,6 +1,6 @@
 #include "rusvel/core/ReceivedData.h"
 
-#include "rusvel/core/ApplicationHost.h"
+#include "rusvel/core/ModuleAccess.h"
 #include "rusvel/core/ModuleState.h"
 #include "rusvel/core/UndoableActions.h"
 #include "rusvel/core/UnitCheck.h"
@@ -44,8 +44,7 @@ void applyReceivedCurrentProgram(const uint8_t* record)
 {
     auto program = data::Rusvel_ProgramData::fromRecord(1, record, programRecordSize);
     program.updateUnitSyncStatus();
-    auto* host = ApplicationHost::getInstance();
-    if (auto* undo = host != nullptr ? host->getUndoManager() : nullptr)
+    if (auto* undo = hostUndoManager())
     {
         undo->beginNewTransaction();
         undo->perform(new SetCurrentProgramDataAction(program));

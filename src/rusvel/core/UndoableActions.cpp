@@ -1,24 +1,13 @@
 #include "rusvel/core/UndoableActions.h"
 
 #include "rusvel/core/ApplicationHost.h"
+#include "rusvel/core/ModuleAccess.h"
 #include "rusvel/core/ModuleState.h"
 
 namespace tessary_editor::rusvel
 {
 namespace
 {
-data::Document* document()
-{
-    auto* container = data::Container::getInstance();
-    return container != nullptr ? &container->document : nullptr;
-}
-
-MainView* view()
-{
-    auto* host = ApplicationHost::getInstance();
-    return host != nullptr ? host->getMainComponent() : nullptr;
-}
-
 bool editFlag()
 {
     return application::Rusvel_DataEditStatus::getInstance()->isModified();
@@ -39,14 +28,14 @@ void restoreEditFlag(bool before)
 void refreshProgramSyncStatus()
 {
     data::notifyDataChanged();
-    if (auto* doc = document())
+    if (auto* doc = currentDocument())
         doc->updateAllProgramSyncStatus();
 }
 
 bool isModuleInSync(int module)
 {
     const auto* info = findModule(module);
-    auto* doc = document();
+    auto* doc = currentDocument();
     if (info == nullptr || doc == nullptr)
         return true;
     for (int s = 0; s < info->slotCount; ++s)
@@ -58,21 +47,15 @@ bool isModuleInSync(int module)
 void refreshUnitPage(int module)
 {
     data::notifyDataChanged();
-    if (auto* v = view())
+    if (auto* v = mainView())
         v->updateSyncState(module);
 }
 
 void refreshGlobalView()
 {
-    if (auto* v = view())
+    if (auto* v = mainView())
         v->refreshGlobalView();
-    // The title follows asynchronously, as the main component's kind-2 message does.
-    juce::MessageManager::callAsync(
-        []
-        {
-            if (auto* host = ApplicationHost::getInstance())
-                host->updateWindowTitle();
-        });
+    postWindowTitleRefresh();
 }
 } // namespace tessary_editor::rusvel
 
@@ -80,14 +63,14 @@ namespace tessary_editor::rusvel::program
 {
 void SetCurrentProgramDataAction::store(const data::Rusvel_ProgramData& program)
 {
-    auto& current = document()->currentProgram();
+    auto& current = currentDocument()->currentProgram();
     current.assignContent(program);
-    current.updateUnitSyncStatus(document()->unitSlots.working);
+    current.updateUnitSyncStatus(currentDocument()->unitSlots.working);
 }
 
 bool SetCurrentProgramDataAction::perform()
 {
-    auto* doc = document();
+    auto* doc = currentDocument();
     if (doc == nullptr)
         return true;
     oldProgram.assignContent(doc->currentProgram());
@@ -101,7 +84,7 @@ bool SetCurrentProgramDataAction::perform()
 
 bool SetCurrentProgramDataAction::undo()
 {
-    if (document() == nullptr)
+    if (currentDocument() == nullptr)
         return true;
     store(oldProgram);
     restoreEditFlag(editFlagBefore);
@@ -111,7 +94,7 @@ bool SetCurrentProgramDataAction::undo()
 
 bool SetProgramDataAction::perform()
 {
-    auto* doc = document();
+    auto* doc = currentDocument();
     if (doc == nullptr || slot < 0 || slot >= libraryProgramCount)
         return false;
     auto& target = doc->libraryProgram(slot);
@@ -126,7 +109,7 @@ bool SetProgramDataAction::perform()
 
 bool SetProgramDataAction::undo()
 {
-    auto* doc = document();
+    auto* doc = currentDocument();
     if (doc == nullptr || slot < 0 || slot >= libraryProgramCount)
         return false;
     doc->libraryProgram(slot).assignContent(oldProgram);
@@ -140,7 +123,7 @@ namespace tessary_editor::rusvel::global
 {
 bool GlobalValueChangeAction::apply(int value)
 {
-    if (auto* doc = document(); doc != nullptr && valueIndex >= 0 && valueIndex < globalValueCount)
+    if (auto* doc = currentDocument(); doc != nullptr && valueIndex >= 0 && valueIndex < globalValueCount)
         doc->setGlobalValue(valueIndex, value);
     refreshGlobalView();
     return true;
@@ -167,15 +150,15 @@ UnitSlotAction::UnitSlotAction(int unitModule, int32_t slotIndex, const data::Us
 bool UnitSlotAction::inRange() const
 {
     const auto* info = findModule(module);
-    return info != nullptr && document() != nullptr && slot >= 0 && slot < info->slotCount;
+    return info != nullptr && currentDocument() != nullptr && slot >= 0 && slot < info->slotCount;
 }
 
 void UnitSlotAction::afterChange()
 {
     refreshUnitPage(module);
     if (module == oscModule)
-        if (auto* host = ApplicationHost::getInstance())
-            host->commandStatusChanged();
+        if (auto* h = host())
+            h->commandStatusChanged();
     refreshProgramSyncStatus();
 }
 
@@ -183,7 +166,7 @@ bool UnitSlotAction::perform()
 {
     if (!inRange())
         return false;
-    auto& target = *document()->unitSlots.working.slot(module, slot);
+    auto& target = *currentDocument()->unitSlots.working.slot(module, slot);
     oldRecord = target;
     editFlagBefore = editFlag();
     target = newRecord;
@@ -196,7 +179,7 @@ bool UnitSlotAction::undo()
 {
     if (!inRange())
         return false;
-    *document()->unitSlots.working.slot(module, slot) = oldRecord;
+    *currentDocument()->unitSlots.working.slot(module, slot) = oldRecord;
     restoreEditFlag(editFlagBefore);
     afterChange();
     return true;
@@ -204,8 +187,7 @@ bool UnitSlotAction::undo()
 
 bool performSetUnitAction(int module, int32_t slot, const data::UserUnitSlotRecord& record)
 {
-    auto* host = ApplicationHost::getInstance();
-    auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
+    auto* undo = hostUndoManager();
     if (undo == nullptr || findModule(module) == nullptr)
         return false;
     undo->beginNewTransaction();

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "rusvel/core/ApplicationHost.h"
 #include "rusvel/core/DocumentCommands.h"
+#include "rusvel/core/ModuleAccess.h"
 #include "rusvel/core/ModuleState.h"
 #include "rusvel/core/UndoableActions.h"
 #include "rusvel/core/UnitCheck.h"
@@ -14,15 +15,9 @@ namespace tessary_editor::rusvel::unit
 {
 namespace
 {
-MainView* view()
-{
-    auto* host = ApplicationHost::getInstance();
-    return host != nullptr ? host->getMainComponent() : nullptr;
-}
-
 std::vector<int> unitSelection(int module)
 {
-    if (auto* v = view())
+    if (auto* v = mainView())
         return v->getUnitSelection(module);
     return ui::selectedSlotsOfModule(module);
 }
@@ -112,11 +107,11 @@ int importUnitFile(const juce::String& path, int& detail, int selector)
     }
     if (unit.image.isEmpty())
         return errorUserUnitData;
-    auto* host = ApplicationHost::getInstance();
-    if (host == nullptr || host->getServices() == nullptr || !host->getServices()->hasMainWindow())
+    auto* h = host();
+    if (h == nullptr || h->getServices() == nullptr || !h->getServices()->hasMainWindow())
         return errorInvalidModule;
 
-    auto* v = view();
+    auto* v = mainView();
     const int currentTab = v != nullptr ? v->getSelectedTab() : -1;
     const int moduleTab = tabOfModule(m);
     if (v != nullptr && currentTab != moduleTab)
@@ -188,7 +183,7 @@ void importDroppedUnitFiles(const juce::String& path, int slot, int module)
             code = errorUserUnitData;
         if (code == readOk)
         {
-            if (auto* v = view())
+            if (auto* v = mainView())
                 v->selectUnitRow(module, slot);
             storeLocalUnit(module, slot, unit);
         }
@@ -202,7 +197,7 @@ void importDroppedUnitFiles(const juce::String& path, int slot, int module)
 
 void exportUserUnits()
 {
-    auto* v = view();
+    auto* v = mainView();
     auto* container = data::Container::getInstance();
     if (v == nullptr || container == nullptr)
         return;
