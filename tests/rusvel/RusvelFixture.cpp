@@ -1,5 +1,8 @@
 #include "rusvel/RusvelFixture.h"
 
+#include "rusvel/core/DeviceCommunicator.h"
+#include "support/SimulatedRusvel.h"
+#include "support/VirtualMidi.h"
 #include "units/UnitElfLoader.h"
 
 namespace tessary_test::rusvel
@@ -27,6 +30,34 @@ size_t headerOffsetOf(const Bytes& image)
     const tessary_editor::FirmwareSymbol none[] = {{nullptr, 0}};
     tessary_editor::loadUnitElfImage(image.data(), image.size(), none, none, &context, lazy);
     return context != nullptr ? size_t(context->unitHeaderFileOffset) : 0;
+}
+
+ConnectedRusvel::ConnectedRusvel(TestHost& host, const std::string& deviceName)
+{
+    // The client takes the process's MIDI service when it is made: the virtual one.
+    virtualMidiService();
+    midi = std::make_unique<CZQBMidi>();
+    EXPECT_TRUE(midi->createClient(""));
+    communicator = std::make_unique<rv::device_communicator::DeviceCommunicator>(*midi);
+    rv::ApplicationHost::getInstance()->setCommunicator(communicator.get());
+    replaceDevice(host, deviceName);
+}
+
+ConnectedRusvel::~ConnectedRusvel()
+{
+    communicator.reset();
+    midi.reset();
+    device.reset();
+}
+
+void ConnectedRusvel::replaceDevice(TestHost& host, const std::string& deviceName)
+{
+    device = std::make_unique<SimulatedRusvel>(virtualMidiService(), deviceName);
+    host.inPort = juce::String(deviceName) + " - MIDI OUT";
+    host.outPort = juce::String(deviceName) + " - MIDI IN";
+    communicator->reopenMidiPorts();
+    EXPECT_GE(midi->getSourceIndex(), 0);
+    EXPECT_GE(midi->getDestinationIndex(), 0);
 }
 
 void RusvelTest::SetUp()

@@ -76,6 +76,35 @@ public:
     std::vector<int> getUnitSelection(int module) override { return unitSelections[module]; }
 };
 
+} // namespace tessary_test::rusvel
+
+class CZQBMidi;
+namespace tessary_editor::rusvel::device_communicator
+{
+class DeviceCommunicator;
+}
+namespace tessary_test
+{
+class SimulatedRusvel;
+}
+
+namespace tessary_test::rusvel
+{
+// A simulated Rusvel on the virtual MIDI service, the module's own MIDI
+// client with its ports open on it, and the communicator on that client,
+// registered with the module host.
+struct ConnectedRusvel
+{
+    ConnectedRusvel(TestHost& host, const std::string& deviceName);
+    ~ConnectedRusvel();
+    // Replaces the device by a fresh one of another name and reconnects to it.
+    void replaceDevice(TestHost& host, const std::string& deviceName);
+
+    std::unique_ptr<SimulatedRusvel> device;
+    std::unique_ptr<CZQBMidi> midi;
+    std::unique_ptr<rv::device_communicator::DeviceCommunicator> communicator;
+};
+
 // Every test starts from a fresh document, a fresh host and scripted dialogs.
 class RusvelTest : public ::testing::Test
 {

@@ -26,27 +26,20 @@ protected:
     {
         RusvelTest::SetUp();
         dc::WaitThread::setTickLimit(dc::WaitThread::defaultTickLimit);
-        device = std::make_unique<SimulatedRusvel>(virtualMidiService(), "Rusvel " + juce::String(++counter).toStdString());
-        midi = std::make_unique<CZQBMidi>();
-        ASSERT_TRUE(midi->createClient(""));
-        communicator = std::make_unique<dc::DeviceCommunicator>(*midi);
+        connection = std::make_unique<ConnectedRusvel>(host, nextDeviceName());
+        device = connection->device.get();
+        communicator = connection->communicator.get();
         communicator->setObserver(this);
-        moduleHost().setCommunicator(communicator.get());
-        host.inPort = juce::String(device->getPortSpec(0).deviceName) + " - MIDI OUT";
-        host.outPort = juce::String(device->getPortSpec(0).deviceName) + " - MIDI IN";
-        communicator->reopenMidiPorts();
-        ASSERT_GE(midi->getSourceIndex(), 0);
-        ASSERT_GE(midi->getDestinationIndex(), 0);
         document().resetToDefaults();
     }
 
     void TearDown() override
     {
-        communicator.reset();
-        midi.reset();
-        device.reset();
+        connection.reset();
         RusvelTest::TearDown();
     }
+
+    static std::string nextDeviceName() { return "Rusvel " + std::to_string(++counter); }
 
     void transferStepFinished(int operation, int status) override { steps.push_back({operation, status}); }
 
@@ -95,9 +88,9 @@ protected:
     }
 
     static inline int counter = 0;
-    std::unique_ptr<SimulatedRusvel> device;
-    std::unique_ptr<CZQBMidi> midi;
-    std::unique_ptr<dc::DeviceCommunicator> communicator;
+    std::unique_ptr<ConnectedRusvel> connection;
+    SimulatedRusvel* device = nullptr;
+    dc::DeviceCommunicator* communicator = nullptr;
     std::vector<Step> steps;
 };
 } // namespace
@@ -342,10 +335,8 @@ TEST_F(RusvelTransfer, ReplyFaultsGiveTheirStatus)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        device = std::make_unique<SimulatedRusvel>(virtualMidiService(), "Rusvel " + juce::String(++counter).toStdString());
-        host.inPort = juce::String(device->getPortSpec(0).deviceName) + " - MIDI OUT";
-        host.outPort = juce::String(device->getPortSpec(0).deviceName) + " - MIDI IN";
-        communicator->reopenMidiPorts();
+        connection->replaceDevice(host, nextDeviceName());
+        device = connection->device.get();
         c.fault(*device);
         steps.clear();
         const rv::data::Document before = document();
@@ -466,7 +457,7 @@ TEST_F(RusvelTransfer, NoTimeOutAfterTheCommunicatorIsGone)
     dc::WaitThread::setTickLimit(100);
     device->silent = true;
     communicator->receiveOscSlotStatus();
-    communicator.reset();
+    connection->communicator.reset();
     pumpMessages(600);
     EXPECT_TRUE(steps.empty());
 }

@@ -19,23 +19,15 @@ protected:
     {
         RusvelTest::SetUp();
         rv::RusvelDeviceCommunicationProgress::install();
-        device = std::make_unique<SimulatedRusvel>(virtualMidiService(), "Rusvel progress");
-        midi = std::make_unique<CZQBMidi>();
-        ASSERT_TRUE(midi->createClient(""));
-        communicator = std::make_unique<dc::DeviceCommunicator>(*midi);
+        connection = std::make_unique<ConnectedRusvel>(host, "Rusvel progress");
+        device = connection->device.get();
+        communicator = connection->communicator.get();
         communicator->setObserver(this);
-        moduleHost().setCommunicator(communicator.get());
-        host.inPort = "Rusvel progress - MIDI OUT";
-        host.outPort = "Rusvel progress - MIDI IN";
-        communicator->reopenMidiPorts();
     }
 
     void TearDown() override
     {
-        moduleHost().closeProgressWindow();
-        communicator.reset();
-        midi.reset();
-        device.reset();
+        connection.reset();
         rv::ApplicationHost::setProgressWindowFactory(nullptr);
         RusvelTest::TearDown();
     }
@@ -52,9 +44,9 @@ protected:
         return w != nullptr && w->getAlertWindow() != nullptr && w->getAlertWindow()->isVisible();
     }
 
-    std::unique_ptr<SimulatedRusvel> device;
-    std::unique_ptr<CZQBMidi> midi;
-    std::unique_ptr<dc::DeviceCommunicator> communicator;
+    std::unique_ptr<ConnectedRusvel> connection;
+    SimulatedRusvel* device = nullptr;
+    dc::DeviceCommunicator* communicator = nullptr;
     std::vector<int> statuses;
 };
 } // namespace

@@ -11,15 +11,6 @@ namespace tessary_editor::rusvel
 {
 namespace
 {
-std::atomic<ApplicationHost*> hostInstance{nullptr};
-thread_local bool constructing = false;
-
-std::recursive_mutex& hostLock()
-{
-    static std::recursive_mutex lock;
-    return lock;
-}
-
 ApplicationHost::ProgressWindowFactory& progressFactory()
 {
     static ApplicationHost::ProgressWindowFactory factory;
@@ -29,31 +20,19 @@ ApplicationHost::ProgressWindowFactory& progressFactory()
 
 ApplicationHost::~ApplicationHost()
 {
-    ApplicationHost* self = this;
-    hostInstance.compare_exchange_strong(self, nullptr);
+    LockedInstance<ApplicationHost>::forget(this);
     progressWindow.reset();
 }
 
 ApplicationHost* ApplicationHost::getInstance()
 {
-    if (auto* existing = hostInstance.load(std::memory_order_acquire))
-        return existing;
-    std::scoped_lock guard(hostLock());
-    if (auto* existing = hostInstance.load(std::memory_order_acquire))
-        return existing;
-    if (constructing)
-        return nullptr;
-    constructing = true;
-    auto* created = new ApplicationHost();
-    hostInstance.store(created, std::memory_order_release);
-    constructing = false;
-    return created;
+    return LockedInstance<ApplicationHost>::get();
 }
 
 void ApplicationHost::deleteInstance()
 {
-    std::scoped_lock guard(hostLock());
-    delete hostInstance.load();
+    std::scoped_lock guard(LockedInstance<ApplicationHost>::getLock());
+    delete LockedInstance<ApplicationHost>::peek();
 }
 
 void ApplicationHost::setProgressWindowFactory(ProgressWindowFactory factory)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rusvel/core/HostServices.h"
+#include "rusvel/core/RusvelSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -70,6 +71,7 @@ public:
     void commandStatusChanged();
 
 private:
+    friend class LockedInstance<ApplicationHost>;
     ApplicationHost() = default;
 
     MainView* mainView = nullptr;

@@ -13,18 +13,6 @@ const std::array<uint8_t, globalValueBlockSize> defaultGlobalValues{
     0, 1, 1, 0, 1, 0, 0, 1, 0, 0, 15, 0, 0, 1, 0, 0, 1, 1, 0, 1, 1,
 };
 
-namespace
-{
-std::atomic<Container*> instance{nullptr};
-thread_local bool creating = false;
-
-std::recursive_mutex& moduleLock()
-{
-    static std::recursive_mutex lock;
-    return lock;
-}
-} // namespace
-
 Document::Document()
 {
     globalValues = defaultGlobalValues;
@@ -112,24 +100,12 @@ void globalValuesToRecord(const uint8_t* values, uint8_t* record)
 
 Container::~Container()
 {
-    Container* self = this;
-    instance.compare_exchange_strong(self, nullptr);
+    LockedInstance<Container>::forget(this);
 }
 
 Container* Container::getInstance()
 {
-    if (auto* existing = instance.load(std::memory_order_acquire))
-        return existing;
-    std::scoped_lock guard(moduleLock());
-    if (auto* existing = instance.load(std::memory_order_acquire))
-        return existing;
-    if (creating)
-        return nullptr;
-    creating = true;
-    auto* created = new Container();
-    instance.store(created, std::memory_order_release);
-    creating = false;
-    return created;
+    return LockedInstance<Container>::get();
 }
 
 Rusvel_UserOscData& Container::workingOscSlot(const int32_t& index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rusvel/core/ProgramData.h"
+#include "rusvel/core/RusvelSingleton.h"
 
 #include <juce_events/juce_events.h>
 
@@ -64,6 +65,7 @@ public:
     Document document;
 
 private:
+    friend class LockedInstance<Container>;
     Container() = default;
 };
 

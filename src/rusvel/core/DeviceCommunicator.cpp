@@ -190,7 +190,11 @@ DeviceCommunicator::~DeviceCommunicator()
     cancelPendingUpdate();
     listener.clearCallbacks();
     if (auto* h = host(); h != nullptr && h->getCommunicator() == this)
+    {
+        // Its progress window reads this communicator's state.
+        h->closeProgressWindow();
         h->setCommunicator(nullptr);
+    }
 }
 
 void DeviceCommunicator::post(Event event)
@@ -781,6 +785,11 @@ void DeviceCommunicator::sendUnits(int module)
         swapQueue.push_front({from, s});
     }
     swapCount = int(swapQueue.size());
+    continueSend(module);
+}
+
+void DeviceCommunicator::continueSend(int module)
+{
     listener.setReplyHandler([this, module](CZQBMidiMessage& m) { return onSwapAcknowledged(module, m); });
     if (sendNextSwap(module))
         return;
@@ -858,19 +867,7 @@ bool DeviceCommunicator::onSwapAcknowledged(int module, CZQBMidiMessage& message
         }
     swapCount = int(swapQueue.size());
     refreshUnitPage(module);
-
-    listener.setReplyHandler([this, module](CZQBMidiMessage& m) { return onSwapAcknowledged(module, m); });
-    if (sendNextSwap(module))
-        return true;
-    if (buildLoadClearQueue(module))
-    {
-        listener.setReplyHandler([this, module](CZQBMidiMessage& m) { return onLoadClearAcknowledged(module, m); });
-        sendNextLoadOrClear(module);
-        return true;
-    }
-    clearQueues();
-    refreshUnitPage(module);
-    endTransfer(0);
+    continueSend(module);
     return true;
 }
 
@@ -956,12 +953,7 @@ bool DeviceCommunicator::onLoadClearAcknowledged(int module, CZQBMidiMessage& me
         sendNextLoadOrClear(module);
         return true;
     }
-    clearQueues();
-    endTransfer(0);
-    refreshUnitPage(module);
-    if (module == oscModule)
-        if (auto* h = host())
-            h->commandStatusChanged();
+    finishSend(module);
     return true;
 }
 

@@ -210,6 +210,8 @@ private:
     bool onSwapAcknowledged(int module, CZQBMidiMessage& message);
     bool onLoadClearAcknowledged(int module, CZQBMidiMessage& message);
 
+    // The next swap, else the loads and clears, else the end of the send.
+    void continueSend(int module);
     bool sendNextSwap(int module);
     bool buildLoadClearQueue(int module);
     void sendNextLoadOrClear(int module);

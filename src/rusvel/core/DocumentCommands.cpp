@@ -16,14 +16,6 @@ namespace tessary_editor::rusvel::data::file
 {
 namespace
 {
-std::atomic<FileProxy*> proxyInstance{nullptr};
-
-std::mutex& proxyLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
 void clearHistoryAndGlobalsFlag()
 {
     if (auto* h = host())
@@ -67,18 +59,12 @@ void showModuleWarning(const juce::String& key, int module)
 
 FileProxy::~FileProxy()
 {
-    FileProxy* self = this;
-    proxyInstance.compare_exchange_strong(self, nullptr);
+    LockedInstance<FileProxy>::forget(this);
 }
 
 FileProxy* FileProxy::getInstance()
 {
-    if (auto* existing = proxyInstance.load())
-        return existing;
-    std::scoped_lock guard(proxyLock());
-    if (proxyInstance.load() == nullptr)
-        proxyInstance.store(new FileProxy());
-    return proxyInstance.load();
+    return LockedInstance<FileProxy>::get();
 }
 
 void FileProxy::afterSave()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rusvel/core/RusvelSingleton.h"
+
 #include <juce_events/juce_events.h>
 
 namespace tessary_editor::rusvel::data::file
@@ -36,6 +38,7 @@ public:
     void storeReceivedCurrentProgram(const uint8_t* record);
 
 private:
+    friend class LockedInstance<FileProxy>;
     FileProxy() = default;
     void afterSave();
 };

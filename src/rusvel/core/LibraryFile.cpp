@@ -157,6 +157,24 @@ int parseLibrary(const void* bytes, size_t size, Document& document, std::vector
     return libraryOk;
 }
 
+int replaceFileContent(const juce::File& file, const void* data, size_t size)
+{
+    if (file.isDirectory())
+        return libraryOpenFailed;
+    juce::TemporaryFile temporary(file);
+    {
+        juce::FileOutputStream output(temporary.getFile(), 16384);
+        if (!output.openedOk())
+            return libraryOpenFailed;
+        if (size > 0 && !output.write(data, size))
+            return libraryWriteFailed;
+        output.flush();
+        if (output.getStatus().failed())
+            return libraryWriteFailed;
+    }
+    return temporary.overwriteTargetFileWithTemporary() ? libraryOk : libraryWriteFailed;
+}
+
 int writeLibraryFile(const juce::File& file, bool includeUnitData)
 {
     auto* container = Container::getInstance();
@@ -165,19 +183,7 @@ int writeLibraryFile(const juce::File& file, bool includeUnitData)
     const auto library = buildLibrary(container->document, includeUnitData);
     if (library.isEmpty())
         return libraryWriteFailed;
-
-    juce::TemporaryFile temporary(file);
-    {
-        juce::FileOutputStream output(temporary.getFile(), 16384);
-        if (!output.openedOk())
-            return libraryOpenFailed;
-        if (!output.write(library.getData(), library.getSize()))
-            return libraryWriteFailed;
-        output.flush();
-        if (output.getStatus().failed())
-            return libraryWriteFailed;
-    }
-    return temporary.overwriteTargetFileWithTemporary() ? libraryOk : libraryWriteFailed;
+    return replaceFileContent(file, library.getData(), library.getSize());
 }
 
 int readLibraryFile(const juce::File& file, std::vector<LibraryWarning>* warnings)

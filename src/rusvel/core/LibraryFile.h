@@ -41,6 +41,11 @@ struct LibraryWarning
 // 50 entries, every unit image checked. 0 or 3.
 int parseLibrary(const void* bytes, size_t size, Document& document, std::vector<LibraryWarning>* warnings = nullptr);
 
+// Writes the bytes to a temporary file beside `file` and puts it in place
+// only when all of them were written, so a failed write leaves the old file.
+// 0, 2 (cannot be opened) or 4 (a write failed).
+int replaceFileContent(const juce::File& file, const void* data, size_t size);
+
 // Writes the Container's document to a temporary file beside `file` and puts
 // it in place only when the whole write succeeded. 0, 2 or 4.
 int writeLibraryFile(const juce::File& file, bool includeUnitData);

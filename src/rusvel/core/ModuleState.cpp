@@ -6,31 +6,14 @@
 
 namespace tessary_editor::rusvel::data
 {
-namespace
-{
-std::atomic<Rusvel_DataChangeBroadcaster*> broadcaster{nullptr};
-std::mutex& broadcasterLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-} // namespace
-
 Rusvel_DataChangeBroadcaster::~Rusvel_DataChangeBroadcaster()
 {
-    Rusvel_DataChangeBroadcaster* self = this;
-    broadcaster.compare_exchange_strong(self, nullptr);
+    LockedInstance<Rusvel_DataChangeBroadcaster>::forget(this);
 }
 
 Rusvel_DataChangeBroadcaster* Rusvel_DataChangeBroadcaster::getInstance()
 {
-    if (auto* existing = broadcaster.load())
-        return existing;
-    // Reply handling may reach it first from another thread.
-    std::scoped_lock guard(broadcasterLock());
-    if (broadcaster.load() == nullptr)
-        broadcaster.store(new Rusvel_DataChangeBroadcaster());
-    return broadcaster.load();
+    return LockedInstance<Rusvel_DataChangeBroadcaster>::get();
 }
 
 void Rusvel_DataChangeBroadcaster::handleAsyncUpdate()
@@ -46,30 +29,14 @@ void notifyDataChanged()
 
 namespace tessary_editor::rusvel::application
 {
-namespace
-{
-std::atomic<Rusvel_DataEditStatus*> editStatus{nullptr};
-std::mutex& editStatusLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-} // namespace
-
 Rusvel_DataEditStatus::~Rusvel_DataEditStatus()
 {
-    Rusvel_DataEditStatus* self = this;
-    editStatus.compare_exchange_strong(self, nullptr);
+    LockedInstance<Rusvel_DataEditStatus>::forget(this);
 }
 
 Rusvel_DataEditStatus* Rusvel_DataEditStatus::getInstance()
 {
-    if (auto* existing = editStatus.load())
-        return existing;
-    std::scoped_lock guard(editStatusLock());
-    if (editStatus.load() == nullptr)
-        editStatus.store(new Rusvel_DataEditStatus());
-    return editStatus.load();
+    return LockedInstance<Rusvel_DataEditStatus>::get();
 }
 
 void Rusvel_DataEditStatus::setModified(bool value)

@@ -34,6 +34,7 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster*) override { triggerAsyncUpdate(); }
 
 private:
+    friend class LockedInstance<Rusvel_DataChangeBroadcaster>;
     Rusvel_DataChangeBroadcaster() = default;
 };
 
@@ -64,6 +65,7 @@ public:
     void handleAsyncUpdate() override;
 
 private:
+    friend class LockedInstance<Rusvel_DataEditStatus>;
     Rusvel_DataEditStatus() = default;
     bool modified = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "rusvel/core/ApplicationHost.h"
 #include "rusvel/core/DocumentCommands.h"
+#include "rusvel/core/LibraryFile.h"
 #include "rusvel/core/ModuleAccess.h"
 #include "rusvel/core/ModuleState.h"
 #include "rusvel/core/UndoableActions.h"
@@ -135,21 +136,9 @@ void exportPrograms()
         if (chosen == juce::File())
             continue;
         const auto& program = container->document.libraryProgram(row);
-        juce::TemporaryFile temporary(chosen);
-        bool written = false;
-        {
-            juce::FileOutputStream output(temporary.getFile(), 16384);
-            if (!output.openedOk())
-            {
-                data::file::showFileErrorAlert("file_error_open");
-                continue;
-            }
-            written = output.write(program.record.data(), size_t(programRecordSize));
-            output.flush();
-            written = written && output.getStatus().wasOk();
-        }
-        if (!written || !temporary.overwriteTargetFileWithTemporary())
-            data::file::showFileErrorAlert("file_error_write");
+        const int code = data::file::replaceFileContent(chosen, program.record.data(), size_t(programRecordSize));
+        if (code != 0)
+            data::file::showFileErrorAlert(data::file::fileErrorKey(code));
     }
 }
 } // namespace tessary_editor::rusvel::program

@@ -24,6 +24,15 @@ Bytes packedDump(int channel, uint8_t function, const uint8_t* raw, int rawLengt
     message.push_back(0xF7);
     return message;
 }
+
+Bytes withParameters(int channel, uint8_t function, std::initializer_list<int> parameters)
+{
+    auto message = vendorHead(channel, function);
+    for (int parameter : parameters)
+        message.push_back(uint8_t(parameter & 0x7F));
+    message.push_back(0xF7);
+    return message;
+}
 } // namespace
 
 Bytes identityRequest()
@@ -33,28 +42,17 @@ Bytes identityRequest()
 
 Bytes vendorRequest(int channel, uint8_t function)
 {
-    auto message = vendorHead(channel, function);
-    message.push_back(0xF7);
-    return message;
+    return withParameters(channel, function, {});
 }
 
 Bytes slotRequest(int channel, uint8_t function, int module, int slot)
 {
-    auto message = vendorHead(channel, function);
-    message.push_back(uint8_t(module & 0x7F));
-    message.push_back(uint8_t(slot & 0x7F));
-    message.push_back(0xF7);
-    return message;
+    return withParameters(channel, function, {module, slot});
 }
 
 Bytes slotSwapMessage(int channel, int module, int from, int to)
 {
-    auto message = vendorHead(channel, slotSwap);
-    message.push_back(uint8_t(module & 0x7F));
-    message.push_back(uint8_t(from & 0x7F));
-    message.push_back(uint8_t(to & 0x7F));
-    message.push_back(0xF7);
-    return message;
+    return withParameters(channel, slotSwap, {module, from, to});
 }
 
 Bytes currentProgramDumpMessage(int channel, const uint8_t* record)

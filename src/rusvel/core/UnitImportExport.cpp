@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "rusvel/core/ApplicationHost.h"
 #include "rusvel/core/DocumentCommands.h"
+#include "rusvel/core/LibraryFile.h"
 #include "rusvel/core/ModuleAccess.h"
 #include "rusvel/core/ModuleState.h"
 #include "rusvel/core/UndoableActions.h"
@@ -240,21 +241,9 @@ void exportUserUnits()
         if (chosen == juce::File())
             continue;
         const auto& image = bank.slot(module, row)->image;
-        juce::TemporaryFile temporary(chosen);
-        bool written = false;
-        {
-            juce::FileOutputStream output(temporary.getFile(), 16384);
-            if (!output.openedOk())
-            {
-                showUnitErrorAlert("file_error_open");
-                continue;
-            }
-            written = output.write(image.getData(), image.getSize());
-            output.flush();
-            written = written && output.getStatus().wasOk();
-        }
-        if (!written || !temporary.overwriteTargetFileWithTemporary())
-            showUnitErrorAlert("file_error_write");
+        const int code = data::file::replaceFileContent(chosen, image.getData(), image.getSize());
+        if (code != 0)
+            showUnitErrorAlert(data::file::fileErrorKey(code));
     }
 }
 } // namespace tessary_editor::rusvel::unit

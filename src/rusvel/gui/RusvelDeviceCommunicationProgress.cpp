@@ -4,9 +4,9 @@
 
 namespace tessary_editor::rusvel
 {
-RusvelDeviceCommunicationProgress::RusvelDeviceCommunicationProgress(
-    const juce::String& title, device_communicator::DeviceCommunicator* source)
-    : juce::ThreadWithProgressWindow(title, true, false, 10000), communicator(source)
+RusvelDeviceCommunicationProgress::RusvelDeviceCommunicationProgress(const juce::String& title,
+                                                                     FractionSource source)
+    : juce::ThreadWithProgressWindow(title, true, false, 10000), fraction(std::move(source))
 {
     if (auto* window = getAlertWindow())
         window->setLookAndFeel(&lookAndFeel);
@@ -23,7 +23,7 @@ void RusvelDeviceCommunicationProgress::run()
 {
     while (!threadShouldExit())
     {
-        const auto [a, b] = communicator != nullptr ? communicator->progressFraction() : std::pair{1, 1};
+        const auto [a, b] = fraction ? fraction() : std::pair{1, 1};
         setProgress(b != 0 ? double(a) / double(b) : 1.0);
         if (a == b)
         {
@@ -41,8 +41,11 @@ void RusvelDeviceCommunicationProgress::install()
         {
             const juce::MessageManagerLock lock;
             auto* host = ApplicationHost::getInstance();
+            auto* communicator = host != nullptr ? host->getCommunicator() : nullptr;
             return std::make_unique<RusvelDeviceCommunicationProgress>(
-                title, host != nullptr ? host->getCommunicator() : nullptr);
+                title,
+                [communicator]
+                { return communicator != nullptr ? communicator->progressFraction() : std::pair{1, 1}; });
         });
 }
 } // namespace tessary_editor::rusvel

@@ -5,13 +5,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 namespace tessary_editor::rusvel
 {
-namespace device_communicator
-{
-class DeviceCommunicator;
-}
-
 // Draws everything as the common look and feel does, but no labels.
 class RusvelProgressLookAndFeel : public CommonLookAndFeel
 {
@@ -24,7 +21,9 @@ public:
 class RusvelDeviceCommunicationProgress : public juce::ThreadWithProgressWindow, public ProgressWindow
 {
 public:
-    RusvelDeviceCommunicationProgress(const juce::String& title, device_communicator::DeviceCommunicator* source);
+    // `fraction` gives the bar as a / b; the window ends itself when a equals b.
+    using FractionSource = std::function<std::pair<int, int>()>;
+    RusvelDeviceCommunicationProgress(const juce::String& title, FractionSource fraction);
     ~RusvelDeviceCommunicationProgress() override;
 
     void run() override;
@@ -34,7 +33,7 @@ public:
     static void install();
 
 private:
-    device_communicator::DeviceCommunicator* communicator;
+    FractionSource fraction;
     RusvelProgressLookAndFeel lookAndFeel;
 };
 } // namespace tessary_editor::rusvel
