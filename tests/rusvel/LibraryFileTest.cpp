@@ -224,6 +224,11 @@ TEST_F(RusvelLibrary, BrokenFilesLeaveTheDocumentUntouched)
     shortPrograms[0].second.setSize(67063);
     expectRefusedUntouched(libraryWithEntries(shortPrograms), 3);
 
+    // An entry that would inflate past what any library holds is not inflated.
+    auto bomb = entries;
+    bomb[5].second = juce::MemoryBlock(2 * 1024 * 1024, true);
+    expectRefusedUntouched(libraryWithEntries(bomb), 3);
+
     auto shortGlobals = entries;
     shortGlobals[49].second.setSize(47);
     expectRefusedUntouched(libraryWithEntries(shortGlobals), 3);

@@ -263,6 +263,31 @@ TEST_F(RusvelTransfer, OneChainAtATime)
     EXPECT_EQ(device->getReceived().size(), 1u) << "only the identity request went out";
 }
 
+TEST_F(RusvelTransfer, ModuleReceiveAsksForUnitDataAndSendAllForTheWrite)
+{
+    device->setSlot(1, 6, unitFixture("modfx"));
+    dialogs.answerButton(1); // No: slot status only
+    communicator->receiveUnits(1);
+    ASSERT_TRUE(waitForSteps(1));
+    EXPECT_EQ(steps[0].operation, 5);
+    EXPECT_EQ(working(1, 6).slotState, rv::effectOnDevice);
+
+    dialogs.answerButton(0); // Yes: unit data
+    communicator->receiveUnits(1);
+    ASSERT_TRUE(waitForSteps(2));
+    EXPECT_EQ(steps[1].operation, 9);
+    EXPECT_EQ(working(1, 6).slotState, rv::loaded);
+
+    // With the write warning on, Cancel starts nothing.
+    host.preferences.warningBeforeWriting = true;
+    dialogs.answerButton(1);
+    device->clearReceived();
+    communicator->sendAllData();
+    EXPECT_FALSE(communicator->isBusy());
+    pumpMessages(100);
+    EXPECT_TRUE(device->getReceived().empty());
+}
+
 TEST_F(RusvelTransfer, CancellingTheQuestionSendsNothing)
 {
     dialogs.answerButton(2);

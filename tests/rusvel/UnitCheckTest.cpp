@@ -140,6 +140,30 @@ TEST(RusvelUnitCheck, LoaderSizeAndRelocationFailures)
     EXPECT_EQ(check(huge, 4, 4).code, 34);
 }
 
+TEST(RusvelUnitCheck, AHeaderIsTakenOnlyFromTheFile)
+{
+    tessary_editor::setUnitLoaderConsoleOutput(false);
+    // The header segment moved to the file's end with only 100 file bytes:
+    // the unit loads, but 408 header bytes are not in the file.
+    auto osc = unitFixture("osc");
+    const uint32_t phoff = rv::readLE32(osc.data() + 28);
+    const int phnum = osc[44] | osc[45] << 8;
+    int loads = 0;
+    for (int i = 0; i < phnum; ++i)
+    {
+        uint8_t* ph = osc.data() + phoff + 32 * i;
+        if (rv::readLE32(ph) != 1 || ++loads != 2)
+            continue;
+        const uint32_t vaddr = rv::readLE32(ph + 8), align = std::max<uint32_t>(rv::readLE32(ph + 28), 1);
+        uint32_t offset = uint32_t(osc.size()) - 100;
+        offset -= (offset - vaddr % align) % align;
+        rv::writeLE32(ph + 4, offset);
+        rv::writeLE32(ph + 16, 100);
+    }
+    ASSERT_EQ(loads, 3);
+    EXPECT_EQ(check(osc, 4, 4).code, 30);
+}
+
 TEST(RusvelUnitCheck, AFailedCheckLeavesTheTargetAlone)
 {
     tessary_editor::rusvel_data::Rusvel_UserUnitData target;

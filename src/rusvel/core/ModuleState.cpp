@@ -2,6 +2,7 @@
 
 #include "rusvel/core/RusvelTypes.h"
 
+#include <cstdio>
 #include <mutex>
 
 namespace tessary_editor::rusvel::data
@@ -67,6 +68,18 @@ std::vector<int> selectedSlotsOfModule(int module)
         case revFXModule: return Rusvel_SelectedUserRevFXStatus::getInstance()->getSelection();
         default: return {};
     }
+}
+
+void printSelection(const std::vector<int>& rows)
+{
+    int ranges = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (i == 0 || rows[i] != rows[i - 1] + 1)
+            ++ranges;
+    std::printf("selection size %d \n", int(rows.size()));
+    std::printf("selection range %d \n", ranges);
+    for (int row : rows)
+        std::printf("selection %d \n", row);
 }
 
 namespace

@@ -133,6 +133,8 @@ using Rusvel_SelectedUserRevFXStatus = SelectionStatus<RevFXSelectionTag>;
 
 // The selection of a module's unit table (1 to 4), or the program table for 0.
 std::vector<int> selectedSlotsOfModule(int module);
+// The selection's diagnostic lines: its size, its number of ranges, then each row.
+void printSelection(const std::vector<int>& ascendingRows);
 
 class Rusvel_ModalDialogStateObserver
 {

@@ -10,7 +10,6 @@
 #include "rusvel/core/UnitCheck.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace tessary_editor::rusvel::program
 {
@@ -114,9 +113,7 @@ void exportPrograms()
     if (selection.empty())
         return;
     std::sort(selection.begin(), selection.end());
-    std::printf("selection size %d \n", int(selection.size()));
-    for (int row : selection)
-        std::printf("selection %d \n", row);
+    ui::printSelection(selection);
 
     for (int row : selection)
         if (container->document.libraryProgram(row).state == 0)

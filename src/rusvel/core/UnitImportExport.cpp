@@ -10,7 +10,6 @@
 #include "rusvel/core/UnitCheck.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace tessary_editor::rusvel::unit
 {
@@ -210,11 +209,7 @@ void exportUserUnits()
         return;
     std::sort(selection.begin(), selection.end());
     if (module == oscModule)
-    {
-        std::printf("selection size %d \n", int(selection.size()));
-        for (int row : selection)
-            std::printf("selection %d \n", row);
-    }
+        ui::printSelection(selection);
     auto& bank = container->document.unitSlots.working;
     for (int row : selection)
     {
