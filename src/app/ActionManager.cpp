@@ -175,12 +175,7 @@ void ActionManager::getAllCommands(juce::Array<juce::CommandID>& commands)
 void ActionManager::setCommandInfo(juce::ApplicationCommandInfo& info, const juce::String& nameKey,
                                    const juce::String& categoryKey, int keyCode, juce::ModifierKeys modifiers)
 {
-    info.shortName = getLocalisedText(nameKey);
-    info.description = {};
-    info.categoryName = getLocalisedText(categoryKey);
-    info.flags = 0;
-    if (keyCode != 0)
-        info.addDefaultKeypress(keyCode, modifiers);
+    EditCommands::setCommandInfo(info, nameKey, categoryKey, keyCode, modifiers);
 }
 
 void ActionManager::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)

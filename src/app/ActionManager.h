@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/EditorCommands.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -23,10 +25,10 @@ public:
         fileSaveGlobalDumpSysEx = 0x107,
         editUndo = 0x200,
         editRedo = 0x201,
-        editCut = 0x202,
-        editCopy = 0x203,
-        editPaste = 0x204,
-        editClear = 0x205,
+        editCut = EditCommands::cut,
+        editCopy = EditCommands::copy,
+        editPaste = EditCommands::paste,
+        editClear = EditCommands::clear,
         receiveSceneSet = 0x300,
         writeSceneSet = 0x301,
         receiveSceneData = 0x302,

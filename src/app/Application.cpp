@@ -103,7 +103,7 @@ bool Application::createHostAndManagers()
 
     // Its construction opens the MIDI client, shows the MIDI alert when that
     // fails, and registers it with the message bus.
-    host->setMasterConnectionManager(std::make_unique<MasterConnectionManager>());
+    host->setMasterConnectionManager(std::make_unique<MasterConnectionManager>(host));
     const bool connectionReady = host->getMasterConnectionManager()->isClientReady();
 
     host->setUpCommandsAndMenus();

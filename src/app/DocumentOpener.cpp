@@ -159,7 +159,7 @@ void DocumentOpener::handleSceneFileDropped(int sceneIndex, juce::String* path)
         return;
 
     undo->beginNewTransaction("SceneDataFileDropped");
-    undo->perform(new SetSceneDataAction(sceneIndex, read.get()), "SceneDataFileDropped");
+    undo->perform(new SetSceneDataAction(environment, sceneIndex, read.get()), "SceneDataFileDropped");
     dataCenter->setCurrentScene(sceneIndex);
     postBroadcastMessage(Message4Param::dataChanged);
 }

@@ -14,6 +14,7 @@
 #include "base/MessageEngine.h"
 #include "base/PlatformLanguage.h"
 #include "base/PreferencesData.h"
+#include "editor/EditAreaPresenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/SupportedModels.h"
@@ -74,6 +75,7 @@ Host::Host()
     LicensePageAccessController::acquire();
     trace("acquire LicensePageAccessController");
 
+    EditorContext::install(this);
     documentOpener = std::make_unique<DocumentOpener>(*this);
     if (auto* engine = MessageEngine::getInstance())
         engine->addListener(this);
@@ -109,6 +111,8 @@ Host::~Host()
     documentOpener.reset();
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
+    if (EditorContext::get() == this)
+        EditorContext::install(nullptr);
     trace("unregister Host");
 
     LicensePageAccessController::release();
@@ -172,6 +176,8 @@ void Host::setMasterGuiManager(std::unique_ptr<MasterGuiManager> manager)
 void Host::setMasterConnectionManager(std::unique_ptr<MasterConnectionManager> manager)
 {
     connectionManager = std::move(manager);
+    if (connectionManager != nullptr && connectionManager->getDelegate() == nullptr)
+        connectionManager->setDelegate(this);
 }
 
 void Host::setCommandManager(std::unique_ptr<juce::ApplicationCommandManager> manager)
@@ -206,7 +212,55 @@ void Host::setUndoManager(std::unique_ptr<juce::UndoManager> manager)
 
 void Host::replaceDeviceEnvironment(std::unique_ptr<DeviceEnvironment> environment)
 {
+    // Undo steps hold the document they were made on.
+    if (undoManager != nullptr && environment != deviceEnvironment &&
+        (undoManager->canUndo() || undoManager->canRedo()))
+        undoManager->clearUndoHistory();
     deviceEnvironment = std::move(environment);
+}
+
+void Host::showEditPage(GuiController& controller, int commonEditType,
+                        const juce::Array<ParameterInformation*>& selected)
+{
+    if (guiManager != nullptr && guiManager->isClassicEditorShown())
+        if (auto* presenter = EditAreaPresenter::getCurrent())
+            presenter->showEditPageFor(controller, commonEditType, selected);
+}
+
+juce::ApplicationCommandTarget* Host::getApplicationCommandTarget() const
+{
+    return actionManager.get();
+}
+
+bool Host::areCommandsBlocked() const
+{
+    return actionManager != nullptr && actionManager->isBlocked();
+}
+
+void Host::showGlobalEditOverlay()
+{
+    if (guiManager != nullptr)
+        guiManager->showGlobalEditOverlay();
+}
+
+TransferDocument* Host::getTransferDocument()
+{
+    return deviceEnvironment.get();
+}
+
+bool Host::confirmDeviceWrite()
+{
+    return guiManager != nullptr && guiManager->confirmDeviceWrite(guiManager->isClassicEditorShown());
+}
+
+bool Host::runConnectionCommand(const DeviceId& device, ConnectionCommandBase* command)
+{
+    return guiManager != nullptr && guiManager->runConnectionCommand(deviceEnvironment.get(), device, command);
+}
+
+void Host::showError(const juce::String& key)
+{
+    showErrorDialog(key);
 }
 
 void Host::setPendingComponent(std::unique_ptr<juce::Component> component)

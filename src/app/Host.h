@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/CZQBSingleton.h"
+#include "editor/EditorCommands.h"
+#include "framework/EditorContext.h"
+#include "midi/ConnectionDelegate.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -23,8 +26,15 @@ class ParameterLookAndFeel;
 // reverse; it owns the managers (created by Application::initialise), the undo
 // manager, the current device environment and the default look and feel.
 // Reach it with Host::getInstance() and check for null: it does not exist
-// before start-up or after shut-down. Message thread only.
-class Host : public CZQBSingleton<Host>, public juce::MessageListener, public juce::ChangeListener
+// before start-up or after shut-down. Message thread only. The layers below
+// the application reach it only as their EditorContext (installed for the
+// host's lifetime) and as the connection manager's delegate.
+class Host : public CZQBSingleton<Host>,
+             public juce::MessageListener,
+             public juce::ChangeListener,
+             public EditorContext,
+             public EditorCommandContext,
+             public ConnectionDelegate
 {
 public:
     Host();
@@ -73,11 +83,11 @@ public:
     // Managers; null until Application::initialise has stored them.
     MasterGuiManager* getMasterGuiManager() const { return guiManager.get(); }
     MasterConnectionManager* getMasterConnectionManager() const { return connectionManager.get(); }
-    juce::ApplicationCommandManager* getCommandManager() const { return commandManager.get(); }
+    juce::ApplicationCommandManager* getCommandManager() const override { return commandManager.get(); }
     ActionManager* getActionManager() const { return actionManager.get(); }
     MenuBarManager* getMenuBarManager() const { return menuBar.get(); }
     FileManager* getFileManager() const { return fileManager.get(); }
-    juce::UndoManager* getUndoManager() const { return undoManager.get(); }
+    juce::UndoManager* getUndoManager() const override { return undoManager.get(); }
 
     void setMasterGuiManager(std::unique_ptr<MasterGuiManager> manager);
     void setMasterConnectionManager(std::unique_ptr<MasterConnectionManager> manager);
@@ -89,7 +99,26 @@ public:
 
     // The current model's environment; null when no device was chosen.
     DeviceEnvironment* getDeviceEnvironment() const { return deviceEnvironment.get(); }
+
+    // EditorContext.
+    DeviceEnvironment* getCurrentEnvironment() const override { return deviceEnvironment.get(); }
+    void showEditPage(GuiController& controller, int commonEditType,
+                      const juce::Array<ParameterInformation*>& selected) override;
+
+    // EditorCommandContext: the action manager and the GUI manager's overlay.
+    juce::ApplicationCommandTarget* getApplicationCommandTarget() const override;
+    bool areCommandsBlocked() const override;
+    void showGlobalEditOverlay() override;
+
+    // ConnectionDelegate: the current environment, the GUI manager's write
+    // question and transfer run, and the error alert.
+    TransferDocument* getTransferDocument() override;
+    bool confirmDeviceWrite() override;
+    bool runConnectionCommand(const DeviceId& device, ConnectionCommandBase* command) override;
+    void showError(const juce::String& key) override;
     // Deletes the current environment and keeps the new one (may be null).
+    // The undo history refers to the old document, so it is cleared when the
+    // environment changes.
     void replaceDeviceEnvironment(std::unique_ptr<DeviceEnvironment> environment);
 
     // Boot state.

@@ -6,6 +6,7 @@
 #include "app/Host.h"
 #include "base/CZQBResource.h"
 #include "base/MessageEngine.h"
+#include "editor/ConnectionRun.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GuiController.h"
 #include "gui/AboutPageComponent.h"
@@ -302,8 +303,8 @@ bool MasterGuiManager::runConnectionCommand(DeviceEnvironment* environment, cons
         return false;
     BusyScope scope(*this);
     const bool succeeded =
-        connection->runConnection(environment, deviceId, command, mainWindow,
-                                  [this](ConnectionDialog* dialog) { runningDialog = dialog; });
+        runConnection(*connection, environment, deviceId, command, mainWindow,
+                      [this](ConnectionDialog* dialog) { runningDialog = dialog; });
     runningDialog = nullptr;
     return succeeded;
 }

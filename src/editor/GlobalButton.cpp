@@ -1,12 +1,12 @@
 #include "editor/GlobalButton.h"
 
-#include "app/Host.h"
 #include "base/ColorTable.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/FileDragSource.h"
 #include "editor/SceneSelectButtonComponent.h"
 #include "framework/CurrentDeviceEnvironment.h"
-#include "gui/BrowserComponent.h"
+#include "framework/EditorContext.h"
 
 GlobalButton::GlobalButton() : juce::TextButton("Global") {}
 
@@ -22,7 +22,7 @@ void GlobalButton::paintButton(juce::Graphics& g, bool, bool shouldDrawButtonAsD
 juce::String GlobalButton::findLoadable(const juce::StringArray& paths)
 {
     const auto model = getCurrentModelIndex();
-    if (Host::getInstance() == nullptr || !model.has_value())
+    if (EditorContext::get() == nullptr || !model.has_value())
         return {};
     for (const auto& path : paths)
         if (SceneSelectButtonComponent::isLoadableFile(path, 1, *model))
@@ -32,13 +32,7 @@ juce::String GlobalButton::findLoadable(const juce::StringArray& paths)
 
 juce::String GlobalButton::browserFileOf(const SourceDetails& details)
 {
-    auto* source = details.sourceComponent.get();
-    if (source == nullptr || details.description.toString() != BrowserComponent::dragDescription)
-        return {};
-    auto* browser = dynamic_cast<BrowserComponent*>(source);
-    if (browser == nullptr)
-        browser = source->findParentComponentOfClass<BrowserComponent>();
-    return browser != nullptr ? browser->getSelectedFile().getFullPathName() : juce::String();
+    return FileDragSource::fileOf(details).getFullPathName();
 }
 
 bool GlobalButton::isInterestedInDragSource(const SourceDetails& details)

@@ -1,6 +1,5 @@
 #include "editor/GlobalEditComponent.h"
 
-#include "app/Host.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
@@ -31,7 +30,7 @@ void GlobalEditComponent::handleMessage(const juce::Message& message)
 
 void GlobalEditComponent::setGlobalValue(int parameterId, int value)
 {
-    auto* environment = Host::getInstance() != nullptr ? getCurrentDeviceEnvironment() : nullptr;
+    auto* environment = getCurrentDeviceEnvironment();
     if (environment == nullptr)
         return;
     auto* accessor = environment->getGlobalDataAccessor();

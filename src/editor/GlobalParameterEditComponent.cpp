@@ -1,6 +1,5 @@
 #include "editor/GlobalParameterEditComponent.h"
 
-#include "app/Host.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
@@ -40,7 +39,7 @@ void GlobalParameterEditComponent::setGlobalParameter(int parameterId, int value
 
 void GlobalParameterEditComponent::setGlobalParameterOf(int group, int element, int parameterId, int value)
 {
-    auto* environment = Host::getInstance() != nullptr ? getCurrentDeviceEnvironment() : nullptr;
+    auto* environment = getCurrentDeviceEnvironment();
     if (environment == nullptr)
         return;
     auto* accessor = environment->getGlobalParameterDataAccessor();

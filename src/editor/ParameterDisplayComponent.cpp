@@ -1,11 +1,11 @@
 #include "editor/ParameterDisplayComponent.h"
 
-#include "app/Host.h"
 #include "base/CZQBResource.h"
 #include "editor/ParameterDisplayComponentHolder.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/EditorContext.h"
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayOperator.h"
 #include "framework/SceneData.h"
@@ -41,11 +41,6 @@ bool mayJoinLastStep(const ParameterDisplayComponent* cell, juce::UndoManager& u
            undo.getCurrentTransactionName() == wheelActionName;
 }
 
-juce::UndoManager* undoManager()
-{
-    auto* host = Host::getInstance();
-    return host != nullptr ? host->getUndoManager() : nullptr;
-}
 } // namespace
 
 ParameterDisplayComponent::ParameterDisplayComponent(int x, int y, ParameterDisplayComponentHolder* owner,
@@ -92,7 +87,7 @@ juce::StringArray ParameterDisplayComponent::getDisplayStrings() const
 
 void ParameterDisplayComponent::paint(juce::Graphics& g)
 {
-    if (Host::getInstance() == nullptr || getCurrentDeviceEnvironment() == nullptr)
+    if (EditorContext::get() == nullptr || getCurrentDeviceEnvironment() == nullptr)
         return;
 
     const auto lines = getDisplayStrings();
@@ -163,7 +158,7 @@ void ParameterDisplayComponent::mouseDrag(const juce::MouseEvent&)
 void ParameterDisplayComponent::publishSelection(ParameterDisplayComponentHolder* cells)
 {
     auto* environment = getCurrentDeviceEnvironment();
-    if (cells == nullptr || Host::getInstance() == nullptr || environment == nullptr ||
+    if (cells == nullptr || EditorContext::get() == nullptr || environment == nullptr ||
         environment->getGuiController() == nullptr)
         return;
     auto* controller = environment->getGuiController();
@@ -188,7 +183,7 @@ void ParameterDisplayComponent::mouseWheelMove(const juce::MouseEvent&, const ju
 void ParameterDisplayComponent::stepValue(float deltaY)
 {
     auto* environment = getCurrentDeviceEnvironment();
-    auto* undo = undoManager();
+    auto* undo = getEditorUndoManager();
     if (deltaY == 0.0f || environment == nullptr || undo == nullptr)
         return;
     auto* dataCenter = environment->getDataCenter();
@@ -216,7 +211,7 @@ void ParameterDisplayComponent::stepValue(float deltaY)
     if (next == current)
         return;
 
-    auto* action = new SetParameterAction(dataCenter->getCurrentScene(), control->group, control->element,
+    auto* action = new SetParameterAction(getCurrentDeviceEnvironment(), dataCenter->getCurrentScene(), control->group, control->element,
                                           parameter, next);
     // A step joins the open window's transaction only when that transaction
     // is still this cell's own; a step never folds into another edit.
@@ -259,7 +254,7 @@ void ParameterDisplayComponent::itemDropped(const SourceDetails& details)
 void ParameterDisplayComponent::copyControllerTo(ParameterDisplayComponent& target)
 {
     auto* environment = getCurrentDeviceEnvironment();
-    auto* undo = undoManager();
+    auto* undo = getEditorUndoManager();
     auto* from = getInformationOf(this);
     auto* to = getInformationOf(&target);
     if (environment == nullptr || undo == nullptr || from == nullptr || to == nullptr)
@@ -270,14 +265,14 @@ void ParameterDisplayComponent::copyControllerTo(ParameterDisplayComponent& targ
         return;
     const auto block = accessor->getBlock(scene, from);
     undo->beginNewTransaction("DragCopyController");
-    undo->perform(new SetBlockDataAction(environment->getDataCenter()->getCurrentScene(), block, *to),
+    undo->perform(new SetBlockDataAction(environment, environment->getDataCenter()->getCurrentScene(), block, *to),
                   "DragCopyController");
 }
 
 void ParameterDisplayComponent::swapControllerWith(ParameterDisplayComponent& target)
 {
     auto* environment = getCurrentDeviceEnvironment();
-    auto* undo = undoManager();
+    auto* undo = getEditorUndoManager();
     auto* from = getInformationOf(this);
     auto* to = getInformationOf(&target);
     if (environment == nullptr || undo == nullptr || from == nullptr || to == nullptr)
@@ -290,6 +285,6 @@ void ParameterDisplayComponent::swapControllerWith(ParameterDisplayComponent& ta
     const auto sourceBlock = accessor->getBlock(scene, from);
     const auto targetBlock = accessor->getBlock(scene, to);
     undo->beginNewTransaction();
-    undo->perform(new SetBlockDataAction(sceneIndex, sourceBlock, *to), "DragSwapController1");
-    undo->perform(new SetBlockDataAction(sceneIndex, targetBlock, *from), "DragSwapController2");
+    undo->perform(new SetBlockDataAction(environment, sceneIndex, sourceBlock, *to), "DragSwapController1");
+    undo->perform(new SetBlockDataAction(environment, sceneIndex, targetBlock, *from), "DragSwapController2");
 }

@@ -1,6 +1,5 @@
 #include "editor/ParameterEditComponent.h"
 
-#include "app/Host.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "framework/CurrentDeviceEnvironment.h"
@@ -18,7 +17,7 @@ namespace
 // The value of the parameter on one control, or nothing for want of data.
 std::optional<int> readValue(const ParameterInformation* control, int parameterId)
 {
-    auto* environment = Host::getInstance() != nullptr ? getCurrentDeviceEnvironment() : nullptr;
+    auto* environment = getCurrentDeviceEnvironment();
     if (environment == nullptr || control == nullptr)
         return std::nullopt;
     auto* scene = DataCenter::getCurrentSceneData(environment->getDataCenter());
@@ -59,9 +58,8 @@ void ParameterEditComponent::setParameter(int parameterId, int value)
 
 void ParameterEditComponent::setParameters(std::initializer_list<std::pair<int, int>> values)
 {
-    auto* host = Host::getInstance();
-    auto* environment = host != nullptr ? getCurrentDeviceEnvironment() : nullptr;
-    auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
+    auto* environment = getCurrentDeviceEnvironment();
+    auto* undo = getEditorUndoManager();
     if (environment == nullptr || undo == nullptr || values.size() == 0)
         return;
     const int sceneIndex =
@@ -71,7 +69,7 @@ void ParameterEditComponent::setParameters(std::initializer_list<std::pair<int, 
         for (auto* control : selected)
             if (control != nullptr)
                 undo->perform(
-                    new SetParameterAction(sceneIndex, control->group, control->element, parameterId, value),
+                    new SetParameterAction(environment, sceneIndex, control->group, control->element, parameterId, value),
                     "SetParameterByEditPage");
 }
 

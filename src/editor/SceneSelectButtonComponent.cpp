@@ -1,19 +1,19 @@
 #include "editor/SceneSelectButtonComponent.h"
 
-#include "app/Host.h"
 #include "base/ColorTable.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/FileDragSource.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/EditorContext.h"
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
 #include "framework/SceneSet.h"
 #include "framework/SetSceneDataAction.h"
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
-#include "gui/BrowserComponent.h"
 
 #include <memory>
 
@@ -21,28 +21,10 @@ namespace
 {
 DataCenter* currentDataCenter()
 {
-    if (Host::getInstance() == nullptr)
-        return nullptr;
     auto* environment = getCurrentDeviceEnvironment();
     return environment != nullptr ? environment->getDataCenter() : nullptr;
 }
 
-juce::UndoManager* hostUndoManager()
-{
-    auto* host = Host::getInstance();
-    return host != nullptr ? host->getUndoManager() : nullptr;
-}
-
-// The file selected in the browser a file-tree drag came from.
-juce::File browserFileOf(juce::Component* source)
-{
-    if (source == nullptr)
-        return {};
-    auto* browser = dynamic_cast<BrowserComponent*>(source);
-    if (browser == nullptr)
-        browser = source->findParentComponentOfClass<BrowserComponent>();
-    return browser != nullptr ? browser->getSelectedFile() : juce::File();
-}
 
 void makeCurrent(int sceneIndex)
 {
@@ -105,9 +87,9 @@ bool SceneSelectButtonComponent::isInterestedInDragSource(const SourceDetails& d
                            : juce::MouseCursor::DraggingHandCursor);
         return true;
     }
-    if (description == BrowserComponent::dragDescription)
+    if (description == FileDragSource::dragDescription)
     {
-        const auto file = browserFileOf(details.sourceComponent.get());
+        const auto file = FileDragSource::fileOf(details);
         if (file.getFullPathName().isEmpty() || !file.existsAsFile())
             return false;
         return isInterestedInFileDrag(juce::StringArray(file.getFullPathName()));
@@ -128,9 +110,9 @@ void SceneSelectButtonComponent::itemDropped(const SourceDetails& details)
         else
             swapScenes(source->sceneIndex, sceneIndex);
     }
-    else if (description == BrowserComponent::dragDescription)
+    else if (description == FileDragSource::dragDescription)
     {
-        const auto file = browserFileOf(details.sourceComponent.get());
+        const auto file = FileDragSource::fileOf(details);
         // The interest test already held the file to this model's scene data;
         // it may have changed since, so it is checked once more.
         if (isInterestedInFileDrag(juce::StringArray(file.getFullPathName())))
@@ -159,7 +141,7 @@ bool SceneSelectButtonComponent::isLoadableFile(const juce::String& path, int ki
 bool SceneSelectButtonComponent::isInterestedInFileDrag(const juce::StringArray& files)
 {
     const auto model = getCurrentModelIndex();
-    if (Host::getInstance() == nullptr || !model.has_value())
+    if (EditorContext::get() == nullptr || !model.has_value())
         return false;
     for (const auto& path : files)
         if (isLoadableFile(path, 0, *model))
@@ -170,7 +152,7 @@ bool SceneSelectButtonComponent::isInterestedInFileDrag(const juce::StringArray&
 void SceneSelectButtonComponent::filesDropped(const juce::StringArray& files, int, int)
 {
     const auto model = getCurrentModelIndex();
-    if (Host::getInstance() == nullptr || !model.has_value())
+    if (EditorContext::get() == nullptr || !model.has_value())
         return;
     // Only a scene-data file of the current model is taken, not the first
     // scene-data file of any model: the reader would refuse the others anyway.
@@ -186,7 +168,7 @@ void SceneSelectButtonComponent::filesDropped(const juce::StringArray& files, in
 void SceneSelectButtonComponent::copyScene(int from, int to)
 {
     auto* dataCenter = currentDataCenter();
-    auto* undo = hostUndoManager();
+    auto* undo = getEditorUndoManager();
     if (dataCenter == nullptr || undo == nullptr || from == to)
         return;
     auto* source = dataCenter->getSceneData(from);
@@ -196,14 +178,14 @@ void SceneSelectButtonComponent::copyScene(int from, int to)
     if (copy == nullptr || !copy->copyFrom(*source))
         return;
     undo->beginNewTransaction("DragCopySceneData");
-    undo->perform(new SetSceneDataAction(to, copy.get()), "DragCopySceneData");
+    undo->perform(new SetSceneDataAction(getCurrentDeviceEnvironment(), to, copy.get()), "DragCopySceneData");
     makeCurrent(to);
 }
 
 void SceneSelectButtonComponent::swapScenes(int from, int to)
 {
     auto* dataCenter = currentDataCenter();
-    auto* undo = hostUndoManager();
+    auto* undo = getEditorUndoManager();
     if (dataCenter == nullptr || undo == nullptr || from == to)
         return;
     auto* source = dataCenter->getSceneData(from);
@@ -216,7 +198,7 @@ void SceneSelectButtonComponent::swapScenes(int from, int to)
         !oldTarget->copyFrom(*target))
         return;
     undo->beginNewTransaction("DragSwapSceneData");
-    undo->perform(new SetSceneDataAction(to, oldSource.get()), "DragSwapSceneData1");
-    undo->perform(new SetSceneDataAction(from, oldTarget.get()), "DragSwapSceneData2");
+    undo->perform(new SetSceneDataAction(getCurrentDeviceEnvironment(), to, oldSource.get()), "DragSwapSceneData1");
+    undo->perform(new SetSceneDataAction(getCurrentDeviceEnvironment(), from, oldTarget.get()), "DragSwapSceneData2");
     makeCurrent(to);
 }

@@ -1,15 +1,14 @@
 #include "editor/SceneSelectComponent.h"
 
-#include "app/ActionManager.h"
-#include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/CZQBResource.h"
 #include "base/ColorTable.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/EditorCommands.h"
 #include "editor/TargetSelectComponent.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/EditorContext.h"
 #include "framework/SupportedModels.h"
 
 SceneSelectComponent::SceneSelectComponent() : shadow(juce::DropShadow(juce::Colour(0x80000000), 4, {1, 1}))
@@ -75,9 +74,8 @@ void SceneSelectComponent::buttonClicked(juce::Button* button)
 {
     if (button != globalButton.get())
         return;
-    if (auto* host = Host::getInstance())
-        if (auto* gui = host->getMasterGuiManager())
-            gui->showGlobalEditOverlay();
+    if (auto* context = EditorCommandContext::get())
+        context->showGlobalEditOverlay();
 }
 
 void SceneSelectComponent::handleMessage(const juce::Message& message)
@@ -105,20 +103,20 @@ void SceneSelectComponent::getCommandInfo(juce::CommandID commandID, juce::Appli
 bool SceneSelectComponent::perform(const InvocationInfo& info)
 {
     auto* environment = getCurrentDeviceEnvironment();
-    if (Host::getInstance() == nullptr || environment == nullptr)
+    if (EditorContext::get() == nullptr || environment == nullptr)
         return false;
     switch (info.commandID)
     {
-    case ActionManager::editCut:
+    case EditCommands::cut:
         environment->cutSceneData();
         return true;
-    case ActionManager::editCopy:
+    case EditCommands::copy:
         environment->copySceneData();
         return true;
-    case ActionManager::editPaste:
+    case EditCommands::paste:
         environment->pasteSceneData();
         return true;
-    case ActionManager::editClear:
+    case EditCommands::clear:
         environment->clearSceneData();
         return true;
     default:

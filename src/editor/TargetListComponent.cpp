@@ -1,7 +1,5 @@
 #include "editor/TargetListComponent.h"
 
-#include "app/ActionManager.h"
-#include "app/Host.h"
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
@@ -16,8 +14,6 @@ namespace
 {
 GuiController* currentController()
 {
-    if (Host::getInstance() == nullptr)
-        return nullptr;
     auto* environment = getCurrentDeviceEnvironment();
     return environment != nullptr ? environment->getGuiController() : nullptr;
 }

@@ -1,14 +1,14 @@
 #include "editor/TargetSelectComponent.h"
 
-#include "app/ActionManager.h"
-#include "app/Host.h"
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/EditorCommands.h"
 #include "editor/ParameterDisplayComponent.h"
 #include "editor/ParameterDisplayComponentHolder.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/EditorContext.h"
 #include "framework/GuiController.h"
 
 TargetSelectComponent::TargetSelectComponent()
@@ -40,8 +40,8 @@ TargetSelectComponent::TargetSelectComponent()
     }
     if (auto* engine = MessageEngine::getInstance())
         engine->addListener(this);
-    if (auto* host = Host::getInstance())
-        if (auto* commands = host->getCommandManager())
+    if (auto* context = EditorCommandContext::get())
+        if (auto* commands = context->getCommandManager())
         {
             commands->registerAllCommandsForTarget(this);
             commands->setFirstCommandTarget(this);
@@ -52,8 +52,8 @@ TargetSelectComponent::~TargetSelectComponent()
 {
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
-    if (auto* host = Host::getInstance())
-        if (auto* commands = host->getCommandManager())
+    if (auto* context = EditorCommandContext::get())
+        if (auto* commands = context->getCommandManager())
             if (commands->getFirstCommandTarget(0) == this)
                 commands->setFirstCommandTarget(nullptr);
     removeChildComponent(&lasso);
@@ -177,15 +177,15 @@ void TargetSelectComponent::handleMessage(const juce::Message& message)
 
 juce::ApplicationCommandTarget* TargetSelectComponent::nextEditCommandTarget()
 {
-    if (auto* host = Host::getInstance())
-        return host->getActionManager();
+    if (auto* context = EditorCommandContext::get())
+        return context->getApplicationCommandTarget();
     return juce::JUCEApplication::getInstance();
 }
 
 void TargetSelectComponent::getEditCommands(juce::Array<juce::CommandID>& commands)
 {
-    commands.addArray({ActionManager::editCut, ActionManager::editCopy, ActionManager::editPaste,
-                       ActionManager::editClear});
+    commands.addArray({EditCommands::cut, EditCommands::copy, EditCommands::paste,
+                       EditCommands::clear});
 }
 
 void TargetSelectComponent::fillEditCommandInfo(juce::CommandID commandID,
@@ -194,24 +194,23 @@ void TargetSelectComponent::fillEditCommandInfo(juce::CommandID commandID,
     const auto command = juce::ModifierKeys::commandModifier;
     switch (commandID)
     {
-    case ActionManager::editCut:
-        ActionManager::setCommandInfo(result, "Menu_Edit_Cut", "Menu_Category_Edit", 'x', command);
+    case EditCommands::cut:
+        EditCommands::setCommandInfo(result, "Menu_Edit_Cut", "Menu_Category_Edit", 'x', command);
         break;
-    case ActionManager::editCopy:
-        ActionManager::setCommandInfo(result, "Menu_Edit_Copy", "Menu_Category_Edit", 'c', command);
+    case EditCommands::copy:
+        EditCommands::setCommandInfo(result, "Menu_Edit_Copy", "Menu_Category_Edit", 'c', command);
         break;
-    case ActionManager::editPaste:
-        ActionManager::setCommandInfo(result, "Menu_Edit_Paste", "Menu_Category_Edit", 'v', command);
+    case EditCommands::paste:
+        EditCommands::setCommandInfo(result, "Menu_Edit_Paste", "Menu_Category_Edit", 'v', command);
         break;
-    case ActionManager::editClear:
-        ActionManager::setCommandInfo(result, "Menu_Edit_Clear", "Menu_Category_Edit", 0, {});
+    case EditCommands::clear:
+        EditCommands::setCommandInfo(result, "Menu_Edit_Clear", "Menu_Category_Edit", 0, {});
         break;
     default:
         return;
     }
-    if (auto* host = Host::getInstance())
-        if (auto* actions = host->getActionManager())
-            result.setActive(!actions->isBlocked());
+    if (auto* context = EditorCommandContext::get())
+        result.setActive(!context->areCommandsBlocked());
 }
 
 juce::ApplicationCommandTarget* TargetSelectComponent::getNextCommandTarget()
@@ -237,20 +236,20 @@ bool TargetSelectComponent::perform(const InvocationInfo& info)
 bool TargetSelectComponent::performEditCommand(juce::CommandID commandID)
 {
     auto* environment = getCurrentDeviceEnvironment();
-    if (Host::getInstance() == nullptr || environment == nullptr)
+    if (EditorContext::get() == nullptr || environment == nullptr)
         return false;
     switch (commandID)
     {
-    case ActionManager::editCut:
+    case EditCommands::cut:
         environment->cutParameters();
         return true;
-    case ActionManager::editCopy:
+    case EditCommands::copy:
         environment->copyParameters();
         return true;
-    case ActionManager::editPaste:
+    case EditCommands::paste:
         environment->pasteParameters();
         return true;
-    case ActionManager::editClear:
+    case EditCommands::clear:
         environment->clearParameters();
         return true;
     default:

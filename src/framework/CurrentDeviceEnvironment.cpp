@@ -1,12 +1,18 @@
 #include "framework/CurrentDeviceEnvironment.h"
 
-#include "app/Host.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/EditorContext.h"
 
 DeviceEnvironment* getCurrentDeviceEnvironment()
 {
-    auto* host = Host::getInstance();
-    return host != nullptr ? host->getDeviceEnvironment() : nullptr;
+    auto* context = EditorContext::get();
+    return context != nullptr ? context->getCurrentEnvironment() : nullptr;
+}
+
+juce::UndoManager* getEditorUndoManager()
+{
+    auto* context = EditorContext::get();
+    return context != nullptr ? context->getUndoManager() : nullptr;
 }
 
 std::optional<int> getCurrentModelIndex()

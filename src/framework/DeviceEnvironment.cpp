@@ -1,11 +1,12 @@
 #include "framework/DeviceEnvironment.h"
 
-#include "app/Host.h"
 #include "base/CZQBClipboard.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "base/StringTable.h"
+#include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
+#include "framework/EditorContext.h"
 #include "framework/FileAccessor.h"
 #include "framework/GlobalDataAccessor.h"
 #include "framework/GlobalParameterDataAccessor.h"
@@ -128,12 +129,6 @@ void DeviceEnvironment::onMidiDeviceChanged()
 
 namespace
 {
-juce::UndoManager* undoManager()
-{
-    auto* host = Host::getInstance();
-    return host != nullptr ? host->getUndoManager() : nullptr;
-}
-
 void putOnClipboard(const ParameterBlockSet& set, const juce::String& type)
 {
     if (set.size() == 0)
@@ -196,7 +191,7 @@ void DeviceEnvironment::copyParameters()
 void DeviceEnvironment::cutParameters()
 {
     auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
-    auto* undo = undoManager();
+    auto* undo = getEditorUndoManager();
     if (guiController == nullptr || sceneAccessor == nullptr || scene == nullptr || undo == nullptr)
         return;
     const int sceneIndex = dataCenter->getCurrentScene();
@@ -205,7 +200,7 @@ void DeviceEnvironment::cutParameters()
     for (auto* control : guiController->getSelectedControllers())
     {
         set.add(sceneAccessor->getBlock(scene, control));
-        undo->perform(new InitializeBlockAction(sceneIndex, *control), "CutParameter");
+        undo->perform(new InitializeBlockAction(this, sceneIndex, *control), "CutParameter");
     }
     putOnClipboard(set, getParameterClipboardType(getModelIndex()));
 }
@@ -213,20 +208,20 @@ void DeviceEnvironment::cutParameters()
 void DeviceEnvironment::clearParameters()
 {
     auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
-    auto* undo = undoManager();
+    auto* undo = getEditorUndoManager();
     if (guiController == nullptr || sceneAccessor == nullptr || scene == nullptr || undo == nullptr)
         return;
     const int sceneIndex = dataCenter->getCurrentScene();
     undo->beginNewTransaction("CutParameters");
     for (auto* control : guiController->getSelectedControllers())
-        undo->perform(new InitializeBlockAction(sceneIndex, *control), "CutParameter");
+        undo->perform(new InitializeBlockAction(this, sceneIndex, *control), "CutParameter");
 }
 
 void DeviceEnvironment::pasteParameters()
 {
     auto* clipboard = CZQBClipboard::getInstance();
     auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
-    auto* undo = undoManager();
+    auto* undo = getEditorUndoManager();
     if (clipboard == nullptr || guiController == nullptr || sceneAccessor == nullptr || scene == nullptr ||
         undo == nullptr)
         return;
@@ -251,8 +246,7 @@ void DeviceEnvironment::pasteParameters()
             const auto block = remaining.get(i);
             if (block.editType != control->editType)
                 continue;
-            undo->perform(new SetBlockDataAction(
-                              sceneIndex, fitToControl(block, *sceneAccessor, scene, *control), *control),
+            undo->perform(new SetBlockDataAction(this, sceneIndex, fitToControl(block, *sceneAccessor, scene, *control), *control),
                           "SetBlockData");
             remaining.remove(i);
             break;
@@ -264,7 +258,7 @@ void DeviceEnvironment::copySceneData()
 {
     auto* clipboard = CZQBClipboard::getInstance();
     auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
-    if (Host::getInstance() == nullptr || clipboard == nullptr || scene == nullptr)
+    if (EditorContext::get() == nullptr || clipboard == nullptr || scene == nullptr)
         return;
     clipboard->copyText(getSceneClipboardType(getModelIndex()),
                         juce::MemoryBlock(scene->getData(), (size_t) scene->getSize()));
@@ -274,19 +268,19 @@ void DeviceEnvironment::cutSceneData()
 {
     auto* clipboard = CZQBClipboard::getInstance();
     auto* scene = DataCenter::getCurrentSceneData(dataCenter.get());
-    auto* undo = undoManager();
+    auto* undo = getEditorUndoManager();
     if (clipboard == nullptr || scene == nullptr || undo == nullptr)
         return;
     undo->beginNewTransaction("CutSceneData");
     clipboard->copyText(getSceneClipboardType(getModelIndex()),
                         juce::MemoryBlock(scene->getData(), (size_t) scene->getSize()));
-    undo->perform(new InitializeSceneDataAction(dataCenter->getCurrentScene()), "CutSceneData");
+    undo->perform(new InitializeSceneDataAction(this, dataCenter->getCurrentScene()), "CutSceneData");
 }
 
 void DeviceEnvironment::pasteSceneData()
 {
     auto* clipboard = CZQBClipboard::getInstance();
-    auto* undo = undoManager();
+    auto* undo = getEditorUndoManager();
     if (dataCenter == nullptr || clipboard == nullptr || undo == nullptr)
         return;
     juce::MemoryBlock payload;
@@ -299,15 +293,15 @@ void DeviceEnvironment::pasteSceneData()
         return;
     std::memcpy(pasted->getData(), payload.getData(), payload.getSize());
     undo->beginNewTransaction("PasteSceneData");
-    undo->perform(new SetSceneDataAction(dataCenter->getCurrentScene(), pasted.get()), "PasteSceneData");
+    undo->perform(new SetSceneDataAction(this, dataCenter->getCurrentScene(), pasted.get()), "PasteSceneData");
 }
 
 void DeviceEnvironment::clearSceneData()
 {
-    auto* undo = undoManager();
+    auto* undo = getEditorUndoManager();
     if (CZQBClipboard::getInstance() == nullptr || undo == nullptr)
         return;
     undo->beginNewTransaction("ClearSceneData");
-    undo->perform(new InitializeSceneDataAction(dataCenter != nullptr ? dataCenter->getCurrentScene() : 0),
+    undo->perform(new InitializeSceneDataAction(this, dataCenter != nullptr ? dataCenter->getCurrentScene() : 0),
                   "ClearSceneData");
 }

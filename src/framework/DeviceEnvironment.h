@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/DeviceId.h"
+#include "midi/TransferDocument.h"
 
 #include <juce_events/juce_events.h>
 
@@ -19,8 +20,9 @@ class SysExGenerator;
 // Everything that belongs to the model being edited: its document, the
 // objects that read and write it, its files, GUI factory, transfer commands,
 // texts and dump builder, the device it was made for, and two pieces of
-// editor state. The host keeps one at a time.
-class DeviceEnvironment : public juce::MessageListener
+// editor state. The host keeps one at a time. It is the document the
+// transfer commands read and fill (DeviceEnvironmentTransfers.cpp).
+class DeviceEnvironment : public juce::MessageListener, public TransferDocument
 {
 public:
     // Takes ownership of every pointer (any may be null) and registers with
@@ -37,7 +39,7 @@ public:
     // Brings the device id up to date with the connected-device list.
     void onMidiDeviceChanged();
 
-    DeviceId getDeviceId() const { return deviceId; }
+    DeviceId getDeviceId() const override { return deviceId; }
     int getModelIndex() const { return deviceId.modelIndex; }
 
     DataCenter* getDataCenter() const { return dataCenter.get(); }
@@ -45,7 +47,7 @@ public:
     GlobalParameterDataAccessor* getGlobalParameterDataAccessor() const { return globalAccessor.get(); }
     FileAccessor* getFileAccessor() const { return fileAccessor.get(); }
     GuiController* getGuiController() const { return guiController.get(); }
-    ConnectionManager* getConnectionManager() const { return connectionManager.get(); }
+    ConnectionManager* getConnectionManager() const override { return connectionManager.get(); }
     StringTable* getStringTable() const { return strings.get(); }
     SysExGenerator* getSysExGenerator() const { return sysExGenerator.get(); }
 
@@ -73,6 +75,20 @@ public:
 
     // Clipboard payloads larger than this are not read.
     static constexpr size_t maxClipboardBytes = 1 << 20;
+
+    // The document as the transfers see it.
+    int getCurrentSceneIndex() const override;
+    Data* getCurrentSceneImage() const override;
+    DataSet* getSceneSetImage() const override;
+    Data* getGlobalImage() const override;
+    bool hasSeveralScenes() const override;
+    std::unique_ptr<Data> createSceneImage() const override;
+    std::unique_ptr<DataSet> createSceneSetImage() const override;
+    // Received data needs the editor's undo manager (EditorContext); without
+    // it, or without data, nothing changes.
+    void applyReceivedScene(int sceneIndex, const Data& scene) override;
+    void applyReceivedSceneSet(const DataSet& scenes) override;
+    void applyReceivedGlobalData(const std::vector<std::uint8_t>& bytes) override;
 
     int getDisplayType() const { return displayType; }
     void setDisplayType(int type) { displayType = type; }

@@ -1,10 +1,8 @@
 #include "framework/GuiController.h"
 
-#include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/MessageEngine.h"
-#include "editor/EditAreaPresenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/EditorContext.h"
 
 GuiController::GuiController(StringTable* stringTable)
     : selection(std::make_unique<ControllerSelectedSet>()), strings(stringTable)
@@ -72,18 +70,14 @@ int GuiController::computeCommonEditType() const
 
 void GuiController::selectionChanged(juce::Component* sender)
 {
-    auto* host = Host::getInstance();
-    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
+    auto* context = EditorContext::get();
+    auto* environment = context != nullptr ? context->getCurrentEnvironment() : nullptr;
     if (environment == nullptr)
         return;
 
     const int common = computeCommonEditType();
     environment->setCommonEditType(common);
-
-    auto* guiManager = host->getMasterGuiManager();
-    if (guiManager != nullptr && guiManager->isClassicEditorShown())
-        if (auto* presenter = EditAreaPresenter::getCurrent())
-            presenter->showEditPageFor(*this, common, getSelectedControllers());
+    context->showEditPage(*this, common, getSelectedControllers());
 
     postBroadcastMessage(Message4Param::controlSelectionChanged, 0, 0, sender);
 }

@@ -6,8 +6,8 @@
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
 
-InitializeBlockAction::InitializeBlockAction(int scene, const ParameterInformation& target)
-    : sceneIndex(scene), control(target), backup(createSceneBackup())
+InitializeBlockAction::InitializeBlockAction(DeviceEnvironment* document, int scene, const ParameterInformation& target)
+    : environment(document), sceneIndex(scene), control(target), backup(createSceneBackup(environment))
 {
 }
 
@@ -16,7 +16,7 @@ InitializeBlockAction::~InitializeBlockAction() = default;
 bool InitializeBlockAction::perform()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, true) || backup == nullptr)
+    if (!target.find(environment, sceneIndex, true) || backup == nullptr)
         return false;
     savedModified = target.dataCenter->isSceneModified();
     if (!backup->copyFrom(*target.scene))
@@ -29,7 +29,7 @@ bool InitializeBlockAction::perform()
 bool InitializeBlockAction::undo()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, false) || backup == nullptr || !target.scene->copyFrom(*backup))
+    if (!target.find(environment, sceneIndex, false) || backup == nullptr || !target.scene->copyFrom(*backup))
         return false;
     target.dataCenter->setSceneModified(savedModified);
     return true;

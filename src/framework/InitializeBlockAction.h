@@ -7,13 +7,14 @@
 
 #include <memory>
 
+class DeviceEnvironment;
 class SceneData;
 
 // Resets every parameter of one control of a scene to the model's default.
 class InitializeBlockAction : public juce::UndoableAction
 {
 public:
-    InitializeBlockAction(int sceneIndex, const ParameterInformation& control);
+    InitializeBlockAction(DeviceEnvironment* environment, int sceneIndex, const ParameterInformation& control);
     ~InitializeBlockAction() override;
 
     bool perform() override;
@@ -22,6 +23,7 @@ public:
     juce::UndoableAction* createCoalescedAction(juce::UndoableAction*) override { return nullptr; }
 
 private:
+    DeviceEnvironment* const environment;
     const int sceneIndex;
     const ParameterInformation control;
     std::unique_ptr<SceneData> backup; // made at construction

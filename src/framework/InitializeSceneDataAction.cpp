@@ -5,8 +5,8 @@
 #include "framework/SceneBackup.h"
 #include "framework/SceneData.h"
 
-InitializeSceneDataAction::InitializeSceneDataAction(int scene)
-    : sceneIndex(scene), backup(createSceneBackup())
+InitializeSceneDataAction::InitializeSceneDataAction(DeviceEnvironment* document, int scene)
+    : environment(document), sceneIndex(scene), backup(createSceneBackup(environment))
 {
 }
 
@@ -15,7 +15,7 @@ InitializeSceneDataAction::~InitializeSceneDataAction() = default;
 bool InitializeSceneDataAction::perform()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, false) || backup == nullptr)
+    if (!target.find(environment, sceneIndex, false) || backup == nullptr)
         return false;
     savedModified = target.dataCenter->isSceneModified();
     if (!backup->copyFrom(*target.scene))
@@ -28,7 +28,7 @@ bool InitializeSceneDataAction::perform()
 bool InitializeSceneDataAction::undo()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, false) || backup == nullptr || !target.scene->copyFrom(*backup))
+    if (!target.find(environment, sceneIndex, false) || backup == nullptr || !target.scene->copyFrom(*backup))
         return false;
     target.dataCenter->setSceneModified(savedModified);
     return true;

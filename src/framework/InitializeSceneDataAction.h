@@ -4,13 +4,14 @@
 
 #include <memory>
 
+class DeviceEnvironment;
 class SceneData;
 
 // Resets a whole scene to the model's default image.
 class InitializeSceneDataAction : public juce::UndoableAction
 {
 public:
-    InitializeSceneDataAction(int sceneIndex);
+    InitializeSceneDataAction(DeviceEnvironment* environment, int sceneIndex);
     ~InitializeSceneDataAction() override;
 
     bool perform() override;
@@ -19,6 +20,7 @@ public:
     juce::UndoableAction* createCoalescedAction(juce::UndoableAction*) override { return nullptr; }
 
 private:
+    DeviceEnvironment* const environment;
     const int sceneIndex;
     std::unique_ptr<SceneData> backup; // made at construction
     bool savedModified = false;

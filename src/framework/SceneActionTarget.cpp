@@ -1,13 +1,12 @@
 #include "framework/SceneActionTarget.h"
 
-#include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 
-bool SceneActionTarget::find(int sceneIndex, bool needsAccessor)
+bool SceneActionTarget::find(DeviceEnvironment* document, int sceneIndex, bool needsAccessor)
 {
     *this = {};
-    environment = getCurrentDeviceEnvironment();
+    environment = document;
     if (environment == nullptr)
         return false;
     accessor = environment->getSceneDataAccessor();

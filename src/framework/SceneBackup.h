@@ -2,9 +2,9 @@
 
 #include <memory>
 
+class DeviceEnvironment;
 class SceneData;
 
-// A scene made by the current environment's data center, for actions that
-// keep a copy of a scene; empty when there is no host, environment or data
-// center.
-std::unique_ptr<SceneData> createSceneBackup();
+// A scene made by the environment's data center, for actions that keep a
+// copy of a scene; empty without environment or data center.
+std::unique_ptr<SceneData> createSceneBackup(const DeviceEnvironment* environment);

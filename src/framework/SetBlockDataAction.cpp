@@ -6,9 +6,9 @@
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
 
-SetBlockDataAction::SetBlockDataAction(int scene, const ParameterBlockData& newBlock,
+SetBlockDataAction::SetBlockDataAction(DeviceEnvironment* document, int scene, const ParameterBlockData& newBlock,
                                        const ParameterInformation& target)
-    : sceneIndex(scene), block(newBlock), control(target), backup(createSceneBackup())
+    : environment(document), sceneIndex(scene), block(newBlock), control(target), backup(createSceneBackup(environment))
 {
 }
 
@@ -17,7 +17,7 @@ SetBlockDataAction::~SetBlockDataAction() = default;
 bool SetBlockDataAction::perform()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, true) || backup == nullptr)
+    if (!target.find(environment, sceneIndex, true) || backup == nullptr)
         return false;
     savedModified = target.dataCenter->isSceneModified();
     if (!backup->copyFrom(*target.scene))
@@ -30,7 +30,7 @@ bool SetBlockDataAction::perform()
 bool SetBlockDataAction::undo()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, false) || backup == nullptr || !target.scene->copyFrom(*backup))
+    if (!target.find(environment, sceneIndex, false) || backup == nullptr || !target.scene->copyFrom(*backup))
         return false;
     target.dataCenter->setSceneModified(savedModified);
     return true;

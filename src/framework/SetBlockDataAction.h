@@ -7,13 +7,14 @@
 
 #include <memory>
 
+class DeviceEnvironment;
 class SceneData;
 
 // Writes a block of parameters (from the clipboard or a drag) to one control of a scene.
 class SetBlockDataAction : public juce::UndoableAction
 {
 public:
-    SetBlockDataAction(int sceneIndex, const ParameterBlockData& block, const ParameterInformation& control);
+    SetBlockDataAction(DeviceEnvironment* environment, int sceneIndex, const ParameterBlockData& block, const ParameterInformation& control);
     ~SetBlockDataAction() override;
 
     bool perform() override;
@@ -22,6 +23,7 @@ public:
     juce::UndoableAction* createCoalescedAction(juce::UndoableAction*) override { return nullptr; }
 
 private:
+    DeviceEnvironment* const environment;
     const int sceneIndex;
     const ParameterBlockData block;
     const ParameterInformation control;

@@ -1,6 +1,5 @@
 #include "framework/SetDeviceNameAction.h"
 
-#include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalParameterDataAccessor.h"
@@ -13,9 +12,8 @@ struct DeviceNameTarget
     DataCenter* dataCenter = nullptr;
     GlobalData* globalData = nullptr;
 
-    bool find()
+    bool find(DeviceEnvironment* environment)
     {
-        auto* environment = getCurrentDeviceEnvironment();
         if (environment == nullptr)
             return false;
         accessor = environment->getGlobalParameterDataAccessor();
@@ -26,12 +24,12 @@ struct DeviceNameTarget
 };
 } // namespace
 
-SetDeviceNameAction::SetDeviceNameAction(const juce::String& name) : newName(name) {}
+SetDeviceNameAction::SetDeviceNameAction(DeviceEnvironment* document, const juce::String& name) : environment(document), newName(name) {}
 
 bool SetDeviceNameAction::perform()
 {
     DeviceNameTarget target;
-    if (!target.find())
+    if (!target.find(environment))
         return false;
     savedModified = target.dataCenter->isGlobalModified();
     oldName = target.accessor->getDeviceName(target.globalData);
@@ -43,7 +41,7 @@ bool SetDeviceNameAction::perform()
 bool SetDeviceNameAction::undo()
 {
     DeviceNameTarget target;
-    if (!target.find())
+    if (!target.find(environment))
         return false;
     target.accessor->setDeviceName(target.globalData, oldName);
     target.dataCenter->setGlobalModified(savedModified);

@@ -2,11 +2,13 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+class DeviceEnvironment;
+
 // Renames the device, whose name lives in the global data.
 class SetDeviceNameAction : public juce::UndoableAction
 {
 public:
-    explicit SetDeviceNameAction(const juce::String& newName);
+    SetDeviceNameAction(DeviceEnvironment* environment, const juce::String& newName);
 
     bool perform() override;
     bool undo() override;
@@ -14,6 +16,7 @@ public:
     juce::UndoableAction* createCoalescedAction(juce::UndoableAction*) override { return nullptr; }
 
 private:
+    DeviceEnvironment* const environment;
     const juce::String newName;
     juce::String oldName; // the name found at the last perform
     bool savedModified = false;

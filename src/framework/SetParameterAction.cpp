@@ -6,9 +6,9 @@
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
 
-SetParameterAction::SetParameterAction(int scene, int controlGroup, int controlElement, int parameter,
+SetParameterAction::SetParameterAction(DeviceEnvironment* document, int scene, int controlGroup, int controlElement, int parameter,
                                        int newValue)
-    : sceneIndex(scene), group(controlGroup), element(controlElement), parameterId(parameter), value(newValue)
+    : environment(document), sceneIndex(scene), group(controlGroup), element(controlElement), parameterId(parameter), value(newValue)
 {
 }
 
@@ -17,11 +17,11 @@ SetParameterAction::~SetParameterAction() = default;
 bool SetParameterAction::perform()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, true))
+    if (!target.find(environment, sceneIndex, true))
         return false;
     savedModified = target.dataCenter->isSceneModified();
     if (backup == nullptr)
-        backup = createSceneBackup();
+        backup = createSceneBackup(environment);
     // Without a backup the value is still written; it just cannot be undone.
     if (backup != nullptr && !backup->copyFrom(*target.scene))
         backup.reset();
@@ -33,7 +33,7 @@ bool SetParameterAction::perform()
 bool SetParameterAction::undo()
 {
     SceneActionTarget target;
-    const bool found = target.find(sceneIndex, true);
+    const bool found = target.find(environment, sceneIndex, true);
     bool restored = false;
     if (found && backup != nullptr)
         restored = target.scene->copyFrom(*backup);

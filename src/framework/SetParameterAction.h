@@ -4,13 +4,14 @@
 
 #include <memory>
 
+class DeviceEnvironment;
 class SceneData;
 
 // Sets one parameter of one control in a scene.
 class SetParameterAction : public juce::UndoableAction
 {
 public:
-    SetParameterAction(int sceneIndex, int group, int element, int parameterId, int value);
+    SetParameterAction(DeviceEnvironment* environment, int sceneIndex, int group, int element, int parameterId, int value);
     ~SetParameterAction() override;
 
     bool perform() override;
@@ -19,6 +20,7 @@ public:
     juce::UndoableAction* createCoalescedAction(juce::UndoableAction*) override { return nullptr; }
 
 private:
+    DeviceEnvironment* const environment;
     const int sceneIndex, group, element, parameterId, value;
     bool savedModified = false;
     std::unique_ptr<SceneData> backup; // made at the first perform

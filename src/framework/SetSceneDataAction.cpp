@@ -5,8 +5,8 @@
 #include "framework/SceneBackup.h"
 #include "framework/SceneData.h"
 
-SetSceneDataAction::SetSceneDataAction(int scene, const SceneData* source)
-    : sceneIndex(scene), newScene(createSceneBackup()), backup(createSceneBackup())
+SetSceneDataAction::SetSceneDataAction(DeviceEnvironment* document, int scene, const SceneData* source)
+    : environment(document), sceneIndex(scene), newScene(createSceneBackup(environment)), backup(createSceneBackup(environment))
 {
     // A scene that could not take the source's bytes would write the default
     // image instead of the data the user asked for.
@@ -19,7 +19,7 @@ SetSceneDataAction::~SetSceneDataAction() = default;
 bool SetSceneDataAction::perform()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, false) || newScene == nullptr || backup == nullptr)
+    if (!target.find(environment, sceneIndex, false) || newScene == nullptr || backup == nullptr)
         return false;
     savedModified = target.dataCenter->isSceneModified();
     if (!backup->copyFrom(*target.scene) || !target.scene->copyFrom(*newScene))
@@ -31,7 +31,7 @@ bool SetSceneDataAction::perform()
 bool SetSceneDataAction::undo()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, false) || backup == nullptr || !target.scene->copyFrom(*backup))
+    if (!target.find(environment, sceneIndex, false) || backup == nullptr || !target.scene->copyFrom(*backup))
         return false;
     target.dataCenter->setSceneModified(savedModified);
     return true;

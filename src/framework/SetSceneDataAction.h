@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class DeviceEnvironment;
 class SceneData;
 
 // Replaces a whole scene (received, pasted, dragged or loaded from a file).
@@ -12,7 +13,7 @@ class SetSceneDataAction : public juce::UndoableAction
 public:
     // Copies source now; a source of another size than the model's scenes
     // (or none) makes an action that refuses to perform.
-    SetSceneDataAction(int sceneIndex, const SceneData* source);
+    SetSceneDataAction(DeviceEnvironment* environment, int sceneIndex, const SceneData* source);
     ~SetSceneDataAction() override;
 
     bool perform() override;
@@ -21,6 +22,7 @@ public:
     juce::UndoableAction* createCoalescedAction(juce::UndoableAction*) override { return nullptr; }
 
 private:
+    DeviceEnvironment* const environment;
     const int sceneIndex;
     std::unique_ptr<SceneData> newScene; // made at construction
     std::unique_ptr<SceneData> backup;   // made at construction

@@ -4,14 +4,14 @@
 #include "framework/SceneActionTarget.h"
 #include "framework/SceneDataAccessor.h"
 
-SetSceneNameAction::SetSceneNameAction(int scene, const juce::String& name) : sceneIndex(scene), newName(name)
+SetSceneNameAction::SetSceneNameAction(DeviceEnvironment* document, int scene, const juce::String& name) : environment(document), sceneIndex(scene), newName(name)
 {
 }
 
 bool SetSceneNameAction::perform()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, true))
+    if (!target.find(environment, sceneIndex, true))
         return false;
     savedModified = target.dataCenter->isSceneModified();
     oldName = target.accessor->getSceneName(target.scene);
@@ -23,7 +23,7 @@ bool SetSceneNameAction::perform()
 bool SetSceneNameAction::undo()
 {
     SceneActionTarget target;
-    if (!target.find(sceneIndex, true))
+    if (!target.find(environment, sceneIndex, true))
         return false;
     target.accessor->setSceneName(target.scene, oldName);
     target.dataCenter->setSceneModified(savedModified);

@@ -2,11 +2,13 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+class DeviceEnvironment;
+
 // Renames a scene through the model's scene accessor.
 class SetSceneNameAction : public juce::UndoableAction
 {
 public:
-    SetSceneNameAction(int sceneIndex, const juce::String& newName);
+    SetSceneNameAction(DeviceEnvironment* environment, int sceneIndex, const juce::String& newName);
 
     bool perform() override;
     bool undo() override;
@@ -14,6 +16,7 @@ public:
     juce::UndoableAction* createCoalescedAction(juce::UndoableAction*) override { return nullptr; }
 
 private:
+    DeviceEnvironment* const environment;
     const int sceneIndex;
     const juce::String newName;
     juce::String oldName; // the name found at the last perform

@@ -185,7 +185,7 @@ void BrowserComponent::fileDoubleClicked(const juce::File& file)
         if (read != nullptr && files->readSceneDataFile(environment, read.get(), path))
         {
             undo->beginNewTransaction("SceneDataFileOpenByBrowser");
-            undo->perform(new SetSceneDataAction(dataCenter->getCurrentScene(), read.get()),
+            undo->perform(new SetSceneDataAction(environment, dataCenter->getCurrentScene(), read.get()),
                           "SceneDataFileOpenByBrowser");
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/FileDragSource.h"
 #include "gui/BrowserFilenameComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,10 +18,10 @@ class BrowserComponent : public juce::Component,
                          public juce::DragAndDropContainer,
                          public juce::ChangeListener,
                          public juce::Timer,
-                         public juce::MessageListener
+                         public juce::MessageListener,
+                         public FileDragSource
 {
 public:
-    static constexpr const char* dragDescription = "TessaryFileTreeDrag";
     static constexpr int maxRecentFolders = 8;
     static constexpr int restoreDelayMs = 300;
 
@@ -40,7 +41,7 @@ public:
     void timerCallback() override;
 
     // The selected file of the tree; empty when nothing or a folder is selected.
-    juce::File getSelectedFile() const;
+    juce::File getSelectedFile() const override;
     void setRootDirectory(const juce::File& folder);
 
     juce::FileTreeComponent* getFileTree() const { return fileTree.get(); }

@@ -1,6 +1,6 @@
 #include "midi/ConnectedDeviceIdList.h"
 
-#include "framework/SupportedModels.h"
+#include "midi/ModelTable.h"
 
 #include <algorithm>
 #include <mutex>
@@ -39,8 +39,7 @@ bool ConnectedDeviceIdList::containsModel(const DeviceId& id) const
 void ConnectedDeviceIdList::add(const DeviceId& id)
 {
     std::scoped_lock guard(lock);
-    auto* models = SupportedModels::getInstance();
-    if (models == nullptr || models->findModel(id.modelIndex) == nullptr)
+    if (ModelTable::findRow(id.modelIndex) == nullptr)
         return;
     devices.push_back(id);
 }

@@ -2,10 +2,9 @@
 
 class CZQBMidi;
 class ConnectionCommandBase;
-class DeviceEnvironment;
-class GlobalData;
-class SceneData;
-class SceneSet;
+class Data;
+class DataSet;
+class TransferDocument;
 
 // Makes a model's transfer commands. Each operation returns a new command
 // that the caller owns and deletes after the run, or nullptr when the model
@@ -16,13 +15,11 @@ public:
     virtual ~ConnectionManager() = default;
 
     virtual ConnectionCommandBase*
-    createReceiveSceneDataCommand(CZQBMidi* client, DeviceEnvironment* environment, int sceneIndex) = 0;
-    virtual ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi* client, SceneData* sceneData,
+    createReceiveSceneDataCommand(CZQBMidi* client, TransferDocument* document, int sceneIndex) = 0;
+    virtual ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi* client, Data* sceneData,
                                                                int sceneIndex) = 0;
-    virtual ConnectionCommandBase* createReceiveSceneSetCommand(CZQBMidi* client,
-                                                                DeviceEnvironment* environment) = 0;
-    virtual ConnectionCommandBase* createWriteSceneSetCommand(CZQBMidi* client, SceneSet* sceneSet) = 0;
-    virtual ConnectionCommandBase* createReceiveGlobalDataCommand(CZQBMidi* client,
-                                                                  DeviceEnvironment* environment) = 0;
-    virtual ConnectionCommandBase* createWriteGlobalDataCommand(CZQBMidi* client, GlobalData* globalData) = 0;
+    virtual ConnectionCommandBase* createReceiveSceneSetCommand(CZQBMidi* client, TransferDocument* document) = 0;
+    virtual ConnectionCommandBase* createWriteSceneSetCommand(CZQBMidi* client, DataSet* sceneSet) = 0;
+    virtual ConnectionCommandBase* createReceiveGlobalDataCommand(CZQBMidi* client, TransferDocument* document) = 0;
+    virtual ConnectionCommandBase* createWriteGlobalDataCommand(CZQBMidi* client, Data* globalData) = 0;
 };

@@ -4,10 +4,8 @@
 #include "base/MessageEngine.h"
 #include "midi/ConnectionCommandBase.h"
 
-ConnectionThread::ConnectionThread(ConnectionDialog* runDialog, DeviceEnvironment* runEnvironment,
-                                   const DeviceId* runDevice, ConnectionCommandBase* runCommand)
-    : juce::Thread("ConnectionThread"), dialog(runDialog), environment(runEnvironment), device(runDevice),
-      command(runCommand)
+ConnectionThread::ConnectionThread(const DeviceId* runDevice, ConnectionCommandBase* runCommand)
+    : juce::Thread("ConnectionThread"), device(runDevice), command(runCommand)
 {
 }
 

@@ -5,8 +5,6 @@
 #include <atomic>
 
 class ConnectionCommandBase;
-class ConnectionDialog;
-class DeviceEnvironment;
 class DeviceId;
 
 // Runs one transfer command and then broadcasts message 6 (connection
@@ -14,8 +12,7 @@ class DeviceId;
 class ConnectionThread : public juce::Thread
 {
 public:
-    ConnectionThread(ConnectionDialog* dialog, DeviceEnvironment* environment, const DeviceId* device,
-                     ConnectionCommandBase* command);
+    ConnectionThread(const DeviceId* device, ConnectionCommandBase* command);
     ~ConnectionThread() override;
 
     void run() override;
@@ -25,8 +22,6 @@ public:
 
 private:
     std::atomic<int> resultCode{0};
-    ConnectionDialog* dialog;
-    DeviceEnvironment* environment;
     const DeviceId* device;
     ConnectionCommandBase* command;
 

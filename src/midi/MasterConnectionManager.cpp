@@ -1,24 +1,19 @@
 #include "midi/MasterConnectionManager.h"
 
-#include "app/Host.h"
-#include "app/MasterGuiManager.h"
-#include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "base/PreferencesData.h"
-#include "editor/ConnectionDialog.h"
-#include "editor/TempDialogWithNoCloseButton.h"
-#include "framework/DataCenter.h"
-#include "framework/DeviceEnvironment.h"
-#include "framework/SceneSet.h"
 #include "midi/CZQBMidi.h"
 #include "midi/ConnectionCommandBase.h"
+#include "midi/ConnectionDelegate.h"
 #include "midi/ConnectionManager.h"
-#include "midi/ConnectionThread.h"
+#include "midi/DataSet.h"
 #include "midi/DeviceScanMidiPortManager.h"
 #include "midi/DeviceScanner.h"
+#include "midi/TransferDocument.h"
 
-MasterConnectionManager::MasterConnectionManager() : client(std::make_unique<CZQBMidi>())
+MasterConnectionManager::MasterConnectionManager(ConnectionDelegate* editor)
+    : client(std::make_unique<CZQBMidi>()), delegate(editor)
 {
     if (client->createClient(clientName))
     {
@@ -30,7 +25,8 @@ MasterConnectionManager::MasterConnectionManager() : client(std::make_unique<CZQ
     else
     {
         client.reset();
-        showErrorDialog("Startup_FailedToLaunchCoreMidiServer");
+        if (delegate != nullptr)
+            delegate->showError("Startup_FailedToLaunchCoreMidiServer");
     }
     if (auto* engine = MessageEngine::getInstance())
         engine->addListener(this);
@@ -147,24 +143,21 @@ bool MasterConnectionManager::writeGlobalData()
 
 bool MasterConnectionManager::runTransfer(Transfer transfer)
 {
-    auto* host = Host::getInstance();
-    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
-    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    if (dataCenter == nullptr)
+    auto* document = delegate != nullptr ? delegate->getTransferDocument() : nullptr;
+    if (document == nullptr)
         return false;
 
-    const DeviceId device = environment->getDeviceId();
-    auto* connectionManager = environment->getConnectionManager();
-    auto* guiManager = host->getMasterGuiManager();
-    if (connectionManager == nullptr || guiManager == nullptr)
+    const DeviceId device = document->getDeviceId();
+    auto* connectionManager = document->getConnectionManager();
+    if (connectionManager == nullptr)
         return false;
 
     const bool isWrite = transfer == Transfer::writeSceneData || transfer == Transfer::writeSceneSet ||
                          transfer == Transfer::writeGlobalData;
-    const int sceneIndex = dataCenter->getCurrentScene();
-    auto* scene = dataCenter->getCurrentSceneData();
-    auto* sceneSet = dataCenter->getSceneSet();
-    auto* globalData = dataCenter->getGlobalData();
+    const int sceneIndex = document->getCurrentSceneIndex();
+    auto* scene = document->getCurrentSceneImage();
+    auto* sceneSet = document->getSceneSetImage();
+    auto* globalData = document->getGlobalImage();
 
     const bool hasData = (transfer == Transfer::receiveSceneData || transfer == Transfer::writeSceneData)
                              ? scene != nullptr
@@ -177,8 +170,7 @@ bool MasterConnectionManager::runTransfer(Transfer transfer)
     if (isWrite)
     {
         auto* preferences = PreferencesData::getInstance();
-        if (preferences != nullptr && preferences->warningBeforeWriting &&
-            !guiManager->confirmDeviceWrite(guiManager->isClassicEditorShown()))
+        if (preferences != nullptr && preferences->warningBeforeWriting && !delegate->confirmDeviceWrite())
             return false;
     }
 
@@ -187,19 +179,19 @@ bool MasterConnectionManager::runTransfer(Transfer transfer)
     {
     case Transfer::receiveSceneData:
         command.reset(
-            connectionManager->createReceiveSceneDataCommand(client.get(), environment, sceneIndex));
+            connectionManager->createReceiveSceneDataCommand(client.get(), document, sceneIndex));
         break;
     case Transfer::writeSceneData:
         command.reset(connectionManager->createWriteSceneDataCommand(client.get(), scene, sceneIndex));
         break;
     case Transfer::receiveSceneSet:
-        command.reset(connectionManager->createReceiveSceneSetCommand(client.get(), environment));
+        command.reset(connectionManager->createReceiveSceneSetCommand(client.get(), document));
         break;
     case Transfer::writeSceneSet:
         command.reset(connectionManager->createWriteSceneSetCommand(client.get(), sceneSet));
         break;
     case Transfer::receiveGlobalData:
-        command.reset(connectionManager->createReceiveGlobalDataCommand(client.get(), environment));
+        command.reset(connectionManager->createReceiveGlobalDataCommand(client.get(), document));
         break;
     case Transfer::writeGlobalData:
         command.reset(connectionManager->createWriteGlobalDataCommand(client.get(), globalData));
@@ -208,7 +200,7 @@ bool MasterConnectionManager::runTransfer(Transfer transfer)
     if (command == nullptr)
         return false;
 
-    const bool succeeded = guiManager->runConnectionCommand(environment, device, command.get());
+    const bool succeeded = delegate->runConnectionCommand(device, command.get());
     command.reset();
 
     if (!isWrite)
@@ -229,57 +221,6 @@ bool MasterConnectionManager::openTransferPorts(const DeviceId& device)
         outputName = preferences->midiOutPortName;
     }
     return client->openInputByName(inputName) && client->openOutputByName(outputName);
-}
-
-bool MasterConnectionManager::runConnection(DeviceEnvironment* environment, const DeviceId& device,
-                                            ConnectionCommandBase* command, juce::Component* centreAround,
-                                            const std::function<void(ConnectionDialog*)>& dialogShown)
-{
-    const DeviceId runDevice = device;
-    auto dialog = std::make_unique<ConnectionDialog>(*this, environment, &runDevice, command);
-
-    beginTransferRun();
-    if (openTransferPorts(runDevice))
-    {
-        auto thread = std::make_unique<ConnectionThread>(dialog.get(), environment, &runDevice, command);
-        if (command != nullptr)
-            command->setThread(thread.get());
-        auto* started = thread.get();
-        dialog->setThread(std::move(thread));
-        started->startThread();
-    }
-    else
-    {
-        endTransferRun();
-        auto* failed = new Message4Param(Message4Param::portOpenFailed);
-        if (MessageEngine::getInstance() != nullptr)
-            MessageEngine::postMessageTo(dialog.get(), failed);
-        else
-        {
-            dialog->handleMessage(*failed);
-            delete failed;
-        }
-    }
-
-    int result = 0;
-    {
-        TempDialogWithNoCloseButton window(getLocalisedText("Connection_Dialog_Title"), juce::Colours::white);
-        window.setContentNonOwned(dialog.get(), true);
-        window.centreAroundComponent(centreAround, window.getWidth(), window.getHeight());
-        window.setResizable(false, false);
-        window.setVisible(true);
-        if (dialogShown)
-            dialogShown(dialog.get());
-        result = window.runModalLoop();
-        if (dialogShown)
-            dialogShown(nullptr);
-        window.clearContentComponent();
-    }
-
-    // Deleting the dialog stops and deletes the thread.
-    dialog.reset();
-    endTransferRun();
-    return result == 1;
 }
 
 void MasterConnectionManager::beginTransferRun()

@@ -3,15 +3,12 @@
 #include "base/PriorityRecursiveMutex.h"
 #include "midi/CZQBMidiListener.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_events/juce_events.h>
 
-#include <functional>
 #include <memory>
 
 class CZQBMidi;
-class ConnectionCommandBase;
-class ConnectionDialog;
-class DeviceEnvironment;
+class ConnectionDelegate;
 class DeviceId;
 class DeviceScanMidiPortManager;
 class DeviceScanner;
@@ -26,12 +23,15 @@ public:
     static constexpr const char* clientName = "VexloTessaryEditor";
 
     // Creates the transfer client. When the MIDI service refuses it, the
-    // manager keeps no client, isClientReady() is false and the user is told
-    // (unless another dialog runs). Registers with the message bus.
-    MasterConnectionManager();
+    // manager keeps no client, isClientReady() is false and the delegate
+    // shows the alert. Registers with the message bus.
+    explicit MasterConnectionManager(ConnectionDelegate* delegate = nullptr);
     ~MasterConnectionManager() override;
 
     bool isClientReady() const { return clientReady; }
+    // The editor the transfers ask (not owned); without one they do nothing.
+    void setDelegate(ConnectionDelegate* newDelegate) { delegate = newDelegate; }
+    ConnectionDelegate* getDelegate() const { return delegate; }
     CZQBMidi* getClient() const { return client.get(); }
     DeviceScanner* getScanner() const { return scanner.get(); }
     DeviceScanMidiPortManager* getPortManager() const { return portManager.get(); }
@@ -43,11 +43,11 @@ public:
     bool isScanPending() const { return scanPending; }
     bool isScanRunning() const { return scanRunning; }
 
-    // The six classic transfers on the current device environment, on the
-    // message thread. Each asks the model's connection manager for its
-    // command and runs it through the GUI manager's transfer run; writes ask
-    // for confirmation first when the write warning is on; receives broadcast
-    // message 1 afterwards, whatever the result. True when the run succeeded.
+    // The six classic transfers on the delegate's document, on the message
+    // thread. Each asks the model's connection manager for its command and
+    // has the delegate run it; writes ask the delegate for confirmation first
+    // when the write warning is on; receives broadcast message 1 afterwards,
+    // whatever the result. True when the run succeeded.
     bool receiveSceneData();
     bool writeSceneData();
     bool receiveSceneSet();
@@ -55,15 +55,9 @@ public:
     bool receiveGlobalData();
     bool writeGlobalData();
 
-    // One transfer run: opens the transfer client's ports by name (the ones
-    // in the preferences when the ports are set by hand, else the device's),
-    // runs the command on a ConnectionThread and shows the modal
-    // ConnectionDialog, centred over `centreAround`, until the run has ended.
-    // `dialogShown` hears about the dialog before the modal loop starts and
-    // about null after it. True when the dialog ended with success.
-    bool runConnection(DeviceEnvironment* environment, const DeviceId& device, ConnectionCommandBase* command,
-                       juce::Component* centreAround,
-                       const std::function<void(ConnectionDialog*)>& dialogShown = {});
+    // Opens the transfer client's ports by name for a run: the ones in the
+    // preferences when the ports are set by hand, else the device's.
+    bool openTransferPorts(const DeviceId& device);
 
     // Takes the lock for a run and holds back scans until endTransferRun.
     void beginTransferRun();
@@ -94,12 +88,12 @@ private:
         writeGlobalData,
     };
     bool runTransfer(Transfer transfer);
-    bool openTransferPorts(const DeviceId& device);
     void startPendingScan();
 
     std::unique_ptr<CZQBMidi> client;
     std::unique_ptr<DeviceScanner> scanner;
     std::unique_ptr<DeviceScanMidiPortManager> portManager;
+    ConnectionDelegate* delegate = nullptr;
     PriorityRecursiveMutex lock;
     int lockDepth = 0;
     bool clientReady = false;

@@ -3,7 +3,7 @@
 #include "midi/StandardTessary2GMidiCommunicator.h"
 
 Tessary2GReceiveGlobalDataCommand::Tessary2GReceiveGlobalDataCommand(CZQBMidi* client, int modelId,
-                                                                     DeviceEnvironment* env)
+                                                                     TransferDocument* env)
     : TessaryReceiveGlobalDataCommand(
           client, std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId), env)
 {

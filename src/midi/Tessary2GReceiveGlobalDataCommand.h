@@ -8,5 +8,5 @@ class StandardTessary2GMidiCommunicator;
 class Tessary2GReceiveGlobalDataCommand : public TessaryReceiveGlobalDataCommand
 {
 public:
-    Tessary2GReceiveGlobalDataCommand(CZQBMidi* client, int modelId, DeviceEnvironment* environment);
+    Tessary2GReceiveGlobalDataCommand(CZQBMidi* client, int modelId, TransferDocument* document);
 };

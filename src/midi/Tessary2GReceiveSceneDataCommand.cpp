@@ -3,7 +3,7 @@
 #include "midi/StandardTessary2GMidiCommunicator.h"
 
 Tessary2GReceiveSceneDataCommand::Tessary2GReceiveSceneDataCommand(CZQBMidi* client, int modelId,
-                                                                   DeviceEnvironment* env, int scene)
+                                                                   TransferDocument* env, int scene)
     : TessaryReceiveSceneDataCommand(
           client, std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId), env, scene)
 {

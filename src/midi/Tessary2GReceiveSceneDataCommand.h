@@ -8,6 +8,6 @@ class StandardTessary2GMidiCommunicator;
 class Tessary2GReceiveSceneDataCommand : public TessaryReceiveSceneDataCommand
 {
 public:
-    Tessary2GReceiveSceneDataCommand(CZQBMidi* client, int modelId, DeviceEnvironment* environment,
+    Tessary2GReceiveSceneDataCommand(CZQBMidi* client, int modelId, TransferDocument* document,
                                      int sceneIndex);
 };

@@ -3,7 +3,7 @@
 #include "midi/StandardTessary2GMidiCommunicator.h"
 
 Tessary2GReceiveSceneSetCommand::Tessary2GReceiveSceneSetCommand(CZQBMidi* client, int modelId,
-                                                                 DeviceEnvironment* env)
+                                                                 TransferDocument* env)
     : TessaryReceiveSceneSetCommand(client,
                                     std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId), env)
 {

@@ -8,5 +8,5 @@ class StandardTessary2GMidiCommunicator;
 class Tessary2GReceiveSceneSetCommand : public TessaryReceiveSceneSetCommand
 {
 public:
-    Tessary2GReceiveSceneSetCommand(CZQBMidi* client, int modelId, DeviceEnvironment* environment);
+    Tessary2GReceiveSceneSetCommand(CZQBMidi* client, int modelId, TransferDocument* document);
 };

@@ -3,7 +3,7 @@
 #include "midi/StandardTessary2GMidiCommunicator.h"
 
 Tessary2GWriteGlobalDataCommand::Tessary2GWriteGlobalDataCommand(
-    CZQBMidi* client, GlobalData* globalData, std::unique_ptr<StandardTessary2GMidiCommunicator> comm)
+    CZQBMidi* client, Data* globalData, std::unique_ptr<StandardTessary2GMidiCommunicator> comm)
     : TessaryWriteGlobalDataCommand(client, globalData,
                                     std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)))
 {

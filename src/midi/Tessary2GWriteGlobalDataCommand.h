@@ -8,6 +8,6 @@ class StandardTessary2GMidiCommunicator;
 class Tessary2GWriteGlobalDataCommand : public TessaryWriteGlobalDataCommand
 {
 public:
-    Tessary2GWriteGlobalDataCommand(CZQBMidi* client, GlobalData* globalData,
+    Tessary2GWriteGlobalDataCommand(CZQBMidi* client, Data* globalData,
                                     std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);
 };

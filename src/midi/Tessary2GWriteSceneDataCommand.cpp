@@ -3,7 +3,7 @@
 #include "midi/StandardTessary2GMidiCommunicator.h"
 
 Tessary2GWriteSceneDataCommand::Tessary2GWriteSceneDataCommand(
-    CZQBMidi* client, SceneData* sceneData, int scene,
+    CZQBMidi* client, Data* sceneData, int scene,
     std::unique_ptr<StandardTessary2GMidiCommunicator> comm)
     : TessaryWriteSceneDataCommand(client, sceneData, scene,
                                    std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)), false)

@@ -8,6 +8,6 @@ class StandardTessary2GMidiCommunicator;
 class Tessary2GWriteSceneDataCommand : public TessaryWriteSceneDataCommand
 {
 public:
-    Tessary2GWriteSceneDataCommand(CZQBMidi* client, SceneData* sceneData, int sceneIndex,
+    Tessary2GWriteSceneDataCommand(CZQBMidi* client, Data* sceneData, int sceneIndex,
                                    std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);
 };

@@ -3,7 +3,7 @@
 #include "midi/StandardTessary2GMidiCommunicator.h"
 
 Tessary2GWriteSceneSetCommand::Tessary2GWriteSceneSetCommand(
-    CZQBMidi* client, SceneSet* sceneSet, std::unique_ptr<StandardTessary2GMidiCommunicator> comm)
+    CZQBMidi* client, DataSet* sceneSet, std::unique_ptr<StandardTessary2GMidiCommunicator> comm)
     : TessaryWriteSceneSetCommand(client, sceneSet,
                                   std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)))
 {

@@ -8,6 +8,6 @@ class StandardTessary2GMidiCommunicator;
 class Tessary2GWriteSceneSetCommand : public TessaryWriteSceneSetCommand
 {
 public:
-    Tessary2GWriteSceneSetCommand(CZQBMidi* client, SceneSet* sceneSet,
+    Tessary2GWriteSceneSetCommand(CZQBMidi* client, DataSet* sceneSet,
                                   std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);
 };

@@ -1,26 +1,24 @@
 #include "midi/TessaryReceiveGlobalDataCommand.h"
 
-#include "framework/ReceivedDataApplier.h"
+#include "midi/Data.h"
 #include "midi/SevenBitCodec.h"
 #include "midi/StandardTessaryMidiCommunicator.h"
-
-#include "framework/DataCenter.h"
-#include "framework/GlobalData.h"
+#include "midi/TransferDocument.h"
 
 TessaryReceiveGlobalDataCommand::TessaryReceiveGlobalDataCommand(CZQBMidi* client, int modelId,
-                                                                 DeviceEnvironment* env)
+                                                                 TransferDocument* env)
     : TessaryReceiveGlobalDataCommand(
           client, std::make_unique<StandardTessaryMidiCommunicator>(client, modelId, 0), env)
 {
 }
 
 TessaryReceiveGlobalDataCommand::TessaryReceiveGlobalDataCommand(
-    CZQBMidi* client, std::unique_ptr<ControllerMidiCommunicator> comm, DeviceEnvironment* env)
-    : ControllerTransferCommand(client, std::move(comm)), environment(env)
+    CZQBMidi* client, std::unique_ptr<ControllerMidiCommunicator> comm, TransferDocument* env)
+    : ControllerTransferCommand(client, std::move(comm)), document(env)
 {
-    if (auto* dataCenter = ReceivedDataApplier::getDataCenter(environment))
-        if (auto* global = dataCenter->getGlobalData(); global != nullptr && global->getSize() > 0)
-            received.resize((size_t) global->getSize());
+    if (auto* global = document != nullptr ? document->getGlobalImage() : nullptr;
+        global != nullptr && global->getSize() > 0)
+        received.resize((size_t) global->getSize());
 }
 
 TessaryReceiveGlobalDataCommand::~TessaryReceiveGlobalDataCommand() = default;
@@ -39,7 +37,7 @@ ConnectionCommandBase::ConnectionResultCode TessaryReceiveGlobalDataCommand::exe
         },
         [this] {
             return applyOnMessageThread([this]
-                                        { ReceivedDataApplier::applyGlobalData(environment, received); });
+                                        { document->applyReceivedGlobalData(received); });
         },
         "Connection_Success_ReceiveGlobalData");
 }

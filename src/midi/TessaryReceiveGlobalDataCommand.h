@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class DeviceEnvironment;
+class TransferDocument;
 
 // Receives the device's global data. The dump is unpacked into a buffer of
 // the command's own and copied into the document's global data on the
@@ -14,7 +14,7 @@ class DeviceEnvironment;
 class TessaryReceiveGlobalDataCommand : public ControllerTransferCommand
 {
 public:
-    TessaryReceiveGlobalDataCommand(CZQBMidi* client, int modelId, DeviceEnvironment* environment);
+    TessaryReceiveGlobalDataCommand(CZQBMidi* client, int modelId, TransferDocument* document);
     ~TessaryReceiveGlobalDataCommand() override;
 
     ConnectionResultCode execute() override;
@@ -22,12 +22,12 @@ public:
 protected:
     TessaryReceiveGlobalDataCommand(CZQBMidi* client,
                                     std::unique_ptr<ControllerMidiCommunicator> communicator,
-                                    DeviceEnvironment* environment);
+                                    TransferDocument* document);
 
     void handleReply(int phase, const ControllerMessageInformation& reply) override;
 
 private:
-    DeviceEnvironment* environment;
+    TransferDocument* document;
     // Sized like the document's global data when the command is made; empty
     // when there is none.
     std::vector<std::uint8_t> received;

@@ -1,27 +1,26 @@
 #include "midi/TessaryReceiveSceneDataCommand.h"
 
-#include "framework/ReceivedDataApplier.h"
+#include "midi/Data.h"
 #include "midi/SevenBitCodec.h"
 #include "midi/StandardTessaryMidiCommunicator.h"
-
-#include "framework/DataCenter.h"
-#include "framework/DeviceEnvironment.h"
-#include "framework/SceneData.h"
+#include "midi/TransferDocument.h"
 
 TessaryReceiveSceneDataCommand::TessaryReceiveSceneDataCommand(CZQBMidi* client, int modelId, int subId,
-                                                               DeviceEnvironment* env, int scene)
+                                                               TransferDocument* env, int scene)
     : TessaryReceiveSceneDataCommand(
           client, std::make_unique<StandardTessaryMidiCommunicator>(client, modelId, subId), env, scene)
 {
 }
 
 TessaryReceiveSceneDataCommand::TessaryReceiveSceneDataCommand(
-    CZQBMidi* client, std::unique_ptr<ControllerMidiCommunicator> comm, DeviceEnvironment* env, int scene)
-    : ControllerTransferCommand(client, std::move(comm)), environment(env), sceneIndex(scene)
+    CZQBMidi* client, std::unique_ptr<ControllerMidiCommunicator> comm, TransferDocument* env, int scene)
+    : ControllerTransferCommand(client, std::move(comm)), document(env), sceneIndex(scene)
 {
-    if (auto* dataCenter = ReceivedDataApplier::getDataCenter(environment))
-        target.reset(dataCenter->createSceneData());
-    sceneChange = ReceivedDataApplier::hasSeveralScenes(environment);
+    if (document != nullptr)
+    {
+        target = document->createSceneImage();
+        sceneChange = document->hasSeveralScenes();
+    }
 }
 
 TessaryReceiveSceneDataCommand::~TessaryReceiveSceneDataCommand() = default;
@@ -44,7 +43,7 @@ ConnectionCommandBase::ConnectionResultCode TessaryReceiveSceneDataCommand::exec
             parameterlessRequestStep(phaseFinal, ControllerMidiCommunicator::functionSceneDumpRequest);
         },
         [this]
-        { return applyOnMessageThread([this] { ReceivedDataApplier::applyScene(sceneIndex, *target); }); },
+        { return applyOnMessageThread([this] { document->applyReceivedScene(sceneIndex, *target); }); },
         "Connection_Success_ReceiveSceneData");
 }
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-class DeviceEnvironment;
-class SceneData;
+class TransferDocument;
+class Data;
 class StandardTessaryMidiCommunicator;
 
 // Receives the device's current scene into a scene of its own and, on
@@ -15,7 +15,7 @@ class StandardTessaryMidiCommunicator;
 class TessaryReceiveSceneDataCommand : public ControllerTransferCommand
 {
 public:
-    TessaryReceiveSceneDataCommand(CZQBMidi* client, int modelId, int subId, DeviceEnvironment* environment,
+    TessaryReceiveSceneDataCommand(CZQBMidi* client, int modelId, int subId, TransferDocument* document,
                                    int sceneIndex);
     ~TessaryReceiveSceneDataCommand() override;
 
@@ -25,13 +25,13 @@ public:
 
 protected:
     TessaryReceiveSceneDataCommand(CZQBMidi* client, std::unique_ptr<ControllerMidiCommunicator> communicator,
-                                   DeviceEnvironment* environment, int sceneIndex);
+                                   TransferDocument* document, int sceneIndex);
 
     void handleReply(int phase, const ControllerMessageInformation& reply) override;
 
 private:
-    DeviceEnvironment* environment;
+    TransferDocument* document;
     int sceneIndex;
     bool sceneChange = true;
-    std::unique_ptr<SceneData> target;
+    std::unique_ptr<Data> target;
 };

@@ -1,15 +1,12 @@
 #include "midi/TessaryReceiveSceneSetCommand.h"
 
-#include "framework/ReceivedDataApplier.h"
+#include "midi/DataSet.h"
 #include "midi/SevenBitCodec.h"
 #include "midi/StandardTessaryMidiCommunicator.h"
-
-#include "framework/DataCenter.h"
-#include "framework/SceneData.h"
-#include "framework/SceneSet.h"
+#include "midi/TransferDocument.h"
 
 TessaryReceiveSceneSetCommand::TessaryReceiveSceneSetCommand(CZQBMidi* client, int modelId,
-                                                             DeviceEnvironment* env)
+                                                             TransferDocument* env)
     : TessaryReceiveSceneSetCommand(
           client, std::make_unique<StandardTessaryMidiCommunicator>(client, modelId, 0), env)
 {
@@ -17,11 +14,11 @@ TessaryReceiveSceneSetCommand::TessaryReceiveSceneSetCommand(CZQBMidi* client, i
 
 TessaryReceiveSceneSetCommand::TessaryReceiveSceneSetCommand(CZQBMidi* client,
                                                              std::unique_ptr<ControllerMidiCommunicator> comm,
-                                                             DeviceEnvironment* env)
-    : ControllerTransferCommand(client, std::move(comm)), environment(env)
+                                                             TransferDocument* env)
+    : ControllerTransferCommand(client, std::move(comm)), document(env)
 {
-    if (auto* dataCenter = ReceivedDataApplier::getDataCenter(environment))
-        target.reset(dataCenter->createSceneSet());
+    if (document != nullptr)
+        target = document->createSceneSetImage();
 }
 
 TessaryReceiveSceneSetCommand::~TessaryReceiveSceneSetCommand() = default;
@@ -47,7 +44,7 @@ ConnectionCommandBase::ConnectionResultCode TessaryReceiveSceneSetCommand::execu
             }
             sceneChangeStep(0);
         },
-        [this] { return applyOnMessageThread([this] { ReceivedDataApplier::applySceneSet(*target); }); },
+        [this] { return applyOnMessageThread([this] { document->applyReceivedSceneSet(*target); }); },
         "Connection_Success_ReceiveSceneSet");
 }
 
@@ -60,7 +57,7 @@ void TessaryReceiveSceneSetCommand::handleReply(int phase, const ControllerMessa
     }
     if (phase != phaseFinal || reply.kind != ControllerMessageInformation::sceneDataDump)
         return;
-    auto* scene = target->getScene(sceneCounter.load());
+    auto* scene = target->getItem(sceneCounter.load());
     if (scene == nullptr)
     {
         rejectReply();

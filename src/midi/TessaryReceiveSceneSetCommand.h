@@ -4,8 +4,8 @@
 
 #include <memory>
 
-class DeviceEnvironment;
-class SceneSet;
+class TransferDocument;
+class DataSet;
 
 // Receives every scene of the device into a set of its own, then switches
 // the device back to scene 0; on success all scenes enter the document in one
@@ -13,19 +13,19 @@ class SceneSet;
 class TessaryReceiveSceneSetCommand : public ControllerTransferCommand
 {
 public:
-    TessaryReceiveSceneSetCommand(CZQBMidi* client, int modelId, DeviceEnvironment* environment);
+    TessaryReceiveSceneSetCommand(CZQBMidi* client, int modelId, TransferDocument* document);
     ~TessaryReceiveSceneSetCommand() override;
 
     ConnectionResultCode execute() override;
 
 protected:
     TessaryReceiveSceneSetCommand(CZQBMidi* client, std::unique_ptr<ControllerMidiCommunicator> communicator,
-                                  DeviceEnvironment* environment);
+                                  TransferDocument* document);
 
     void handleReply(int phase, const ControllerMessageInformation& reply) override;
 
 private:
-    DeviceEnvironment* environment;
-    std::unique_ptr<SceneSet> target;
+    TransferDocument* document;
+    std::unique_ptr<DataSet> target;
     std::atomic<int> sceneCounter{0};
 };

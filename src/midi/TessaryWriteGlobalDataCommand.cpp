@@ -2,16 +2,16 @@
 
 #include "midi/StandardTessaryMidiCommunicator.h"
 
-#include "framework/GlobalData.h"
+#include "midi/Data.h"
 
 TessaryWriteGlobalDataCommand::TessaryWriteGlobalDataCommand(
-    CZQBMidi* client, GlobalData* globalData, std::unique_ptr<StandardTessaryMidiCommunicator> comm)
+    CZQBMidi* client, Data* globalData, std::unique_ptr<StandardTessaryMidiCommunicator> comm)
     : TessaryWriteGlobalDataCommand(client, globalData,
                                     std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)))
 {
 }
 
-TessaryWriteGlobalDataCommand::TessaryWriteGlobalDataCommand(CZQBMidi* client, GlobalData* globalData,
+TessaryWriteGlobalDataCommand::TessaryWriteGlobalDataCommand(CZQBMidi* client, Data* globalData,
                                                              std::unique_ptr<ControllerMidiCommunicator> comm)
     : ControllerTransferCommand(client, std::move(comm)), target(globalData)
 {

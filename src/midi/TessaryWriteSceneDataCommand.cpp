@@ -2,16 +2,16 @@
 
 #include "midi/StandardTessaryMidiCommunicator.h"
 
-#include "framework/SceneData.h"
+#include "midi/Data.h"
 
 TessaryWriteSceneDataCommand::TessaryWriteSceneDataCommand(
-    CZQBMidi* client, SceneData* sceneData, int scene, std::unique_ptr<StandardTessaryMidiCommunicator> comm)
+    CZQBMidi* client, Data* sceneData, int scene, std::unique_ptr<StandardTessaryMidiCommunicator> comm)
     : TessaryWriteSceneDataCommand(client, sceneData, scene,
                                    std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)), true)
 {
 }
 
-TessaryWriteSceneDataCommand::TessaryWriteSceneDataCommand(CZQBMidi* client, SceneData* sceneData, int scene,
+TessaryWriteSceneDataCommand::TessaryWriteSceneDataCommand(CZQBMidi* client, Data* sceneData, int scene,
                                                            std::unique_ptr<ControllerMidiCommunicator> comm,
                                                            bool detail)
     : ControllerTransferCommand(client, std::move(comm)), target(sceneData), sceneIndex(scene),

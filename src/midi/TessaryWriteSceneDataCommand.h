@@ -2,7 +2,7 @@
 
 #include "midi/ControllerTransferCommand.h"
 
-class SceneData;
+class Data;
 class StandardTessaryMidiCommunicator;
 
 // Sends a scene to the device and has the device store it as scene
@@ -11,25 +11,25 @@ class TessaryWriteSceneDataCommand : public ControllerTransferCommand
 {
 public:
     // Takes the communicator that the model's connection manager made.
-    TessaryWriteSceneDataCommand(CZQBMidi* client, SceneData* sceneData, int sceneIndex,
+    TessaryWriteSceneDataCommand(CZQBMidi* client, Data* sceneData, int sceneIndex,
                                  std::unique_ptr<StandardTessaryMidiCommunicator> communicator);
     ~TessaryWriteSceneDataCommand() override;
 
     ConnectionResultCode execute() override;
 
 protected:
-    TessaryWriteSceneDataCommand(CZQBMidi* client, SceneData* sceneData, int sceneIndex,
+    TessaryWriteSceneDataCommand(CZQBMidi* client, Data* sceneData, int sceneIndex,
                                  std::unique_ptr<ControllerMidiCommunicator> communicator,
                                  bool writeErrorDetail);
 
     void handleReply(int phase, const ControllerMessageInformation& reply) override;
     // The dump, the write request and their replies.
     void writeSteps();
-    SceneData* getTarget() const { return target; }
+    Data* getTarget() const { return target; }
     int getSceneIndex() const { return sceneIndex; }
 
 private:
-    SceneData* target;
+    Data* target;
     int sceneIndex;
     // Whether a write error shows the battery hint as detail.
     bool writeErrorDetail;

@@ -3,7 +3,7 @@
 #include "midi/StandardTessaryMidiCommunicator.h"
 
 TessaryWriteSceneDataSceneChangeCommand::TessaryWriteSceneDataSceneChangeCommand(
-    CZQBMidi* client, SceneData* sceneData, int scene, std::unique_ptr<StandardTessaryMidiCommunicator> comm)
+    CZQBMidi* client, Data* sceneData, int scene, std::unique_ptr<StandardTessaryMidiCommunicator> comm)
     : TessaryWriteSceneDataCommand(client, sceneData, scene,
                                    std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)), false)
 {

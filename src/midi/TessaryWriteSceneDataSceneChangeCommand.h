@@ -7,7 +7,7 @@
 class TessaryWriteSceneDataSceneChangeCommand : public TessaryWriteSceneDataCommand
 {
 public:
-    TessaryWriteSceneDataSceneChangeCommand(CZQBMidi* client, SceneData* sceneData, int sceneIndex,
+    TessaryWriteSceneDataSceneChangeCommand(CZQBMidi* client, Data* sceneData, int sceneIndex,
                                             std::unique_ptr<StandardTessaryMidiCommunicator> communicator);
 
     ConnectionResultCode execute() override;

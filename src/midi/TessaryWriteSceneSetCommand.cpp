@@ -2,17 +2,17 @@
 
 #include "midi/StandardTessaryMidiCommunicator.h"
 
-#include "framework/SceneData.h"
-#include "framework/SceneSet.h"
+#include "midi/Data.h"
+#include "midi/DataSet.h"
 
 TessaryWriteSceneSetCommand::TessaryWriteSceneSetCommand(
-    CZQBMidi* client, SceneSet* sceneSet, std::unique_ptr<StandardTessaryMidiCommunicator> comm)
+    CZQBMidi* client, DataSet* sceneSet, std::unique_ptr<StandardTessaryMidiCommunicator> comm)
     : TessaryWriteSceneSetCommand(client, sceneSet,
                                   std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)))
 {
 }
 
-TessaryWriteSceneSetCommand::TessaryWriteSceneSetCommand(CZQBMidi* client, SceneSet* sceneSet,
+TessaryWriteSceneSetCommand::TessaryWriteSceneSetCommand(CZQBMidi* client, DataSet* sceneSet,
                                                          std::unique_ptr<ControllerMidiCommunicator> comm)
     : ControllerTransferCommand(client, std::move(comm)), target(sceneSet)
 {
@@ -33,7 +33,7 @@ ConnectionCommandBase::ConnectionResultCode TessaryWriteSceneSetCommand::execute
             for (int scene = 0; scene < count; ++scene)
             {
                 identityStep();
-                if (auto* sceneData = target->getScene(scene))
+                if (auto* sceneData = target->getItem(scene))
                 {
                     runStep(phaseAcknowledged, [this, sceneData]
                             { return getCommunicator().sendSceneDataDump(*sceneData, getChannel()); });

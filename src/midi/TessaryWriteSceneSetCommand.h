@@ -2,7 +2,7 @@
 
 #include "midi/ControllerTransferCommand.h"
 
-class SceneSet;
+class DataSet;
 class StandardTessaryMidiCommunicator;
 
 // Writes every scene of a set to the device, scene i as scene i, then
@@ -10,18 +10,18 @@ class StandardTessaryMidiCommunicator;
 class TessaryWriteSceneSetCommand : public ControllerTransferCommand
 {
 public:
-    TessaryWriteSceneSetCommand(CZQBMidi* client, SceneSet* sceneSet,
+    TessaryWriteSceneSetCommand(CZQBMidi* client, DataSet* sceneSet,
                                 std::unique_ptr<StandardTessaryMidiCommunicator> communicator);
     ~TessaryWriteSceneSetCommand() override;
 
     ConnectionResultCode execute() override;
 
 protected:
-    TessaryWriteSceneSetCommand(CZQBMidi* client, SceneSet* sceneSet,
+    TessaryWriteSceneSetCommand(CZQBMidi* client, DataSet* sceneSet,
                                 std::unique_ptr<ControllerMidiCommunicator> communicator);
 
     void handleReply(int phase, const ControllerMessageInformation& reply) override;
 
 private:
-    SceneSet* target;
+    DataSet* target;
 };

@@ -206,24 +206,24 @@ TEST_F(DeviceEnvironmentTest, PartsAreDeletedInOrderWithTheStringTableBeforeItsU
     struct Connections : ConnectionManager
     {
         ~Connections() override { order.push_back("connections"); }
-        ConnectionCommandBase* createReceiveSceneDataCommand(CZQBMidi*, DeviceEnvironment*, int) override
+        ConnectionCommandBase* createReceiveSceneDataCommand(CZQBMidi*, TransferDocument*, int) override
         {
             return nullptr;
         }
-        ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi*, SceneData*, int) override
+        ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi*, Data*, int) override
         {
             return nullptr;
         }
-        ConnectionCommandBase* createReceiveSceneSetCommand(CZQBMidi*, DeviceEnvironment*) override
+        ConnectionCommandBase* createReceiveSceneSetCommand(CZQBMidi*, TransferDocument*) override
         {
             return nullptr;
         }
-        ConnectionCommandBase* createWriteSceneSetCommand(CZQBMidi*, SceneSet*) override { return nullptr; }
-        ConnectionCommandBase* createReceiveGlobalDataCommand(CZQBMidi*, DeviceEnvironment*) override
+        ConnectionCommandBase* createWriteSceneSetCommand(CZQBMidi*, DataSet*) override { return nullptr; }
+        ConnectionCommandBase* createReceiveGlobalDataCommand(CZQBMidi*, TransferDocument*) override
         {
             return nullptr;
         }
-        ConnectionCommandBase* createWriteGlobalDataCommand(CZQBMidi*, GlobalData*) override
+        ConnectionCommandBase* createWriteGlobalDataCommand(CZQBMidi*, Data*) override
         {
             return nullptr;
         }

@@ -53,7 +53,7 @@ TEST_F(UndoableActions, EveryKindUndoesAndRedoesWithItsFlag)
     const ParameterInformation knob0(5, 1, 0), knob2(5, 1, 2);
 
     const std::vector<ActionKind> kinds = {
-        {"SetParameter", false, [&] { return new SetParameterAction(target, 0, 0, 1, -12); },
+        {"SetParameter", false, [&] { return new SetParameterAction(environment(), target, 0, 0, 1, -12); },
          [](const Bytes& before, const Bytes& after)
          {
              EXPECT_EQ(after[1], 52);
@@ -63,7 +63,7 @@ TEST_F(UndoableActions, EveryKindUndoesAndRedoesWithItsFlag)
          [&]
          {
              auto block = environment()->getSceneDataAccessor()->getBlock(scene(target), &knob0);
-             return new SetBlockDataAction(target, block, knob2);
+             return new SetBlockDataAction(environment(), target, block, knob2);
          },
          [](const Bytes& before, const Bytes& after)
          {
@@ -71,7 +71,7 @@ TEST_F(UndoableActions, EveryKindUndoesAndRedoesWithItsFlag)
              EXPECT_EQ(after[11], (before[11] & 0x80) | (before[5] & 0x7F));
              EXPECT_EQ(after[12] & 0x80, before[6] & 0x80);
          }},
-        {"InitializeBlock", false, [&] { return new InitializeBlockAction(target, knob2); },
+        {"InitializeBlock", false, [&] { return new InitializeBlockAction(environment(), target, knob2); },
          [](const Bytes& before, const Bytes& after)
          {
              EXPECT_EQ(after[10], (before[10] & 0x80) | (defaultScene[10] & 0x7F));
@@ -82,7 +82,7 @@ TEST_F(UndoableActions, EveryKindUndoesAndRedoesWithItsFlag)
          {
              TestSceneData source;
              fillPattern(source, 99);
-             return new SetSceneDataAction(target, &source);
+             return new SetSceneDataAction(environment(), target, &source);
          },
          [](const Bytes&, const Bytes& after)
          {
@@ -90,15 +90,15 @@ TEST_F(UndoableActions, EveryKindUndoesAndRedoesWithItsFlag)
              fillPattern(expected, 99);
              EXPECT_EQ(after, bytesOf(&expected));
          }},
-        {"InitializeSceneData", false, [&] { return new InitializeSceneDataAction(target); },
+        {"InitializeSceneData", false, [&] { return new InitializeSceneDataAction(environment(), target); },
          [](const Bytes&, const Bytes& after)
          { EXPECT_EQ(after, Bytes(defaultScene, defaultScene + sceneSize)); }},
-        {"SetSceneName", false, [&] { return new SetSceneNameAction(target, "Lead"); },
+        {"SetSceneName", false, [&] { return new SetSceneNameAction(environment(), target, "Lead"); },
          [](const Bytes&, const Bytes& after) {
              EXPECT_EQ(juce::String::fromUTF8((const char*) after.data() + nameOffset, nameLength),
                        "Lead    ");
          }},
-        {"SetDeviceName", true, [&] { return new SetDeviceNameAction("Stage Left"); },
+        {"SetDeviceName", true, [&] { return new SetDeviceNameAction(environment(), "Stage Left"); },
          [](const Bytes&, const Bytes& after)
          {
              EXPECT_EQ(
@@ -150,14 +150,14 @@ TEST_F(UndoableActions, ASceneOutsideTheSetIsRefused)
     const auto before = bytesOf(scene(15));
     TestSceneData source;
     std::vector<juce::UndoableAction*> actions = {
-        new SetParameterAction(20, 0, 0, 1, 3),
-        new SetParameterAction(16, 0, 0, 1, 3),
-        new SetParameterAction(-1, 0, 0, 1, 3),
-        new SetSceneDataAction(20, &source),
-        new InitializeSceneDataAction(16),
-        new SetBlockDataAction(16, {}, ParameterInformation(5, 1, 0)),
-        new InitializeBlockAction(-5, ParameterInformation(5, 1, 0)),
-        new SetSceneNameAction(16, "x"),
+        new SetParameterAction(environment(), 20, 0, 0, 1, 3),
+        new SetParameterAction(environment(), 16, 0, 0, 1, 3),
+        new SetParameterAction(environment(), -1, 0, 0, 1, 3),
+        new SetSceneDataAction(environment(), 20, &source),
+        new InitializeSceneDataAction(environment(), 16),
+        new SetBlockDataAction(environment(), 16, {}, ParameterInformation(5, 1, 0)),
+        new InitializeBlockAction(environment(), -5, ParameterInformation(5, 1, 0)),
+        new SetSceneNameAction(environment(), 16, "x"),
     };
     undoManager().beginNewTransaction("Refused");
     for (auto* action : actions)
@@ -172,8 +172,8 @@ TEST_F(UndoableActions, ASceneOfAnotherSizeIsNotWritten)
     const auto before = bytesOf(scene(2));
     OtherSizeSceneData wrongSize;
     undoManager().beginNewTransaction("ReceiveSceneData");
-    EXPECT_FALSE(undoManager().perform(new SetSceneDataAction(2, &wrongSize)));
-    EXPECT_FALSE(undoManager().perform(new SetSceneDataAction(2, nullptr)));
+    EXPECT_FALSE(undoManager().perform(new SetSceneDataAction(environment(), 2, &wrongSize)));
+    EXPECT_FALSE(undoManager().perform(new SetSceneDataAction(environment(), 2, nullptr)));
     EXPECT_EQ(bytesOf(scene(2)), before);
     EXPECT_FALSE(dataCenter()->isSceneModified());
 }
@@ -182,8 +182,8 @@ TEST_F(UndoableActions, OneTransactionUndoesAsOne)
 {
     const auto before = bytesOf(scene(0));
     undoManager().beginNewTransaction("SetParameterByParamDisplay");
-    ASSERT_TRUE(undoManager().perform(new SetParameterAction(0, 1, 0, 0, 10)));
-    ASSERT_TRUE(undoManager().perform(new SetParameterAction(0, 1, 0, 0, 11)));
+    ASSERT_TRUE(undoManager().perform(new SetParameterAction(environment(), 0, 1, 0, 0, 10)));
+    ASSERT_TRUE(undoManager().perform(new SetParameterAction(environment(), 0, 1, 0, 0, 11)));
     EXPECT_EQ(scene(0)->getData()[4], 11);
     EXPECT_EQ(undoManager().getNumActionsInCurrentTransaction(), 2);
 
@@ -199,7 +199,7 @@ TEST_F(UndoableActions, NameActionsOfOneTransactionEndWithTheFirstName)
     accessor->setSceneName(scene(1), "Start");
     undoManager().beginNewTransaction("SetSceneName");
     for (auto* name : {"One", "Two", "Three"})
-        ASSERT_TRUE(undoManager().perform(new SetSceneNameAction(1, name)));
+        ASSERT_TRUE(undoManager().perform(new SetSceneNameAction(environment(), 1, name)));
     EXPECT_EQ(accessor->getSceneName(scene(1)), "Three");
     ASSERT_TRUE(undoManager().undo());
     EXPECT_EQ(accessor->getSceneName(scene(1)), "Start");
@@ -210,23 +210,23 @@ TEST_F(UndoableActions, NameActionsOfOneTransactionEndWithTheFirstName)
 TEST_F(UndoableActions, RenamingTheDeviceMarksOnlyTheGlobalData)
 {
     undoManager().beginNewTransaction("SetDeviceName");
-    ASSERT_TRUE(undoManager().perform(new SetDeviceNameAction("Mine")));
+    ASSERT_TRUE(undoManager().perform(new SetDeviceNameAction(environment(), "Mine")));
     EXPECT_TRUE(dataCenter()->isGlobalModified());
     EXPECT_FALSE(dataCenter()->isSceneModified());
 }
 
 TEST_F(UndoableActions, SizesInUnits)
 {
-    SetParameterAction parameter(0, 0, 0, 0, 1);
+    SetParameterAction parameter(environment(), 0, 0, 0, 0, 1);
     EXPECT_EQ(parameter.getSizeInUnits(), 16);
     ASSERT_TRUE(parameter.perform());
     EXPECT_EQ(parameter.getSizeInUnits(), sceneSize + 16);
 
     TestSceneData source;
-    EXPECT_EQ(SetSceneDataAction(0, &source).getSizeInUnits(), 2 * sceneSize);
-    EXPECT_EQ(InitializeSceneDataAction(0).getSizeInUnits(), sceneSize);
+    EXPECT_EQ(SetSceneDataAction(environment(), 0, &source).getSizeInUnits(), 2 * sceneSize);
+    EXPECT_EQ(InitializeSceneDataAction(environment(), 0).getSizeInUnits(), sceneSize);
 
-    SetSceneNameAction name(0, juce::CharPointer_UTF8("\xc3\x84"
+    SetSceneNameAction name(environment(), 0, juce::CharPointer_UTF8("\xc3\x84"
                                                       "b"));
     ASSERT_TRUE(name.perform());
     EXPECT_EQ(name.getSizeInUnits(), 3 + 6); // "Äb" and "Scene0" in UTF-8
@@ -236,15 +236,15 @@ TEST_F(UndoableActions, WithoutAnEnvironmentNothingRuns)
 {
     host->replaceDeviceEnvironment(nullptr);
     TestSceneData source;
-    SetSceneDataAction receive(0, &source);
+    SetSceneDataAction receive(environment(), 0, &source);
     EXPECT_EQ(receive.getSizeInUnits(), 0);
     EXPECT_FALSE(receive.perform());
-    EXPECT_FALSE(SetParameterAction(0, 0, 0, 0, 1).perform());
-    EXPECT_FALSE(SetDeviceNameAction("x").perform());
+    EXPECT_FALSE(SetParameterAction(environment(), 0, 0, 0, 0, 1).perform());
+    EXPECT_FALSE(SetDeviceNameAction(environment(), "x").perform());
 
     // An environment without global data cannot be renamed.
     installEnvironment(4, false);
-    EXPECT_FALSE(SetDeviceNameAction("x").perform());
+    EXPECT_FALSE(SetDeviceNameAction(environment(), "x").perform());
     EXPECT_FALSE(receive.perform()); // made without a data center: never performs
 }
 
@@ -263,7 +263,7 @@ TEST_F(UndoableActions, ABackupLessParameterEditWritesButCannotBeUndone)
         std::make_unique<DeviceEnvironment>(id, new NoSpareScenes(), new TestSceneAccessor(strings), nullptr,
                                             nullptr, nullptr, nullptr, strings, nullptr));
 
-    SetParameterAction edit(0, 0, 0, 0, 9);
+    SetParameterAction edit(environment(), 0, 0, 0, 0, 9);
     ASSERT_TRUE(edit.perform());
     EXPECT_EQ(scene(0)->getData()[0], 9);
     EXPECT_TRUE(dataCenter()->isSceneModified());

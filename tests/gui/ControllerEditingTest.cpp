@@ -259,7 +259,7 @@ TEST_F(ControllerEditingTest, AWheelStepNeverJoinsAnotherEdit)
     wheel(cell(0), 1.0f);
     // Another edit begins its own transaction inside the cell's window.
     undoManager().beginNewTransaction("SetParameterByEditPage");
-    undoManager().perform(new SetParameterAction(0, 1, 2, 0, 60), "SetParameterByEditPage");
+    undoManager().perform(new SetParameterAction(environment(), 0, 1, 2, 0, 60), "SetParameterByEditPage");
     wheel(cell(0), 1.0f);
     EXPECT_EQ(knob(0), 12);
 

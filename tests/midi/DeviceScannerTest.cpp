@@ -1,6 +1,5 @@
 #include "base/MessageEngine.h"
 #include "base/PreferencesData.h"
-#include "framework/SupportedModels.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/DeviceScanMidiPortManager.h"
 #include "midi/DeviceScanner.h"
@@ -53,7 +52,6 @@ protected:
     void SetUp() override
     {
         MessageEngine::acquire()->addListener(this);
-        SupportedModels::acquire();
         ConnectedDeviceIdList::acquire();
     }
 
@@ -63,7 +61,6 @@ protected:
         portManager.closeAll();
         devices.clear();
         ConnectedDeviceIdList::release();
-        SupportedModels::release();
         MessageEngine::getInstance()->removeListener(this);
         MessageEngine::release();
     }
@@ -273,7 +270,6 @@ TEST_F(DeviceScanTest, AScanIsNotWantedWhilePortsAreSetByHand)
 
 TEST(ConnectedDeviceIdList, KeepsOnlyKnownModelsAndComparesByModelAndPortNames)
 {
-    SupportedModels::acquire();
     auto* list = ConnectedDeviceIdList::acquire();
     DeviceId a;
     a.modelIndex = 16;
@@ -317,10 +313,10 @@ TEST(ConnectedDeviceIdList, KeepsOnlyKnownModelsAndComparesByModelAndPortNames)
     EXPECT_EQ(list->getCount(), 0);
     ConnectedDeviceIdList::release();
 
-    // Without the model table nothing is kept.
-    SupportedModels::release();
+    // The model table is data of the MIDI layer: a fresh list knows every
+    // model of it without any other service.
     list = ConnectedDeviceIdList::acquire();
     list->add(a);
-    EXPECT_EQ(list->getCount(), 0);
+    EXPECT_EQ(list->getCount(), 1);
     ConnectedDeviceIdList::release();
 }

@@ -131,7 +131,7 @@ TEST_P(KeyboardTransfer, ReceiveEditWriteSaveLoad)
     const int oldValue = accessor->getValue(&kb.scene(), 0, 0, 0);
     const int newValue = oldValue == 5 ? 6 : 5;
     undo.beginNewTransaction("SetParameterByEditPage");
-    ASSERT_TRUE(undo.perform(new SetParameterAction(0, 0, 0, 0, newValue)));
+    ASSERT_TRUE(undo.perform(new SetParameterAction(&kb.environment(), 0, 0, 0, 0, newValue)));
     EXPECT_EQ(accessor->getValue(&kb.scene(), 0, 0, 0), newValue);
     const Bytes edited = kb.sceneBytes();
     Bytes expected = deviceScene;

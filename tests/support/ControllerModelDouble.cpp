@@ -67,17 +67,17 @@ ConnectionCommandBase* DoubleConnectionManager::wrap(CZQBMidi* client, Connectio
 }
 
 ConnectionCommandBase* DoubleConnectionManager::createReceiveSceneDataCommand(CZQBMidi* client,
-                                                                              DeviceEnvironment* environment,
+                                                                              TransferDocument* document,
                                                                               int sceneIndex)
 {
     const int id = (int) spec.modelId;
     if (firstGeneration(spec))
-        return wrap(client, new TessaryReceiveSceneDataCommand(client, id, 0, environment, sceneIndex));
-    return wrap(client, new Tessary2GReceiveSceneDataCommand(client, id, environment, sceneIndex));
+        return wrap(client, new TessaryReceiveSceneDataCommand(client, id, 0, document, sceneIndex));
+    return wrap(client, new Tessary2GReceiveSceneDataCommand(client, id, document, sceneIndex));
 }
 
 ConnectionCommandBase*
-DoubleConnectionManager::createWriteSceneDataCommand(CZQBMidi* client, SceneData* sceneData, int sceneIndex)
+DoubleConnectionManager::createWriteSceneDataCommand(CZQBMidi* client, Data* sceneData, int sceneIndex)
 {
     const int id = (int) spec.modelId;
     if (!firstGeneration(spec))
@@ -93,22 +93,22 @@ DoubleConnectionManager::createWriteSceneDataCommand(CZQBMidi* client, SceneData
 }
 
 ConnectionCommandBase* DoubleConnectionManager::createReceiveSceneSetCommand(CZQBMidi* client,
-                                                                             DeviceEnvironment* environment)
+                                                                             TransferDocument* document)
 {
     if (spec.sceneCount == 1)
-        return createReceiveSceneDataCommand(client, environment, 0);
+        return createReceiveSceneDataCommand(client, document, 0);
     const int id = (int) spec.modelId;
     if (firstGeneration(spec))
-        return wrap(client, new TessaryReceiveSceneSetCommand(client, id, environment));
-    return wrap(client, new Tessary2GReceiveSceneSetCommand(client, id, environment));
+        return wrap(client, new TessaryReceiveSceneSetCommand(client, id, document));
+    return wrap(client, new Tessary2GReceiveSceneSetCommand(client, id, document));
 }
 
 ConnectionCommandBase* DoubleConnectionManager::createWriteSceneSetCommand(CZQBMidi* client,
-                                                                           SceneSet* sceneSet)
+                                                                           DataSet* sceneSet)
 {
     if (spec.sceneCount == 1)
-        return sceneSet != nullptr && sceneSet->getScene(0) != nullptr
-                   ? createWriteSceneDataCommand(client, sceneSet->getScene(0), 0)
+        return sceneSet != nullptr && sceneSet->getItem(0) != nullptr
+                   ? createWriteSceneDataCommand(client, sceneSet->getItem(0), 0)
                    : nullptr;
     const int id = (int) spec.modelId;
     if (firstGeneration(spec))
@@ -121,18 +121,18 @@ ConnectionCommandBase* DoubleConnectionManager::createWriteSceneSetCommand(CZQBM
 }
 
 ConnectionCommandBase* DoubleConnectionManager::createReceiveGlobalDataCommand(CZQBMidi* client,
-                                                                               DeviceEnvironment* environment)
+                                                                               TransferDocument* document)
 {
     if (spec.globalSize == 0)
         return nullptr;
     const int id = (int) spec.modelId;
     if (firstGeneration(spec))
-        return wrap(client, new TessaryReceiveGlobalDataCommand(client, id, environment));
-    return wrap(client, new Tessary2GReceiveGlobalDataCommand(client, id, environment));
+        return wrap(client, new TessaryReceiveGlobalDataCommand(client, id, document));
+    return wrap(client, new Tessary2GReceiveGlobalDataCommand(client, id, document));
 }
 
 ConnectionCommandBase* DoubleConnectionManager::createWriteGlobalDataCommand(CZQBMidi* client,
-                                                                             GlobalData* globalData)
+                                                                             Data* globalData)
 {
     if (spec.globalSize == 0)
         return nullptr;

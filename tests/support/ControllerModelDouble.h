@@ -100,16 +100,16 @@ class DoubleConnectionManager : public ConnectionManager
 public:
     explicit DoubleConnectionManager(const ControllerModelSpec& modelSpec) : spec(modelSpec) {}
 
-    ConnectionCommandBase* createReceiveSceneDataCommand(CZQBMidi* client, DeviceEnvironment* environment,
+    ConnectionCommandBase* createReceiveSceneDataCommand(CZQBMidi* client, TransferDocument* document,
                                                          int sceneIndex) override;
-    ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi* client, SceneData* sceneData,
+    ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi* client, Data* sceneData,
                                                        int sceneIndex) override;
     ConnectionCommandBase* createReceiveSceneSetCommand(CZQBMidi* client,
-                                                        DeviceEnvironment* environment) override;
-    ConnectionCommandBase* createWriteSceneSetCommand(CZQBMidi* client, SceneSet* sceneSet) override;
+                                                        TransferDocument* document) override;
+    ConnectionCommandBase* createWriteSceneSetCommand(CZQBMidi* client, DataSet* sceneSet) override;
     ConnectionCommandBase* createReceiveGlobalDataCommand(CZQBMidi* client,
-                                                          DeviceEnvironment* environment) override;
-    ConnectionCommandBase* createWriteGlobalDataCommand(CZQBMidi* client, GlobalData* globalData) override;
+                                                          TransferDocument* document) override;
+    ConnectionCommandBase* createWriteGlobalDataCommand(CZQBMidi* client, Data* globalData) override;
 
 private:
     ConnectionCommandBase* wrap(CZQBMidi* client, ConnectionCommandBase* command) const;

@@ -133,7 +133,7 @@ TransferBench::Run TransferBench::run(ConnectionCommandBase* command, int timeou
 
     {
         RunObserver observer(*command, result);
-        ConnectionThread thread(nullptr, environment(), &id, command);
+        ConnectionThread thread(&id, command);
         command->setThread(&thread);
         const auto start = juce::Time::getMillisecondCounterHiRes();
         thread.startThread();

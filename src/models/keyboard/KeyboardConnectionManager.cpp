@@ -1,11 +1,11 @@
 #include "models/keyboard/KeyboardConnectionManager.h"
 
-#include "framework/DeviceEnvironment.h"
-#include "framework/SceneSet.h"
+#include "midi/DataSet.h"
 #include "midi/ModelTable.h"
 #include "midi/StandardTessaryMidiCommunicator.h"
 #include "midi/TessaryReceiveSceneDataCommand.h"
 #include "midi/TessaryWriteSceneDataCommand.h"
+#include "midi/TransferDocument.h"
 #include "models/keyboard/KeyboardSubId.h"
 
 namespace
@@ -24,15 +24,15 @@ KeyboardConnectionManager::KeyboardConnectionManager(const KeyboardModelSpec& mo
 }
 
 ConnectionCommandBase*
-KeyboardConnectionManager::createReceiveSceneDataCommand(CZQBMidi* client, DeviceEnvironment* environment,
+KeyboardConnectionManager::createReceiveSceneDataCommand(CZQBMidi* client, TransferDocument* document,
                                                          int sceneIndex)
 {
-    return new TessaryReceiveSceneDataCommand(client, familyId, KeyboardSubId::forCommand(spec), environment,
+    return new TessaryReceiveSceneDataCommand(client, familyId, KeyboardSubId::forCommand(spec), document,
                                               sceneIndex);
 }
 
 ConnectionCommandBase*
-KeyboardConnectionManager::createWriteSceneDataCommand(CZQBMidi* client, SceneData* sceneData, int sceneIndex)
+KeyboardConnectionManager::createWriteSceneDataCommand(CZQBMidi* client, Data* sceneData, int sceneIndex)
 {
     auto communicator =
         std::make_unique<StandardTessaryMidiCommunicator>(client, familyId, KeyboardSubId::forCommand(spec));
@@ -40,29 +40,29 @@ KeyboardConnectionManager::createWriteSceneDataCommand(CZQBMidi* client, SceneDa
 }
 
 ConnectionCommandBase* KeyboardConnectionManager::createReceiveSceneSetCommand(CZQBMidi* client,
-                                                                               DeviceEnvironment* environment)
+                                                                               TransferDocument* document)
 {
-    if (environment == nullptr || environment->getDataCenter() == nullptr)
+    if (document == nullptr || document->getSceneSetImage() == nullptr)
         return nullptr;
-    return createReceiveSceneDataCommand(client, environment, 0);
+    return createReceiveSceneDataCommand(client, document, 0);
 }
 
 ConnectionCommandBase* KeyboardConnectionManager::createWriteSceneSetCommand(CZQBMidi* client,
-                                                                             SceneSet* sceneSet)
+                                                                             DataSet* sceneSet)
 {
-    auto* scene = sceneSet != nullptr ? sceneSet->getScene(0) : nullptr;
+    auto* scene = sceneSet != nullptr ? sceneSet->getItem(0) : nullptr;
     if (scene == nullptr)
         return nullptr;
     return createWriteSceneDataCommand(client, scene, 0);
 }
 
 ConnectionCommandBase* KeyboardConnectionManager::createReceiveGlobalDataCommand(CZQBMidi*,
-                                                                                 DeviceEnvironment*)
+                                                                                 TransferDocument*)
 {
     return nullptr;
 }
 
-ConnectionCommandBase* KeyboardConnectionManager::createWriteGlobalDataCommand(CZQBMidi*, GlobalData*)
+ConnectionCommandBase* KeyboardConnectionManager::createWriteGlobalDataCommand(CZQBMidi*, Data*)
 {
     return nullptr;
 }

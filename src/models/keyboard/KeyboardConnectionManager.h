@@ -11,18 +11,18 @@ class KeyboardConnectionManager : public ConnectionManager
 public:
     explicit KeyboardConnectionManager(const KeyboardModelSpec& spec);
 
-    ConnectionCommandBase* createReceiveSceneDataCommand(CZQBMidi* client, DeviceEnvironment* environment,
+    ConnectionCommandBase* createReceiveSceneDataCommand(CZQBMidi* client, TransferDocument* document,
                                                          int sceneIndex) override;
-    ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi* client, SceneData* sceneData,
+    ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi* client, Data* sceneData,
                                                        int sceneIndex) override;
     // Null when the environment has no data center.
     ConnectionCommandBase* createReceiveSceneSetCommand(CZQBMidi* client,
-                                                        DeviceEnvironment* environment) override;
+                                                        TransferDocument* document) override;
     // Writes the set's first scene as scene 0; null when it has none.
-    ConnectionCommandBase* createWriteSceneSetCommand(CZQBMidi* client, SceneSet* sceneSet) override;
+    ConnectionCommandBase* createWriteSceneSetCommand(CZQBMidi* client, DataSet* sceneSet) override;
     ConnectionCommandBase* createReceiveGlobalDataCommand(CZQBMidi* client,
-                                                          DeviceEnvironment* environment) override;
-    ConnectionCommandBase* createWriteGlobalDataCommand(CZQBMidi* client, GlobalData* globalData) override;
+                                                          TransferDocument* document) override;
+    ConnectionCommandBase* createWriteGlobalDataCommand(CZQBMidi* client, Data* globalData) override;
 
     int getFamilyId() const { return familyId; }
 

@@ -1,6 +1,5 @@
 #include "models/keyboard/KeyboardDeviceName.h"
 
-#include "app/Host.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
@@ -40,9 +39,8 @@ std::optional<KeyboardDeviceName::Bytes> KeyboardDeviceName::encode(const juce::
 
 bool KeyboardDeviceName::writeToCurrentScene(int group, const Bytes& bytes)
 {
-    auto* host = Host::getInstance();
     auto* environment = getCurrentDeviceEnvironment();
-    auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
+    auto* undo = getEditorUndoManager();
     auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
     if (undo == nullptr || dataCenter == nullptr || dataCenter->getCurrentSceneData() == nullptr)
         return false;
@@ -50,6 +48,6 @@ bool KeyboardDeviceName::writeToCurrentScene(int group, const Bytes& bytes)
     const int scene = dataCenter->getCurrentScene();
     undo->beginNewTransaction("SetParameterByEditPage");
     for (int i = 0; i < numBytes; ++i)
-        undo->perform(new SetParameterAction(scene, group, 0, firstParameter + i, bytes[(size_t) i]));
+        undo->perform(new SetParameterAction(environment, scene, group, 0, firstParameter + i, bytes[(size_t) i]));
     return true;
 }

@@ -1,0 +1,62 @@
+#include "editor/ConnectionRun.h"
+
+#include "base/CZQBResource.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
+#include "editor/ConnectionDialog.h"
+#include "editor/TempDialogWithNoCloseButton.h"
+#include "midi/ConnectionCommandBase.h"
+#include "midi/ConnectionThread.h"
+#include "midi/DeviceId.h"
+#include "midi/MasterConnectionManager.h"
+
+bool runConnection(MasterConnectionManager& connections, DeviceEnvironment* environment, const DeviceId& device,
+                   ConnectionCommandBase* command, juce::Component* centreAround,
+                   const std::function<void(ConnectionDialog*)>& dialogShown)
+{
+    const DeviceId runDevice = device;
+    auto dialog = std::make_unique<ConnectionDialog>(connections, environment, &runDevice, command);
+
+    connections.beginTransferRun();
+    if (connections.openTransferPorts(runDevice))
+    {
+        auto thread = std::make_unique<ConnectionThread>(&runDevice, command);
+        if (command != nullptr)
+            command->setThread(thread.get());
+        auto* started = thread.get();
+        dialog->setThread(std::move(thread));
+        started->startThread();
+    }
+    else
+    {
+        connections.endTransferRun();
+        auto* failed = new Message4Param(Message4Param::portOpenFailed);
+        if (MessageEngine::getInstance() != nullptr)
+            MessageEngine::postMessageTo(dialog.get(), failed);
+        else
+        {
+            dialog->handleMessage(*failed);
+            delete failed;
+        }
+    }
+
+    int result = 0;
+    {
+        TempDialogWithNoCloseButton window(getLocalisedText("Connection_Dialog_Title"), juce::Colours::white);
+        window.setContentNonOwned(dialog.get(), true);
+        window.centreAroundComponent(centreAround, window.getWidth(), window.getHeight());
+        window.setResizable(false, false);
+        window.setVisible(true);
+        if (dialogShown)
+            dialogShown(dialog.get());
+        result = window.runModalLoop();
+        if (dialogShown)
+            dialogShown(nullptr);
+        window.clearContentComponent();
+    }
+
+    // Deleting the dialog stops and deletes the thread.
+    dialog.reset();
+    connections.endTransferRun();
+    return result == 1;
+}
