@@ -54,7 +54,7 @@ bool CZQBClipboard::canPaste(const juce::String& kindTag) const
     return kindTag == lastCopy().kindTag;
 }
 
-bool CZQBClipboard::pasteText(const juce::String& kindTag, juce::MemoryBlock& data) const
+bool CZQBClipboard::pasteText(const juce::String& kindTag, juce::MemoryBlock& data, bool* ownCopy) const
 {
     const auto& copy = lastCopy();
     if (kindTag != copy.kindTag)
@@ -62,7 +62,10 @@ bool CZQBClipboard::pasteText(const juce::String& kindTag, juce::MemoryBlock& da
 
     const auto text = tessary_editor::platform::Clipboard::get().getText();
     juce::MemoryBlock bytes;
-    if (copy.hasBlock && text == copy.publishedText)
+    const bool own = copy.hasBlock && text == copy.publishedText;
+    if (ownCopy != nullptr)
+        *ownCopy = own;
+    if (own)
         bytes = copy.block;
     else if (text.isNotEmpty())
         bytes.append(text.toRawUTF8(), text.getNumBytesAsUTF8());

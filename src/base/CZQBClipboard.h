@@ -25,8 +25,10 @@ public:
     // False, data untouched, when kindTag is not the kind of the last copy.
     // Otherwise the clipboard's bytes (the copied block while the desktop still
     // holds its text, else the UTF-8 of whatever text it holds) go to the start
-    // of data, which is grown to fit but never shrunk; true.
-    bool pasteText(const juce::String& kindTag, juce::MemoryBlock& data) const;
+    // of data, which is grown to fit but never shrunk; true. ownCopy, when
+    // given, tells whether the bytes are the copied block itself rather than
+    // text that another program put on the desktop clipboard.
+    bool pasteText(const juce::String& kindTag, juce::MemoryBlock& data, bool* ownCopy = nullptr) const;
 
     // The text published for a block.
     static juce::String textForBlock(const juce::MemoryBlock& data);

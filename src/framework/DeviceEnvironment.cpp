@@ -143,10 +143,12 @@ void putOnClipboard(const ParameterBlockSet& set, const juce::String& type)
 }
 
 // A block from the clipboard made fit for one control: pairs whose parameter
-// the control's table row does not have are dropped, values are held to the
-// row's range. Text from outside the program arrives here unchecked.
+// the control's table row does not have are dropped. The editor's own copy
+// comes back byte for byte, stored values outside a row's range included;
+// text from another program arrives unchecked, so its values are held to the
+// row's range.
 ParameterBlockData fitToControl(const ParameterBlockData& block, const SceneDataAccessor& accessor,
-                                const SceneData* scene, const ParameterInformation& control)
+                                const SceneData* scene, const ParameterInformation& control, bool holdToRows)
 {
     ParameterBlockData fitted = block;
     fitted.pairs.clear();
@@ -159,6 +161,11 @@ ParameterBlockData fitToControl(const ParameterBlockData& block, const SceneData
         if (!table->lookUp(row, control.group, control.element, pair.parameterId) ||
             !row.fitsImage(scene->getSize()))
             continue;
+        if (!holdToRows)
+        {
+            fitted.addPair(pair.parameterId, pair.value);
+            continue;
+        }
         const int low = accessor.getMin(scene, control.group, control.element, pair.parameterId);
         const int high = accessor.getMax(scene, control.group, control.element, pair.parameterId);
         fitted.addPair(pair.parameterId, low <= high ? juce::jlimit(low, high, pair.value) : low);
@@ -227,7 +234,8 @@ void DeviceEnvironment::pasteParameters()
         return;
 
     juce::MemoryBlock payload;
-    if (!clipboard->pasteText(getParameterClipboardType(getModelIndex()), payload) ||
+    bool ownCopy = false;
+    if (!clipboard->pasteText(getParameterClipboardType(getModelIndex()), payload, &ownCopy) ||
         payload.getSize() == 0 || payload.getSize() > maxClipboardBytes)
         return;
     auto xml = juce::parseXML(payload.toString());
@@ -246,7 +254,9 @@ void DeviceEnvironment::pasteParameters()
             const auto block = remaining.get(i);
             if (block.editType != control->editType)
                 continue;
-            undo->perform(new SetBlockDataAction(this, sceneIndex, fitToControl(block, *sceneAccessor, scene, *control), *control),
+            undo->perform(new SetBlockDataAction(this, sceneIndex,
+                                                 fitToControl(block, *sceneAccessor, scene, *control, !ownCopy),
+                                                 *control),
                           "SetBlockData");
             remaining.remove(i);
             break;

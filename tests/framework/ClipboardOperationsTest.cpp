@@ -259,6 +259,31 @@ TEST_F(ClipboardOperationsTest, ForeignControlTextIsCheckedAgainstTheTable)
     }
 }
 
+TEST_F(ClipboardOperationsTest, OwnCopyPastesStoredBytesOutsideTheRowsUnchanged)
+{
+    // Channel 200 (its row says 0 to 15) and transpose stored 0x10 (-48; its
+    // row says -12 to 12).
+    auto* source = scene(0);
+    source->getData()[0] = 200;
+    source->getData()[1] = 0x10;
+    source->getData()[3] = 0xFF;
+    setKnob(1, 127, 0, 1);
+    select({0, knob1});
+    environment()->copyParameters();
+
+    dataCenter()->setCurrentScene(2);
+    select({0, knob1});
+    environment()->pasteParameters();
+    EXPECT_EQ(sceneBytes(2), sceneBytes(0));
+
+    // The same blocks as text from another program are held to the rows.
+    dataCenter()->setCurrentScene(3);
+    desktop.copyText(desktop.getText() + " ");
+    environment()->pasteParameters();
+    EXPECT_EQ(accessor().getValue(scene(3), 0, 0, 0), 15);
+    EXPECT_EQ(accessor().getValue(scene(3), 0, 0, 1), -12);
+}
+
 TEST_F(ClipboardOperationsTest, SceneCopyAndPasteKeepEveryByte)
 {
     auto* source = scene(0);
