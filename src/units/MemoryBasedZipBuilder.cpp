@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <cstring>
+
 namespace tessary_editor
 {
 namespace
@@ -11,7 +13,7 @@ namespace
 
 constexpr uint16_t versionNeeded = 10;
 constexpr uint16_t versionMadeBy = 20;
-constexpr uint16_t utf8NameFlag = 0x0800;
+constexpr uint16_t generalPurposeFlags = 0;
 // Every entry is dated 1 January 2013, 00:00:00 (DOS date and time).
 constexpr uint16_t fixedDosTime = 0x0000;
 constexpr uint16_t fixedDosDate = 0x4221;
@@ -22,14 +24,12 @@ uint16_t methodOf(const MemoryBasedZipBuilder::DataEntry& entry)
     return entry.compressionLevel > 0 ? zip::methodDeflated : zip::methodStored;
 }
 
-// Names are written as UTF-8; only a name outside ASCII needs the flag that
-// tells readers so, which leaves ASCII-named archives unchanged.
-uint16_t flagsOf(const MemoryBasedZipBuilder::DataEntry& entry)
+// The bytes a stored name is written as: the string's own bytes, so a name
+// read from an archive (kept byte for byte by the reader, whatever its form)
+// goes back unchanged. A string made from text holds its UTF-8.
+size_t nameLength(const juce::String& name)
 {
-    for (auto* p = entry.storedName.toRawUTF8(); *p != 0; ++p)
-        if (static_cast<unsigned char>(*p) >= 0x80)
-            return utf8NameFlag;
-    return 0;
+    return std::strlen(name.toRawUTF8());
 }
 
 bool writeShort(juce::OutputStream& out, uint16_t value)
@@ -44,7 +44,7 @@ bool writeInt(juce::OutputStream& out, uint32_t value)
 
 bool writeName(juce::OutputStream& out, const juce::String& name)
 {
-    const auto bytes = name.getNumBytesAsUTF8();
+    const auto bytes = nameLength(name);
     return bytes == 0 || out.write(name.toRawUTF8(), bytes);
 }
 
@@ -70,7 +70,7 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
     if (entries.size() > 0xFFFF)
         return false;
     for (auto* entry : entries)
-        if (entry->storedName.getNumBytesAsUTF8() > 0xFFFF || entry->data.getSize() > 0xFFFFFFFFull)
+        if (nameLength(entry->storedName) > 0xFFFF || entry->data.getSize() > 0xFFFFFFFFull)
             return false;
 
     const juce::int64 start = target.getPosition();
@@ -116,11 +116,11 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
 
         const bool written =
             writeInt(target, zip::localHeaderSignature) && writeShort(target, versionNeeded) &&
-            writeShort(target, flagsOf(*entry)) && writeShort(target, methodOf(*entry)) &&
+            writeShort(target, generalPurposeFlags) && writeShort(target, methodOf(*entry)) &&
             writeShort(target, fixedDosTime) && writeShort(target, fixedDosDate) &&
             writeInt(target, entry->checksum) && writeInt(target, entry->compressedSize) &&
             writeInt(target, static_cast<uint32_t>(entry->data.getSize())) &&
-            writeShort(target, static_cast<uint16_t>(entry->storedName.getNumBytesAsUTF8())) &&
+            writeShort(target, static_cast<uint16_t>(nameLength(entry->storedName))) &&
             writeShort(target, 0) && writeName(target, entry->storedName) &&
             (compressed.getDataSize() == 0 || target.write(compressed.getData(), compressed.getDataSize()));
         if (!written)
@@ -132,12 +132,12 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
     {
         const bool written =
             writeInt(target, zip::centralHeaderSignature) && writeShort(target, versionMadeBy) &&
-            writeShort(target, versionNeeded) && writeShort(target, flagsOf(*entry)) &&
+            writeShort(target, versionNeeded) && writeShort(target, generalPurposeFlags) &&
             writeShort(target, methodOf(*entry)) && writeShort(target, fixedDosTime) &&
             writeShort(target, fixedDosDate) && writeInt(target, entry->checksum) &&
             writeInt(target, entry->compressedSize) &&
             writeInt(target, static_cast<uint32_t>(entry->data.getSize())) &&
-            writeShort(target, static_cast<uint16_t>(entry->storedName.getNumBytesAsUTF8())) &&
+            writeShort(target, static_cast<uint16_t>(nameLength(entry->storedName))) &&
             writeShort(target, 0) && writeShort(target, 0) && writeShort(target, 0) &&
             writeShort(target, 0) && writeInt(target, 0) && writeInt(target, entry->localHeaderOffset) &&
             writeName(target, entry->storedName);

@@ -26,8 +26,9 @@ juce::int64 dosToMilliseconds(uint16_t time, uint16_t date)
     return juce::Time(year, month - 1, day, hours, minutes, seconds, 0, true).toMilliseconds();
 }
 
-// Names are taken byte for byte up to a terminator: UTF-8 when they are valid
-// UTF-8 (which covers plain ASCII), otherwise one character per byte.
+// Names are taken byte for byte up to a terminator and kept as those bytes,
+// whether or not they form UTF-8, so that a builder writes them back
+// unchanged. Valid UTF-8 (plain ASCII included) reads as its text.
 juce::String decodeName(const uint8_t* bytes, size_t length)
 {
     const auto* text = reinterpret_cast<const char*>(bytes);
@@ -35,14 +36,7 @@ juce::String decodeName(const uint8_t* bytes, size_t length)
         length = static_cast<size_t>(static_cast<const char*>(nul) - text);
     if (length == 0)
         return {};
-    if (juce::CharPointer_UTF8::isValidString(text, static_cast<int>(length)))
-        return juce::String::fromUTF8(text, static_cast<int>(length));
-
-    juce::String name;
-    name.preallocateBytes(length * 2);
-    for (size_t i = 0; i < length; ++i)
-        name += juce::String::charToString(static_cast<juce::juce_wchar>(bytes[i]));
-    return name;
+    return juce::String(juce::CharPointer_UTF8(text), juce::CharPointer_UTF8(text + length));
 }
 
 } // namespace

@@ -517,7 +517,7 @@ private:
                 {
                     traceLine("\n");
                     return fail(UnitLoadResult::imageTooLarge,
-                                "Error: Loaded image larger than target load memory.\n",
+                                "Error: Loaded image larger than target load memory.",
                                 "Loaded image larger than target load memory.");
                 }
                 if (!fits(pOffset, pFilesz, c.fileSize))
@@ -548,18 +548,17 @@ private:
 
         c.loadSize = loadCount > 0 ? uint64_t(lastVaddr) + lastMemsz : 0;
         if (c.loadSize > unitImageSize)
-            return fail(UnitLoadResult::imageTooLarge,
-                        "Error: Loaded image larger than target load memory.\n",
+            return fail(UnitLoadResult::imageTooLarge, "Error: Loaded image larger than target load memory.",
                         "Loaded image larger than target load memory.");
         end = uint64_t(c.base) + c.loadSize;
 
         if (loadCount < 2)
-            return fail(UnitLoadResult::malformed, "Error: Missing required .unit_header PT_LOAD segment.\n",
+            return fail(UnitLoadResult::malformed, "Error: Missing required .unit_header PT_LOAD segment.",
                         "Missing required .unit_header PT_LOAD segment.");
 
         const uint64_t headerStart = uint64_t(c.base) + headerVaddr;
         if (headerStart > 0xFFFFFFFFull || headerStart + headerMemsz > end)
-            return fail(UnitLoadResult::malformed, "Error: .unit_header PT_LOAD segment out of range.\n",
+            return fail(UnitLoadResult::malformed, "Error: .unit_header PT_LOAD segment out of range.",
                         ".unit_header PT_LOAD segment out of range.");
 
         traceLine("Header is at addr: 0x%x:\n", uint32_t(headerStart));
@@ -569,7 +568,7 @@ private:
 
         if (!haveDynamic)
         {
-            errorLine("Error: Unsupported static ELF object type: (%d).\n", int(type));
+            errorLine("Error: Unsupported static ELF object type: (%d).", int(type));
             c.errorDetail = "Unsupported static ELF object type.";
             return UnitLoadResult::malformed;
         }
@@ -584,7 +583,7 @@ private:
 
         if (type != etDyn)
         {
-            errorLine("Error: unsupported dynamic ELF object type: (%d).\n", int(type));
+            errorLine("Error: unsupported dynamic ELF object type: (%d).", int(type));
             c.errorDetail = "Unsupported dynamic ELF object type.";
             return UnitLoadResult::malformed;
         }
@@ -682,7 +681,7 @@ private:
                         "Dynamic segment must contain INIT_ARRAYSZ if INIT_ARRAY is present.");
         if (d.preinitArray.present && !d.preinitArraySz.present)
             return fail(UnitLoadResult::malformed,
-                        "Error: dynamic segment must contain PREINIT_ARRAYSZ if PREINIT_ARRAY is present.\n",
+                        "Error: dynamic segment must contain PREINIT_ARRAYSZ if PREINIT_ARRAY is present.",
                         "Dynamic segment must contain PREINIT_ARRAYSZ if PREINIT_ARRAY is present.");
         if (!insideLoad(d.symTab.value, 0))
             return fail(UnitLoadResult::malformed, "Error: .dynsym reference is out of range.\n",
@@ -834,11 +833,12 @@ private:
         return UnitLoadResult::ok;
     }
 
-    // The array must start inside the loaded image and, so that its words can be
-    // read, end inside it too. Entries are only listed, never called.
+    // The array must start inside the load. Its words are read from the 4 MB
+    // image, so an array reaching past the image is refused as out of range.
+    // Entries are only listed, never called.
     bool listInitArray(uint32_t address, uint32_t size)
     {
-        if (address < c.base || address >= end || !insideLoad(address, size))
+        if (address < c.base || address >= end || !fits(address - c.base, size, unitImageSize))
             return false;
 
         const uint32_t count = size / 4;

@@ -225,6 +225,56 @@ TEST(MemoryBasedZip, NamesAreKeysNotPaths)
     folder.deleteRecursively();
 }
 
+TEST(MemoryBasedZip, FlagsAreZeroAndNamesGoBackByteForByte)
+{
+    // Names as other programs store them: UTF-8, overlong UTF-8 (C1 A4), a
+    // code page's byte, a sequence cut short. Each is written under a
+    // placeholder of its length and then put in place in both headers.
+    const std::vector<std::string> rawNames = {"\xe6\x97\xa5\xe6\x9c\xac.prog", "\xc1\xa4", "\x82x.prog",
+                                               "ab\xe3\x81"};
+    std::vector<Item> items;
+    for (size_t i = 0; i < rawNames.size(); ++i)
+        items.push_back({juce::String::repeatedString("n", (int) rawNames[i].size()),
+                         bytesOf("entry " + std::to_string(i)), int(i % 2) * 5});
+    auto archive = buildArchive(items);
+    size_t local = 0;
+    size_t central = directoryOffset(archive);
+    for (const auto& name : rawNames)
+    {
+        archive.copyFrom(name.data(), local + 30, name.size());
+        archive.copyFrom(name.data(), central + 46, name.size());
+        local += 30 + name.size() + get32(archive, local + 18);
+        central += 46 + name.size();
+    }
+    juce::MemoryInputStream in(archive, false);
+    MemoryBasedZipUncompressor reader(in);
+    ASSERT_TRUE(reader.uncompressAll().wasOk());
+    ASSERT_EQ(reader.getNumEntries(), (int) rawNames.size());
+    MemoryBasedZipBuilder builder;
+    for (int i = 0; i < reader.getNumEntries(); ++i)
+    {
+        ASSERT_NE(reader.getEntryData(reader.getEntryName(i)), nullptr);
+        builder.addEntry(reader.getEntryName(i), *reader.getEntryData(reader.getEntryName(i)), 5);
+    }
+    juce::MemoryOutputStream out;
+    ASSERT_TRUE(builder.writeToStream(out));
+    const auto again = out.getMemoryBlock();
+
+    local = 0;
+    central = directoryOffset(again);
+    for (const auto& name : rawNames)
+    {
+        EXPECT_EQ(get16(again, local + 6), 0) << "local flags";
+        EXPECT_EQ(get16(again, central + 8), 0) << "directory flags";
+        ASSERT_EQ(get16(again, local + 26), name.size());
+        ASSERT_EQ(get16(again, central + 28), name.size());
+        EXPECT_EQ(std::string(static_cast<const char*>(again.getData()) + local + 30, name.size()), name);
+        EXPECT_EQ(std::string(static_cast<const char*>(again.getData()) + central + 46, name.size()), name);
+        local += 30 + name.size() + get32(again, local + 18);
+        central += 46 + name.size();
+    }
+}
+
 TEST(MemoryBasedZip, OtherToolsReadWhatTheBuilderWrites)
 {
     const std::vector<Item> items = {
@@ -240,13 +290,15 @@ TEST(MemoryBasedZip, OtherToolsReadWhatTheBuilderWrites)
     juce::String output;
     EXPECT_EQ(runProgram({"unzip", "-t", archiveFile.getFullPathName()}, &output), 0) << output;
 
-    // Python lists every entry with its SHA-256, in archive order.
+    // Python lists every entry's name bytes (unflagged names read as code page
+    // 437, which gives the bytes back) with its SHA-256, in archive order.
     const char* script =
         "import hashlib, sys, zipfile\n"
         "z = zipfile.ZipFile(sys.argv[1])\n"
         "assert z.testzip() is None\n"
         "for i in z.infolist():\n"
-        "    print(i.filename.encode('utf-8').hex(), hashlib.sha256(z.read(i)).hexdigest())\n";
+        "    assert i.flag_bits == 0\n"
+        "    print(i.filename.encode('cp437').hex(), hashlib.sha256(z.read(i)).hexdigest())\n";
     ASSERT_EQ(runProgram({python(), "-c", script, archiveFile.getFullPathName()}, &output), 0) << output;
 
     juce::StringArray expected;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace tessary_editor::test
@@ -51,6 +52,66 @@ Load load(const std::vector<uint8_t>& bytes, int lazyStatus = 0)
     l.lazyStatus = lazyStatus;
     l.result = loadUnitElfImage(bytes.data(), bytes.size(), testFirmware().data(), testFirmware().data(),
                                 &l.context, l.lazyStatus);
+    return l;
+}
+
+// The line each failure prints on standard error, by its detail: the texts as
+// given, six of them without a line end.
+std::string errorLineFor(const std::string& detail)
+{
+    static const std::map<std::string, std::string> lines = {
+        {"Invalid alignment for program segment.", "Error: Invalid alignment for program segment.\n"},
+        {"Segment memory footprint smaller than file data footprint.",
+         "Error: Segment memory footprint smaller than file data footprint.\n"},
+        {"Segment file data lies beyond the end of the file.",
+         "Error: Segment file data lies beyond the end of the file.\n"},
+        {"Loaded image larger than target load memory.",
+         "Error: Loaded image larger than target load memory."},
+        {"Missing required .unit_header PT_LOAD segment.",
+         "Error: Missing required .unit_header PT_LOAD segment."},
+        {".unit_header PT_LOAD segment out of range.", "Error: .unit_header PT_LOAD segment out of range."},
+        {"Unsupported static ELF object type.", "Error: Unsupported static ELF object type: (3)."},
+        {"Unsupported dynamic ELF object type.", "Error: unsupported dynamic ELF object type: (2)."},
+        {"DYNAMIC segment out of range.", "Error: DYNAMIC segment out of range.\n"},
+        {"Dynamic segment must contain PLTRELSZ if JMPREL is present.",
+         "Error: dynamic segment must contain PLTRELSZ if JMPREL is present.\n"},
+        {"PLTREL should be either DT_REL or DT_RELA.", "Error: PLTREL should be either DT_REL or DT_RELA.\n"},
+        {"RELSZ and RELENT should be defined.", "Error: RELSZ and RELENT should be defined.\n"},
+        {"RELASZ and RELAENT should be defined.", "Error: RELASZ and RELAENT should be defined.\n"},
+        {"Missing SYMTAB entry in dynamic segment.", "Error: missing SYMTAB entry in dynamic segment.\n"},
+        {"Missing SYMENT entry in dynamic segment.", "Error: missing SYMENT entry in dynamic segment.\n"},
+        {"Dynamic segment must contain INIT_ARRAYSZ if INIT_ARRAY is present.",
+         "Error: dynamic segment must contain INIT_ARRAYSZ if INIT_ARRAY is present.\n"},
+        {"Dynamic segment must contain PREINIT_ARRAYSZ if PREINIT_ARRAY is present.",
+         "Error: dynamic segment must contain PREINIT_ARRAYSZ if PREINIT_ARRAY is present."},
+        {".dynsym reference is out of range.", "Error: .dynsym reference is out of range.\n"},
+        {"SYMENT does not match sizeof(Elf32_Sym).", "Error: SYMENT does not match sizeof(Elf32_Sym).\n"},
+        {"Dynamic symbol table is empty?", "Error: dynamic symbol table empty?.\n"},
+        {"Missing STRTAB entry in dynamic segment.", "Error: missing STRTAB entry in dynamic segment.\n"},
+        {"Missing STRSZ entry in dynamic segment.", "Error: missing STRSZ entry in dynamic segment.\n"},
+        {"STRTAB reference is out of range.", "Error: STRTAB reference is out of range.\n"},
+        {"REL reference is out of range.", "Error: REL reference is out of range.\n"},
+        {"RELENT does not match sizeof(Elf32_Rel).", "Error: RELENT is not equal to sizeof(Elf32_Rel)?\n"},
+        {"RELA reference is out of range.", "Error: RELA reference is out of range.\n"},
+        {"RELAENT does not match sizeof(Elf32_Rela).",
+         "Error: RELAENT is not equal to sizeof(Elf32_Rela)?\n"},
+        {"RELA type relocations currently unsupported.", "Error: RELA support not implemented yet...\n"},
+        {"GOT reference is out of range.", "Error: GOT reference is out of range.\n"},
+        {"JMPREL reference is out of range.", "Error: JMPREL reference is out of range.\n"},
+        {"PREINIT_ARRAY reference is out of range.", "Error: PREINIT_ARRAY reference is out of range.\n"},
+        {"INIT reference is out of range.", "Error: INIT reference is out of range.\n"},
+        {"INIT_ARRAY reference is out of range.", "Error: INIT_ARRAY reference is out of range.\n"},
+    };
+    const auto found = lines.find(detail);
+    return found != lines.end() ? found->second : "no line known for: " + detail;
+}
+
+// Loads and keeps what the load printed on standard error.
+Load loadCapturingErrors(const std::vector<uint8_t>& bytes, std::string& errors)
+{
+    testing::internal::CaptureStderr();
+    auto l = load(bytes);
+    errors = testing::internal::GetCapturedStderr();
     return l;
 }
 
@@ -445,9 +506,11 @@ TEST(UnitElfLoader, SegmentRules)
     {
         B unit;
         c.change(unit);
-        const auto l = load(unit.build());
+        std::string errors;
+        const auto l = loadCapturingErrors(unit.build(), errors);
         EXPECT_EQ(l.result, c.result) << c.what;
         EXPECT_EQ(l.detail(), c.detail) << c.what;
+        EXPECT_EQ(errors, errorLineFor(c.detail)) << c.what;
     }
 }
 
@@ -610,11 +673,11 @@ TEST(UnitElfLoader, DynamicSectionRules)
              u.setDynamic(B::dtPreinitArraySz, 0);
          },
          "PREINIT_ARRAY reference is out of range."},
-        {"PREINIT_ARRAY running past the end",
+        {"PREINIT_ARRAY running past the image",
          [](B& u)
          {
              u.setDynamic(B::dtPreinitArray, B::dataEnd - 4);
-             u.setDynamic(B::dtPreinitArraySz, 0x100000);
+             u.setDynamic(B::dtPreinitArraySz, 0x400000);
          },
          "PREINIT_ARRAY reference is out of range."},
         {"INIT outside", [](B& u) { u.setDynamic(B::dtInit, B::dataEnd); },
@@ -631,9 +694,11 @@ TEST(UnitElfLoader, DynamicSectionRules)
     {
         B unit;
         c.change(unit);
-        const auto l = load(unit.build());
+        std::string errors;
+        const auto l = loadCapturingErrors(unit.build(), errors);
         EXPECT_EQ(l.result, UnitLoadResult::malformed) << c.what;
         EXPECT_EQ(l.detail(), c.detail) << c.what;
+        EXPECT_EQ(errors, errorLineFor(c.detail)) << c.what;
     }
 }
 
@@ -654,6 +719,24 @@ TEST(UnitElfLoader, EmptyRelaTableAndOutOfRangeInitEntriesPass)
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(l.result, 0) << l.detail();
     EXPECT_NE(errors.find("Error: 0x12345678 is out of range, skipping"), std::string::npos);
+}
+
+TEST(UnitElfLoader, InitArraysMayEndBeyondTheLoadInsideTheImage)
+{
+    // Both arrays start at the load's last word and run 60 bytes past the load.
+    B unit;
+    unit.setDynamic(B::dtPreinitArray, B::dataEnd - 4);
+    unit.setDynamic(B::dtPreinitArraySz, 0x40);
+    unit.setDynamic(B::dtInitArray, B::dataEnd - 4);
+    unit.setDynamic(B::dtInitArraySz, 0x40);
+    unit.setWord(B::dataEnd - 4, base + 0x100);
+
+    std::string errors;
+    const auto l = loadCapturingErrors(unit.build(), errors);
+    EXPECT_EQ(l.result, 0) << l.detail();
+    // The entry inside the load is taken; the image's cleared words beyond it are skipped.
+    EXPECT_EQ(errors.find("Error: 0x20000100"), std::string::npos);
+    EXPECT_NE(errors.find("Error: 0x00000000 is out of range, skipping\n"), std::string::npos);
 }
 
 TEST(UnitElfLoader, RelocationTargets)

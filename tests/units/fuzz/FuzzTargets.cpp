@@ -78,11 +78,14 @@ int runZipReaderInput(const uint8_t* data, size_t size)
 
     juce::MemoryInputStream again(archive.getData(), archive.getDataSize(), false);
     MemoryBasedZipUncompressor check(again);
-    if (check.uncompressAll().failed())
+    if (check.uncompressAll().failed() || check.getNumEntries() != builder.getNumEntries())
         __builtin_trap();
     for (int i = 0; i < builder.getNumEntries(); ++i)
     {
         const auto* entry = builder.getEntry(i);
+        // Names come back byte for byte, whatever their bytes are.
+        if (std::strcmp(check.getEntryName(i).toRawUTF8(), entry->storedName.toRawUTF8()) != 0)
+            __builtin_trap();
         const auto* original = reader.getEntryData(entry->storedName);
         const auto* copy = check.getEntryData(entry->storedName);
         if (original == nullptr || copy == nullptr || original->getSize() != copy->getSize() ||
