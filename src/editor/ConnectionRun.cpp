@@ -49,7 +49,7 @@ bool runConnection(MasterConnectionManager& connections, DeviceEnvironment* envi
         window.setVisible(true);
         if (dialogShown)
             dialogShown(dialog.get());
-        result = window.runModalLoop();
+        result = window.runModalLoopUntilEnded();
         if (dialogShown)
             dialogShown(nullptr);
         window.clearContentComponent();

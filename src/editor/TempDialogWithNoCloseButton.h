@@ -9,6 +9,12 @@ public:
     TempDialogWithNoCloseButton(const juce::String& title, juce::Colour backgroundColour);
     ~TempDialogWithNoCloseButton() override;
 
+    // Runs the window modally until its modal state ends and returns the
+    // result. The toolkit's own loop looks for the end only every 20 ms; this
+    // one looks after every message, so a transfer's window closes as soon as
+    // the transfer has finished.
+    int runModalLoopUntilEnded();
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TempDialogWithNoCloseButton)
 };

@@ -7,19 +7,34 @@ DeviceScanMidiPortManager::~DeviceScanMidiPortManager()
     closeAll();
 }
 
+bool DeviceScanMidiPortManager::needsOpening() const
+{
+    if (inputCount != 0 && outputCount != 0)
+        return false;
+    CZQBMidi probe;
+    return probe.getNumberOfSources() > 0 && probe.getNumberOfDestinations() > 0;
+}
+
 void DeviceScanMidiPortManager::openAll(CZQBMidiListener* listener)
+{
+    if (!needsOpening())
+        return;
+    juce::Thread::sleep(settleMs);
+    openAfterSettling(listener);
+}
+
+void DeviceScanMidiPortManager::openAfterSettling(CZQBMidiListener* listener)
 {
     if (inputCount != 0 && outputCount != 0)
         return;
+    closeAfterSettling();
 
+    // The endpoints are counted again: some may have come or gone during the wait.
     CZQBMidi probe;
     const int sources = probe.getNumberOfSources();
     const int destinations = probe.getNumberOfDestinations();
     if (sources <= 0 || destinations <= 0)
         return;
-
-    juce::Thread::sleep(settleMs);
-    closeAll();
 
     for (int index = 0; index < sources; ++index)
     {
@@ -55,9 +70,14 @@ void DeviceScanMidiPortManager::openAll(CZQBMidiListener* listener)
 
 void DeviceScanMidiPortManager::closeAll()
 {
-    if (inputClients.empty() && outputClients.empty())
+    if (!hasClients())
         return;
     juce::Thread::sleep(settleMs);
+    closeAfterSettling();
+}
+
+void DeviceScanMidiPortManager::closeAfterSettling()
+{
 
     // Silence every client before deleting any, so no reply handler runs
     // while the lists change.

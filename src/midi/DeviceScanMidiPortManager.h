@@ -19,10 +19,20 @@ public:
     // and every destination ("DeviceScannerOut"), unless clients of both
     // kinds are already open or the service lists no sources or no
     // destinations. An endpoint that fails to open is skipped with a line on
-    // standard error. Call on the message thread while no scan runs.
+    // standard error. Waits settleMs first. Call on the message thread while
+    // no scan runs.
     void openAll(CZQBMidiListener* listener);
-    // Closes and deletes every scan client.
+    // Closes and deletes every scan client, settleMs after the call.
     void closeAll();
+
+    // The two halves of openAll and closeAll, for a caller that does the
+    // settling wait itself without blocking its thread: whether openAll
+    // would open anything, and the opening after the wait; whether closeAll
+    // has anything to close, and the closing after the wait.
+    bool needsOpening() const;
+    void openAfterSettling(CZQBMidiListener* listener);
+    bool hasClients() const { return !inputClients.empty() || !outputClients.empty(); }
+    void closeAfterSettling();
 
     int getInputCount() const { return inputCount; }
     int getOutputCount() const { return outputCount; }

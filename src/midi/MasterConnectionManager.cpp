@@ -34,6 +34,7 @@ MasterConnectionManager::MasterConnectionManager(ConnectionDelegate* editor)
 
 MasterConnectionManager::~MasterConnectionManager()
 {
+    stopTimer();
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
     if (portManager != nullptr)
@@ -60,23 +61,23 @@ void MasterConnectionManager::onSetupChanged(CZQBMidi*)
 void MasterConnectionManager::handleMessage(const juce::Message& message)
 {
     const auto* param = Message4Param::from(message);
-    if (param == nullptr || param->id != Message4Param::scanFinished)
+    if (param == nullptr || param->id != Message4Param::scanFinished || scanPhase != ScanPhase::scanning)
         return;
-    if (portManager != nullptr)
-        portManager->closeAll();
-    if (scanRunning)
-    {
-        scanRunning = false;
-        releaseLock();
-    }
-    startPendingScan();
+    scanPhase = ScanPhase::settlingBeforeClosing;
+    if (portManager != nullptr && portManager->hasClients())
+        startTimer(DeviceScanMidiPortManager::settleMs);
+    else
+        finishScan();
 }
 
 void MasterConnectionManager::startDeviceScan()
 {
     if (!DeviceScanner::isScanWanted() || scanner == nullptr || portManager == nullptr)
         return;
-    if (scanRunning || transferRunning)
+    // Not opened yet: the waiting scan will list the ports as they are then.
+    if (scanPhase == ScanPhase::settlingBeforeOpening)
+        return;
+    if (scanPhase != ScanPhase::idle || transferRunning)
     {
         scanPending = true;
         return;
@@ -84,16 +85,55 @@ void MasterConnectionManager::startDeviceScan()
     scanPending = false;
     // The scanner posts message 4 as its last act; let it finish.
     scanner->waitForThreadToExit(2000);
-    portManager->openAll(scanner.get());
+    scanPhase = ScanPhase::settlingBeforeOpening;
+    if (portManager->needsOpening())
+        startTimer(DeviceScanMidiPortManager::settleMs);
+    else
+        runScan(false);
+}
+
+void MasterConnectionManager::timerCallback()
+{
+    stopTimer();
+    if (scanPhase == ScanPhase::settlingBeforeOpening)
+    {
+        // A transfer that began during the wait keeps the device to itself.
+        if (transferRunning)
+        {
+            scanPhase = ScanPhase::idle;
+            scanPending = true;
+            return;
+        }
+        runScan(true);
+    }
+    else if (scanPhase == ScanPhase::settlingBeforeClosing)
+    {
+        finishScan();
+    }
+}
+
+void MasterConnectionManager::runScan(bool openPorts)
+{
+    if (openPorts)
+        portManager->openAfterSettling(scanner.get());
     takeLock();
-    scanRunning = true;
+    scanPhase = ScanPhase::scanning;
     scanner->setReplyWindow(DeviceScanner::defaultReplyWindowMs);
     scanner->startScan();
 }
 
+void MasterConnectionManager::finishScan()
+{
+    if (portManager != nullptr)
+        portManager->closeAfterSettling();
+    scanPhase = ScanPhase::idle;
+    releaseLock();
+    startPendingScan();
+}
+
 void MasterConnectionManager::startPendingScan()
 {
-    if (scanPending && !scanRunning && !transferRunning)
+    if (scanPending && scanPhase == ScanPhase::idle && !transferRunning)
         startDeviceScan();
 }
 

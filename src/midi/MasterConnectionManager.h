@@ -17,7 +17,7 @@ class DeviceScanner;
 // scan, offers the six classic transfers, and turns MIDI setup changes into
 // message 10. Lives from start-up to the host's destruction; its ports are
 // open only while a transfer runs.
-class MasterConnectionManager : public CZQBMidiListener, public juce::MessageListener
+class MasterConnectionManager : public CZQBMidiListener, public juce::MessageListener, private juce::Timer
 {
 public:
     static constexpr const char* clientName = "VexloTessaryEditor";
@@ -38,10 +38,14 @@ public:
 
     // Starts a device scan unless the MIDI ports are set by hand. A scan asked
     // for while a scan or a transfer runs starts when that one has ended, so
-    // the device is never searched for in the middle of a transfer.
+    // the device is never searched for in the middle of a transfer; one asked
+    // for while a scan waits to open its ports is that scan, which lists the
+    // ports after its wait. The settling waits before the scan clients are
+    // opened and closed run on a timer, so the message thread goes on.
     void startDeviceScan();
     bool isScanPending() const { return scanPending; }
-    bool isScanRunning() const { return scanRunning; }
+    // From the request until the scan clients are closed again.
+    bool isScanRunning() const { return scanPhase != ScanPhase::idle; }
 
     // The six classic transfers on the delegate's document, on the message
     // thread. Each asks the model's connection manager for its command and
@@ -87,8 +91,18 @@ private:
         receiveGlobalData,
         writeGlobalData,
     };
+    enum class ScanPhase
+    {
+        idle,
+        settlingBeforeOpening,
+        scanning,
+        settlingBeforeClosing,
+    };
     bool runTransfer(Transfer transfer);
     void startPendingScan();
+    void runScan(bool openPorts);
+    void finishScan();
+    void timerCallback() override;
 
     std::unique_ptr<CZQBMidi> client;
     std::unique_ptr<DeviceScanner> scanner;
@@ -97,7 +111,7 @@ private:
     PriorityRecursiveMutex lock;
     int lockDepth = 0;
     bool clientReady = false;
-    bool scanRunning = false;
+    ScanPhase scanPhase = ScanPhase::idle;
     bool transferRunning = false;
     bool scanPending = false;
 

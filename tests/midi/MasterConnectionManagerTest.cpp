@@ -71,7 +71,6 @@ TEST(MasterConnectionManager, AScanAskedForDuringATransferWaitsForItsEnd)
     manager.endTransferRun();
     EXPECT_FALSE(manager.isScanPending());
     EXPECT_TRUE(manager.isScanRunning());
-    EXPECT_EQ(manager.getLockDepth(), 1);
     ASSERT_TRUE(pumpUntil([&] { return scanFinished.count > 0 && !manager.isScanRunning(); }, 10000));
     EXPECT_EQ(manager.getLockDepth(), 0);
 
@@ -79,7 +78,6 @@ TEST(MasterConnectionManager, AScanAskedForDuringATransferWaitsForItsEnd)
     auto* devices = ConnectedDeviceIdList::getInstance();
     ASSERT_NE(devices, nullptr);
     EXPECT_TRUE(devices->contains(bench.deviceId()));
-
 }
 
 TEST(MasterConnectionManager, AScanAskedForDuringAScanRunsOnceMoreAfterIt)
@@ -90,9 +88,16 @@ TEST(MasterConnectionManager, AScanAskedForDuringAScanRunsOnceMoreAfterIt)
 
     manager.startDeviceScan();
     EXPECT_TRUE(manager.isScanRunning());
+    // Asked for again before the scan has listed the ports: that scan takes the change.
+    manager.startDeviceScan();
+    EXPECT_FALSE(manager.isScanPending());
+    EXPECT_EQ(manager.getLockDepth(), 0);
+
+    // Once the scan runs, a request queues one more.
+    ASSERT_TRUE(pumpUntil([&] { return manager.getLockDepth() == 1; }, 10000));
+    manager.startDeviceScan();
     manager.startDeviceScan();
     EXPECT_TRUE(manager.isScanPending());
-    EXPECT_EQ(manager.getLockDepth(), 1);
 
     ASSERT_TRUE(pumpUntil([&] { return scanFinished.count >= 2 && !manager.isScanRunning(); }, 15000));
     EXPECT_FALSE(manager.isScanPending());

@@ -1,3 +1,5 @@
+#include "support/WindowManagerAtoms.h"
+
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,11 +12,6 @@ namespace juce
 extern int juce_gtkWebkitMain(int argc, const char* argv[]);
 }
 #endif
-
-namespace tessary_test
-{
-void registerWindowManagerAtoms();
-}
 
 int main(int argc, char** argv)
 {

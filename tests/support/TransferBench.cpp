@@ -54,7 +54,10 @@ private:
 };
 } // namespace
 
-TransferBench::TransferBench(const ControllerModelSpec& modelSpec) : spec(modelSpec)
+TransferBench::TransferBench(const ControllerModelSpec& modelSpec) : TransferBench(modelSpec, {}) {}
+
+TransferBench::TransferBench(const ControllerModelSpec& modelSpec, const std::string& externalDeviceName)
+    : spec(modelSpec)
 {
     virtualMidiService();
     folder = juce::File::createTempFile("transfer-bench");
@@ -67,11 +70,15 @@ TransferBench::TransferBench(const ControllerModelSpec& modelSpec) : spec(modelS
         std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
     hostInstance->setMasterConnectionManager(std::make_unique<MasterConnectionManager>());
 
-    const std::string deviceName = std::string(spec.name) + " Sim";
-    simulated = std::make_unique<SimulatedController>(virtualMidiService(), spec.deviceModel(),
-                                                      std::vector<SimulatedPortSpec>{{deviceName}});
-    simulated->channel = 2;
-    simulated->memberId = 3;
+    const std::string deviceName =
+        externalDeviceName.empty() ? std::string(spec.name) + " Sim" : externalDeviceName;
+    if (externalDeviceName.empty())
+    {
+        simulated = std::make_unique<SimulatedController>(virtualMidiService(), spec.deviceModel(),
+                                                          std::vector<SimulatedPortSpec>{{deviceName}});
+        simulated->channel = 2;
+        simulated->memberId = 3;
+    }
 
     id.modelIndex = spec.modelIndex;
     id.online = true;
@@ -83,7 +90,8 @@ TransferBench::TransferBench(const ControllerModelSpec& modelSpec) : spec(modelS
     pumpMessages(50);
     pumpUntil([this] { return !connectionManager().isScanRunning() && !connectionManager().isScanPending(); },
               10000);
-    simulated->clearReceived();
+    if (simulated != nullptr)
+        simulated->clearReceived();
 }
 
 TransferBench::~TransferBench()
@@ -137,7 +145,10 @@ TransferBench::Run TransferBench::run(ConnectionCommandBase* command, int timeou
         command->setThread(&thread);
         const auto start = juce::Time::getMillisecondCounterHiRes();
         thread.startThread();
-        pumpUntil([&] { return result.finished; }, timeoutMs);
+        // Looks after every message, so the time measured ends with the run.
+        const auto deadline = start + timeoutMs;
+        while (!result.finished && juce::Time::getMillisecondCounterHiRes() < deadline)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
         thread.stopThread(5000);
         result.seconds = (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
         result.result = thread.getResultCode();

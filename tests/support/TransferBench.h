@@ -7,6 +7,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class ConnectionCommandBase;
@@ -26,6 +27,10 @@ class TransferBench
 {
 public:
     explicit TransferBench(const ControllerModelSpec& spec);
+    // With the device of another program (joined through the service's
+    // socket) under `externalDeviceName` in place of one of its own; device()
+    // is then not to be used.
+    TransferBench(const ControllerModelSpec& spec, const std::string& externalDeviceName);
     ~TransferBench();
 
     struct Run

@@ -1,49 +1,51 @@
+#include "support/WindowManagerAtoms.h"
+
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 
 #include <cstdlib>
-
-namespace
-{
-// A bare Xvfb without a window manager has never heard of WM_PROTOCOLS and
-// its friends; the toolkit only looks them up and then sets a property named
-// by atom 0, which the server refuses. A window manager interns them on a
-// real desktop; here every suite run under X does it before the first window, and
-// keeps its connection open so the server does not reset and forget them.
-class WindowManagerAtoms : public testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        display = XOpenDisplay(nullptr);
-        if (display == nullptr)
-            return;
-        for (const char* name :
-             {"WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_CHANGE_STATE",
-              "WM_STATE", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"})
-            XInternAtom(display, name, False);
-        XSync(display, False);
-    }
-
-    void TearDown() override
-    {
-        if (display != nullptr)
-            XCloseDisplay(display);
-        display = nullptr;
-    }
-
-private:
-    Display* display = nullptr;
-};
-
-} // namespace
+#include <memory>
 
 namespace tessary_test
 {
+WindowManagerAtoms::WindowManagerAtoms()
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        return;
+    auto* connection = XOpenDisplay(nullptr);
+    if (connection == nullptr)
+        return;
+    for (const char* name :
+         {"WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_CHANGE_STATE", "WM_STATE",
+          "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"})
+        XInternAtom(connection, name, False);
+    XSync(connection, False);
+    display = connection;
+}
+
+WindowManagerAtoms::~WindowManagerAtoms()
+{
+    if (display != nullptr)
+        XCloseDisplay(static_cast<Display*>(display));
+}
+
+namespace
+{
+class WindowManagerAtomsEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override { atoms = std::make_unique<WindowManagerAtoms>(); }
+    void TearDown() override { atoms.reset(); }
+
+private:
+    std::unique_ptr<WindowManagerAtoms> atoms;
+};
+} // namespace
+
 void registerWindowManagerAtoms()
 {
     if (std::getenv("DISPLAY") != nullptr)
-        testing::AddGlobalTestEnvironment(new WindowManagerAtoms());
+        testing::AddGlobalTestEnvironment(new WindowManagerAtomsEnvironment());
 }
 } // namespace tessary_test
