@@ -327,17 +327,18 @@ TEST_F(MainComponentTest, ScannedDeviceEqualToTheCurrentOneIsListedOnce)
     PreferencesData::getInstance()->midiPortManualSetting = false;
     addDevice(bostin, "Bostin Sim");
     postBroadcastMessage(Message4Param::midiSetupChanged);
-    ASSERT_TRUE(
-        tessary_test::pumpUntil([this] { return log->count(Message4Param::deviceListRescanned) > 0; }));
-    ASSERT_TRUE(choose(bostin.modelIndex));
-    ASSERT_TRUE(host->getDeviceEnvironment()->getDeviceId().online);
-    // Every rescan the new ports started has ended.
+    // A rescan that began before the device joined reports a list without it,
+    // and a running one has emptied the list: choose once every scan asked
+    // for has ended.
     ASSERT_TRUE(tessary_test::pumpUntil(
         [this]
         {
             auto* c = host->getMasterConnectionManager();
-            return !c->isScanRunning() && !c->isScanPending();
+            return log->count(Message4Param::deviceListRescanned) > 0 && !c->isScanRunning() &&
+                   !c->isScanPending();
         }));
+    ASSERT_TRUE(choose(bostin.modelIndex));
+    ASSERT_TRUE(host->getDeviceEnvironment()->getDeviceId().online);
 
     host->getMasterGuiManager()->showDeviceSelect();
     ASSERT_NE(deviceSelect(), nullptr);

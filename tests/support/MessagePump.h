@@ -4,7 +4,10 @@
 
 namespace tessary_test
 {
-// Runs the JUCE message loop for about `milliseconds`.
+// Runs the JUCE message loop for at least `milliseconds`, and in any case
+// until every message posted before the call has been delivered, together
+// with what their handlers post in turn (a few rounds deep), however busy
+// the machine is.
 void pumpMessages(int milliseconds);
 
 // Runs the message loop until `done` returns true or `timeoutMs` passes;
