@@ -3,11 +3,11 @@
 # through the virtual MIDI service's socket, and measures the time from launch
 # to the device-select dialog and to the dialog listing the devices. Leaves a
 # screen grab of the dialog in the scratch folder.
-# Usage: editor_startup.sh <editor binary> <scratch folder>
+# Usage: editor_startup.sh <editor binary> <simulated devices program> <scratch folder>
 set -u
 editor="$1"
-scratch="$2"
-here="$(cd "$(dirname "$0")" && pwd)"
+simulator="$2"
+scratch="$3"
 
 inner() {
   export HOME="$scratch/home"
@@ -21,9 +21,8 @@ inner() {
   start=$(python3 -c 'import time; print(time.time())')
   "$editor" > "$scratch/editor.log" 2>&1 &
   local editor_pid=$!
-  python3 "$here/device_simulator.py" "$TESSARY_MIDI_SOCKET" \
-    "Bostin Sim:103:1.2" "Kavrin Sim:136:2.5" "Ambrel Sim:102:0.7" 2> "$scratch/simulator.log" &
-  local simulator=$!
+  "$simulator" Bostin Kavrin Ambrel 2> "$scratch/simulator.log" &
+  local simulator_pid=$!
 
   # When each boot line first appears, in milliseconds since the launch;
   # up to 20 s, until a scan has seen the simulated devices.
@@ -52,11 +51,11 @@ PY
     kill -0 "$editor_pid" 2>/dev/null || break
     sleep 0.05
   done
-  kill "$simulator" 2>/dev/null
+  kill "$simulator_pid" 2>/dev/null
   wait 2>/dev/null
 }
 # Under the X server the script runs itself again to do the work.
-if [ "${3:-}" = "--inside-x" ]; then
+if [ "${4:-}" = "--inside-x" ]; then
   inner
   exit 0
 fi
@@ -64,7 +63,7 @@ fi
 rm -rf "$scratch"
 mkdir -p "$scratch/home" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
-xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$editor" "$scratch" --inside-x
+xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$editor" "$simulator" "$scratch" --inside-x
 
 cat "$scratch/editor.log"
 value() { grep -F "$1" "$scratch/times.log" | cut -f2; }

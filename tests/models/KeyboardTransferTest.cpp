@@ -4,7 +4,9 @@
 
 #include "support/KeyboardModels.h"
 
+#include "support/MessagePump.h"
 #include "support/TransferBench.h"
+#include "support/VirtualMidi.h"
 
 #include "app/Host.h"
 #include "framework/DeviceEnvironment.h"
@@ -39,7 +41,8 @@ TransferBench::Run runCommand(TransferBench& bench, ConnectionCommandBase* comma
 class KeyboardBench
 {
 public:
-    explicit KeyboardBench(const KeyboardModel& tested)
+    // With externalDeviceName, the device is another program's (joined through the service's socket).
+    explicit KeyboardBench(const KeyboardModel& tested, const std::string& externalDeviceName = {})
         : model(tested), spec{tested.name.c_str(),
                               tested.modelIndex,
                               familyOf(tested),
@@ -49,7 +52,7 @@ public:
                               0,
                               false,
                               false},
-          bench(spec)
+          bench(spec, externalDeviceName)
     {
         auto id = bench.deviceId();
         id.memberId = 9; // stale until the device's identity reply says 3
@@ -202,4 +205,58 @@ TEST(KeyboardTransfer, ADumpOfTheWrongSizeChangesNothing)
     EXPECT_EQ(receive.result, 1);
     EXPECT_EQ(kb.sceneBytes(), before);
     EXPECT_FALSE(kb.environment().getDataCenter()->isSceneModified());
+}
+
+// The simulated devices as a program of their own, joined through the MIDI
+// socket as they join a running editor: receive, edit and write without
+// hardware, the device keeping what was written.
+TEST(SimulatedDevicesProgram, AKeyboardReceivesEditsAndWritesBack)
+{
+    const auto& model = keyboardModel("Hestra");
+    const auto folder = juce::File::createTempFile("simulated-devices");
+    ASSERT_TRUE(folder.createDirectory());
+    const auto socket = folder.getChildFile("midi.sock").getFullPathName().toStdString();
+    std::string error;
+    ASSERT_TRUE(tessary_test::virtualMidiService().listenOnSocket(socket, error)) << error;
+
+    struct Program : juce::ChildProcess
+    {
+        ~Program() { kill(); }
+    } program;
+    ASSERT_TRUE(program.start(juce::StringArray{TESSARY_SIMULATED_DEVICES, "--socket", socket, "Hestra"}, 0));
+    auto& service = tessary_test::virtualMidiService();
+    ASSERT_TRUE(tessary_test::pumpUntil(
+        [&]
+        {
+            for (int i = 0; i < service.getNumberOfSources(); ++i)
+                if (service.getEndpointNames(service.getSource(i)).deviceName == "Hestra")
+                    return true;
+            return false;
+        },
+        30000));
+
+    KeyboardBench kb(model, "Hestra");
+    for (int i = 0; i < kb.scene().getSize(); ++i)
+        kb.scene().getData()[i] = (std::uint8_t) i;
+    const Bytes defaults(model.spec->defaultImage, model.spec->defaultImage + model.spec->sceneSize);
+
+    auto receive = runCommand(
+        kb.bench, kb.connections().createReceiveSceneSetCommand(kb.bench.client(), &kb.environment()));
+    ASSERT_EQ(receive.result, 0) << receive.status;
+    EXPECT_EQ(kb.sceneBytes(), defaults);
+
+    auto* accessor = kb.environment().getSceneDataAccessor();
+    accessor->setValue(&kb.scene(), 0, 0, 0, accessor->getValue(&kb.scene(), 0, 0, 0) == 5 ? 6 : 5);
+    const Bytes edited = kb.sceneBytes();
+    auto write =
+        runCommand(kb.bench, kb.connections().createWriteSceneSetCommand(
+                                 kb.bench.client(), kb.environment().getDataCenter()->getSceneSet()));
+    ASSERT_EQ(write.result, 0) << write.status;
+
+    kb.scene().initialise();
+    receive = runCommand(kb.bench,
+                         kb.connections().createReceiveSceneSetCommand(kb.bench.client(), &kb.environment()));
+    ASSERT_EQ(receive.result, 0) << receive.status;
+    EXPECT_EQ(kb.sceneBytes(), edited);
+    folder.deleteRecursively();
 }
