@@ -1,0 +1,141 @@
+#include "quarro/core/QuarroContainer.h"
+
+#include <cstdio>
+
+namespace tessary_editor::quarro::data
+{
+namespace
+{
+QuarroSingletonHolder<Container>& holder()
+{
+    static QuarroSingletonHolder<Container> instance;
+    return instance;
+}
+
+GlobalValueBlock makeDefaultGlobalValues()
+{
+    // (min, max, value): the twelve settings, INPUT GAIN to AUTO POWER OFF.
+    static constexpr uint8_t settings[globalSettingCount][3] = {
+        {0, 16, 6}, {0, 2, 0}, {0, 2, 0}, {0, 2, 0}, {0, 2, 0},  {0, 2, 1},
+        {0, 2, 1},  {0, 2, 0}, {0, 2, 0}, {0, 16, 0}, {0, 2, 0}, {0, 2, 1},
+    };
+    // The device's further triples are carried, never interpreted.
+    static constexpr uint8_t further[][3] = {
+        {1, 4, 1}, {0, 1, 0}, {0, 4, 1}, {0, 1, 0}, {0, 1, 0}, {0, 16, 0},
+    };
+    GlobalValueBlock block{};
+    for (int k = 0; k < globalTripleCount; ++k)
+    {
+        const uint8_t* triple = k < globalSettingCount ? settings[k]
+                                : k - globalSettingCount < 6 ? further[k - globalSettingCount]
+                                                             : further[1];
+        std::memcpy(block.data() + 3 * k, triple, 3);
+    }
+    return block;
+}
+
+int fxSlotStatus(const uint8_t* slotBytes, const Quarro_UserGenericFXData* userRecords)
+{
+    const uint32_t developerId = get32(slotBytes + slot::developerId);
+    const uint32_t unitId = get32(slotBytes + slot::unitId);
+    if (developerId == builtInDeveloperId)
+        return unitId < uint32_t(builtInTypeCount) || unitId == silentUnitId ? Quarro_ProgramData::builtIn
+                                                                             : Quarro_ProgramData::unitMissing;
+
+    const uint32_t slotVersion = get32(slotBytes + slot::version);
+    int status = Quarro_ProgramData::unitMissing;
+    for (int i = 0; i < userSlotCount; ++i)
+    {
+        const auto& record = userRecords[i];
+        const uint8_t* h = record.header.data();
+        if (get32(h + header::developerId) != developerId || get32(h + header::unitId) != unitId ||
+            !sameSlotName(slotBytes + slot::unitName, h + header::name))
+            continue;
+        const uint32_t headerVersion = get32(h + header::version);
+        if ((headerVersion & 0x7F00) > (slotVersion & 0x7F00))
+            return Quarro_ProgramData::unitMissing;
+        if ((headerVersion & 0x7F0000) != (slotVersion & 0x7F0000))
+            return Quarro_ProgramData::unitMissing;
+        status = Quarro_ProgramData::unitKnownByHeader;
+        if (record.holdsLocalData())
+            return Quarro_ProgramData::unitHeld;
+    }
+    return status;
+}
+} // namespace
+
+Container* Container::getInstance()
+{
+    return holder().get();
+}
+
+Container::Container() : globalValues(getDefaultGlobalValues())
+{
+}
+
+Container::~Container()
+{
+    holder().clear(this);
+}
+
+Quarro_ProgramData& Container::program(int index)
+{
+    if (index < 0 || index >= programCount)
+    {
+        std::printf("Program slot index error: %d\n", index);
+        index = 0;
+    }
+    return programs[size_t(index)];
+}
+
+Quarro_UserGenericFXData& Container::userRecord(int index)
+{
+    if (index < 0 || index >= userSlotCount)
+    {
+        std::printf("User genericfx slot index error: %d\n", index);
+        index = spareUserRecord;
+    }
+    return userRecords[size_t(index)];
+}
+
+bool Container::hasReceivedGlobals() const
+{
+    return std::memcmp(rawGlobals.data(), "GLOB", 4) == 0 && std::memcmp(rawGlobals.data() + 28, "GLED", 4) == 0;
+}
+
+const GlobalValueBlock& Container::getDefaultGlobalValues()
+{
+    static const GlobalValueBlock block = makeDefaultGlobalValues();
+    return block;
+}
+
+void decodeGlobalData(const RawGlobalBlock& raw, GlobalValueBlock& values)
+{
+    for (int k = 0; k < globalSettingCount; ++k)
+    {
+        const uint8_t min = values[size_t(3 * k)];
+        const uint8_t max = values[size_t(3 * k + 1)];
+        const uint8_t received = raw[size_t(4 + k)];
+        values[size_t(3 * k + 2)] = received < min ? min : received > max ? max : received;
+    }
+}
+
+void updateProgramFXStatus(Quarro_ProgramData& record, const Quarro_UserGenericFXData* userRecords)
+{
+    for (int s = 0; s < fxSlotCount; ++s)
+        record.fxStatus[size_t(s)] = fxSlotStatus(record.slotBytes(s), userRecords);
+}
+
+void updateProgramFXStatus(Quarro_ProgramData& record)
+{
+    if (auto* container = Container::getInstance())
+        updateProgramFXStatus(record, container->userRecords.data());
+}
+
+void copyProgram(Quarro_ProgramData& target, const Quarro_ProgramData& source)
+{
+    target = source;
+    if (target.state != Quarro_ProgramData::invalid)
+        updateProgramFXStatus(target);
+}
+} // namespace tessary_editor::quarro::data
