@@ -7,46 +7,13 @@ namespace
 {
 using q::data::Quarro_ProgramData;
 using q::data::Quarro_UserGenericFXData;
-
-// Bytes as a hex string, for comparing images with what the catalogue writes.
-std::string hex(const uint8_t* bytes, size_t count)
-{
-    static const char* digits = "0123456789ABCDEF";
-    std::string text;
-    for (size_t i = 0; i < count; ++i)
-    {
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 15];
-    }
-    return text;
-}
-
-void setSlotIdentity(uint8_t* slotBytes, uint32_t developer, uint32_t unit, uint32_t version, const char* name)
-{
-    std::memset(slotBytes, 0, 32);
-    q::put32(slotBytes, developer);
-    q::put32(slotBytes + 4, unit);
-    q::put32(slotBytes + 8, version);
-    std::memcpy(slotBytes + 12, name, std::min<size_t>(std::strlen(name), 16));
-}
-
-void setHeaderIdentity(Quarro_UserGenericFXData& record, uint32_t developer, uint32_t unit, uint32_t version,
-                       const char* name)
-{
-    record.header.fill(0);
-    q::put32(record.header.data() + 4, 0x0607);
-    q::put32(record.header.data() + 12, developer);
-    q::put32(record.header.data() + 16, unit);
-    q::put32(record.header.data() + 20, version);
-    std::memcpy(record.header.data() + 24, name, std::min<size_t>(std::strlen(name), 20));
-}
 } // namespace
 
 TEST(QuarroDataModel, DefaultImageIsByteExact)
 {
     const auto& image = q::data::getDefaultProgramImage();
     // "PROG", version 00 00 01 00, reserved, name "---", routing 0, FF 00.
-    EXPECT_EQ(hex(image.data(), 32), "50524F4700000100000000002D2D2D00"
+    EXPECT_EQ(hexOf(image.data(), 32), "50524F4700000100000000002D2D2D00"
                                      "000000000000000000000000"
                                      "0000FF00");
     // Identity {FFFFFFFF, 0, FFFFFFFF, "LPF", 0}; then, after the flags: in select, release
@@ -65,15 +32,15 @@ TEST(QuarroDataModel, DefaultImageIsByteExact)
     {
         SCOPED_TRACE(s);
         const uint8_t* slot = image.data() + 32 + 116 * s;
-        EXPECT_EQ(hex(slot, 32), slotHead);
+        EXPECT_EQ(hexOf(slot, 32), slotHead);
         EXPECT_EQ(slot[32], s == 0 ? 1 : 0);
-        EXPECT_EQ(hex(slot + 33, 83), slotRest);
+        EXPECT_EQ(hexOf(slot + 33, 83), slotRest);
     }
-    EXPECT_EQ(hex(image.data() + 496, 8), "FFFFFFFF50524544");
+    EXPECT_EQ(hexOf(image.data() + 496, 8), "FFFFFFFF50524544");
 
     Quarro_ProgramData record;
     EXPECT_EQ(record.state, Quarro_ProgramData::notOnDevice);
-    EXPECT_EQ(hex(record.body.data() + 504, 8), "0000000000000000");
+    EXPECT_EQ(hexOf(record.body.data() + 504, 8), "0000000000000000");
 }
 
 TEST(QuarroDataModel, ImageValidity)

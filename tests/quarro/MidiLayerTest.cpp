@@ -16,14 +16,6 @@ Bytes streamOf(const juce::MemoryBlock& image)
     stream.insert(stream.end(), b, b + image.getSize());
     return stream;
 }
-
-juce::MemoryBlock imageOf(size_t size)
-{
-    juce::MemoryBlock image(size);
-    for (size_t i = 0; i < size; ++i)
-        image[i] = char(i * 37 + 11);
-    return image;
-}
 } // namespace
 
 TEST(QuarroMidiLayer, PackingLengths)
@@ -60,7 +52,7 @@ TEST(QuarroMidiLayer, UnitStreamBlocks)
                           Case{100, {108}, 1}, Case{32752, {3573, 3573, 3573, 3573, 3573, 3573, 3573, 3573, 3573, 603}, 9}})
     {
         SCOPED_TRACE(c.imageSize);
-        const auto image = imageOf(c.imageSize);
+        const auto image = patternBlock(c.imageSize);
         int countField = -1;
         const auto blocks = mc::splitUnitStream(image, countField);
         EXPECT_EQ(countField, c.countField);
@@ -147,7 +139,7 @@ TEST_F(QuarroFixture, SwapQueueOfEqualPairsSendsNothing)
 TEST_F(QuarroFixture, UnitBlocksOnTheWire)
 {
     auto& record = container().userRecords[6];
-    record.unitData = imageOf(3566);
+    record.unitData = patternBlock(3566);
     record.syncState = Quarro_UserGenericFXData::loadPending;
     mc::getLoadAndClearQueue() = {6};
     mc::sendNextLoadOrClear();

@@ -9,6 +9,54 @@ namespace
 std::atomic<int> resultsToHandle{0};
 }
 
+juce::MemoryBlock patternBlock(size_t size)
+{
+    juce::MemoryBlock block(size);
+    for (size_t i = 0; i < size; ++i)
+        block[i] = char(i * 37 + 11);
+    return block;
+}
+
+std::string hexOf(const uint8_t* bytes, size_t count)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+    {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 15];
+    }
+    return text;
+}
+
+void setSlotIdentity(uint8_t* slotBytes, uint32_t developer, uint32_t unit, uint32_t version, const char* name)
+{
+    std::memset(slotBytes, 0, 32);
+    q::put32(slotBytes, developer);
+    q::put32(slotBytes + 4, unit);
+    q::put32(slotBytes + 8, version);
+    std::memcpy(slotBytes + 12, name, std::min<size_t>(std::strlen(name), 16));
+}
+
+void setHeaderIdentity(q::data::Quarro_UserGenericFXData& record, uint32_t developer, uint32_t unit,
+                       uint32_t version, const char* name)
+{
+    record.header.fill(0);
+    q::put32(record.header.data() + 4, 0x0607);
+    q::put32(record.header.data() + 12, developer);
+    q::put32(record.header.data() + 16, unit);
+    q::put32(record.header.data() + 20, version);
+    std::memcpy(record.header.data() + 24, name, std::min<size_t>(std::strlen(name), 20));
+}
+
+std::vector<int> functionsSent(const SimulatedQuarro& device)
+{
+    std::vector<int> seen;
+    for (const auto& r : device.getReceived())
+        seen.push_back(r.bytes.size() == 6 ? 0x7E : r.bytes[6]);
+    return seen;
+}
+
 void QuarroFixture::SetUp()
 {
     virtualMidiService();

@@ -23,6 +23,33 @@ namespace mc = tessary_editor::quarro::midi_communication;
 using Bytes = SimulatedQuarro::Bytes;
 using tessary_editor::platform::ScriptedDialogs;
 
+// Scripted answers by button: Yes (or OK) is the first, No the second.
+static constexpr int answerYes = 0;
+static constexpr int answerNo = 1;
+static constexpr int answerCancel = 2;
+
+inline Bytes imageOf(const q::data::Quarro_ProgramData& record)
+{
+    return Bytes(record.body.begin(), record.body.begin() + 504);
+}
+
+inline Bytes bytesOf(const juce::MemoryBlock& block)
+{
+    const auto* b = static_cast<const uint8_t*>(block.getData());
+    return Bytes(b, b + block.getSize());
+}
+
+// A block of `size` bytes that are not all alike.
+juce::MemoryBlock patternBlock(size_t size);
+// Bytes as hex digits, two a byte.
+std::string hexOf(const uint8_t* bytes, size_t count);
+// Writes a slot's 32-byte identity, or the identity fields of a unit header (with a valid target).
+void setSlotIdentity(uint8_t* slotBytes, uint32_t developer, uint32_t unit, uint32_t version, const char* name);
+void setHeaderIdentity(q::data::Quarro_UserGenericFXData& record, uint32_t developer, uint32_t unit,
+                       uint32_t version, const char* name);
+// The function bytes of everything the device was sent, identity requests as 0x7E.
+std::vector<int> functionsSent(const SimulatedQuarro& device);
+
 // A progress window that only counts.
 struct FakeProgressWindow : q::TransferProgressWindow
 {

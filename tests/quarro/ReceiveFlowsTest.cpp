@@ -7,30 +7,6 @@ namespace
 {
 using q::data::Quarro_ProgramData;
 using q::data::Quarro_UserGenericFXData;
-
-constexpr int answerYes = 0;
-constexpr int answerNo = 1;
-
-Bytes imageOf(const Quarro_ProgramData& record)
-{
-    return Bytes(record.body.begin(), record.body.begin() + 504);
-}
-
-Bytes bytesOf(const juce::MemoryBlock& block)
-{
-    const auto* b = static_cast<const uint8_t*>(block.getData());
-    return Bytes(b, b + block.getSize());
-}
-
-// The function bytes of everything the device was sent, identity requests as 0x7E.
-std::vector<int> functionsSent(const SimulatedQuarro& device)
-{
-    std::vector<int> seen;
-    for (const auto& r : device.getReceived())
-        seen.push_back(r.bytes.size() == 6 ? 0x7E : r.bytes[6]);
-    return seen;
-}
-
 } // namespace
 
 TEST_F(QuarroFixture, ReceiveAllDataWithSlotStatus)
@@ -494,5 +470,31 @@ TEST_F(QuarroFixture, ChangeNotificationEndsAProgramReceive)
     EXPECT_EQ(results, (std::vector<int>{0, 0}));
     EXPECT_LT(countReceived(0x1C), 200);
     EXPECT_EQ(countReceived(0x10), 1);
+}
+} // namespace tessary_test::quarro
+
+namespace tessary_test::quarro
+{
+TEST_F(QuarroFixture, RepliesToEarlierRequestsAreDropped)
+{
+    selectProgram(2);
+    device->silent = true;
+    ASSERT_TRUE(dc::receiveCurrentProgram());
+    // A program dump and an acknowledge nobody asked for now: dropped, the step waits on.
+    Bytes stray{0xF0, 0x42, 0x30, 0x00, 0x01, 0x72, 0x4C, 0x05, 0x00};
+    const auto packed = SimulatedQuarro::pack(device->getProgram(5));
+    stray.insert(stray.end(), packed.begin(), packed.end());
+    stray.push_back(0xF7);
+    device->sendRaw(stray);
+    device->sendRaw({0xF0, 0x42, 0x30, 0x00, 0x01, 0x72, 0x23, 0xF7});
+    Bytes answer{0xF0, 0x42, 0x30, 0x00, 0x01, 0x72, 0x40};
+    const auto current = SimulatedQuarro::pack(device->getCurrentProgram());
+    answer.insert(answer.end(), current.begin(), current.end());
+    answer.push_back(0xF7);
+    device->sendRaw(answer);
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_EQ(results, std::vector<int>{0});
+    EXPECT_EQ(imageOf(host().programs[2]), device->getCurrentProgram());
+    EXPECT_EQ(container().programs[5].state, Quarro_ProgramData::notOnDevice);
 }
 } // namespace tessary_test::quarro

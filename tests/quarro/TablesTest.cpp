@@ -250,10 +250,7 @@ TEST(QuarroTables, ControlChangeTable)
     for (int c = 0; c < 120; ++c)
     {
         const auto id = q::getControlChangeParameter(c);
-        if (expected[size_t(c)] < 0)
-            EXPECT_EQ(id, 0xFFFF) << c;
-        else
-            EXPECT_EQ(id, expected[size_t(c)] << 8) << c;
+        EXPECT_EQ(id, expected[size_t(c)] < 0 ? 0xFFFF : expected[size_t(c)] << 8) << c;
     }
     EXPECT_EQ(q::getControlChangeParameter(120), 0xFFFF);
     EXPECT_EQ(q::getControlChangeParameter(-1), 0xFFFF);

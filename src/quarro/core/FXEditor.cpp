@@ -510,6 +510,9 @@ int16_t FXEditor::mapControllerToParameter(const uint8_t* slotBytes, int n, int 
     default:
         break;
     }
+    // The top of the controller is the top of the range, whatever the curve.
+    if (v == 1023)
+        h = 1.0f;
     if (!(h > 0.0f))
         h = 0.0f;
     if (h > 1.0f)

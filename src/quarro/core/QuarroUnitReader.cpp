@@ -1,8 +1,5 @@
 #include "quarro/core/QuarroUnitReader.h"
 
-#include "base/CZQBResource.h"
-#include "units/FirmwareSymbolTable.h"
-
 #include <cstdio>
 
 namespace tessary_editor::quarro
@@ -84,17 +81,48 @@ bool inside(uint64_t offset, uint64_t length, uint64_t size)
 
 const FirmwareSymbol* getQuarroFirmwareSymbols()
 {
-    static const FirmwareSymbolTable table = []
-    {
-        int size = 0;
-        getNamedResource("QuarroFirmwareSymbols", "txt", nullptr, &size);
-        std::vector<char> text(size_t(std::max(size, 0)));
-        if (size > 0)
-            getNamedResource("QuarroFirmwareSymbols", "txt", text.data(), &size);
-        auto parsed = FirmwareSymbolTable::parse(text.data(), text.size());
-        return parsed ? *parsed : FirmwareSymbolTable();
-    }();
-    return table.data();
+    // The symbols a unit may import, with their addresses in the device; seven
+    // names come twice (the oscillator runtime's copy, then the effect runtime's).
+    static const FirmwareSymbol table[] = {
+        {"k_osc_api_platform", 0x08078C04},
+        {"midi_to_hz_lut_f", 0x08078D00},
+        {"sqrtm2log_lut_f", 0x08078F60},
+        {"tanpi_lut_f", 0x08079364},
+        {"log_lut_f", 0x08079768},
+        {"bitres_lut_f", 0x08079B6C},
+        {"wt_par_lut_f", 0x08079D70},
+        {"wt_par_notes", 0x0807AB8C},
+        {"wt_sqr_lut_f", 0x0807AB94},
+        {"wt_sqr_notes", 0x0807B9B0},
+        {"wt_saw_lut_f", 0x0807B9B8},
+        {"wt_saw_notes", 0x0807C7D4},
+        {"wt_sine_lut_f", 0x0807C7DC},
+        {"schetzen_lut_f", 0x0807C9E0},
+        {"cubicsat_lut_f", 0x0807CBE4},
+        {"osc_mcu_hash", 0x0807CDE8},
+        {"osc_bl_saw_idx", 0x0807CDF8},
+        {"osc_bl_sqr_idx", 0x0807CEE8},
+        {"osc_bl_par_idx", 0x0807CFD8},
+        {"osc_rand", 0x0807D0C8},
+        {"osc_white", 0x0807D108},
+        {"k_fx_api_version", 0x0807D400},
+        {"k_fx_api_platform", 0x0807D404},
+        {"sqrtm2log_lut_f", 0x0807D500},
+        {"tanpi_lut_f", 0x0807D904},
+        {"log_lut_f", 0x0807DD08},
+        {"bitres_lut_f", 0x0807E10C},
+        {"wt_sine_lut_f", 0x0807E310},
+        {"schetzen_lut_f", 0x0807E514},
+        {"cubicsat_lut_f", 0x0807E718},
+        {"pow2_lut_f", 0x0807E91C},
+        {"fx_mcu_hash", 0x0807ED20},
+        {"fx_rand", 0x0807ED30},
+        {"fx_white", 0x0807ED70},
+        {"fx_get_bpm", 0x0807EEA0},
+        {"fx_get_bpmf", 0x0807EEB0},
+        {nullptr, 0},
+    };
+    return table;
 }
 
 Quarro_UserUnitFileReader::Quarro_UserUnitFileReader(quarro_data::Quarro_UserUnitData& targetIn, int moduleIn)

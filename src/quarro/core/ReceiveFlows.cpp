@@ -4,6 +4,7 @@
 #include "quarro/core/ApplicationHost.h"
 #include "quarro/core/FileProxy.h"
 #include "quarro/core/QuarroContainer.h"
+#include "quarro/core/QuarroUnitDump.h"
 #include "quarro/core/QuarroUnitReader.h"
 #include "quarro/core/QuarroViews.h"
 
@@ -15,11 +16,6 @@ namespace
 {
 namespace mc = midi_communication;
 using data::file::FileProxy;
-
-TransferState& transfer()
-{
-    return getTransferState();
-}
 
 // The common tests of a dump: the module's header (1), then its function (2).
 int headerResult(const CZQBMidiMessage& m, uint8_t function)
@@ -83,7 +79,7 @@ bool onProgramDump(CZQBMidiMessage& m);
 
 void requestNextSlotStatus()
 {
-    detail::awaitReply(onUserSlotStatus);
+    detail::awaitReply(onUserSlotStatus, mc::function::userSlotStatus);
     mc::requestUserSlotStatus(transfer().counter);
 }
 
@@ -132,7 +128,7 @@ bool onUserSlotStatus(CZQBMidiMessage& m)
 void requestUnitDataOfCounter()
 {
     resetUnitStream();
-    detail::awaitReply(onUserUnitData);
+    detail::awaitReply(onUserUnitData, mc::function::userUnitDataDump);
     mc::requestUserUnitData(transfer().counter);
 }
 
@@ -146,83 +142,42 @@ bool onUserUnitData(CZQBMidiMessage& m)
 {
     detail::stopWatchdog();
     auto& t = transfer();
-    if (m.length < 11 || !mc::hasModuleHeader(m) || m.data[6] != mc::function::userUnitDataDump ||
-        m.data[7] != mc::genericFXModuleId || m.data[8] >= userSlotCount)
+    if (!mc::hasModuleHeader(m))
     {
         failUnitData(result::unitDumpNotAcceptable);
         return true;
     }
     int module = genericFXModule;
-    int slot = m.data[8];
-    const int blockNumber = m.data[9];
-    const int countField = m.data[10];
-    if (countField == 0)
+    int slot = 0;
+    int failure = 0;
+    const auto outcome = mc::collectUnitBlock(m.data, m.length, t.expectedUnitLength, t.unitStream, slot, failure);
+    t.collectedBytes = t.unitStream.getSize();
+    switch (outcome)
     {
-        // The slot holds no unit.
+    case mc::UnitBlockOutcome::failed:
+        failUnitData(failure);
+        return true;
+    case mc::UnitBlockOutcome::emptySlot:
         FileProxy::storeReceivedUserUnit(module, slot, {});
-    }
-    else
-    {
-        if (m.length < 12 || m.data[m.length - 1] != 0xF7)
+        t.moreBlocks = false;
+        break;
+    case mc::UnitBlockOutcome::needMore:
+        t.moreBlocks = true;
+        break;
+    case mc::UnitBlockOutcome::complete:
+        if (const int stored = FileProxy::storeReceivedUserUnit(module, slot, t.unitStream))
         {
-            failUnitData(result::unitDumpNotAcceptable);
+            failUnitData(unitStoreResult(stored));
             return true;
         }
-        const size_t packed = size_t(m.length - 12);
-        std::vector<uint8_t> raw(mc::unpackedLength(packed));
-        mc::unpack(m.data + 11, packed, raw.data());
-        size_t skip = 0;
-        if (t.expectedUnitLength == 0)
-        {
-            // The first block opens with the stream's 8-byte length prefix.
-            if (raw.size() < 8)
-            {
-                failUnitData(result::unitStreamLength);
-                return true;
-            }
-            t.expectedUnitLength = get32(raw.data());
-            if (t.expectedUnitLength == 0)
-            {
-                failUnitData(result::unitStreamLength);
-                return true;
-            }
-            if (t.expectedUnitLength > maxUnitPayloadSize)
-            {
-                failUnitData(result::unitPayloadSize);
-                return true;
-            }
-            skip = 8;
-        }
-        t.unitStream.append(raw.data() + skip, raw.size() - skip);
-        t.collectedBytes = t.unitStream.getSize();
-
-        // A unit of one block travels as block 0 with count field 1.
-        const bool lastBlock = blockNumber == countField || (blockNumber == 0 && countField == 1);
-        if (t.collectedBytes == t.expectedUnitLength && lastBlock)
-        {
-            const int stored = FileProxy::storeReceivedUserUnit(module, slot, t.unitStream);
-            if (stored != 0)
-            {
-                failUnitData(unitStoreResult(stored));
-                return true;
-            }
-            t.moreBlocks = false;
-        }
-        else if (t.collectedBytes < t.expectedUnitLength)
-        {
-            t.moreBlocks = true;
-        }
-        else
-        {
-            failUnitData(result::unitStreamLength);
-            return true;
-        }
+        t.moreBlocks = false;
+        break;
     }
 
     if (t.moreBlocks)
     {
         // The device sends every block of a unit for one request.
-        detail::awaitReply(onUserUnitData);
+        detail::awaitReply(onUserUnitData, mc::function::userUnitDataDump);
         return true;
     }
     ++t.counter;
@@ -264,7 +219,7 @@ bool onGlobalData(CZQBMidiMessage& m)
 
 void requestProgram(int program)
 {
-    detail::awaitReply(onProgramDump);
+    detail::awaitReply(onProgramDump, mc::function::programDump);
     mc::requestProgramDump(unsigned(program));
 }
 
@@ -385,7 +340,7 @@ void receiveAllData()
     t.state = answer == 1 ? step::receiveAllUnitData : step::receiveAllSlotStatus;
     t.countedProgress = false;
     detail::openWindow("rusvel_menu_communication_receive_all_data");
-    detail::awaitReply(onIdentityReply);
+    detail::awaitReply(onIdentityReply, detail::identityReply);
     mc::sendIdentityRequest();
 }
 
@@ -424,7 +379,7 @@ bool receiveGlobalData()
     t.state = step::receiveGlobals;
     t.countedProgress = false;
     detail::openWindow("rusvel_menu_communication_receive_globals");
-    detail::awaitReply(onGlobalData);
+    detail::awaitReply(onGlobalData, mc::function::globalDataDump);
     mc::sendRequest(mc::function::globalDataRequest);
     return true;
 }
@@ -460,7 +415,7 @@ bool receiveCurrentProgram()
     t.state = step::receiveCurrentProgram;
     t.countedProgress = false;
     detail::openWindow("rusvel_menu_communication_rx_current_prog");
-    detail::awaitReply(onCurrentProgramDump);
+    detail::awaitReply(onCurrentProgramDump, mc::function::currentProgramDump);
     mc::sendRequest(mc::function::currentProgramDumpRequest);
     return true;
 }
@@ -475,7 +430,7 @@ bool startCurrentProgramNumberStep()
     t.state = step::currentProgramNumber;
     t.countedProgress = false;
     openWindow("rusvel_menu_communication_rx_current_prog_no");
-    awaitReply(onCurrentProgramNumber);
+    awaitReply(onCurrentProgramNumber, mc::function::currentProgramNumber);
     mc::sendRequest(mc::function::currentProgramNumberRequest);
     return true;
 }

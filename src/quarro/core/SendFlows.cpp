@@ -16,11 +16,6 @@ namespace mc = midi_communication;
 using data::Quarro_ProgramData;
 using data::Quarro_UserGenericFXData;
 
-TransferState& transfer()
-{
-    return getTransferState();
-}
-
 bool onWriteGlobalData(CZQBMidiMessage& m)
 {
     detail::stopWatchdog();
@@ -68,7 +63,7 @@ bool sendLoadOrClear()
 {
     if (mc::getLoadAndClearQueue().empty())
         return false;
-    detail::awaitReply(onSendUserLoadClear);
+    detail::awaitReply(onSendUserLoadClear, mc::function::acknowledge);
     mc::sendNextLoadOrClear();
     return true;
 }
@@ -92,7 +87,7 @@ bool onSendSwap(CZQBMidiMessage& m)
     mc::completeSwap();
     if (!mc::getSwapQueue().empty())
     {
-        detail::awaitReply(onSendSwap);
+        detail::awaitReply(onSendSwap, mc::function::acknowledge);
         if (mc::sendNextSwap())
             return true;
     }
@@ -147,7 +142,7 @@ void sendFrontProgram()
 {
     auto& t = transfer();
     t.counter = t.programQueue.front();
-    detail::awaitReply(onProgramWriteAck);
+    detail::awaitReply(onProgramWriteAck, mc::function::acknowledge);
     mc::sendProgramDump(t.counter);
 }
 
@@ -235,7 +230,7 @@ void sendAllData()
     t.sendAll = true;
     t.state = step::sendAll;
     t.countedProgress = false;
-    detail::awaitReply(onIdentityReply);
+    detail::awaitReply(onIdentityReply, detail::identityReply);
     mc::sendIdentityRequest();
 }
 
@@ -255,7 +250,7 @@ bool transmitGlobalData()
     RawGlobalBlock outgoing = container->rawGlobals;
     std::memcpy(outgoing.data(), "GLOB", 4);
     std::memcpy(outgoing.data() + 28, "GLED", 4);
-    detail::awaitReply(onWriteGlobalData);
+    detail::awaitReply(onWriteGlobalData, mc::function::acknowledge);
     mc::sendGlobalDataDump(outgoing);
     return true;
 }
@@ -279,7 +274,7 @@ int transmitUserGenericFX()
             record.slot >= 0)
             mc::getSwapQueue().push_front({record.slot, i});
     }
-    detail::awaitReply(onSendSwap);
+    detail::awaitReply(onSendSwap, mc::function::acknowledge);
     if (mc::sendNextSwap())
         return 1;
     queueLoadsAndClears();
@@ -339,7 +334,7 @@ bool transmitCurrentProgram()
     auto& t = transfer();
     detail::openWindow("rusvel_menu_communication_tx_current_prog");
     t.state = step::sendCurrentProgram;
-    detail::awaitReply(onCurrentProgramWriteAck);
+    detail::awaitReply(onCurrentProgramWriteAck, mc::function::acknowledge);
     mc::sendCurrentProgramDump(currentEditProgram().body.data());
     return true;
 }

@@ -149,6 +149,30 @@ void onWatchdogTimeout(uint64_t generation)
         timeoutCallback(result::timeout);
 }
 
+// A reply of the module to another request than the one waited for.
+bool isStaleReply(const CZQBMidiMessage& m, int expectedFunction)
+{
+    namespace f = midi_communication::function;
+    if (m.length < 8 || !midi_communication::hasModuleHeader(m) || m.data[6] == expectedFunction)
+        return false;
+    switch (m.data[6])
+    {
+    case f::currentProgramDump:
+    case f::userSlotStatus:
+    case f::userUnitDataDump:
+    case f::programDump:
+    case f::globalDataDump:
+    case f::currentProgramNumber:
+        return true;
+    case f::acknowledge:
+    case f::sendAgain:
+        // For a step that waits for an acknowledge these are its answer.
+        return expectedFunction != f::acknowledge;
+    default:
+        return false;
+    }
+}
+
 bool isChosenDeviceReply(const CZQBMidiMessage& m)
 {
     return m.length == 15 && m.data[3] == 0x06 && m.data[4] == 0x02 && m.data[6] == 0x72 && m.data[7] == 0x01 &&
@@ -230,10 +254,16 @@ void openWindow(const char* titleKey)
         host->progressWindow->launch();
 }
 
-void awaitReply(MessageHandler handler)
+void awaitReply(MessageHandler handler, int expectedFunction)
 {
     midi_communication::clearReplyHandler();
-    midi_communication::setReplyHandler(std::move(handler));
+    midi_communication::setReplyHandler(
+        [handler = std::move(handler), expectedFunction](CZQBMidiMessage& m)
+        {
+            if (isStaleReply(m, expectedFunction))
+                return true;
+            return handler(m);
+        });
     busy = Busy::transfer;
     watchdog().arm();
 }
@@ -453,7 +483,7 @@ void requestDeviceIdentity()
 {
     if (busy == Busy::transfer)
         return;
-    detail::awaitReply(onIdentityReply);
+    detail::awaitReply(onIdentityReply, detail::identityReply);
     busy = Busy::identityOnly;
     midi_communication::sendIdentityRequest();
 }

@@ -3,6 +3,14 @@
 #include "quarro/core/DeviceCommunicator.h"
 #include "quarro/core/QuarroMidiCommunication.h"
 
+namespace tessary_editor::quarro::device_communicator
+{
+inline TransferState& transfer()
+{
+    return getTransferState();
+}
+} // namespace tessary_editor::quarro::device_communicator
+
 // How the flows run their steps (internal to the device communicator).
 namespace tessary_editor::quarro::device_communicator::detail
 {
@@ -11,9 +19,13 @@ namespace tessary_editor::quarro::device_communicator::detail
 bool canStartTransfer();
 // Opens and launches the progress window titled by the translation of the key.
 void openWindow(const char* titleKey);
+// The universal identity reply, which carries no function byte of the module.
+static constexpr int identityReply = -1;
 // Installs the reply handler, arms the watchdog and marks the transfer busy;
-// the caller then sends its request.
-void awaitReply(midi_communication::MessageHandler handler);
+// the caller then sends its request. A reply of the module that answers
+// another request (a late one of an earlier step) is dropped before the
+// handler sees it, so it can end no step.
+void awaitReply(midi_communication::MessageHandler handler, int expectedFunction);
 void stopWatchdog();
 // The step is over without a report: watchdog stopped, reply slots emptied, the transfer idle.
 void settleStep();
