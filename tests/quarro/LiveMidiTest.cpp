@@ -34,19 +34,10 @@ protected:
     const uint8_t* slot(int s) { return host().programs[0].slotBytes(s); }
     int value(int s, int n) { return q::get16s(q::parameterEntry(slot(s), n)); }
 
-    // Short messages the device was sent, in order.
-    std::vector<Bytes> sentShort()
-    {
-        std::vector<Bytes> found;
-        for (const auto& r : device->getReceived())
-            if (!r.bytes.empty() && r.bytes[0] != 0xF0)
-                found.push_back(r.bytes);
-        return found;
-    }
 
     bool waitForShort(size_t count)
     {
-        return waitFor([&] { return sentShort().size() >= count; });
+        return waitFor([&] { return shortMessagesSent().size() >= count; });
     }
 };
 } // namespace
@@ -225,7 +216,7 @@ TEST_F(LiveMidi, SendingKeepsTheControllerCache)
         {0xB0, 105, 127}, {0xB0, 99, 0}, {0xB0, 98, 0}, {0xB0, 6, 84}, {0xB0, 99, 1},
         {0xB0, 98, 1}, {0xB0, 6, 64}, {0xB0, 38, 0},
     };
-    auto sent = sentShort();
+    auto sent = shortMessagesSent();
     sent.resize(std::min(sent.size(), expected.size()));
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(dc::getLastSentControlValues()[18], 64);
@@ -236,7 +227,7 @@ TEST_F(LiveMidi, SendingKeepsTheControllerCache)
     dc::resetControlChangeCache();
     dc::sendProgramParameterCC(0x1200, 512);
     ASSERT_TRUE(waitForShort(2));
-    EXPECT_EQ(sentShort(), (std::vector<Bytes>{{0xB0, 18, 64}, {0xB0, 50, 0}}));
+    EXPECT_EQ(shortMessagesSent(), (std::vector<Bytes>{{0xB0, 18, 64}, {0xB0, 50, 0}}));
 }
 
 TEST_F(LiveMidi, ClosedOutputCachesNothing)

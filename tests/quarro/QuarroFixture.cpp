@@ -136,6 +136,15 @@ std::vector<Bytes> QuarroFixture::received(int function) const
     return found;
 }
 
+std::vector<Bytes> QuarroFixture::shortMessagesSent() const
+{
+    std::vector<Bytes> found;
+    for (const auto& r : device->getReceived())
+        if (!r.bytes.empty() && r.bytes[0] != 0xF0)
+            found.push_back(r.bytes);
+    return found;
+}
+
 void QuarroFixture::selectProgram(int n)
 {
     host().currentProgramIndex = uint8_t(n);

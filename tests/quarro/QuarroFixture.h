@@ -128,6 +128,8 @@ protected:
     // The device's messages of one function byte, as received.
     std::vector<Bytes> received(int function) const;
     int countReceived(int function) const { return int(received(function).size()); }
+    // The short messages the device was sent, in order.
+    std::vector<Bytes> shortMessagesSent() const;
 
     // Makes program n current, as the program list does.
     void selectProgram(int n);

@@ -286,4 +286,42 @@ TEST_F(QuarroFixture, SendAllStopsWithoutAnIdentifiedDevice)
     ASSERT_TRUE(waitForResults(1));
     EXPECT_EQ(functionsSent(*device), (std::vector<int>{0x7E, 0x0E}));
 }
+TEST(QuarroTransferProgress, NumbersByStep)
+{
+    auto& t = dc::getTransferState();
+    const auto saved = t.state;
+    struct Row
+    {
+        uint8_t state;
+        bool counted;
+        int counter;
+        int numerator;
+        int denominator;
+    };
+    for (const auto& row : {Row{dc::step::slotStatus, true, 25, 25, 50}, Row{dc::step::programs, true, 120, 120, 200},
+                            Row{dc::step::sendPrograms, true, 3, 3, 200}, Row{dc::step::programs, false, 120, 1, 1},
+                            Row{dc::step::sendUserSlots, true, 0, 0, 50}, Row{dc::step::receiveGlobals, true, 9, 1, 1}})
+    {
+        t.state = row.state;
+        t.countedProgress = row.counted;
+        t.counter = uint8_t(row.counter);
+        int numerator = -1;
+        int denominator = -1;
+        dc::getTransferProgress(numerator, denominator);
+        EXPECT_EQ(numerator, row.numerator) << int(row.state);
+        EXPECT_EQ(denominator, row.denominator) << int(row.state);
+    }
+    // Slot writes show one over the items left.
+    t.state = dc::step::sendUserSlots;
+    mc::getSwapQueue() = {{1, 2}};
+    mc::getLoadAndClearQueue() = {3, 4, 5};
+    int numerator = 0;
+    int denominator = 0;
+    dc::getTransferProgress(numerator, denominator);
+    EXPECT_EQ(numerator, 1);
+    EXPECT_EQ(denominator, 4);
+    mc::clearSlotQueues();
+    t = dc::TransferState();
+    t.state = saved;
+}
 } // namespace tessary_test::quarro

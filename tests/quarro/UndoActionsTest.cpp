@@ -19,14 +19,6 @@ protected:
         undo().perform(action);
     }
 
-    std::vector<Bytes> sentShort()
-    {
-        std::vector<Bytes> found;
-        for (const auto& r : device->getReceived())
-            if (!r.bytes.empty() && r.bytes[0] != 0xF0)
-                found.push_back(r.bytes);
-        return found;
-    }
 
     Quarro_ProgramData received(const char* name, int state)
     {
@@ -140,8 +132,8 @@ TEST_F(UndoActions, ParameterEditsSendWhatTheDeviceMustHear)
     edit(true);
     undo().undo();
     undo().redo();
-    ASSERT_TRUE(waitFor([&] { return sentShort().size() == 2; }));
-    EXPECT_EQ(sentShort(), (std::vector<Bytes>{{0xB0, 106, 127}, {0xB0, 106, 0}}));
+    ASSERT_TRUE(waitFor([&] { return shortMessagesSent().size() == 2; }));
+    EXPECT_EQ(shortMessagesSent(), (std::vector<Bytes>{{0xB0, 106, 127}, {0xB0, 106, 0}}));
 }
 
 TEST_F(UndoActions, DepthFreezeSequences)
@@ -151,25 +143,25 @@ TEST_F(UndoActions, DepthFreezeSequences)
     program.state = Quarro_ProgramData::inStep;
     // DEPTH FREEZE on for slot index 2: freeze target 1, the freeze, freeze target 0.
     editor().setDepthFreeze(2, true, 5, 0);
-    ASSERT_TRUE(waitFor([&] { return sentShort().size() == 7; }));
-    EXPECT_EQ(sentShort(), (std::vector<Bytes>{{0xB0, 99, 0}, {0xB0, 98, 1}, {0xB0, 6, 127}, {0xB0, 113, 127},
+    ASSERT_TRUE(waitFor([&] { return shortMessagesSent().size() == 7; }));
+    EXPECT_EQ(shortMessagesSent(), (std::vector<Bytes>{{0xB0, 99, 0}, {0xB0, 98, 1}, {0xB0, 6, 127}, {0xB0, 113, 127},
                                                {0xB0, 99, 0}, {0xB0, 98, 1}, {0xB0, 6, 0}}));
     // Its undo sends the freeze with 0 only.
     device->clearReceived();
     undo().undo();
-    ASSERT_TRUE(waitFor([&] { return sentShort().size() == 1; }));
-    EXPECT_EQ(sentShort(), (std::vector<Bytes>{{0xB0, 113, 0}}));
+    ASSERT_TRUE(waitFor([&] { return shortMessagesSent().size() == 1; }));
+    EXPECT_EQ(shortMessagesSent(), (std::vector<Bytes>{{0xB0, 113, 0}}));
 
     // Both on, DEPTH FREEZE switched off, undone: depth freeze restored, then XY freeze.
-    ASSERT_TRUE(waitFor([&] { return sentShort().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return shortMessagesSent().size() == 1; }));
     editor().setXYFreeze(2, true, 5, 0);
     editor().setDepthFreeze(2, true, 5, 0);
     editor().setDepthFreeze(2, false, 5, 0);
-    ASSERT_TRUE(waitFor([&] { return sentShort().size() == 1 + 1 + 7 + 1; }));
+    ASSERT_TRUE(waitFor([&] { return shortMessagesSent().size() == 1 + 1 + 7 + 1; }));
     device->clearReceived();
     undo().undo();
-    ASSERT_TRUE(waitFor([&] { return sentShort().size() == 8; }));
-    EXPECT_EQ(sentShort(), (std::vector<Bytes>{{0xB0, 99, 0}, {0xB0, 98, 1}, {0xB0, 6, 127}, {0xB0, 113, 127},
+    ASSERT_TRUE(waitFor([&] { return shortMessagesSent().size() == 8; }));
+    EXPECT_EQ(shortMessagesSent(), (std::vector<Bytes>{{0xB0, 99, 0}, {0xB0, 98, 1}, {0xB0, 6, 127}, {0xB0, 113, 127},
                                                {0xB0, 99, 0}, {0xB0, 98, 1}, {0xB0, 6, 0}, {0xB0, 113, 127}}));
 }
 
@@ -185,9 +177,9 @@ TEST_F(UndoActions, UserUnitTypeGoesOutAsItsChoice)
     host().rebuildUnitChoiceSlots();
     dc::resetControlChangeCache();
     editor().setFXType(1, 37, 5, 0); // the third loaded unit
-    ASSERT_TRUE(waitFor([&] { return !sentShort().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !shortMessagesSent().empty(); }));
     // Choice 37 of 39 on controller 81: 37 × (128 / 39).
-    EXPECT_EQ(sentShort()[0], (Bytes{0xB0, 81, 111}));
+    EXPECT_EQ(shortMessagesSent()[0], (Bytes{0xB0, 81, 111}));
 }
 
 TEST_F(UndoActions, WholeProgramEditsSendTheProgram)

@@ -9,6 +9,12 @@
 
 class CZQBMidiMessage;
 
+namespace tessary_editor::quarro
+{
+class ApplicationHost;
+class TransferProgressWindow;
+} // namespace tessary_editor::quarro
+
 // The Quarro module's transfers with its device: every exchange is a step
 // (a request and its reply, or a message and its acknowledge) run from the
 // message thread, with a reply watchdog and a progress window; steps chain
@@ -102,6 +108,10 @@ void setTimeoutCallback(std::function<void(int)> callback);
 // progress window, refreshes the views and goes on with continueTransfer.
 void abandonTransferChains();
 void finishTransferStep();
+
+// Prints the title, makes the progress window (replacing the one the host
+// held) and stores it in the host; the caller launches it.
+TransferProgressWindow* openProgressWindow(ApplicationHost& host, const juce::String& title);
 
 // Picks and starts the next step of a chain and the pending fetches.
 void continueTransfer();

@@ -68,22 +68,43 @@ bool sendLoadOrClear()
     return true;
 }
 
-bool onSendSwap(CZQBMidiMessage& m)
+// The acknowledge of a swap, a clear or a unit block: false when it ended the
+// step (too short: 1, the queues kept only for a swap; refused: 2, the queues emptied).
+bool slotMessageAcknowledged(CZQBMidiMessage& m, const char* label, bool keepQueuesWhenShort)
 {
     detail::stopWatchdog();
     if (m.length <= 7)
     {
+        if (!keepQueuesWhenShort)
+            mc::clearSlotQueues();
         detail::endStep(result::notThisDevice);
-        return true;
+        return false;
     }
-    std::printf("OnSendSwap status = %d\n", int(m.data[6]));
+    std::printf("%s = %d\n", label, int(m.data[6]));
     if (m.data[6] != mc::function::acknowledge)
     {
         mc::clearSlotQueues();
         detail::endStep(result::refused);
-        return true;
+        return false;
     }
     mc::clearReplyHandler();
+    return true;
+}
+
+// Goes on with the next clear or unit block, or ends the slot write.
+void continueLoadsAndClears()
+{
+    if (sendLoadOrClear())
+        return;
+    mc::clearSlotQueues();
+    detail::endStep(result::done);
+    slotsChanged();
+}
+
+bool onSendSwap(CZQBMidiMessage& m)
+{
+    if (!slotMessageAcknowledged(m, "OnSendSwap status", true))
+        return true;
     mc::completeSwap();
     if (!mc::getSwapQueue().empty())
     {
@@ -92,37 +113,16 @@ bool onSendSwap(CZQBMidiMessage& m)
             return true;
     }
     queueLoadsAndClears();
-    if (sendLoadOrClear())
-        return true;
-    mc::clearSlotQueues();
-    detail::endStep(result::done);
-    slotsChanged();
+    continueLoadsAndClears();
     return true;
 }
 
 bool onSendUserLoadClear(CZQBMidiMessage& m)
 {
-    detail::stopWatchdog();
-    if (m.length <= 7)
-    {
-        mc::clearSlotQueues();
-        detail::endStep(result::notThisDevice);
+    if (!slotMessageAcknowledged(m, "OnSendUserLoadClear status", false))
         return true;
-    }
-    std::printf("OnSendUserLoadClear status = %d\n", int(m.data[6]));
-    if (m.data[6] != mc::function::acknowledge)
-    {
-        mc::clearSlotQueues();
-        detail::endStep(result::refused);
-        return true;
-    }
-    mc::clearReplyHandler();
     mc::completeLoadOrClear();
-    if (sendLoadOrClear())
-        return true;
-    mc::clearSlotQueues();
-    detail::endStep(result::done);
-    slotsChanged();
+    continueLoadsAndClears();
     return true;
 }
 

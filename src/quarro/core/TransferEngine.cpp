@@ -245,13 +245,8 @@ bool canStartTransfer()
 
 void openWindow(const char* titleKey)
 {
-    auto* host = ApplicationHost::getInstance();
-    const auto title = TRANS(titleKey);
-    std::printf("%s\n", title.toRawUTF8());
-    host->progressWindow.reset();
-    host->progressWindow = services().createProgressWindow(title);
-    if (host->progressWindow != nullptr)
-        host->progressWindow->launch();
+    if (auto* window = openProgressWindow(*ApplicationHost::getInstance(), TRANS(titleKey)))
+        window->launch();
 }
 
 void awaitReply(MessageHandler handler, int expectedFunction)
@@ -315,6 +310,14 @@ void markProgramWritten(int n)
     data::copyProgram(edited, stored);
 }
 } // namespace detail
+
+TransferProgressWindow* openProgressWindow(ApplicationHost& host, const juce::String& title)
+{
+    std::printf("%s\n", title.toRawUTF8());
+    host.progressWindow.reset();
+    host.progressWindow = services().createProgressWindow(title);
+    return host.progressWindow.get();
+}
 
 void setUpModule(std::function<void(int)> completion)
 {

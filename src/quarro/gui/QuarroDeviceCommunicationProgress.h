@@ -8,12 +8,14 @@
 #include <atomic>
 #include <memory>
 
-// The look of the Quarro's transfer progress window: the common one, without
-// the spinning wait animation.
+// The look of the Quarro's transfer progress window: the common one, except
+// that labels are not drawn. The window's only label is the toolkit's hidden
+// copy of its text for screen readers, which the common look would paint
+// over the progress bar.
 class QuarroProgressLookAndFeel : public CommonLookAndFeel
 {
 public:
-    void drawSpinningWaitAnimation(juce::Graphics&, const juce::Colour&, int, int, int, int) override {}
+    void drawLabel(juce::Graphics&, juce::Label&) override {}
 };
 
 // The modal window with a progress bar and no cancel button that a Quarro
