@@ -1,0 +1,73 @@
+#include "OrliskFuzzTargets.h"
+
+#include "orlisk/core/DataContainer.h"
+#include "orlisk/core/Files.h"
+#include "orlisk/core/TransferEngine.h"
+#include "midi/CZQBMidiMessage.h"
+
+#include <array>
+#include <memory>
+
+namespace tessary_editor::fuzz
+{
+namespace
+{
+namespace dc = orlisk::device_communicator;
+using Handler = void (*)(CZQBMidiMessage&);
+
+const std::array<Handler, 14> handlers{
+    dc::OnReceiveProject, dc::OnReceiveMelodyPattern, dc::OnReceiveRhythmPattern, dc::OnFinalizeProjectReceive,
+    dc::OnWriteProject,   dc::OnWriteMelodyPattern,   dc::OnWriteRhythmPattern,   dc::OnFinalizeProjectWrite,
+    dc::OnReceiveControl, dc::OnWriteControl,         dc::OnReceiveScale,         dc::OnWriteScale,
+    dc::OnReceiveGlobal,  dc::OnWriteGlobal};
+} // namespace
+
+int runOrliskReplyInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    auto& state = dc::engine();
+    const auto selector = data[1];
+    state.running = true;
+    state.allItems = (selector & 1) != 0;
+    state.projectDeleted = (selector & 0x80) != 0;
+    state.projectIndex = (uint8_t) (selector % 64);
+    state.melodyTrack = (uint8_t) ((selector >> 2) % 3);
+    state.melodyPattern = (uint8_t) (selector % 16);
+    state.rhythmPattern = (uint8_t) ((selector >> 3) % 16);
+    state.controlIndex = (uint8_t) (selector % 16);
+    state.scaleIndex = (uint8_t) (selector % 6);
+    CZQBMidiMessage reply(data + 2, (int) (size - 2));
+    handlers[data[0] % handlers.size()](reply);
+    dc::abandonTransfer();
+    return 0;
+}
+
+int runOrliskFileInput(const uint8_t* data, size_t size)
+{
+    {
+        juce::MemoryInputStream stream(data, size, false);
+        orlisk::data::file::readAllFrom(stream);
+    }
+    for (size_t itemSize : {orlisk::project::ProjectRecord::size, orlisk::scale::ScaleRecord::size,
+                            orlisk::data::ControlMappingRecord::size})
+    {
+        juce::MemoryInputStream stream(data, size, false);
+        auto record = std::make_unique<uint8_t[]>(itemSize);
+        orlisk::data::file::readItemFrom(stream, record.get(), itemSize);
+    }
+    return 0;
+}
+} // namespace tessary_editor::fuzz
+
+#if defined(TESSARY_FUZZ_TARGET_orlisk_replies)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return tessary_editor::fuzz::runOrliskReplyInput(data, size);
+}
+#elif defined(TESSARY_FUZZ_TARGET_orlisk_files)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return tessary_editor::fuzz::runOrliskFileInput(data, size);
+}
+#endif
