@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/OrliskModule.h"
+
 #include "app/ActionManager.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
@@ -142,6 +144,7 @@ void Application::initialise(const juce::String& commandLine)
 bool Application::startUp(const juce::String& path, const std::function<void()>& stopLoop)
 {
     const bool ready = createHostAndManagers();
+    installOrliskModule();
 
     if (!ready)
     {

@@ -148,9 +148,8 @@ bool MainWindow::mayClose()
             if (answer == Dialogs::no)
                 return true;
         }
-        if (checks.save)
-            checks.save();
-        return true;
+        // Quits only once the document it was asked to save is saved.
+        return !checks.save || checks.save();
     }
 
     auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;

@@ -28,8 +28,8 @@ public:
         std::function<int()> confirmDiscardChanges;
         // Orlisk: either of the module's two data-modified flags is set.
         std::function<bool()> isModified;
-        // Orlisk: saves the current document.
-        std::function<void()> save;
+        // Orlisk: saves the current document; false when it was not saved.
+        std::function<bool()> save;
     };
     static void setModuleCloseChecks(int modelIndex, ModuleCloseChecks checks);
 

@@ -452,7 +452,14 @@ TEST_F(ModuleWindowTest, CloseRulesOfTheModules)
 
     bool modified = false;
     int saves = 0;
-    MainWindow::setModuleCloseChecks(2, {{}, [&] { return modified; }, [&] { ++saves; }});
+    bool saved = true;
+    MainWindow::setModuleCloseChecks(2, {{},
+                                         [&] { return modified; },
+                                         [&]
+                                         {
+                                             ++saves;
+                                             return saved;
+                                         }});
     window()->setEditorType(2);
     host->getUndoManager()->clearUndoHistory();
     EXPECT_TRUE(window()->mayClose()); // nothing to undo, flags clear: no question
@@ -468,11 +475,17 @@ TEST_F(ModuleWindowTest, CloseRulesOfTheModules)
     EXPECT_TRUE(window()->mayClose());
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(dialogs.requests.size(), 3u);
+    // A save that fails (or whose chooser is cancelled) keeps the editor open.
+    saved = false;
+    dialogs.answerButton(0);
+    EXPECT_FALSE(window()->mayClose());
+    EXPECT_EQ(saves, 2);
 
     // While another modal step runs: no question, save and close.
+    saved = true;
     host->getMasterGuiManager()->setBusy(true);
     EXPECT_TRUE(window()->mayClose());
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(saves, 3);
     host->getMasterGuiManager()->setBusy(false);
 }
 

@@ -21,6 +21,11 @@ ApplicationHost* ApplicationHost::getInstance()
     return singleton().get([] { return new ApplicationHost(); });
 }
 
+ApplicationHost* ApplicationHost::getExisting()
+{
+    return singleton().peek();
+}
+
 ApplicationHost::ApplicationHost() : cutProjectBuffer(std::make_unique<project::ProjectRecord>())
 {
     cutProjectBuffer->bytes.fill(0);

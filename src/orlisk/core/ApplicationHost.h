@@ -23,6 +23,8 @@ class ApplicationHost
 public:
     // Created on first use; null only when asked from inside its own creation.
     static ApplicationHost* getInstance();
+    // The host when one exists, without making one.
+    static ApplicationHost* getExisting();
     virtual ~ApplicationHost();
 
     SelectionValue controlSlot{0};

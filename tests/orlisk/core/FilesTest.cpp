@@ -1,4 +1,4 @@
-#include "OrliskFixture.h"
+#include "orlisk/OrliskFixture.h"
 #include "orlisk/core/ControlMappings.h"
 #include "orlisk/core/Documents.h"
 #include "orlisk/core/GlobalParameters.h"

@@ -1,4 +1,4 @@
-#include "OrliskFixture.h"
+#include "orlisk/OrliskFixture.h"
 #include "fuzz/OrliskFuzzTargets.h"
 
 namespace orlisk_test

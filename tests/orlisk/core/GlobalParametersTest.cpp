@@ -1,5 +1,5 @@
 #include "orlisk/core/GlobalParameters.h"
-#include "OrliskFixture.h"
+#include "orlisk/OrliskFixture.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "OrliskFixture.h"
+#include "orlisk/OrliskFixture.h"
 #include "midi/SevenBitCodec.h"
 
 namespace orlisk_test

@@ -1,4 +1,4 @@
-#include "OrliskFixture.h"
+#include "orlisk/OrliskFixture.h"
 #include "orlisk/core/Projects.h"
 #include "orlisk/core/Scales.h"
 

@@ -90,7 +90,10 @@ public:
         return preferencesAnswer;
     }
     void startDeviceScan() override { ++scans; }
+    juce::ApplicationCommandManager* getCommandManager() override { return withCommands ? &commands : nullptr; }
 
+    juce::ApplicationCommandManager commands;
+    bool withCommands = false;
     juce::StringArray progressTitles;
     std::function<double()> progress;
     int progressOpen = 0;

@@ -1,0 +1,109 @@
+#include "orlisk/gui/OrliskWidgets.h"
+
+#include "base/ApplicationTypeface.h"
+#include "base/CZQBResource.h"
+#include "base/ImageResourceManager.h"
+#include "gui/AboutPageComponent.h"
+
+namespace tessary_editor::orlisk
+{
+namespace
+{
+constexpr juce::uint32 pageColour = 0xff646464;
+constexpr juce::uint32 stripColour = 0xff2d2d2d;
+
+// The concave foot of a lit tab: the corner towards the middle is filled, so
+// the tab widens into the page below.
+void drawCap(juce::Graphics& g, float x, float height, bool left)
+{
+    const float w = (float) Orlisk_TabButton::capWidth;
+    const float top = height - w;
+    juce::Path fillet;
+    if (left)
+    {
+        fillet.startNewSubPath(x + w, top);
+        fillet.lineTo(x + w, height);
+        fillet.lineTo(x, height);
+        fillet.quadraticTo(x + w, height, x + w, top);
+    }
+    else
+    {
+        fillet.startNewSubPath(x, top);
+        fillet.lineTo(x, height);
+        fillet.lineTo(x + w, height);
+        fillet.quadraticTo(x, height, x, top);
+    }
+    fillet.closeSubPath();
+    g.setColour(juce::Colour(pageColour));
+    g.fillPath(fillet);
+}
+} // namespace
+
+Orlisk_TabButton::Orlisk_TabButton(const juce::String& name) : juce::TextButton(name) {}
+
+void Orlisk_TabButton::paintButton(juce::Graphics& g, bool, bool)
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    if (selected)
+    {
+        drawCap(g, 0.0f, (float) h, true);
+        drawCap(g, (float) (w - capWidth), (float) h, false);
+        g.setColour(juce::Colour(pageColour));
+        g.fillRect(capWidth, 0, juce::jmax(0, w - 2 * capWidth), h);
+    }
+    else
+    {
+        g.fillAll(juce::Colour(stripColour));
+    }
+
+    // The standard text-button layout: (9, 4, 132, 22) on a 150 x 30 tab. The
+    // application typeface, so that translated captions are readable.
+    g.setFont(getApplicationTypeface().withHeight(16.0f));
+    g.setColour(selected ? juce::Colours::white : juce::Colour(pageColour));
+    const int yIndent = juce::jmin(4, juce::roundToInt((float) h * 0.3f));
+    const int cornerSize = juce::jmin(w, h) / 2;
+    const int fontHeight = juce::roundToInt(16.0f * 0.6f);
+    const int leftIndent = juce::jmin(fontHeight, 2 + cornerSize / (isConnectedOnLeft() ? 4 : 2));
+    const int rightIndent = juce::jmin(fontHeight, 2 + cornerSize / (isConnectedOnRight() ? 4 : 2));
+    const int textWidth = w - leftIndent - rightIndent;
+    if (textWidth > 0)
+        g.drawFittedText(getButtonText(), leftIndent, yIndent, textWidth, h - 2 * yIndent,
+                         juce::Justification::centred, 2);
+}
+
+Orlisk_AboutComponent::Orlisk_AboutComponent()
+{
+    aboutImage = getResourceImage("AboutScreen");
+    versionLabel.setText(getVersionText(), juce::dontSendNotification);
+    noticeLabel.setText(AboutPageComponent::noticeText, juce::dontSendNotification);
+    for (auto* label : {&versionLabel, &noticeLabel})
+    {
+        label->setJustificationType(juce::Justification::centred);
+        label->setInterceptsMouseClicks(false, false);
+        addAndMakeVisible(label);
+    }
+}
+
+void Orlisk_AboutComponent::mouseDown(const juce::MouseEvent&)
+{
+    if (onClick)
+        onClick();
+}
+
+void Orlisk_AboutComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(0x40000000));
+    if (aboutImage.isValid())
+        g.drawImageAt(aboutImage, getWidth() / 2 - aboutImage.getWidth() / 2,
+                      getHeight() / 2 - aboutImage.getHeight() / 2);
+}
+
+void Orlisk_AboutComponent::resized()
+{
+    const int imageHeight = aboutImage.isValid() ? aboutImage.getHeight() : 0;
+    const int top = getHeight() / 2 - imageHeight / 2;
+    versionLabel.setBounds(0, top + 258, getWidth(), 24);
+    noticeLabel.setBounds(0, top + imageHeight - 40, getWidth(), 24);
+}
+} // namespace tessary_editor::orlisk
