@@ -7,11 +7,11 @@
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "base/PreferencesData.h"
+#include "editor/OverlayComponentLookAndFeel.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SupportedModels.h"
 #include "gui/BundleSoftwarePage.h"
-#include "gui/OverlayComponentLookAndFeel.h"
 #include "midi/ConnectedDeviceIdList.h"
 
 #include <mutex>

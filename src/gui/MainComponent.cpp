@@ -8,6 +8,7 @@
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "base/PreferencesData.h"
+#include "editor/OverlayComponentHolder.h"
 #include "editor/SceneSelectComponent.h"
 #include "editor/TargetListComponent.h"
 #include "editor/TargetSelectComponent.h"
@@ -21,7 +22,6 @@
 #include "framework/SupportedModels.h"
 #include "gui/BrowserComponent.h"
 #include "gui/InvisibleButton.h"
-#include "gui/OverlayComponentHolder.h"
 
 namespace
 {

@@ -8,9 +8,9 @@
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/OverlayComponentHolder.h"
 #include "gui/MainComponent.h"
 #include "gui/MainWindow.h"
-#include "gui/OverlayComponentHolder.h"
 #include "platform/SystemBrowser.h"
 
 namespace

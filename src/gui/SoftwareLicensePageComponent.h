@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/OverlayComponentLookAndFeel.h"
+#include "editor/OverlayComponentLookAndFeel.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 

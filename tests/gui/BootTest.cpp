@@ -1,12 +1,12 @@
 #include "EditorFixture.h"
 
+#include "editor/OverlayComponentHolder.h"
 #include "editor/SceneSelectComponent.h"
 #include "editor/TargetSelectComponent.h"
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
-#include "gui/OverlayComponentHolder.h"
 #include "midi/DeviceScanMidiPortManager.h"
 #include "midi/DeviceScanner.h"
 

@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
 #include "app/FileDiscardChecker.h"
-#include "gui/OverlayComponentHolder.h"
+#include "editor/OverlayComponentHolder.h"
 
 using namespace gui_test;
 

@@ -1,9 +1,9 @@
 #include "base/ApplicationTypeface.h"
 #include "base/ColorTable.h"
-#include "gui/CommonLookAndFeel.h"
-#include "gui/IncDecSliderLookAndFeel.h"
-#include "gui/OverlayComponentLookAndFeel.h"
-#include "gui/ParameterLookAndFeel.h"
+#include "editor/CommonLookAndFeel.h"
+#include "editor/IncDecSliderLookAndFeel.h"
+#include "editor/OverlayComponentLookAndFeel.h"
+#include "editor/ParameterLookAndFeel.h"
 
 #include <BinaryData.h>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "app/DocumentOpener.h"
 #include "base/CZQBResource.h"
 #include "editor/GlobalButton.h"
+#include "editor/OverlayComponentHolder.h"
 #include "editor/SceneSelectComponent.h"
 #include "editor/TargetListComponent.h"
 #include "editor/TargetSelectComponent.h"
@@ -10,7 +11,6 @@
 #include "gui/BrowserComponent.h"
 #include "gui/MainComponentFactory.h"
 #include "gui/MenuBarModelFactory.h"
-#include "gui/OverlayComponentHolder.h"
 
 namespace gui_test
 {

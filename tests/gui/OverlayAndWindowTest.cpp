@@ -1,6 +1,6 @@
+#include "editor/OverlayComponentHolder.h"
 #include "editor/ProgressBarComponent.h"
 #include "gui/NativeDocumentWindow.h"
-#include "gui/OverlayComponentHolder.h"
 #include "support/MessagePump.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "gui/OverlayComponentHolder.h"
+#include "editor/OverlayComponentHolder.h"
 
 using namespace gui_test;
 

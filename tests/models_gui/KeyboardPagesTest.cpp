@@ -1,9 +1,9 @@
 #include "KeyboardPageTesting.h"
 #include "PageExtras.h"
 
+#include "editor/CommonLookAndFeel.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "gui/CommonLookAndFeel.h"
 #include "models/ambrel/AmbrelCommonEditComponent.h"
 #include "models/ambrel/AmbrelKeyboardEditComponent.h"
 #include "models/dovra/DovraCommonEditComponent.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/dovra/DovraCommonEditComponent.h"
+#include "models/keyboard/KeyboardEditPage.h"
 
-// Hestra's Common page is Dovra's: the MIDI channel of the scene, laid out alike.
-class HestraCommonEditComponent : public DovraCommonEditComponent
+// Hestra's Common page: the MIDI channel of the scene, laid out as the Dovra's.
+class HestraCommonEditComponent : public KeyboardEditPage
 {
 public:
     explicit HestraCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -1,8 +1,8 @@
-#include "gui/CommonLookAndFeel.h"
+#include "editor/CommonLookAndFeel.h"
 
 #include "base/ApplicationTypeface.h"
 #include "base/ColorTable.h"
-#include "gui/IncDecSliderLookAndFeel.h"
+#include "editor/IncDecSliderLookAndFeel.h"
 
 #include <BinaryData.h>
 

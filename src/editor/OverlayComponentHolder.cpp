@@ -1,4 +1,4 @@
-#include "gui/OverlayComponentHolder.h"
+#include "editor/OverlayComponentHolder.h"
 
 OverlayComponentHolder::OverlayComponentHolder(juce::Component* ownerToCover, juce::Component* pageToShow,
                                                juce::Colour layerColour)

@@ -1,4 +1,4 @@
-#include "gui/IncDecSliderLookAndFeel.h"
+#include "editor/IncDecSliderLookAndFeel.h"
 
 #include "base/ApplicationTypeface.h"
 

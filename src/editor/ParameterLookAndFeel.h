@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/CommonLookAndFeel.h"
+#include "editor/CommonLookAndFeel.h"
 
 // The application's default look and feel; the common one under its own type.
 class ParameterLookAndFeel : public CommonLookAndFeel

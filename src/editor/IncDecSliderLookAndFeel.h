@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/CommonLookAndFeel.h"
+#include "editor/CommonLookAndFeel.h"
 
 // The look of the parts a slider makes for itself (its "+" and "-" buttons
 // and its value box), the same on every page whatever the slider's own look.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/CommonLookAndFeel.h"
+#include "editor/CommonLookAndFeel.h"
 
 // The look of buttons and toggles on pages shown over the editor; owned by
 // the page that makes it.

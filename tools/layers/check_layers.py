@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Fails when a source under src/ includes a header of a layer it may not use.
+
+Layers, bottom first; each may include its own headers and those of the
+layers it lists:
+
+    base                 (nothing)
+    platform             base
+    units                (nothing: it stands alone)
+    midi                 base, platform
+    framework            base, platform, midi
+    editor               base, platform, midi, framework
+    models/keyboard      base, platform, midi, framework, editor
+    models/<model>       the same and models/keyboard
+    app, gui             everything but the module cores' and GUIs' insides
+    <module>/core        base, platform, midi, units   (module: rusvel, quarro, orlisk)
+    <module>/gui         the same, its own core and editor
+"""
+import os
+import re
+import sys
+
+LOWER = {
+    "base": set(),
+    "platform": {"base"},
+    "units": set(),
+    "midi": {"base", "platform"},
+    "framework": {"base", "platform", "midi"},
+    "editor": {"base", "platform", "midi", "framework"},
+}
+MODULES = ("rusvel", "quarro", "orlisk")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def area_of(path):
+    """The area of a path relative to src/: 'midi', 'models/dovra', 'rusvel/core'..."""
+    parts = path.split("/")
+    if parts[0] in ("models",) + MODULES and len(parts) > 2:
+        return parts[0] + "/" + parts[1]
+    return parts[0]
+
+
+def allowed(source_area, target_area):
+    if source_area == target_area:
+        return True
+    if source_area in LOWER:
+        return target_area in LOWER[source_area]
+    below_models = set(LOWER) - {"units"}
+    if source_area == "models/keyboard":
+        return target_area in below_models
+    if source_area.startswith("models/"):
+        return target_area in below_models or target_area == "models/keyboard"
+    for module in MODULES:
+        if source_area == module + "/core":
+            return target_area in {"base", "platform", "midi", "units"}
+        if source_area == module + "/gui":
+            return target_area in {"base", "platform", "midi", "units", "editor", module + "/core"}
+    if source_area in ("app", "gui"):
+        return True
+    return False
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
+    root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else root)
+    known = set()
+    for entry in os.listdir(root):
+        if os.path.isdir(os.path.join(root, entry)):
+            known.add(entry)
+    faults = []
+    for folder, _, files in os.walk(root):
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+            source = area_of(path)
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            for match in INCLUDE.finditer(text):
+                header = match.group(1)
+                if header.split("/")[0] not in known:
+                    continue  # generated or third-party headers
+                target = area_of(header)
+                if not allowed(source, target):
+                    line = text.count("\n", 0, match.start()) + 1
+                    faults.append(f"src/{path}:{line}: {source} may not include {header} ({target})")
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include(s) against the layering", file=sys.stderr)
+        return 1
+    print("layering: every include points down")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
