@@ -12,12 +12,17 @@ function(tessary_unity target)
   endif()
 endfunction()
 
-# tessary_add_area(<target> <dir> [DEPS ...]): a static library of every
-# source under src/<dir>, so new files need no CMake edit.
+# tessary_add_area(<target> <dir> [MORE_DIRS <dir>...] [DEPS ...]): a static
+# library of every source under src/<dir> (and the further folders), so new
+# files need no CMake edit.
 function(tessary_add_area target dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp" "${PROJECT_SOURCE_DIR}/src/${dir}/*.h")
+  cmake_parse_arguments(ARG "" "" "DEPS;MORE_DIRS" ${ARGN})
+  set(sources)
+  foreach(folder IN ITEMS ${dir} ${ARG_MORE_DIRS})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS
+      "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/src/${folder}/*.h")
+    list(APPEND sources ${folder_sources})
+  endforeach()
   list(FILTER sources EXCLUDE REGEX "/app/Main\\.cpp$")
   set(cpp_sources ${sources})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")

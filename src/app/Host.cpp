@@ -1,6 +1,7 @@
 #include "app/Host.h"
 
 #include "app/ActionManager.h"
+#include "app/ControllerModelList.h"
 #include "app/DocumentOpener.h"
 #include "app/FileDiscardChecker.h"
 #include "app/FileManager.h"
@@ -15,6 +16,7 @@
 #include "base/PlatformLanguage.h"
 #include "base/PreferencesData.h"
 #include "editor/EditAreaPresenter.h"
+#include "framework/ControllerModel.h"
 #include "editor/ParameterLookAndFeel.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
@@ -76,6 +78,7 @@ Host::Host()
     trace("acquire LicensePageAccessController");
 
     EditorContext::install(this);
+    ControllerModelRegistry::setModels(controllerModelList());
     documentOpener = std::make_unique<DocumentOpener>(*this);
     if (auto* engine = MessageEngine::getInstance())
         engine->addListener(this);
@@ -113,6 +116,7 @@ Host::~Host()
         engine->removeListener(this);
     if (EditorContext::get() == this)
         EditorContext::install(nullptr);
+    ControllerModelRegistry::setModels({});
     trace("unregister Host");
 
     LicensePageAccessController::release();

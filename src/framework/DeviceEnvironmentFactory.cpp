@@ -1,6 +1,7 @@
 #include "framework/DeviceEnvironmentFactory.h"
 
 #include "base/StringTable.h"
+#include "framework/ControllerModel.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/FileAccessor.h"
@@ -17,18 +18,6 @@
 #include "midi/DeviceId.h"
 #include "midi/ModelTable.h"
 #include "midi/SysExGenerator.h"
-#include "models/ambrel/AmbrelGuiController.h"
-#include "models/ambrel/AmbrelModule.h"
-#include "models/dovra/DovraGuiController.h"
-#include "models/dovra/DovraModule.h"
-#include "models/elvint/ElvintGuiController.h"
-#include "models/elvint/ElvintModule.h"
-#include "models/hestra/HestraGuiController.h"
-#include "models/hestra/HestraModule.h"
-#include "models/mivoss/MivossGuiController.h"
-#include "models/mivoss/MivossModule.h"
-#include "models/nembra/NembraGuiController.h"
-#include "models/nembra/NembraModule.h"
 
 #include <iostream>
 #include <memory>
@@ -86,7 +75,7 @@ void addPanelControllers(GuiController& controller, int modelIndex)
 
 // Hands the parts to a new environment, or deletes them all when the model's
 // classes did not build what the model needs.
-DeviceEnvironment* assemble(const DeviceId& id, EnvironmentParts parts)
+DeviceEnvironment* wireParts(const DeviceId& id, EnvironmentParts parts)
 {
     const auto* row = ModelTable::findRow(id.modelIndex);
     if (row == nullptr || parts.dataCenter == nullptr || parts.strings == nullptr ||
@@ -108,59 +97,21 @@ DeviceEnvironment* assemble(const DeviceId& id, EnvironmentParts parts)
     return environment.release();
 }
 
-// The keyboard controllers: each model's module and the maker of its GUI
-// controller (panel picture, cells and edit pages).
-struct KeyboardEntry
+// The parts are made in the order they depend on each other: the string
+// table before the accessors and the GUI controller that share it.
+EnvironmentParts makeParts(const ControllerModel& model)
 {
-    int modelIndex;
-    const KeyboardModule& module;
-    DeviceEnvironmentFactory::GuiControllerMaker makeGuiController;
-};
-
-template <class Controller> GuiController* makeController(StringTable* strings)
-{
-    return new Controller(strings);
-}
-
-// Building the Nembra's controller writes its scene size to the standard
-// output as a diagnostic line; its controls are appended after it.
-GuiController* makeNembraController(StringTable* strings)
-{
-    std::cout << "SIZE: " << nembraModule.spec.sceneSize << "\n" << std::flush;
-    return new NembraGuiController(strings);
-}
-
-const KeyboardEntry* keyboardEntryFor(int modelIndex)
-{
-    static const KeyboardEntry entries[] = {
-        {6, mivossModule, makeController<MivossGuiController>},
-        {7, nembraModule, makeNembraController},
-        {10, elvintModule, makeController<ElvintGuiController>},
-        {13, hestraModule, makeController<HestraGuiController>},
-        {14, dovraModule, makeController<DovraGuiController>},
-        {15, ambrelModule, makeController<AmbrelGuiController>},
-    };
-    for (const auto& entry : entries)
-        if (entry.modelIndex == modelIndex)
-            return &entry;
-    return nullptr;
-}
-
-DeviceEnvironment* buildKeyboard(const DeviceId& id)
-{
-    const auto* entry = keyboardEntryFor(id.modelIndex);
-    return entry != nullptr
-               ? DeviceEnvironmentFactory::buildKeyboardModel(entry->module, id, entry->makeGuiController)
-               : nullptr;
-}
-
-// The builder of each controller model whose module is part of this build;
-// null for the models still missing.
-Builder builderFor(int modelIndex)
-{
-    if (const auto* entry = keyboardEntryFor(modelIndex); entry != nullptr && entry->makeGuiController)
-        return buildKeyboard;
-    return nullptr;
+    EnvironmentParts parts;
+    parts.dataCenter.reset(model.createDataCenter());
+    parts.strings.reset(model.createStringTable());
+    parts.sceneAccessor.reset(model.createSceneDataAccessor(parts.strings.get()));
+    parts.globalAccessor.reset(model.createGlobalParameterDataAccessor(parts.strings.get()));
+    parts.legacyGlobalAccessor.reset(model.createGlobalDataAccessor(parts.strings.get()));
+    parts.fileAccessor.reset(model.createFileAccessor());
+    parts.guiController.reset(model.createGuiController(parts.strings.get()));
+    parts.connectionManager.reset(model.createConnectionManager());
+    parts.sysExGenerator.reset(model.createSysExGenerator());
+    return parts;
 }
 
 bool isModuleModel(int modelIndex)
@@ -182,18 +133,18 @@ DeviceEnvironment* DeviceEnvironmentFactory::create(const DeviceId& id)
                                      nullptr);
     if (!isControllerModel(index))
         return nullptr;
-    auto builder = builderFor(index);
-    if (builder == nullptr)
+    const auto* model = ControllerModelRegistry::find(index);
+    if (model == nullptr)
     {
         logLine("DeviceEnvironment: model " + juce::String(index) + " is not part of this build");
         return nullptr;
     }
-    return builder(id);
+    return assemble(*model, id);
 }
 
 bool DeviceEnvironmentFactory::isModelAvailable(int modelIndex)
 {
-    return isModuleModel(modelIndex) || (isControllerModel(modelIndex) && builderFor(modelIndex) != nullptr);
+    return isModuleModel(modelIndex) || (isControllerModel(modelIndex) && ControllerModelRegistry::find(modelIndex) != nullptr);
 }
 
 juce::String DeviceEnvironmentFactory::getRefusalMessage(int modelIndex)
@@ -209,23 +160,11 @@ juce::String DeviceEnvironmentFactory::getRefusalMessage(int modelIndex)
     return "The editor for " + name + " is not available in this version of the application.";
 }
 
-DeviceEnvironment* DeviceEnvironmentFactory::buildKeyboardModel(const KeyboardModule& module,
-                                                                const DeviceId& id,
-                                                                const GuiControllerMaker& makeGuiController)
+DeviceEnvironment* DeviceEnvironmentFactory::assemble(const ControllerModel& model, const DeviceId& id)
 {
-    if (id.modelIndex != module.spec.modelIndex)
+    if (id.modelIndex != model.getModelIndex())
         return nullptr;
-    // In the order the parts depend on each other: the string table before
-    // the accessor and the GUI controller that share it.
-    EnvironmentParts parts;
-    parts.dataCenter.reset(module.createDataCenter());
-    parts.strings.reset(module.createStringTable());
-    parts.sceneAccessor.reset(module.createSceneDataAccessor(parts.strings.get()));
-    parts.fileAccessor.reset(module.createFileAccessor());
-    parts.guiController.reset(makeGuiController ? makeGuiController(parts.strings.get()) : nullptr);
-    parts.connectionManager.reset(module.createConnectionManager());
-    parts.sysExGenerator.reset(module.createSysExGenerator());
-    return assemble(id, std::move(parts));
+    return wireParts(id, makeParts(model));
 }
 
 std::span<const PanelControllerRun> DeviceEnvironmentFactory::getPanelControllers(int modelIndex)

@@ -5,11 +5,9 @@
 #include <functional>
 #include <span>
 
+class ControllerModel;
 class DeviceEnvironment;
 class DeviceId;
-class GuiController;
-class StringTable;
-struct KeyboardModule;
 
 // Panel controllers of a model as runs: one controller per element from
 // firstElement to lastElement, all of one edit type and group. The position
@@ -23,8 +21,9 @@ struct PanelControllerRun
     int lastElement;
 };
 
-// The one place where a controller model module's classes are wired into an
-// environment. Models whose module is not part of this build are refused.
+// The one place where a controller model's classes are wired into an
+// environment. Models not in the application's list (ControllerModelRegistry)
+// are refused.
 class DeviceEnvironmentFactory
 {
 public:
@@ -38,14 +37,12 @@ public:
     // The text to show when a model cannot be built; empty when it can.
     static juce::String getRefusalMessage(int modelIndex);
 
-    // Makes a model's GUI controller over the environment's string table.
-    using GuiControllerMaker = std::function<GuiController*(StringTable* strings)>;
-
-    // The environment of a keyboard controller from its module's parts and
-    // the GUI controller that makeGuiController makes; null when the device
-    // is of another model or a part is missing.
-    static DeviceEnvironment* buildKeyboardModel(const KeyboardModule& module, const DeviceId& id,
-                                                 const GuiControllerMaker& makeGuiController);
+    // The one assembly path of a controller model: its parts wired into a new
+    // environment for the device, after they were checked against the
+    // model's row of the model table (scene count and size, global data) and
+    // the panel controllers were added. Null when the device is of another
+    // model or a part is missing or of the wrong shape; nothing is left behind.
+    static DeviceEnvironment* assemble(const ControllerModel& model, const DeviceId& id);
 
     static std::span<const PanelControllerRun> getPanelControllers(int modelIndex);
     static int countPanelControllers(int modelIndex);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/AboutNotice.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
@@ -31,7 +33,7 @@ public:
 
     static constexpr int pageWidth = 281;
     static constexpr int pageHeight = 414;
-    static constexpr const char* noticeText = "(c) VEXLO. All rights reserved.";
+    static constexpr const char* noticeText = aboutNoticeText;
 
 private:
     std::unique_ptr<juce::Label> versionLabel;

@@ -7,6 +7,7 @@
 #include "base/CZQBResource.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/DeviceEnvironmentFactory.h"
 #include "framework/ParameterDisplayOperator.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SceneData.h"
@@ -105,7 +106,7 @@ public:
             const auto& model = keyboardModel(modelName);
             DeviceId id;
             id.modelIndex = model.modelIndex;
-            environment.reset(model.module->createEnvironment(id, {}));
+            environment.reset(DeviceEnvironmentFactory::assemble(*model.module, id));
         }
         environment->getDataCenter()->setCurrentScene(0);
         environment->getDataCenter()->getCurrentSceneData()->initialise();

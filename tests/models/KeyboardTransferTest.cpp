@@ -10,6 +10,7 @@
 
 #include "app/Host.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/DeviceEnvironmentFactory.h"
 #include "framework/FileAccessor.h"
 #include "framework/SceneSet.h"
 #include "framework/SetParameterAction.h"
@@ -57,7 +58,7 @@ public:
         auto id = bench.deviceId();
         id.memberId = 9; // stale until the device's identity reply says 3
         bench.host().replaceDeviceEnvironment(
-            std::unique_ptr<DeviceEnvironment>(model.module->createEnvironment(id, {})));
+            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(*model.module, id)));
     }
 
     static unsigned int familyOf(const KeyboardModel& model)
@@ -158,7 +159,7 @@ TEST_P(KeyboardTransfer, ReceiveEditWriteSaveLoad)
         file, [&](juce::OutputStream& out)
         { files->writeSceneSet(*kb.environment().getDataCenter()->getSceneSet(), out); }));
     EXPECT_EQ(file.getSize(), model.spec->sceneSize + 64);
-    std::unique_ptr<DeviceEnvironment> loaded(model.module->createEnvironment(kb.bench.deviceId(), {}));
+    std::unique_ptr<DeviceEnvironment> loaded(DeviceEnvironmentFactory::assemble(*model.module, kb.bench.deviceId()));
     ASSERT_TRUE(SettingsFile::read(
         file, [&](juce::InputStream& in)
         { loaded->getFileAccessor()->readSceneSet(*loaded->getDataCenter()->getSceneSet(), in); }));

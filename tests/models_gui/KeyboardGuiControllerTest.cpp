@@ -4,9 +4,11 @@
 #include "support/MessagePump.h"
 #include "support/ScopedEnvironment.h"
 
+#include "app/ControllerModelList.h"
 #include "app/Host.h"
 #include "editor/ParameterDisplayComponent.h"
 #include "editor/ParameterDisplayComponentHolder.h"
+#include "framework/ControllerModel.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
@@ -460,6 +462,7 @@ TEST(KeyboardPanelSelection, CommonEditTypeChoosesThePage)
 
 TEST(KeyboardPanelFactory, NembraAnnouncesItsSceneSizeBeforeItsControls)
 {
+    ControllerModelRegistry::setModels(controllerModelList());
     std::stringstream out;
     auto* previous = std::cout.rdbuf(out.rdbuf());
     DeviceId id;
@@ -472,4 +475,5 @@ TEST(KeyboardPanelFactory, NembraAnnouncesItsSceneSizeBeforeItsControls)
     ASSERT_NE(hestra, nullptr);
     EXPECT_EQ(out.str(), "SIZE: 256\n");
     EXPECT_EQ(nembra->getGuiController()->getNumControllers(), 8);
+    ControllerModelRegistry::setModels({});
 }

@@ -2,6 +2,7 @@
 
 #include "app/Host.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/DeviceEnvironmentFactory.h"
 #include "models/ambrel/AmbrelDataCenter.h"
 #include "models/ambrel/AmbrelModule.h"
 #include "models/ambrel/AmbrelSceneDataAccessor.h"
@@ -87,7 +88,7 @@ HostWithEnvironment::HostWithEnvironment(const KeyboardModel& model, int memberI
     id.modelIndex = model.modelIndex;
     id.memberId = memberId;
     host->replaceDeviceEnvironment(
-        std::unique_ptr<DeviceEnvironment>(model.module->createEnvironment(id, {})));
+        std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(*model.module, id)));
 }
 
 HostWithEnvironment::~HostWithEnvironment()

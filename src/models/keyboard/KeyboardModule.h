@@ -1,40 +1,46 @@
 #pragma once
 
+#include "framework/ControllerModel.h"
 #include "models/keyboard/KeyboardModelSpec.h"
 
-#include <functional>
-
-class ConnectionManager;
-class DataCenter;
-class DeviceEnvironment;
-class DeviceId;
-class FileAccessor;
-class GuiController;
-class SceneDataAccessor;
-class StringTable;
-class SysExGenerator;
-
-// The parts of one keyboard controller module, for the device-environment
-// factory to wire. Each create function returns a new object the caller owns.
-struct KeyboardModule
+// The parts of one keyboard controller model, for the device-environment
+// factory to assemble: its tables (the spec) and the makers of its classes.
+class KeyboardModule : public ControllerModel
 {
+public:
+    struct Makers
+    {
+        DataCenter* (*dataCenter)(); // holds its scene set of one default scene
+        SceneDataAccessor* (*sceneDataAccessor)(StringTable* strings); // strings not owned
+        FileAccessor* (*fileAccessor)();
+        ConnectionManager* (*connectionManager)();
+        SysExGenerator* (*sysExGenerator)();
+        GuiController* (*guiController)(StringTable* strings); // panel picture, cells and pages
+    };
+
+    constexpr KeyboardModule(const KeyboardModelSpec& modelSpec, Makers modelMakers)
+        : spec(modelSpec), makers(modelMakers)
+    {
+    }
+
     const KeyboardModelSpec& spec;
 
-    DataCenter* (*createDataCenter)(); // holds its scene set of one default scene
-    SceneDataAccessor* (*createSceneDataAccessor)(StringTable* strings); // strings not owned
-    FileAccessor* (*createFileAccessor)();
-    ConnectionManager* (*createConnectionManager)();
-    SysExGenerator* (*createSysExGenerator)();
-
+    int getModelIndex() const override { return spec.modelIndex; }
+    DataCenter* createDataCenter() const override { return makers.dataCenter(); }
     // The model's string table, loaded from its embedded resource.
-    StringTable* createStringTable() const;
+    StringTable* createStringTable() const override;
+    SceneDataAccessor* createSceneDataAccessor(StringTable* strings) const override
+    {
+        return makers.sceneDataAccessor(strings);
+    }
+    FileAccessor* createFileAccessor() const override { return makers.fileAccessor(); }
+    GuiController* createGuiController(StringTable* strings) const override
+    {
+        return makers.guiController(strings);
+    }
+    ConnectionManager* createConnectionManager() const override { return makers.connectionManager(); }
+    SysExGenerator* createSysExGenerator() const override { return makers.sysExGenerator(); }
 
-    // The whole environment in the order the parts depend on each other:
-    // data center, string table, scene accessor (no global accessor), file
-    // accessor, GUI controller (made by makeGuiController over the string
-    // table; may return null), connection manager, dump builder. Nothing is
-    // left behind when a part fails to build.
-    using GuiControllerMaker = std::function<GuiController*(StringTable* strings)>;
-    DeviceEnvironment* createEnvironment(const DeviceId& id,
-                                         const GuiControllerMaker& makeGuiController) const;
+private:
+    Makers makers;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/CommonLookAndFeel.h"
+#include "editor/CommonLookAndFeel.h"
 #include "orlisk/core/ApplicationServices.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -3,7 +3,7 @@
 #include "base/ApplicationTypeface.h"
 #include "base/CZQBResource.h"
 #include "base/ImageResourceManager.h"
-#include "gui/AboutPageComponent.h"
+#include "editor/AboutNotice.h"
 
 namespace tessary_editor::orlisk
 {
@@ -76,7 +76,7 @@ Orlisk_AboutComponent::Orlisk_AboutComponent()
 {
     aboutImage = getResourceImage("AboutScreen");
     versionLabel.setText(getVersionText(), juce::dontSendNotification);
-    noticeLabel.setText(AboutPageComponent::noticeText, juce::dontSendNotification);
+    noticeLabel.setText(aboutNoticeText, juce::dontSendNotification);
     for (auto* label : {&versionLabel, &noticeLabel})
     {
         label->setJustificationType(juce::Justification::centred);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/CommonLookAndFeel.h"
+#include "editor/CommonLookAndFeel.h"
 #include "quarro/core/QuarroModuleServices.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,10 +1,10 @@
-#include "orlisk/OrliskFixture.h"
 #include "base/CZQBResource.h"
+#include "base/MessageEngine.h"
+#include "editor/CommonLookAndFeel.h"
+#include "orlisk/OrliskFixture.h"
 #include "orlisk/core/Commands.h"
 #include "orlisk/gui/Orlisk_MainComponent.h"
 #include "orlisk/gui/Orlisk_MenuBarModel.h"
-#include "base/MessageEngine.h"
-#include "gui/CommonLookAndFeel.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
+#include "framework/ControllerModel.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/FileAccessor.h"
@@ -10,6 +11,7 @@
 #include "framework/SceneDataAccessor.h"
 #include "framework/SceneSet.h"
 #include "midi/DeviceId.h"
+#include "midi/ModelTable.h"
 #include "midi/SysExGenerator.h"
 #include "models/ambrel/AmbrelModule.h"
 #include "models/dovra/DovraModule.h"
@@ -19,6 +21,9 @@
 #include "models/nembra/NembraModule.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace
 {
@@ -43,6 +48,41 @@ public:
     int getNumEditTypes() override { return 0; }
     juce::String getEditTypeName(int) override { return {}; }
     int getInitialDisplayType() override { return 0; }
+};
+
+// A model as the application lists it, with a stand-in in place of its panel.
+class WithGuiStandIn : public ControllerModel
+{
+public:
+    using GuiMaker = std::function<GuiController*(StringTable*)>;
+    WithGuiStandIn(const ControllerModel& wrapped, GuiMaker maker) : model(wrapped), makeGui(std::move(maker)) {}
+
+    int getModelIndex() const override { return model.getModelIndex(); }
+    DataCenter* createDataCenter() const override { return model.createDataCenter(); }
+    StringTable* createStringTable() const override { return model.createStringTable(); }
+    SceneDataAccessor* createSceneDataAccessor(StringTable* strings) const override
+    {
+        return model.createSceneDataAccessor(strings);
+    }
+    GlobalParameterDataAccessor* createGlobalParameterDataAccessor(StringTable* strings) const override
+    {
+        return model.createGlobalParameterDataAccessor(strings);
+    }
+    GlobalDataAccessor* createGlobalDataAccessor(StringTable* strings) const override
+    {
+        return model.createGlobalDataAccessor(strings);
+    }
+    FileAccessor* createFileAccessor() const override { return model.createFileAccessor(); }
+    GuiController* createGuiController(StringTable* strings) const override
+    {
+        return makeGui ? makeGui(strings) : nullptr;
+    }
+    ConnectionManager* createConnectionManager() const override { return model.createConnectionManager(); }
+    SysExGenerator* createSysExGenerator() const override { return model.createSysExGenerator(); }
+
+private:
+    const ControllerModel& model;
+    GuiMaker makeGui;
 };
 
 struct KeyboardCase
@@ -76,13 +116,13 @@ TEST_F(KeyboardEnvironmentTest, ModulesBuildWholeEnvironments)
         DeviceId id;
         id.modelIndex = c.modelIndex;
         StringTable* givenStrings = nullptr;
-        std::unique_ptr<DeviceEnvironment> environment(
-            DeviceEnvironmentFactory::buildKeyboardModel(c.module, id,
-                                                         [&givenStrings](StringTable* strings)
-                                                         {
-                                                             givenStrings = strings;
-                                                             return new GuiControllerStandIn(strings);
-                                                         }));
+        const WithGuiStandIn model(c.module,
+                                   [&givenStrings](StringTable* strings)
+                                   {
+                                       givenStrings = strings;
+                                       return new GuiControllerStandIn(strings);
+                                   });
+        std::unique_ptr<DeviceEnvironment> environment(DeviceEnvironmentFactory::assemble(model, id));
         ASSERT_NE(environment, nullptr);
 
         auto* dataCenter = environment->getDataCenter();
@@ -119,9 +159,39 @@ TEST_F(KeyboardEnvironmentTest, NothingIsBuiltForAnotherModelOrWithoutAGuiContro
 {
     DeviceId id;
     id.modelIndex = 14;
-    EXPECT_EQ(DeviceEnvironmentFactory::buildKeyboardModel(
-                  ambrelModule, id, [](StringTable* strings) { return new GuiControllerStandIn(strings); }),
-              nullptr);
+    const WithGuiStandIn standIn(ambrelModule, [](StringTable* strings) { return new GuiControllerStandIn(strings); });
+    EXPECT_EQ(DeviceEnvironmentFactory::assemble(standIn, id), nullptr);
     id.modelIndex = 15;
-    EXPECT_EQ(DeviceEnvironmentFactory::buildKeyboardModel(ambrelModule, id, nullptr), nullptr);
+    EXPECT_EQ(DeviceEnvironmentFactory::assemble(WithGuiStandIn(ambrelModule, nullptr), id), nullptr);
+}
+
+// The editor's path for every keyboard model: the module with its own panel,
+// assembled by the factory and shaped as its model-table row says.
+TEST_F(KeyboardEnvironmentTest, EveryKeyboardModelAssemblesAsItsModelTableRowSays)
+{
+    const ControllerModel* models[] = {&mivossModule, &nembraModule, &elvintModule,
+                                       &hestraModule, &dovraModule,  &ambrelModule};
+    ControllerModelRegistry::setModels(models);
+    for (const auto* model : models)
+    {
+        const auto* row = ModelTable::findRow(model->getModelIndex());
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->name);
+        DeviceId id;
+        id.modelIndex = row->index;
+        std::unique_ptr<DeviceEnvironment> environment(DeviceEnvironmentFactory::create(id));
+        ASSERT_NE(environment, nullptr);
+        auto* sceneSet = environment->getDataCenter()->getSceneSet();
+        ASSERT_EQ(sceneSet->getNumScenes(), row->sceneCount);
+        for (int i = 0; i < sceneSet->getNumScenes(); ++i)
+            EXPECT_EQ(sceneSet->getScene(i)->getSize(), row->sceneSize);
+        EXPECT_EQ(environment->getDataCenter()->getGlobalData() != nullptr, row->hasGlobalData);
+        EXPECT_EQ(environment->getGuiController()->getNumControllers(),
+                  DeviceEnvironmentFactory::countPanelControllers(row->index));
+        EXPECT_TRUE(DeviceEnvironmentFactory::isModelAvailable(row->index));
+    }
+    ControllerModelRegistry::setModels({});
+    DeviceId id;
+    id.modelIndex = ambrelModule.getModelIndex();
+    EXPECT_EQ(DeviceEnvironmentFactory::create(id), nullptr); // not in the list: refused
 }

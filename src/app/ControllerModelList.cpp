@@ -1,0 +1,16 @@
+#include "app/ControllerModelList.h"
+
+#include "models/ambrel/AmbrelModule.h"
+#include "models/dovra/DovraModule.h"
+#include "models/elvint/ElvintModule.h"
+#include "models/hestra/HestraModule.h"
+#include "models/mivoss/MivossModule.h"
+#include "models/nembra/NembraModule.h"
+
+std::span<const ControllerModel* const> controllerModelList()
+{
+    static const ControllerModel* const models[] = {
+        &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule, &ambrelModule,
+    };
+    return models;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <span>
+
+class ControllerModel;
+
+// The controller models this application offers, in model-index order; the
+// host hands the list to ControllerModelRegistry.
+std::span<const ControllerModel* const> controllerModelList();
