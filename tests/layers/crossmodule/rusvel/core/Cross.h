@@ -1,0 +1,4 @@
+#pragma once
+
+// One module core that includes another.
+#include "quarro/core/Engine.h"
