@@ -44,11 +44,12 @@ UnitBlockOutcome collectUnitBlock(const uint8_t* m, int length, uint64_t& expect
         // The first block opens with the stream's 8-byte length prefix.
         if (raw.size() < 8)
             return fail(lengthMismatch);
-        expectedLength = get32(raw.data());
-        if (expectedLength == 0)
+        const uint64_t announced = get32(raw.data());
+        if (announced == 0)
             return fail(lengthMismatch);
-        if (expectedLength > maxUnitPayloadSize)
+        if (announced > maxUnitPayloadSize)
             return fail(payloadTooLarge);
+        expectedLength = announced;
         skip = 8;
     }
     const uint64_t collected = uint64_t(stream.getSize()) + (raw.size() - skip);

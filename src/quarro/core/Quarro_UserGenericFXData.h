@@ -57,6 +57,8 @@ class Quarro_UserUnitData
 public:
     Quarro_UserUnitData() = default;
     virtual ~Quarro_UserUnitData() = default;
+    Quarro_UserUnitData(const Quarro_UserUnitData&) = default;
+    Quarro_UserUnitData& operator=(const Quarro_UserUnitData&) = default;
 
     juce::MemoryBlock unitData;
     juce::String message{"Uninitialized data."};

@@ -4,6 +4,8 @@
 #include "quarro/core/QuarroUnitDump.h"
 #include "quarro/core/QuarroUnitReader.h"
 
+#include <juce_cryptography/juce_cryptography.h>
+
 #include <cstring>
 #include <vector>
 
@@ -72,9 +74,10 @@ int runQuarroUnitCheckerInput(const uint8_t* data, size_t size)
     return result;
 }
 
-int runQuarroLibraryReaderInput(const uint8_t* data, size_t size)
+namespace
 {
-    setUnitLoaderConsoleOutput(false);
+int readLibrary(const uint8_t* data, size_t size)
+{
     auto content = std::make_unique<quarro::data::file::LibraryContent>();
     const int result = quarro::data::file::parseLibrary(data, size, *content);
     if (result == 0)
@@ -88,7 +91,29 @@ int runQuarroLibraryReaderInput(const uint8_t* data, size_t size)
     }
     return result;
 }
+} // namespace
+
+int runQuarroLibraryReaderInput(const uint8_t* data, size_t size)
+{
+    setUnitLoaderConsoleOutput(false);
+    const int result = readLibrary(data, size);
+    // Again with the digest made right, so that the archive and units behind it are read too.
+    if (size >= size_t(quarro::data::file::libraryHeaderSize))
+    {
+        std::vector<uint8_t> fixed(data, data + size);
+        const juce::SHA256 digest(fixed.data() + quarro::data::file::libraryHeaderSize,
+                                  fixed.size() - size_t(quarro::data::file::libraryHeaderSize));
+        std::memcpy(fixed.data() + 40, digest.getRawData().getData(), 32);
+        readLibrary(fixed.data(), fixed.size());
+    }
+    return result;
+}
 } // namespace tessary_editor::fuzz
+
+#if defined(TESSARY_FUZZ_TARGET_quarro_unit_blocks) || defined(TESSARY_FUZZ_TARGET_quarro_unit_checker) ||           \
+    defined(TESSARY_FUZZ_TARGET_quarro_library_reader)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#endif
 
 #if defined(TESSARY_FUZZ_TARGET_quarro_unit_blocks)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
