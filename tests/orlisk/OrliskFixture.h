@@ -133,12 +133,7 @@ protected:
         engine.completionCallback = [this](int code) { onCompletion(code); };
         dc::watchdog::setTimeoutCallback([this](int code) { onCompletion(code); });
 
-        auto& client = mc::moduleClient();
-        client.createClient("");
-        client.closeInput();
-        client.closeOutput();
-        client.addListener(&mc::moduleListener());
-        mc::clearCallbacks();
+        mc::attachModuleClient();
     }
 
     void TearDown() override
@@ -147,9 +142,7 @@ protected:
         dc::engine().completionCallback = {};
         dc::watchdog::setTimeoutCallback({});
         dc::watchdog::setTick({});
-        auto& client = mc::moduleClient();
-        client.removeListener(&mc::moduleListener());
-        client.disposeClient();
+        mc::detachModuleClient();
         tessary_test::pumpMessages(5);
         delete ApplicationHost::getInstance();
         ApplicationServices::set(nullptr);

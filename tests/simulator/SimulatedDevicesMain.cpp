@@ -8,6 +8,7 @@
 
 #include "support/KeyboardModels.h"
 #include "support/SimulatedController.h"
+#include "support/SimulatedOrlisk.h"
 
 #include "midi/ModelTable.h"
 #include "platform/VirtualMidiService.h"
@@ -145,6 +146,14 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
         controller->setScene(0, SimulatedController::Bytes(model.spec->defaultImage,
                                                            model.spec->defaultImage + model.spec->sceneSize));
         return controller;
+    }
+    if (row.index == 2)
+    {
+        // The Orlisk, with a few projects to receive.
+        auto orlisk = std::make_unique<tessary_test::SimulatedOrlisk>(service, ports);
+        orlisk->setProject(0, tessary_test::SimulatedOrlisk::makeProject(1, {0, 1, 16}, {0, 5}));
+        orlisk->setProject(9, tessary_test::SimulatedOrlisk::makeProject(2, {}, {15}));
+        return orlisk;
     }
     return std::make_unique<SimulatedDevice>(service, row.familyId, ports);
 }

@@ -1,18 +1,17 @@
 #include "orlisk/core/ApplicationHost.h"
 
+#include "base/LockedSingleton.h"
 #include "orlisk/core/ApplicationServices.h"
 #include "orlisk/core/DataContainer.h"
 #include "orlisk/core/Files.h"
-#include "orlisk/core/ModuleSingleton.h"
 
 namespace tessary_editor::orlisk
 {
 namespace
 {
-ModuleSingleton<ApplicationHost>& singleton()
+LockedSingleton<ApplicationHost>& singleton()
 {
-    static ModuleSingleton<ApplicationHost> instance;
-    return instance;
+    return LockedSingleton<ApplicationHost>::shared();
 }
 } // namespace
 

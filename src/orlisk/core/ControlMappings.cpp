@@ -57,6 +57,39 @@ ControlDeviceImage makeDefaultControlImage()
     return image;
 }
 
+// Where each record byte of an item sits in its device block: the three
+// common fields in the opposite order, the rest in order (a pad block skips
+// byte 10). Both conversions walk these tables, each in its own direction.
+struct MappedByte
+{
+    int record;
+    int block;
+};
+
+template <std::size_t n> constexpr std::array<MappedByte, n> mappedBytes(int splitAt)
+{
+    std::array<MappedByte, n> pairs{};
+    pairs[0] = {0, 2};
+    pairs[1] = {1, 1};
+    pairs[2] = {2, 0};
+    for (int r = 3; r < (int) n; ++r)
+        pairs[(std::size_t) r] = {r, r < splitAt ? r : r + 1};
+    return pairs;
+}
+
+constexpr auto knobMapping = mappedBytes<knobItemSize>(1000);
+constexpr auto padMapping = mappedBytes<padItemSize>(10);
+
+template <typename Record, typename Image, typename Copy> void walkMappedBytes(Record& record, Image& image, Copy copy)
+{
+    for (int n = 0; n < knobItems; ++n)
+        for (const auto& pair : knobMapping)
+            copy(record.knob(n)[pair.record], image.knobBlock(n)[pair.block]);
+    for (int i = knobItems; i < itemCount; ++i)
+        for (const auto& pair : padMapping)
+            copy(record.pad(i)[pair.record], image.padBlock(i)[pair.block]);
+}
+
 const ControlDeviceImage& factoryImage()
 {
     static const ControlDeviceImage image = makeDefaultControlImage();
@@ -79,48 +112,12 @@ void initialiseControlMapping(ControlMappingRecord& record)
 void controlImageToRecord(const ControlDeviceImage& image, ControlMappingRecord& record)
 {
     std::memcpy(record.bytes.data(), image.bytes.data(), 4);
-    for (int n = 0; n < knobItems; ++n)
-    {
-        const auto* b = image.knobBlock(n);
-        auto* k = record.knob(n);
-        k[0] = b[2];
-        k[1] = b[1];
-        k[2] = b[0];
-        std::memcpy(k + 3, b + 3, 18);
-    }
-    for (int i = knobItems; i < itemCount; ++i)
-    {
-        const auto* b = image.padBlock(i);
-        auto* p = record.pad(i);
-        p[0] = b[2];
-        p[1] = b[1];
-        p[2] = b[0];
-        std::memcpy(p + 3, b + 3, 7);
-        std::memcpy(p + 10, b + 11, 7);
-    }
+    walkMappedBytes(record, image, [](Byte& inRecord, const Byte& inImage) { inRecord = inImage; });
 }
 
 void controlRecordToImage(const ControlMappingRecord& record, ControlDeviceImage& image)
 {
-    for (int n = 0; n < knobItems; ++n)
-    {
-        auto* b = image.knobBlock(n);
-        const auto* k = record.knob(n);
-        b[0] = k[2];
-        b[1] = k[1];
-        b[2] = k[0];
-        std::memcpy(b + 3, k + 3, 18);
-    }
-    for (int i = knobItems; i < itemCount; ++i)
-    {
-        auto* b = image.padBlock(i);
-        const auto* p = record.pad(i);
-        b[0] = p[2];
-        b[1] = p[1];
-        b[2] = p[0];
-        std::memcpy(b + 3, p + 3, 7);
-        std::memcpy(b + 11, p + 10, 7);
-    }
+    walkMappedBytes(record, image, [](const Byte& inRecord, Byte& inImage) { inImage = inRecord; });
 }
 
 const std::array<DefaultControlImage, 16>& defaultControlImages()

@@ -1,17 +1,16 @@
 #include "orlisk/core/DataContainer.h"
 
+#include "base/LockedSingleton.h"
 #include "orlisk/core/ControlMappings.h"
 #include "orlisk/core/GlobalParameters.h"
-#include "orlisk/core/ModuleSingleton.h"
 
 namespace tessary_editor::orlisk::data
 {
 namespace
 {
-ModuleSingleton<Container>& singleton()
+LockedSingleton<Container>& singleton()
 {
-    static ModuleSingleton<Container> instance;
-    return instance;
+    return LockedSingleton<Container>::shared();
 }
 } // namespace
 

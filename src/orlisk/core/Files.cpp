@@ -1,12 +1,12 @@
 #include "orlisk/core/Files.h"
 
+#include "base/LockedSingleton.h"
 #include "orlisk/core/ApplicationHost.h"
 #include "orlisk/core/ApplicationServices.h"
 #include "orlisk/core/ControlMappings.h"
 #include "orlisk/core/DataContainer.h"
 #include "orlisk/core/GlobalParameters.h"
 #include "orlisk/core/MainView.h"
-#include "orlisk/core/ModuleSingleton.h"
 #include "platform/Dialogs.h"
 #include "units/MemoryBasedZipBuilder.h"
 #include "units/MemoryBasedZipUncompressor.h"
@@ -26,10 +26,9 @@ const std::array<const char*, 5> fileErrorKeys{nullptr, "error_memory", "file_er
 
 namespace
 {
-ModuleSingleton<FileProxy>& singleton()
+LockedSingleton<FileProxy>& singleton()
 {
-    static ModuleSingleton<FileProxy> instance;
-    return instance;
+    return LockedSingleton<FileProxy>::shared();
 }
 
 constexpr int compressionLevel = 5;
@@ -339,25 +338,25 @@ int readAllZip(juce::InputStream& payload)
     if (zip.getNumEntries() != (int) allEntries.size())
         return invalidContents;
 
-    // Every size is checked before anything is inflated or copied; an entry
-    // is read by its position, whatever its name.
+    // Every size is checked before anything is inflated or copied, and no
+    // entry is inflated beyond the size of its area; an entry is read by its
+    // position, whatever its name.
     juce::int64 total = 0;
     for (int i = 0; i < zip.getNumEntries(); ++i)
     {
         const auto* record = zip.getEntry(i);
-        if (record == nullptr || record->uncompressedSize < (juce::int64) allEntries[(std::size_t) i].size ||
-            record->uncompressedSize > MemoryBasedZipUncompressor::defaultMaxEntrySize)
+        if (record == nullptr || record->uncompressedSize != (juce::int64) allEntries[(std::size_t) i].size)
             return invalidContents;
         total += record->uncompressedSize;
     }
-    if (zip.uncompressAll(MemoryBasedZipUncompressor::defaultMaxEntrySize, total).failed())
+    if (zip.uncompressAll((juce::int64) allEntries[0].size, total).failed())
         return invalidContents;
 
     std::array<const juce::MemoryBlock*, 4> blocks{};
     for (std::size_t i = 0; i < blocks.size(); ++i)
     {
         blocks[i] = zip.getEntryData(zip.getEntryName((int) i));
-        if (blocks[i] == nullptr || blocks[i]->getSize() < allEntries[i].size)
+        if (blocks[i] == nullptr || blocks[i]->getSize() != allEntries[i].size)
             return invalidContents;
     }
     const auto areas = entryAreas(*Container::getInstance());

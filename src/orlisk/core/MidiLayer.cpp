@@ -180,6 +180,24 @@ CZQBMidiListener& moduleListener()
     return listener();
 }
 
+void attachModuleClient()
+{
+    auto& client = moduleClient();
+    client.createClient("");
+    client.closeInput();
+    client.closeOutput();
+    client.addListener(&listener());
+    listener().clear();
+}
+
+void detachModuleClient()
+{
+    listener().clear();
+    auto& client = moduleClient();
+    client.removeListener(&listener());
+    client.disposeClient();
+}
+
 unsigned int openPorts()
 {
     const auto preferences = ApplicationServices::get().getPreferences();

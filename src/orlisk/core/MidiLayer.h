@@ -67,6 +67,12 @@ bool unpackDump(const CZQBMidiMessage& message, int expectedLength, int dataStar
 CZQBMidi& moduleClient();
 CZQBMidiListener& moduleListener();
 
+// Makes the module client's platform client (once), closes any port left
+// open, adds the listener and empties its slots: the main component's start.
+void attachModuleClient();
+// Empties the slots, removes the listener and disposes the platform client.
+void detachModuleClient();
+
 // Closes both ports and opens them again by name: 0 done, 1 no input name,
 // 2 no output name, 3 a port that does not open (none is left open).
 unsigned int openPorts();

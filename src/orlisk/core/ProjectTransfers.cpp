@@ -14,6 +14,7 @@ using detail::endTransfer;
 using detail::goOn;
 using detail::isShort;
 using detail::statusOf;
+using detail::writeAcknowledged;
 using project::ProjectRecord;
 
 namespace
@@ -268,14 +269,8 @@ void OnFinalizeProjectReceive(CZQBMidiMessage&)
 
 void OnWriteProject(CZQBMidiMessage& reply)
 {
-    watchdog::stop();
-    if (isShort(reply))
-        return endTransfer(malformedReply);
-    std::printf("onwrite status: %d\n", statusOf(reply));
-    if (!mc::hasFrame(reply))
-        return endTransfer(malformedReply);
-    if (statusOf(reply) != mc::code::acknowledged)
-        return endTransfer(refused);
+    if (!writeAcknowledged(reply, "onwrite status: %d\n"))
+        return;
     auto& state = engine();
     if (state.projectDeleted)
     {
@@ -290,28 +285,16 @@ void OnWriteProject(CZQBMidiMessage& reply)
 
 void OnWriteMelodyPattern(CZQBMidiMessage& reply)
 {
-    watchdog::stop();
-    if (isShort(reply))
-        return endTransfer(malformedReply);
-    std::printf("OnWriteMelodyPattern: status = %d\n", statusOf(reply));
-    if (!mc::hasFrame(reply))
-        return endTransfer(malformedReply);
-    if (statusOf(reply) != mc::code::acknowledged)
-        return endTransfer(refused);
+    if (!writeAcknowledged(reply, "OnWriteMelodyPattern: status = %d\n"))
+        return;
     const auto& state = engine();
     writeNextPatternFrom(state.melodyTrack * 16 + state.melodyPattern + 1);
 }
 
 void OnWriteRhythmPattern(CZQBMidiMessage& reply)
 {
-    watchdog::stop();
-    if (isShort(reply))
-        return endTransfer(malformedReply);
-    std::printf("onwriterhythmpattern status = %d\n", statusOf(reply));
-    if (!mc::hasFrame(reply))
-        return endTransfer(malformedReply);
-    if (statusOf(reply) != mc::code::acknowledged)
-        return endTransfer(refused);
+    if (!writeAcknowledged(reply, "onwriterhythmpattern status = %d\n"))
+        return;
     auto& state = engine();
     const auto& record = currentProject();
     int pattern = 0;
@@ -325,11 +308,8 @@ void OnWriteRhythmPattern(CZQBMidiMessage& reply)
 
 void OnFinalizeProjectWrite(CZQBMidiMessage& reply)
 {
-    watchdog::stop();
-    if (isShort(reply) || !mc::hasFrame(reply))
-        return endTransfer(malformedReply);
-    if (statusOf(reply) != mc::code::acknowledged)
-        return endTransfer(refused);
+    if (!writeAcknowledged(reply, nullptr))
+        return;
     if (!advanceProject())
         return endTransfer(success);
     writeProject(engine().projectIndex);

@@ -126,6 +126,29 @@ Byte statusOf(const CZQBMidiMessage& reply)
 {
     return reply.length > 6 ? reply.data[6] : 0;
 }
+
+bool writeAcknowledged(const CZQBMidiMessage& reply, const char* trace)
+{
+    watchdog::stop();
+    if (isShort(reply))
+    {
+        endTransfer(malformedReply);
+        return false;
+    }
+    if (trace != nullptr)
+        std::printf(trace, statusOf(reply));
+    if (!mc::hasFrame(reply))
+    {
+        endTransfer(malformedReply);
+        return false;
+    }
+    if (statusOf(reply) != mc::code::acknowledged)
+    {
+        endTransfer(refused);
+        return false;
+    }
+    return true;
+}
 } // namespace detail
 
 using detail::begin;
@@ -133,6 +156,7 @@ using detail::endTransfer;
 using detail::goOn;
 using detail::isShort;
 using detail::statusOf;
+using detail::writeAcknowledged;
 
 bool confirmDeviceWrite()
 {
@@ -266,14 +290,8 @@ void OnReceiveControl(CZQBMidiMessage& reply)
 
 void OnWriteControl(CZQBMidiMessage& reply)
 {
-    watchdog::stop();
-    if (isShort(reply))
-        return endTransfer(malformedReply);
-    std::printf("OnWriteControl: status = %d\n", statusOf(reply));
-    if (!mc::hasFrame(reply))
-        return endTransfer(malformedReply);
-    if (statusOf(reply) != mc::code::acknowledged)
-        return endTransfer(refused);
+    if (!writeAcknowledged(reply, "OnWriteControl: status = %d\n"))
+        return;
     auto& state = engine();
     if (!state.allItems)
         return endTransfer(success);
@@ -375,14 +393,8 @@ void OnReceiveScale(CZQBMidiMessage& reply)
 
 void OnWriteScale(CZQBMidiMessage& reply)
 {
-    watchdog::stop();
-    if (isShort(reply))
-        return endTransfer(malformedReply);
-    std::printf("OnWriteScale: status = %d\n", statusOf(reply));
-    if (!mc::hasFrame(reply))
-        return endTransfer(malformedReply);
-    if (statusOf(reply) != mc::code::acknowledged)
-        return endTransfer(refused);
+    if (!writeAcknowledged(reply, "OnWriteScale: status = %d\n"))
+        return;
     auto& state = engine();
     if (state.allItems)
     {
@@ -441,13 +453,8 @@ void OnReceiveGlobal(CZQBMidiMessage& reply)
 
 void OnWriteGlobal(CZQBMidiMessage& reply)
 {
-    watchdog::stop();
-    if (isShort(reply))
-        return endTransfer(malformedReply);
-    std::printf("OnWriteGlobal: status = %d\n", statusOf(reply));
-    if (!mc::hasFrame(reply))
-        return endTransfer(malformedReply);
-    endTransfer(statusOf(reply) == mc::code::acknowledged ? success : refused);
+    if (writeAcknowledged(reply, "OnWriteGlobal: status = %d\n"))
+        endTransfer(success);
 }
 
 void abandonTransfer()

@@ -149,6 +149,10 @@ void endTransfer(int code);
 // Ends the transfer without telling the completion callback.
 void endTransferQuietly();
 void goOn(void (*handler)(CZQBMidiMessage&), const std::function<void()>& send);
+// Checks the status that answers a write (the watchdog stopped, the status
+// printed with `trace` when given): true when acknowledged; otherwise the
+// transfer has ended, with 1 for a malformed reply and 2 for a refusal.
+bool writeAcknowledged(const CZQBMidiMessage& reply, const char* trace);
 // Reply bytes with range checks.
 bool isShort(const CZQBMidiMessage& reply);
 Byte statusOf(const CZQBMidiMessage& reply);

@@ -37,12 +37,7 @@ bool isExistingFile(const juce::String& path)
 
 Orlisk_MainComponent::Orlisk_MainComponent()
 {
-    auto& client = mc::moduleClient();
-    client.createClient("");
-    client.closeInput();
-    client.closeOutput();
-    client.addListener(&mc::moduleListener());
-    mc::clearCallbacks();
+    mc::attachModuleClient();
 
     dc::engine().completionCallback = [this](int code) { onCommunicationFinished(code); };
     dc::watchdog::setTimeoutCallback([this](int code) { onCommunicationFinished(code); });
@@ -132,10 +127,7 @@ Orlisk_MainComponent::~Orlisk_MainComponent()
     dc::engine().completionCallback = {};
     dc::watchdog::setTimeoutCallback({});
     dc::abandonTransfer();
-    mc::clearCallbacks();
-    auto& client = mc::moduleClient();
-    client.removeListener(&mc::moduleListener());
-    client.disposeClient();
+    mc::detachModuleClient();
 
     projectPage.reset();
     scalePage.reset();

@@ -204,6 +204,9 @@ TEST_F(Files, BrokenDocumentsAreRefusedWithoutChangingAnything)
         auto shortScales = entries;
         shortScales[1].data.setSize(215);
         cases.push_back({"an entry one byte short", makeAllFile(shortScales), file::invalidContents});
+        auto longGlobals = entries;
+        longGlobals[3].data.setSize(520, true);
+        cases.push_back({"an entry one byte long", makeAllFile(longGlobals), file::invalidContents});
     }
     {
         // Four entries, the first one not inflatable: its stored bytes damaged.

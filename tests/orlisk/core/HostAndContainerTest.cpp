@@ -1,6 +1,5 @@
 #include "orlisk/OrliskFixture.h"
 #include "orlisk/core/ControlMappings.h"
-#include "orlisk/core/ModuleSingleton.h"
 
 namespace orlisk_test
 {
@@ -10,18 +9,6 @@ class HostAndContainer : public OrliskFixture
 {
 };
 
-// Asks for itself while it is being made.
-struct SelfAsking;
-ModuleSingleton<SelfAsking>& selfAskingSingleton()
-{
-    static ModuleSingleton<SelfAsking> s;
-    return s;
-}
-struct SelfAsking
-{
-    SelfAsking() { inner = selfAskingSingleton().get([] { return new SelfAsking(); }); }
-    SelfAsking* inner = this;
-};
 } // namespace
 
 TEST_F(HostAndContainer, NewHostStartsWithDefaultSelectionsAndEmptiesTheUserScales)
@@ -92,12 +79,4 @@ TEST_F(HostAndContainer, ContainerStartsEmptyAndIsMadeOnce)
     EXPECT_EQ(container, data::Container::getInstance());
 }
 
-TEST_F(HostAndContainer, CreationAskedFromInsideItselfGetsNone)
-{
-    auto* made = selfAskingSingleton().get([] { return new SelfAsking(); });
-    EXPECT_EQ(nullptr, made->inner);
-    EXPECT_EQ(made, selfAskingSingleton().get([] { return new SelfAsking(); }));
-    selfAskingSingleton().forget(made);
-    delete made;
-}
 } // namespace orlisk_test
