@@ -3,6 +3,7 @@
 // window: it closes as soon as the transfer thread has finished. Needs an X
 // server (xvfb-run -a).
 
+#include "support/HostBenchEditor.h"
 #include "support/TransferBench.h"
 
 #include "app/Host.h"
@@ -24,9 +25,11 @@ using MakeCommand = std::function<ConnectionCommandBase*(tessary_test::TransferB
 
 void transferWithAndWithoutDialog(benchmark::State& state, const MakeCommand& make)
 {
-    tessary_test::TransferBench bench(models::bostin);
-    bench.host().setMasterGuiManager(std::make_unique<MasterGuiManager>());
-    auto* gui = bench.host().getMasterGuiManager();
+    auto editor = std::make_unique<tessary_test::HostBenchEditor>();
+    auto& host = editor->host;
+    tessary_test::TransferBench bench(models::bostin, std::move(editor));
+    host.setMasterGuiManager(std::make_unique<MasterGuiManager>());
+    auto* gui = host.getMasterGuiManager();
     double alone = 0, withDialog = 0;
     for (auto _ : state)
     {

@@ -10,6 +10,9 @@
 #include "base/ImageResourceManager.h"
 #include "base/MessageEngine.h"
 #include "base/PreferencesData.h"
+#include "editor/EditAreaPresenter.h"
+#include "framework/GuiController.h"
+#include "framework/ParameterInformation.h"
 #include "framework/SupportedModels.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/DeviceId.h"
@@ -224,6 +227,59 @@ TEST_F(HostTest, EveryUndoChangeBecomesOneDataChangedMessage)
     other.removeChangeListener(host);
 
     MessageEngine::getInstance()->removeListener(&counter);
+}
+
+// The edit area of a selection change: asked only while the classic editor
+// is shown.
+TEST_F(HostTest, TheEditAreaIsAskedOnlyWhileTheClassicEditorIsShown)
+{
+    struct RecordingPresenter : public EditAreaPresenter
+    {
+        RecordingPresenter() { setCurrent(this); }
+        ~RecordingPresenter() override { setCurrent(nullptr); }
+        void showEditPageFor(GuiController&, int commonEditType,
+                             const juce::Array<ParameterInformation*>& selected) override
+        {
+            calls.push_back({commonEditType, selected.size()});
+        }
+        std::vector<std::pair<int, int>> calls;
+    };
+    struct NoPanel : public GuiController
+    {
+        NoPanel() : GuiController(nullptr) {}
+        void handleMessage(const juce::Message&) override {}
+        juce::Component* createEditComponent(int, const juce::Array<ParameterInformation*>&) override
+        {
+            return nullptr;
+        }
+        juce::Component* createGlobalEditComponent() override { return nullptr; }
+        void createParameterDisplays(juce::Array<ParameterDisplayComponent*>&,
+                                     ParameterDisplayComponentHolder*) override
+        {
+        }
+        int getNumDisplayTypes() override { return 0; }
+        juce::String getDisplayTypeName(int) override { return {}; }
+        int getNumEditTypes() override { return 0; }
+        juce::String getEditTypeName(int) override { return {}; }
+        int getInitialDisplayType() override { return 0; }
+    };
+
+    auto* host = Host::acquire();
+    RecordingPresenter presenter;
+    NoPanel controller;
+    ParameterInformation first(4, 1, 0), second(4, 1, 1);
+    const juce::Array<ParameterInformation*> selected{&first, &second};
+    host->showEditPage(controller, 4, selected); // no GUI manager yet
+    EXPECT_TRUE(presenter.calls.empty());
+
+    host->setMasterGuiManager(std::make_unique<MasterGuiManager>());
+    host->showEditPage(controller, 4, selected);
+    ASSERT_EQ(presenter.calls.size(), 1u);
+    EXPECT_EQ(presenter.calls[0], std::make_pair(4, 2));
+
+    host->getMasterGuiManager()->setClassicEditorShown(false);
+    host->showEditPage(controller, 5, {});
+    EXPECT_EQ(presenter.calls.size(), 1u);
 }
 
 TEST_F(HostTest, QuitIsRefusedUntilAnEditorWasShownAndWhileBusy)

@@ -1,9 +1,7 @@
 #include "HostedEnvironment.h"
 #include "support/MessagePump.h"
 
-#include "app/MasterGuiManager.h"
 #include "base/MessageEngine.h"
-#include "editor/EditAreaPresenter.h"
 #include "framework/ChunkFileAccessor.h"
 #include "framework/GuiController.h"
 #include "framework/SupportedFileFilter.h"
@@ -88,18 +86,6 @@ public:
     int getInitialDisplayType() override { return 0; }
 };
 
-class RecordingPresenter : public EditAreaPresenter
-{
-public:
-    RecordingPresenter() { setCurrent(this); }
-    ~RecordingPresenter() override { setCurrent(nullptr); }
-    void showEditPageFor(GuiController&, int commonEditType,
-                         const juce::Array<ParameterInformation*>& selected) override
-    {
-        calls.push_back({commonEditType, selected.size()});
-    }
-    std::vector<std::pair<int, int>> calls;
-};
 } // namespace
 
 using DeviceEnvironmentTest = HostedEnvironment;
@@ -322,20 +308,20 @@ TEST_F(GuiControllerTest, EverySelectionChangePostsMessageFifteen)
     EXPECT_EQ(count, 2);
 }
 
-TEST_F(GuiControllerTest, TheEditAreaIsAskedOnlyWhileTheClassicEditorIsShown)
+TEST_F(GuiControllerTest, TheEditorIsAskedForThePageOfEverySelection)
 {
-    RecordingPresenter presenter;
-    select({0, 1}); // no GUI manager yet
-    EXPECT_TRUE(presenter.calls.empty());
-
-    host->setMasterGuiManager(std::make_unique<MasterGuiManager>());
+    std::vector<std::pair<int, int>> calls;
+    host->editPageShown = [&](GuiController& shownFor, int commonEditType,
+                              const juce::Array<ParameterInformation*>& selected)
+    {
+        EXPECT_EQ(&shownFor, controller.get());
+        calls.push_back({commonEditType, selected.size()});
+    };
     select({0, 1});
-    ASSERT_EQ(presenter.calls.size(), 1u);
-    EXPECT_EQ(presenter.calls[0], std::make_pair(4, 2));
-
-    host->getMasterGuiManager()->setClassicEditorShown(false);
     select({3});
-    EXPECT_EQ(presenter.calls.size(), 1u);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], std::make_pair(4, 2));
+    EXPECT_EQ(calls[1], std::make_pair(5, 1));
     EXPECT_EQ(environment()->getCommonEditType(), 5);
 }
 

@@ -1,41 +1,48 @@
 #pragma once
 
-// A running host holding an environment of the framework's test model, with
-// the host's undo manager, for tests of what reaches the document through
-// the host. Preferences go to a temporary folder.
+// An editor holding an environment of the framework's test model, with its
+// undo manager, for tests of what reaches the document through the editor.
+// The framework's suites run on the editor as the lower layers see it
+// (TestEditor); the GUI suites run the same cases on the application's host.
+// Settings go to a temporary folder.
 
 #include "FrameworkDoubles.h"
 
-#include "app/Host.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestEditor.h"
+
 #include "framework/DeviceEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace framework_doubles
 {
-class HostedEnvironment : public ::testing::Test
+// How a fixture brings up and takes down the editor it runs in.
+template <class Editor> struct EditorLifetime;
+
+template <> struct EditorLifetime<tessary_test::TestEditor>
+{
+    static tessary_test::TestEditor* start() { return new tessary_test::TestEditor(); }
+    static void stop(tessary_test::TestEditor* editor) { delete editor; }
+};
+
+template <class Editor> class HostedEnvironmentOn : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        folder = juce::File::createTempFile("framework-host");
-        ASSERT_TRUE(folder.createDirectory());
-        setenv("XDG_CONFIG_HOME", folder.getFullPathName().toRawUTF8(), 1);
-        setenv("HOME", folder.getFullPathName().toRawUTF8(), 1);
-
-        host = Host::acquire();
+        home = std::make_unique<tessary_test::ScopedSettingsHome>();
+        folder = home->folder;
+        host = EditorLifetime<Editor>::start();
         ASSERT_NE(host, nullptr);
-        host->setUndoManager(
-            std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
         installEnvironment(16, true);
     }
 
     void TearDown() override
     {
-        Host::release();
-        folder.deleteRecursively();
+        EditorLifetime<Editor>::stop(host);
+        host = nullptr;
+        home.reset();
     }
 
     void installEnvironment(int scenes, bool withGlobalData)
@@ -54,7 +61,10 @@ protected:
     SceneData* scene(int index) const { return dataCenter()->getSceneData(index); }
     juce::UndoManager& undoManager() const { return *host->getUndoManager(); }
 
-    Host* host = nullptr;
+    std::unique_ptr<tessary_test::ScopedSettingsHome> home;
     juce::File folder;
+    Editor* host = nullptr;
 };
+
+using HostedEnvironment = HostedEnvironmentOn<tessary_test::TestEditor>;
 } // namespace framework_doubles

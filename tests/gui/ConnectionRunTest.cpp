@@ -1,4 +1,5 @@
 #include "support/MessagePump.h"
+#include "support/HostBenchEditor.h"
 #include "support/TransferBench.h"
 
 #include "app/Host.h"
@@ -108,10 +109,12 @@ class ConnectionRun : public ::testing::Test
 protected:
     void start(const ControllerModelSpec& spec)
     {
-        bench = std::make_unique<TransferBench>(spec);
-        bench->host().setMasterGuiManager(std::make_unique<MasterGuiManager>());
+        auto editor = std::make_unique<HostBenchEditor>();
+        hostEditor = editor.get();
+        bench = std::make_unique<TransferBench>(spec, std::move(editor));
+        hostEditor->host.setMasterGuiManager(std::make_unique<MasterGuiManager>());
         tessary_editor::platform::Dialogs::setInstance(&dialogs);
-        watcher = std::make_unique<DialogWatcher>(*bench->host().getMasterGuiManager());
+        watcher = std::make_unique<DialogWatcher>(*hostEditor->host.getMasterGuiManager());
     }
 
     void TearDown() override
@@ -129,10 +132,11 @@ protected:
         EXPECT_EQ(manager.getClient()->getDestinationIndex(), -1);
         EXPECT_FALSE(manager.isTransferRunning());
         EXPECT_EQ(manager.getLockDepth(), 0);
-        EXPECT_EQ(bench->host().getMasterGuiManager()->getRunningDialog(), nullptr);
-        EXPECT_FALSE(bench->host().getMasterGuiManager()->isBusy());
+        EXPECT_EQ(hostEditor->host.getMasterGuiManager()->getRunningDialog(), nullptr);
+        EXPECT_FALSE(hostEditor->host.getMasterGuiManager()->isBusy());
     }
 
+    HostBenchEditor* hostEditor = nullptr;
     std::unique_ptr<TransferBench> bench;
     std::unique_ptr<DialogWatcher> watcher;
     tessary_editor::platform::ScriptedDialogs dialogs;
@@ -205,7 +209,7 @@ TEST_F(ConnectionRun, PortsThatDoNotOpenGiveTheirTextAndNothingStaysOpen)
         bench->client(), bench->environment(), 0);
 
     EXPECT_FALSE(
-        bench->host().getMasterGuiManager()->runConnectionCommand(bench->environment(), device, command));
+        hostEditor->host.getMasterGuiManager()->runConnectionCommand(bench->environment(), device, command));
     delete command;
 
     EXPECT_EQ(watcher->finalStatus, getLocalisedText("Connection_Error_FailedToOpenPort"));
@@ -227,7 +231,7 @@ TEST_F(ConnectionRun, ManualPortsOpenThePortsNamedInThePreferences)
         bench->client(), bench->environment(), 0);
 
     EXPECT_TRUE(
-        bench->host().getMasterGuiManager()->runConnectionCommand(bench->environment(), device, command));
+        hostEditor->host.getMasterGuiManager()->runConnectionCommand(bench->environment(), device, command));
     delete command;
     preferences->midiPortManualSetting = false;
 

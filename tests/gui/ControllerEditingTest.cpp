@@ -7,6 +7,7 @@
 #include "support/MessagePump.h"
 
 #include "app/ActionManager.h"
+#include "app/Host.h"
 #include "base/Clipboard.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
@@ -23,6 +24,19 @@
 #include <gtest/gtest.h>
 
 using namespace framework_doubles;
+
+// These cases run on the application's host: its commands and document
+// opener take part.
+template <> struct framework_doubles::EditorLifetime<Host>
+{
+    static Host* start()
+    {
+        auto* host = Host::acquire();
+        host->setUndoManager(std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
+        return host;
+    }
+    static void stop(Host*) { Host::release(); }
+};
 
 namespace
 {
@@ -66,13 +80,13 @@ public:
     int getInitialDisplayType() override { return 0; }
 };
 
-class ControllerEditingTest : public HostedEnvironment
+class ControllerEditingTest : public HostedEnvironmentOn<Host>
 {
 protected:
     void SetUp() override
     {
         tessary_editor::platform::Clipboard::setInstance(&desktop);
-        HostedEnvironment::SetUp();
+        HostedEnvironmentOn<Host>::SetUp();
         DeviceId id;
         id.modelIndex = testModelIndex;
         auto* strings = makeTestStrings().release();
@@ -101,7 +115,7 @@ protected:
         row.reset();
         list.reset();
         panel.reset();
-        HostedEnvironment::TearDown();
+        HostedEnvironmentOn<Host>::TearDown();
         tessary_editor::platform::Clipboard::setInstance(nullptr);
     }
 

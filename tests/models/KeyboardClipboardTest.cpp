@@ -4,7 +4,6 @@
 
 #include "support/KeyboardModels.h"
 
-#include "app/Host.h"
 #include "base/Clipboard.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
@@ -49,12 +48,8 @@ std::vector<std::vector<int>> blocksOf(DeviceEnvironment& environment, const Sce
 
 TEST_P(KeyboardClipboard, PastedControlsKeepEveryStoredBit)
 {
-    HostWithEnvironment host(GetParam(), 1);
     // The factory's environment: the model's own GUI controller lists its controls.
-    DeviceId id;
-    id.modelIndex = GetParam().modelIndex;
-    Host::getInstance()->replaceDeviceEnvironment(
-        std::unique_ptr<DeviceEnvironment>(createDeviceEnvironment(id)));
+    HostWithEnvironment host(GetParam(), 1);
     auto& environment = host.environment();
     ASSERT_NE(environment.getGuiController(), nullptr);
     auto* scene = environment.getDataCenter()->getCurrentSceneData();

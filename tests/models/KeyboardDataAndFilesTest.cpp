@@ -4,7 +4,6 @@
 
 #include "support/KeyboardModels.h"
 
-#include "app/Host.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/FileAccessor.h"
 #include "framework/FileException.h"

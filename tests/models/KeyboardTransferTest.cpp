@@ -8,7 +8,6 @@
 #include "support/TransferBench.h"
 #include "support/VirtualMidi.h"
 
-#include "app/Host.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/FileAccessor.h"
@@ -57,7 +56,7 @@ public:
     {
         auto id = bench.deviceId();
         id.memberId = 9; // stale until the device's identity reply says 3
-        bench.host().replaceDeviceEnvironment(
+        bench.replaceEnvironment(
             std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(*model.module, id)));
     }
 

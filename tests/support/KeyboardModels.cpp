@@ -1,6 +1,5 @@
 #include "support/KeyboardModels.h"
 
-#include "app/Host.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
 #include "models/ambrel/AmbrelDataCenter.h"
@@ -80,32 +79,25 @@ AccessorFixture::~AccessorFixture()
 }
 
 HostWithEnvironment::HostWithEnvironment(const KeyboardModel& model, int memberId)
-    : home(std::make_unique<tessary_test::ScopedSettingsHome>())
+    : editor(std::make_unique<tessary_test::TestEditor>())
 {
-    host = Host::acquire();
-    host->setUndoManager(std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
     DeviceId id;
     id.modelIndex = model.modelIndex;
     id.memberId = memberId;
-    host->replaceDeviceEnvironment(
+    editor->replaceDeviceEnvironment(
         std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(*model.module, id)));
 }
 
-HostWithEnvironment::~HostWithEnvironment()
-{
-    host->replaceDeviceEnvironment(nullptr);
-    host->setUndoManager(nullptr);
-    Host::release();
-}
+HostWithEnvironment::~HostWithEnvironment() = default;
 
 DeviceEnvironment& HostWithEnvironment::environment() const
 {
-    return *host->getDeviceEnvironment();
+    return *editor->getDeviceEnvironment();
 }
 
 juce::UndoManager& HostWithEnvironment::undoManager() const
 {
-    return *host->getUndoManager();
+    return *editor->getUndoManager();
 }
 
 std::string sha256Hex(const void* bytes, size_t size)

@@ -4,6 +4,7 @@
 // behind one small record, so a table of cases can name a model.
 
 #include "support/ScopedEnvironment.h"
+#include "support/TestEditor.h"
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
@@ -22,7 +23,6 @@
 #include <vector>
 
 class DeviceEnvironment;
-class Host;
 
 namespace keyboard_test
 {
@@ -70,8 +70,9 @@ private:
     std::unique_ptr<SceneData> sceneData;
 };
 
-// A host with an undo manager, holding an environment of the model made for
-// a device with the given member id.
+// The editor (as the lower layers see it) with an undo manager, holding the
+// model's environment, assembled as the application does, for a device with
+// the given member id.
 class HostWithEnvironment
 {
 public:
@@ -81,8 +82,7 @@ public:
     juce::UndoManager& undoManager() const;
 
 private:
-    std::unique_ptr<tessary_test::ScopedSettingsHome> home;
-    Host* host = nullptr;
+    std::unique_ptr<tessary_test::TestEditor> editor;
 };
 
 // SHA-256 of bytes, lower-case hex.

@@ -1,9 +1,9 @@
 #include "support/TransferBench.h"
 
 #include "support/MessagePump.h"
+#include "support/TestEditor.h"
 #include "support/VirtualMidi.h"
 
-#include "app/Host.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "framework/DataCenter.h"
@@ -52,23 +52,38 @@ private:
     ConnectionCommandBase& command;
     TransferBench::Run& run;
 };
+// The editor as the lower layers see it.
+class LayerEditor : public BenchEditor
+{
+public:
+    MasterConnectionManager& connectionManager() override { return editor.connectionManager(); }
+    void replaceDeviceEnvironment(std::unique_ptr<DeviceEnvironment> environment) override
+    {
+        editor.replaceDeviceEnvironment(std::move(environment));
+    }
+    DeviceEnvironment* getDeviceEnvironment() const override { return editor.getDeviceEnvironment(); }
+    juce::UndoManager& undoManager() const override { return *editor.getUndoManager(); }
+
+private:
+    TestEditor editor;
+};
 } // namespace
 
-TransferBench::TransferBench(const ControllerModelSpec& modelSpec) : TransferBench(modelSpec, {}) {}
+TransferBench::TransferBench(const ControllerModelSpec& modelSpec, std::unique_ptr<BenchEditor> editor)
+    : TransferBench(modelSpec, {}, std::move(editor))
+{
+}
 
-TransferBench::TransferBench(const ControllerModelSpec& modelSpec, const std::string& externalDeviceName)
-    : spec(modelSpec)
+TransferBench::TransferBench(const ControllerModelSpec& modelSpec, const std::string& externalDeviceName,
+                             std::unique_ptr<BenchEditor> editor)
+    : spec(modelSpec), benchEditor(std::move(editor))
 {
     virtualMidiService();
-    folder = juce::File::createTempFile("transfer-bench");
-    folder.createDirectory();
-    variables.set("HOME", folder.getFullPathName().toStdString());
-    variables.set("XDG_CONFIG_HOME", folder.getFullPathName().toStdString());
-
-    hostInstance = Host::acquire();
-    hostInstance->setUndoManager(
-        std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
-    hostInstance->setMasterConnectionManager(std::make_unique<MasterConnectionManager>());
+    if (benchEditor == nullptr)
+        benchEditor = std::make_unique<LayerEditor>();
+    // The transfer client exists before the device joins, so it hears the
+    // device's ports come.
+    benchEditor->connectionManager();
 
     const std::string deviceName =
         externalDeviceName.empty() ? std::string(spec.name) + " Sim" : externalDeviceName;
@@ -84,7 +99,7 @@ TransferBench::TransferBench(const ControllerModelSpec& modelSpec, const std::st
     id.online = true;
     id.inputName = juce::String(deviceName) + " - MIDI OUT";
     id.outputName = juce::String(deviceName) + " - MIDI IN";
-    hostInstance->replaceDeviceEnvironment(makeDoubleEnvironment(spec, id));
+    benchEditor->replaceDeviceEnvironment(makeDoubleEnvironment(spec, id));
 
     // The new ports start a device scan; let it end before the transfers.
     pumpMessages(50);
@@ -97,14 +112,18 @@ TransferBench::TransferBench(const ControllerModelSpec& modelSpec, const std::st
 TransferBench::~TransferBench()
 {
     simulated.reset();
-    hostInstance->replaceDeviceEnvironment(nullptr);
-    Host::release();
-    folder.deleteRecursively();
+    benchEditor->replaceDeviceEnvironment(nullptr);
+    benchEditor.reset();
+}
+
+void TransferBench::replaceEnvironment(std::unique_ptr<DeviceEnvironment> environment)
+{
+    benchEditor->replaceDeviceEnvironment(std::move(environment));
 }
 
 MasterConnectionManager& TransferBench::connectionManager() const
 {
-    return *hostInstance->getMasterConnectionManager();
+    return benchEditor->connectionManager();
 }
 
 CZQBMidi* TransferBench::client() const
@@ -114,7 +133,7 @@ CZQBMidi* TransferBench::client() const
 
 DeviceEnvironment* TransferBench::environment() const
 {
-    return hostInstance->getDeviceEnvironment();
+    return benchEditor->getDeviceEnvironment();
 }
 
 DataCenter* TransferBench::dataCenter() const
@@ -124,7 +143,7 @@ DataCenter* TransferBench::dataCenter() const
 
 juce::UndoManager& TransferBench::undoManager() const
 {
-    return *hostInstance->getUndoManager();
+    return benchEditor->undoManager();
 }
 
 TransferBench::Run TransferBench::run(ConnectionCommandBase* command, int timeoutMs)

@@ -13,24 +13,36 @@
 class ConnectionCommandBase;
 class DataCenter;
 class DeviceEnvironment;
-class Host;
 class MasterConnectionManager;
 
 namespace tessary_test
 {
-// A running host with the editor's MasterConnectionManager, an environment
-// of a model double and a simulated controller of that model on the virtual
-// MIDI service. Runs commands the way a transfer run does: through the
-// transfer client's ports, on a ConnectionThread, with the message loop
-// delivering the status messages.
+// What the bench needs of the editor it runs in: by default the editor as
+// the lower layers see it (TestEditor); the GUI suites hand in the host.
+class BenchEditor
+{
+public:
+    virtual ~BenchEditor() = default;
+    virtual MasterConnectionManager& connectionManager() = 0;
+    virtual void replaceDeviceEnvironment(std::unique_ptr<DeviceEnvironment> environment) = 0;
+    virtual DeviceEnvironment* getDeviceEnvironment() const = 0;
+    virtual juce::UndoManager& undoManager() const = 0;
+};
+
+// A running editor with the MasterConnectionManager, an environment of a
+// model double and a simulated controller of that model on the virtual MIDI
+// service. Runs commands the way a transfer run does: through the transfer
+// client's ports, on a ConnectionThread, with the message loop delivering
+// the status messages.
 class TransferBench
 {
 public:
-    explicit TransferBench(const ControllerModelSpec& spec);
+    explicit TransferBench(const ControllerModelSpec& spec, std::unique_ptr<BenchEditor> editor = nullptr);
     // With the device of another program (joined through the service's
     // socket) under `externalDeviceName` in place of one of its own; device()
     // is then not to be used.
-    TransferBench(const ControllerModelSpec& spec, const std::string& externalDeviceName);
+    TransferBench(const ControllerModelSpec& spec, const std::string& externalDeviceName,
+                  std::unique_ptr<BenchEditor> editor = nullptr);
     ~TransferBench();
 
     struct Run
@@ -51,7 +63,9 @@ public:
     const ControllerModelSpec spec;
     SimulatedController& device() { return *simulated; }
     const DeviceId& deviceId() const { return id; }
-    Host& host() const { return *hostInstance; }
+    BenchEditor& editor() const { return *benchEditor; }
+    // Replaces the document (the undo history goes with the old one).
+    void replaceEnvironment(std::unique_ptr<DeviceEnvironment> environment);
     MasterConnectionManager& connectionManager() const;
     CZQBMidi* client() const;
     DeviceEnvironment* environment() const;
@@ -65,9 +79,7 @@ public:
     void setGlobalBytes(const SimulatedController::Bytes& bytes);
 
 private:
-    ScopedEnvironment variables;
-    juce::File folder;
-    Host* hostInstance = nullptr;
+    std::unique_ptr<BenchEditor> benchEditor;
     std::unique_ptr<SimulatedController> simulated;
     DeviceId id;
 };

@@ -1,7 +1,7 @@
 // Edit page bases and the widgets of the pages.
 
-#include "FrameworkDoubles.h"
-#include "HostedEnvironment.h"
+#include "framework/FrameworkDoubles.h"
+#include "framework/HostedEnvironment.h"
 
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
