@@ -25,14 +25,17 @@ constexpr const char* peerScript = R"PY(
 import json, socket, sys
 s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
 s.connect(sys.argv[1])
-f = s.makefile("rw", newline="\n")
+# One file to read and one to write: a text file that does both drops what it
+# has read ahead whenever it writes.
+r = s.makefile("r", newline="\n")
+w = s.makefile("w", newline="\n")
 def put(frame):
-    f.write(json.dumps(frame) + "\n"); f.flush()
+    w.write(json.dumps(frame) + "\n"); w.flush()
 put({"op": "source", "port": "out", "device": "Peer Synth", "name": "OUT"})
 put({"op": "destination", "port": "in", "device": "Peer Synth", "name": "IN"})
 seen = []
 def next_frame():
-    frame = json.loads(f.readline())
+    frame = json.loads(r.readline())
     seen.append(frame)
     return frame
 def wait_for(test):
@@ -54,6 +57,9 @@ wait_for(lambda fr: fr["op"] == "receive" and fr["bytes"] == "903C7F")
 put({"op": "remove", "port": "out"})
 s.close()
 )PY";
+
+// The peer is a Python program: a busy machine may take many seconds over each of its steps.
+constexpr int peerTimeoutMs = 60000;
 
 // What the peer printed, after stopping it: reading a peer that still waits
 // for the editor would block for ever.
@@ -90,8 +96,9 @@ TEST(VirtualMidiSocket, AnotherProgramJoinsExchangesBytesAndLeaves)
     ASSERT_TRUE(
         peer.start(juce::StringArray{"python3", scriptFile.getFullPathName(), juce::String(socketPath)},
                    juce::ChildProcess::wantStdErr));
-    ASSERT_TRUE(
-        tessary_test::waitUntil([&] { return service.getNumberOfSources() == 1 && service.getNumberOfDestinations() == 1; }));
+    ASSERT_TRUE(tessary_test::waitUntil(
+        [&] { return service.getNumberOfSources() == 1 && service.getNumberOfDestinations() == 1; },
+        peerTimeoutMs));
     EXPECT_EQ(service.getEndpointNames(service.getSource(0)).deviceName, "Peer Synth");
     EXPECT_EQ(service.getEndpointNames(service.getDestination(0)).endpointName, "IN");
 
@@ -114,7 +121,8 @@ TEST(VirtualMidiSocket, AnotherProgramJoinsExchangesBytesAndLeaves)
         {
             std::lock_guard<std::mutex> lock(mutex);
             return packets.size() == 15;
-        }))
+        },
+        peerTimeoutMs))
         << stopAndRead(peer);
     EXPECT_TRUE(sent);
     {
@@ -130,12 +138,13 @@ TEST(VirtualMidiSocket, AnotherProgramJoinsExchangesBytesAndLeaves)
     }
 
     ASSERT_TRUE(output->send(service.getDestination(0), Bytes{0x90, 0x3C, 0x7F}.data(), 3));
-    ASSERT_TRUE(peer.waitForProcessToFinish(10000));
+    ASSERT_TRUE(peer.waitForProcessToFinish(peerTimeoutMs));
     const auto peerErrors = peer.readAllProcessOutput();
     EXPECT_EQ(peer.getExitCode(), 0u) << peerErrors;
     // Its endpoints go with it, each announced.
-    EXPECT_TRUE(
-        tessary_test::waitUntil([&] { return service.getNumberOfSources() == 0 && service.getNumberOfDestinations() == 0; }));
+    EXPECT_TRUE(tessary_test::waitUntil(
+        [&] { return service.getNumberOfSources() == 0 && service.getNumberOfDestinations() == 0; },
+        peerTimeoutMs));
     service.flush();
     EXPECT_GE(changes.load(), 4);
 }

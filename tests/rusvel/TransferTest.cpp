@@ -300,11 +300,14 @@ TEST_F(RusvelTransfer, CancellingTheQuestionSendsNothing)
 
 TEST_F(RusvelTransfer, SilenceTimesOutOnceAndALateReplyChangesNothing)
 {
-    dc::WaitThread::setTickLimit(200);
+    // Twenty ticks end well before the reply even when a busy machine
+    // stretches every tick far beyond its millisecond.
+    dc::WaitThread::setTickLimit(20);
     device->replyDelayMs = 1500;
     communicator->receiveGlobalData();
     ASSERT_TRUE(waitForSteps(1));
     EXPECT_EQ(steps[0].status, 4);
+    ASSERT_FALSE(dialogs.requests.empty());
     EXPECT_EQ(dialogs.requests.back().message, "midi_timeout");
     // The reply arrives after the time-out: no second completion, no store.
     pumpMessages(2500);

@@ -164,7 +164,10 @@ void WaitThread::run()
                 timeoutCallback(4);
             continue;
         }
-        juce::Time::waitForMillisecondCounter(juce::Time::getMillisecondCounter() + 1);
+        // A real sleep: the toolkit's wait for a millisecond spins with yields,
+        // which burns a core for the whole transfer and, on a busy machine,
+        // stretches each tick to tens of milliseconds.
+        juce::Thread::sleep(1);
     }
 }
 
