@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include "support/MessagePump.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,8 @@ class SingleInstanceTest : public ::testing::Test
 {
 protected:
     SingleInstanceTest()
-        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
-                     .getNonexistentChildFile("tessary-instance", "", false))
+        : folder(tessary_test::makeOwnTemporaryFolder("tessary-instance"))
     {
-        ::mkdir(folder.getFullPathName().toRawUTF8(), 0700);
     }
     ~SingleInstanceTest() override { folder.deleteRecursively(); }
 

@@ -1,6 +1,7 @@
 #include "rusvel/RusvelFixture.h"
 
 #include "rusvel/core/DeviceCommunicator.h"
+#include "support/ScopedEnvironment.h"
 #include "support/SimulatedRusvel.h"
 #include "support/VirtualMidi.h"
 #include "units/UnitElfLoader.h"
@@ -63,9 +64,7 @@ void ConnectedRusvel::replaceDevice(TestHost& host, const std::string& deviceNam
 void RusvelTest::SetUp()
 {
     tessary_editor::setUnitLoaderConsoleOutput(false);
-    folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                 .getNonexistentChildFile("rusvel_test", "", false);
-    folder.createDirectory();
+    folder = tessary_test::makeOwnTemporaryFolder("rusvel_test");
     tessary_editor::platform::Dialogs::setInstance(&dialogs);
     auto& h = moduleHost();
     h.setServices(&host);

@@ -9,6 +9,20 @@
 
 namespace tessary_test
 {
+// A new folder (mode 0700) in the temporary folder, made at once under a name
+// no other process can be given: test programs that run side by side never
+// share one, nor delete each other's.
+inline juce::File makeOwnTemporaryFolder(const juce::String& prefix)
+{
+    auto path = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                    .getChildFile(prefix + "-XXXXXX")
+                    .getFullPathName()
+                    .toStdString();
+    if (::mkdtemp(path.data()) == nullptr)
+        return {};
+    return juce::File(juce::String(path));
+}
+
 // Sets environment variables for the life of the object and restores them after.
 class ScopedEnvironment
 {
@@ -54,10 +68,8 @@ class ScopedSettingsHome
 {
 public:
     ScopedSettingsHome()
-        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
-                     .getNonexistentChildFile("tessary-settings", "", false))
+        : folder(makeOwnTemporaryFolder("tessary-settings"))
     {
-        folder.createDirectory();
         environment.set("HOME", folder.getFullPathName().toStdString());
         environment.set("XDG_CONFIG_HOME", folder.getChildFile("config").getFullPathName().toStdString());
     }
