@@ -42,6 +42,8 @@ public:
 
     int getIndex() const { return index; }
     ParameterDisplayComponentHolder* getHolder() const { return holder; }
+    // Whether a wheel step now would still join the last one.
+    bool isWheelJoinWindowOpen() const { return wheelJoinWindowMs > 0; }
 
     // The lines the cell shows now.
     juce::StringArray getDisplayStrings() const;

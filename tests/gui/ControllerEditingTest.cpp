@@ -247,9 +247,11 @@ TEST_F(ControllerEditingTest, WheelStepsCloseTogetherAreOneUndoStep)
     EXPECT_EQ(knob(0), 10);
     EXPECT_FALSE(undoManager().canUndo());
 
-    tessary_test::pumpMessages(600);
+    // The window closes as the cell's timer counts it down, which a busy
+    // machine slows: wait for it rather than for a time.
+    ASSERT_TRUE(tessary_test::pumpUntil([this] { return !cell(0)->isWheelJoinWindowOpen(); }));
     wheel(cell(0), -1.0f);
-    tessary_test::pumpMessages(700);
+    ASSERT_TRUE(tessary_test::pumpUntil([this] { return !cell(0)->isWheelJoinWindowOpen(); }));
     wheel(cell(0), -1.0f);
     EXPECT_EQ(knob(0), 8);
     ASSERT_TRUE(undoManager().undo());
