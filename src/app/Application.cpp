@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/OrliskModule.h"
+#include "app/RusvelModule.h"
 
 #include "app/ActionManager.h"
 #include "app/FileManager.h"
@@ -145,6 +146,7 @@ bool Application::startUp(const juce::String& path, const std::function<void()>&
 {
     const bool ready = createHostAndManagers();
     installOrliskModule();
+    installRusvelModule();
 
     if (!ready)
     {

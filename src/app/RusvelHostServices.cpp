@@ -15,6 +15,11 @@ juce::UndoManager* RusvelHostServices::getUndoManager()
     return host.getUndoManager();
 }
 
+juce::ApplicationCommandManager* RusvelHostServices::getCommandManager()
+{
+    return host.getCommandManager();
+}
+
 void RusvelHostServices::commandStatusChanged()
 {
     if (auto* commands = host.getCommandManager())
@@ -77,16 +82,37 @@ bool RusvelHostServices::isDialogRunning()
     return gui != nullptr && gui->isBusy();
 }
 
+juce::String RusvelHostServices::takeDocumentPath()
+{
+    auto path = host.getDocumentPath();
+    host.setDocumentPath({});
+    return path;
+}
+
+juce::String RusvelHostServices::takeModuleDocumentPath()
+{
+    auto path = host.getNewerModuleDocumentPath();
+    host.setNewerModuleDocumentPath({});
+    return path;
+}
+
 void RusvelHostServices::showDeviceSelect()
 {
-    auto* gui = host.getMasterGuiManager();
-    auto* window = gui != nullptr ? gui->getMainWindow() : nullptr;
-    if (window == nullptr)
-        return;
-    window->createClassicMainComponent();
-    window->installClassicMenuBar();
-    gui->setClassicEditorShown(true);
-    gui->showDeviceSelect();
+    // The Rusvel window that asks is replaced, so the switch waits until its
+    // command has returned.
+    juce::MessageManager::callAsync(
+        []
+        {
+            auto* owner = Host::getInstance();
+            auto* gui = owner != nullptr ? owner->getMasterGuiManager() : nullptr;
+            auto* window = gui != nullptr ? gui->getMainWindow() : nullptr;
+            if (window == nullptr)
+                return;
+            window->createClassicMainComponent();
+            window->installClassicMenuBar();
+            gui->setClassicEditorShown(true);
+            gui->showDeviceSelect();
+        });
 }
 
 void RusvelHostServices::requestQuit()

@@ -119,7 +119,9 @@ TEST_F(RusvelCommands, ClearIsOneUndoStepPerCommand)
     document().resetToDefaults();
     useLibrarySlots(10);
     host.tab = 0;
-    rv::ui::Rusvel_SelectedProgramStatus::getInstance()->setSelection({3, 7});
+    // Clear takes the rows the table shows, not the last published selection.
+    rv::ui::Rusvel_SelectedProgramStatus::getInstance()->setSelection({4});
+    host.librarySelection = {3, 7};
     cmd::performCommand(cmd::clear);
     EXPECT_EQ(document().libraryProgram(3).state, 0);
     EXPECT_EQ(document().libraryProgram(7).state, 0);
@@ -129,12 +131,12 @@ TEST_F(RusvelCommands, ClearIsOneUndoStepPerCommand)
     EXPECT_EQ(document().libraryProgram(7).state, 2);
 
     host.undoManager.clearUndoHistory();
-    rv::ui::Rusvel_SelectedProgramStatus::getInstance()->setSelection({});
+    host.librarySelection = {};
     cmd::performCommand(cmd::clear);
     EXPECT_FALSE(host.undoManager.canUndo());
 
     host.tab = 3;
-    rv::ui::Rusvel_SelectedUserDelFXStatus::getInstance()->setSelection({1});
+    host.unitSelections[2] = {1};
     document().unitSlots.working.slot(2, 1)->slotState = rv::loaded;
     cmd::performCommand(cmd::clear);
     EXPECT_EQ(document().unitSlots.working.slot(2, 1)->slotState, rv::clearPending);
@@ -181,6 +183,23 @@ TEST_F(RusvelCommands, DiscardCheckQuestions)
     EXPECT_EQ(file::confirmDiscardChanges(false, false), 2);
     EXPECT_EQ(dialogs.requests.back().title, "file_discard_check_title");
     EXPECT_TRUE(dialogs.requests.back().message.contains("rusvel_warning_not_find_unit_message"));
+}
+
+TEST_F(RusvelCommands, TheDiscardCheckNeverReportsSavedWithoutSaving)
+{
+    // While another box is open no question can be asked: every question
+    // keeps the work instead of answering "saved".
+    document().resetToDefaults();
+    host.dialogRunning = true;
+    host.undoManager.beginNewTransaction();
+    host.undoManager.perform(new rv::program::ProgramClearAction(0));
+    EXPECT_EQ(file::confirmDiscardChanges(false, false), 1) << "plain question";
+    document().unitSlots.working.slot(4, 2)->slotState = rv::loaded;
+    EXPECT_EQ(file::confirmDiscardChanges(false, false), 1) << "unit-data question";
+    document().unitSlots.working.slot(4, 2)->slotState = rv::oscOnDevice;
+    EXPECT_EQ(file::confirmDiscardChanges(false, false), 1) << "missing-data question";
+    EXPECT_TRUE(dialogs.requests.empty());
+    EXPECT_TRUE(host.undoManager.canUndo()) << "nothing was saved or dropped";
 }
 
 TEST_F(RusvelCommands, AFailedOpenLeavesDocumentPathAndHistory)

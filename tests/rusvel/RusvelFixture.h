@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 namespace tessary_test::rusvel
 {
@@ -39,6 +40,7 @@ public:
     std::map<int, std::vector<int>> unitSelections;
     std::vector<int> yesNoAnswers; // showYesNoBox answers in order (default 0)
     std::vector<juce::String> yesNoQuestions;
+    juce::String documentPath, moduleDocumentPath;
     int deviceSelectCalls = 0, quitCalls = 0, preferencesCalls = 0, aboutCalls = 0;
 
     juce::UndoManager* getUndoManager() override { return &undoManager; }
@@ -58,7 +60,10 @@ public:
         yesNoAnswers.erase(yesNoAnswers.begin());
         return answer;
     }
-    bool isDialogRunning() override { return false; }
+    bool dialogRunning = false;
+    bool isDialogRunning() override { return dialogRunning; }
+    juce::String takeDocumentPath() override { return std::exchange(documentPath, {}); }
+    juce::String takeModuleDocumentPath() override { return std::exchange(moduleDocumentPath, {}); }
     void showDeviceSelect() override { ++deviceSelectCalls; }
     void requestQuit() override { ++quitCalls; }
     void showPreferences() override { ++preferencesCalls; }

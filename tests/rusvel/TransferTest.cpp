@@ -263,6 +263,23 @@ TEST_F(RusvelTransfer, OneChainAtATime)
     EXPECT_EQ(device->getReceived().size(), 1u) << "only the identity request went out";
 }
 
+TEST_F(RusvelTransfer, NeitherChainStartsBetweenTheStepsOfTheOther)
+{
+    // Between two steps nothing is busy, but the chain's flag is still set.
+    host.preferences.warningBeforeWriting = false;
+    communicator->state.receiveAllRunning = true;
+    communicator->sendAllData();
+    EXPECT_FALSE(communicator->state.sendAllRunning);
+    communicator->state.receiveAllRunning = false;
+    communicator->state.sendAllRunning = true;
+    dialogs.answerButton(0);
+    EXPECT_EQ(communicator->receiveAllData(), -1);
+    EXPECT_FALSE(communicator->state.receiveAllRunning);
+    communicator->state.sendAllRunning = false;
+    pumpMessages(50);
+    EXPECT_TRUE(device->getReceived().empty());
+}
+
 TEST_F(RusvelTransfer, ModuleReceiveAsksForUnitDataAndSendAllForTheWrite)
 {
     device->setSlot(1, 6, unitFixture("modfx"));

@@ -2,13 +2,16 @@
 // joined to a running editor's virtual MIDI service through its socket
 // (TESSARY_MIDI_SOCKET). The keyboard controllers answer identity, device
 // search, dump and write requests from a scene image that starts as the
-// model's default; the other models answer identity and device search.
+// model's default; the Rusvel and the Orlisk answer their own transfers
+// as the tests' devices do; the other models answer identity and device
+// search.
 //
 // usage: tessary_simulated_devices [--socket PATH] MODEL...
 
 #include "support/KeyboardModels.h"
 #include "support/SimulatedController.h"
 #include "support/SimulatedOrlisk.h"
+#include "support/SimulatedRusvel.h"
 
 #include "midi/ModelTable.h"
 #include "platform/VirtualMidiService.h"
@@ -45,7 +48,8 @@ constexpr const char* usage =
     "usage: tessary_simulated_devices [--socket PATH] MODEL...\n"
     "Joins the editor's virtual MIDI service at PATH (default: $TESSARY_MIDI_SOCKET) with one simulated\n"
     "device per MODEL, a model name such as Hestra or Nembra. The keyboard controllers (Ambrel, Dovra,\n"
-    "Elvint, Hestra, Mivoss, Nembra) answer dumps and writes; the other models only identify themselves.\n"
+    "Elvint, Hestra, Mivoss, Nembra) answer dumps and writes, the Rusvel and the Orlisk their own\n"
+    "transfers; the other models only identify themselves.\n"
     "Runs until the editor closes the connection or the program is stopped.\n";
 
 // Whole lines to the editor, from the main thread and the service thread.
@@ -146,6 +150,11 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
         controller->setScene(0, SimulatedController::Bytes(model.spec->defaultImage,
                                                            model.spec->defaultImage + model.spec->sceneSize));
         return controller;
+    }
+    if (row.index == 0)
+    {
+        // The Rusvel, with its current program and globals and empty unit slots.
+        return std::make_unique<tessary_test::SimulatedRusvel>(service, deviceName);
     }
     if (row.index == 2)
     {

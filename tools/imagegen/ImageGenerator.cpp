@@ -1,5 +1,6 @@
 // Draws every picture the editor embeds: panel pictures, list icons, small
-// images, the splash and About screens, the banner and the tab pictures.
+// images, the splash and About screens, the banner, the tab pictures and the
+// pieces of the Rusvel window.
 // All artwork is made here, at the pixel sizes the screens are laid out for,
 // so the build never depends on a drawing program.
 //
@@ -432,15 +433,20 @@ void drawSplash(juce::Graphics& g, int w, int h)
                juce::Justification::centred, false);
 }
 
-void drawAbout(juce::Graphics& g, int w, int h)
+void drawAboutWith(juce::Graphics& g, int w, int h, Kind kind)
 {
     g.setGradientFill(juce::ColourGradient(juce::Colour(0xff2f2f31), 0.0f, 0.0f, juce::Colour(0xff0e0e0e),
                                            0.0f, (float) h, false));
     g.fillAll();
-    drawSketch(g, {30.0f, 40.0f, (float) w - 60.0f, 90.0f}, Kind::keyboardPads);
+    drawSketch(g, {30.0f, 40.0f, (float) w - 60.0f, 90.0f}, kind);
     drawWordmark(g, {0, 160, w, 80}, 28.0f);
     g.setColour(accent);
     g.fillRect(w / 2 - 40, 246, 80, 2);
+}
+
+void drawAbout(juce::Graphics& g, int w, int h)
+{
+    drawAboutWith(g, w, h, Kind::keyboardPads);
 }
 
 void drawBanner(juce::Graphics& g, int w, int h, bool over)
@@ -464,6 +470,79 @@ void drawBanner(juce::Graphics& g, int w, int h, bool over)
     arrow.addTriangle((float) w - 26.0f, 19.0f, (float) w - 26.0f, 35.0f, (float) w - 16.0f, 27.0f);
     g.setColour(over ? accentBright : accent);
     g.fillPath(arrow);
+}
+
+// --- Rusvel window -------------------------------------------------------------
+
+// A tab's slanted side: the part toward the tab body in `body`, the rest in
+// `outside` (transparent when null).
+void drawRusvelTabEdge(juce::Graphics& g, int w, int h, bool left, juce::Colour body, juce::Colour outside)
+{
+    if (!outside.isTransparent())
+    {
+        g.setColour(outside);
+        g.fillAll();
+    }
+    juce::Path wedge;
+    const float fw = (float) w, fh = (float) h;
+    if (left)
+        wedge.addTriangle(fw, 0.0f, fw, fh, 0.0f, fh);
+    else
+        wedge.addTriangle(0.0f, 0.0f, fw, fh, 0.0f, fh);
+    g.setColour(body);
+    g.fillPath(wedge);
+}
+
+void drawRusvelDevice(juce::Graphics& g, int w, int h)
+{
+    drawSketch(g, {2.0f, 6.0f, (float) w - 4.0f, (float) h - 12.0f}, Kind::synth);
+}
+
+void drawRusvelNameMark(juce::Graphics& g, int w, int h)
+{
+    g.setColour(juce::Colours::white);
+    g.setFont(labelFont(34.0f, true).withExtraKerningFactor(0.22f));
+    g.drawText("RUSVEL", 0, 0, 200, h, juce::Justification::centredLeft, false);
+    g.setColour(accentBright);
+    g.fillRect(206, h / 2 - 12, 3, 24);
+    g.setColour(juce::Colour(0xffe6e6e6));
+    g.setFont(labelFont(17.0f).withExtraKerningFactor(0.3f));
+    g.drawText("SOUND LIBRARIAN", 222, 0, w - 222, h, juce::Justification::centredLeft, false);
+}
+
+void drawSyncedIcon(juce::Graphics& g, int w, int h)
+{
+    const auto r = juce::Rectangle<float>(0.5f, 0.5f, (float) w - 1.0f, (float) h - 1.0f);
+    g.setColour(accentBright);
+    g.fillEllipse(r);
+    juce::Path tick;
+    tick.startNewSubPath(r.getX() + r.getWidth() * 0.26f, r.getCentreY());
+    tick.lineTo(r.getX() + r.getWidth() * 0.44f, r.getY() + r.getHeight() * 0.70f);
+    tick.lineTo(r.getX() + r.getWidth() * 0.76f, r.getY() + r.getHeight() * 0.30f);
+    g.setColour(juce::Colour(0xff2d2d2d));
+    const juce::PathStrokeType stroke(2.2f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
+    g.strokePath(tick, stroke);
+}
+
+void drawUnsyncedIcon(juce::Graphics& g, int w, int h)
+{
+    // Two arrows chasing each other round a circle: not yet in step.
+    const float cx = (float) w / 2.0f, cy = (float) h / 2.0f, radius = (float) w * 0.34f;
+    const juce::PathStrokeType stroke(2.4f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
+    g.setColour(accentBright);
+    for (int half = 0; half < 2; ++half)
+    {
+        const float start = juce::MathConstants<float>::pi * (float) half + 0.35f;
+        const float end = start + juce::MathConstants<float>::pi - 0.9f;
+        juce::Path arc;
+        arc.addCentredArc(cx, cy, radius, radius, 0.0f, start, end, true);
+        g.strokePath(arc, stroke);
+        const float tipX = cx + radius * std::sin(end), tipY = cy - radius * std::cos(end);
+        juce::Path head;
+        head.addTriangle(-3.2f, -2.6f, 3.2f, -2.6f, 0.0f, 3.0f);
+        g.fillPath(head, juce::AffineTransform::rotation(end + juce::MathConstants<float>::halfPi)
+                             .translated(tipX, tipY));
+    }
 }
 
 struct ModelArt
@@ -516,6 +595,20 @@ std::vector<Picture> pictures()
     list.push_back({"tabBackLeft", 13, 32, [](auto& g, int w, int h) { drawTabEdge(g, w, h, true, false); }});
     list.push_back(
         {"tabBackRight", 13, 32, [](auto& g, int w, int h) { drawTabEdge(g, w, h, false, false); }});
+
+    const juce::Colour tabGrey(0xff646464), tabDark(0xff2d2d2d);
+    list.push_back({"rusvelDevicePicture", 130, 82, drawRusvelDevice});
+    list.push_back({"rusvelNameMark", 426, 41, drawRusvelNameMark});
+    const auto tabEdge = [](bool left, juce::Colour body, juce::Colour outside)
+    { return [=](juce::Graphics& g, int w, int h) { drawRusvelTabEdge(g, w, h, left, body, outside); }; };
+    list.push_back({"rusvelTabLeftDark", 9, 30, tabEdge(true, tabDark, tabGrey)});
+    list.push_back({"rusvelTabRightDark", 9, 30, tabEdge(false, tabDark, tabGrey)});
+    list.push_back({"rusvelTabLeftLight", 9, 30, tabEdge(true, tabGrey, {})});
+    list.push_back({"rusvelTabRightLight", 9, 30, tabEdge(false, tabGrey, {})});
+    list.push_back(
+        {"rusvelAboutPicture", 281, 414, [](auto& g, int w, int h) { drawAboutWith(g, w, h, Kind::synth); }});
+    list.push_back({"rusvelSyncedIcon", 17, 17, drawSyncedIcon});
+    list.push_back({"rusvelUnsyncedIcon", 23, 23, drawUnsyncedIcon});
 
     for (const auto& m : modelArt())
     {

@@ -60,6 +60,13 @@ int currentProgramState()
     return container != nullptr ? container->document.currentProgram().state : 0;
 }
 
+// The send-all chain (or the receive-all one) runs, between its steps too.
+bool chainRunning(bool sendAll)
+{
+    auto* c = activeCommunicator();
+    return c != nullptr && (sendAll ? c->state.sendAllRunning.load() : c->state.receiveAllRunning.load());
+}
+
 bool unitTab(int tab)
 {
     return tab >= 1 && tab <= 4;
@@ -74,8 +81,9 @@ bool isDisabled(int id)
         case exportUserUnit: return !unitTab(tab);
         case undo: return hostUndoManager() == nullptr || !hostUndoManager()->canUndo();
         case redo: return hostUndoManager() == nullptr || !hostUndoManager()->canRedo();
-        case receiveAll:
-        case sendAll: return !connected;
+        // One chain at a time: each waits for the other to end.
+        case receiveAll: return !connected || chainRunning(true);
+        case sendAll: return !connected || chainRunning(false);
         case receiveCurrentProgram: return !connected || tab != 0 || currentProgramState() == 1;
         case sendCurrentProgram:
             return !connected || tab != 0 || currentProgramState() == 1 || !isModuleInSync(modFXModule) ||
@@ -94,10 +102,11 @@ void clearSelection()
     auto* undo = hostUndoManager();
     if (v == nullptr || undo == nullptr)
         return;
+    // The rows the tables show as selected, also those selected by code.
     const int tab = v->getSelectedTab();
     if (tab == 0)
     {
-        const auto rows = ui::Rusvel_SelectedProgramStatus::getInstance()->getSelection();
+        const auto rows = v->getLibrarySelection();
         if (rows.empty())
             return;
         undo->beginNewTransaction();
@@ -108,7 +117,7 @@ void clearSelection()
     const int module = moduleOfTab(tab);
     if (findModule(module) == nullptr)
         return;
-    const auto rows = ui::selectedSlotsOfModule(module);
+    const auto rows = v->getUnitSelection(module);
     if (rows.empty())
         return;
     undo->beginNewTransaction();

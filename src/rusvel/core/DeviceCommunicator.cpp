@@ -374,7 +374,7 @@ void DeviceCommunicator::receiveUnits(int module)
 
 int DeviceCommunicator::receiveAllData()
 {
-    if (busy.load())
+    if (busy.load() || state.sendAllRunning.load())
         return -1;
     const int answer = confirmReceiveUnitData();
     if (answer == 0)
@@ -391,7 +391,7 @@ int DeviceCommunicator::receiveAllData()
 void DeviceCommunicator::sendAllData()
 {
     // One chain at a time: a receive-all or any other transfer keeps it out.
-    if (busy.load() || !confirmDeviceWrite())
+    if (busy.load() || state.receiveAllRunning.load() || !confirmDeviceWrite())
         return;
     if (!beginTransfer(opSendAll, false, titleOf(opSendAll)))
         return;

@@ -260,9 +260,8 @@ int confirmDiscardChanges(bool useSaveAs, bool saveCommandMode)
     }
     else if (services != nullptr && services->isDialogRunning())
     {
-        if (question != Question::unitData)
-            return 0;
-        answer = platform::Dialogs::yes;
+        // No box can be shown now, so nothing is saved: keep the work.
+        return 1;
     }
     else
     {

@@ -52,6 +52,7 @@ void newDocument();
 void openDocument();
 
 // Asks whether to save before the document is replaced or saved: 0 saved,
-// 1 cancelled or the save failed, 2 go on without saving.
+// 1 cancelled, the save failed or no question can be asked while another
+// dialog is open, 2 go on without saving.
 int confirmDiscardChanges(bool useSaveAs, bool saveCommandMode);
 } // namespace tessary_editor::rusvel::data::file

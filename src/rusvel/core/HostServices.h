@@ -38,6 +38,12 @@ public:
     // True while one of the GUI manager's boxes is open.
     virtual bool isDialogRunning() = 0;
 
+    // The file the application was started with, and the file of an
+    // open-document request for this module; each is handed over once and
+    // then forgotten by the host.
+    virtual juce::String takeDocumentPath() = 0;
+    virtual juce::String takeModuleDocumentPath() = 0;
+
     // Commands that leave the module.
     virtual void showDeviceSelect() = 0;
     virtual void requestQuit() = 0;

@@ -58,17 +58,32 @@ int copyLibraryProgramToCurrent(uint8_t librarySlot)
     return 0;
 }
 
-int importProgramFile(const juce::File& file)
+int readProgramFile(const juce::File& file, data::Rusvel_ProgramData& program)
 {
     juce::MemoryBlock bytes;
-    if (!file.existsAsFile() || !file.loadFileAsData(bytes))
+    auto* container = data::Container::getInstance();
+    if (container == nullptr || !file.existsAsFile() || !file.loadFileAsData(bytes))
         return unit::errorReadData;
     if (!data::isValidProgramRecord(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize()))
         return unit::errorProgramFormat;
+    program = data::Rusvel_ProgramData::fromRecord(2, static_cast<const uint8_t*>(bytes.getData()),
+                                                   size_t(programRecordSize));
+    program.updateUnitSyncStatus(container->document.unitSlots.working);
+    return 0;
+}
+
+void storeLibraryProgram(int slot, const data::Rusvel_ProgramData& program)
+{
+    performInNewTransaction(new SetProgramDataAction(slot, program));
+}
+
+int importProgramFile(const juce::File& file)
+{
+    data::Rusvel_ProgramData program;
+    if (const int code = readProgramFile(file, program); code != 0)
+        return code;
 
     auto* container = data::Container::getInstance();
-    if (container == nullptr)
-        return unit::errorReadData;
     int slot = -1;
     const auto selection = librarySelectionRows();
     if (!selection.empty())
@@ -82,10 +97,7 @@ int importProgramFile(const juce::File& file)
 
     if (auto* v = mainView())
         v->selectLibraryRow(slot, false);
-    auto program = data::Rusvel_ProgramData::fromRecord(2, static_cast<const uint8_t*>(bytes.getData()),
-                                                        size_t(programRecordSize));
-    program.updateUnitSyncStatus(container->document.unitSlots.working);
-    performInNewTransaction(new SetProgramDataAction(slot, program));
+    storeLibraryProgram(slot, program);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rusvel/core/ProgramData.h"
+
 #include <juce_core/juce_core.h>
 
 namespace tessary_editor::rusvel::program
@@ -13,6 +15,11 @@ int copyLibraryProgramToCurrent(uint8_t librarySlot);
 void importProgram();
 // Imports the program file at `file`; 0 or the read-error code (no alert).
 int importProgramFile(const juce::File& file);
+// Reads a program file as a program that exists only here (state 2) with its
+// sync statuses; 0 or the read-error code (no alert).
+int readProgramFile(const juce::File& file, data::Rusvel_ProgramData& program);
+// Stores a program into a library slot as one undo step.
+void storeLibraryProgram(int slot, const data::Rusvel_ProgramData& program);
 // Writes the selected library programs to program files, one chooser each.
 void exportPrograms();
 } // namespace tessary_editor::rusvel::program
