@@ -183,41 +183,27 @@ bool ScaleRenameAction::undo()
     return true;
 }
 
-ScaleEnableChangeAction::ScaleEnableChangeAction(int n, int d, bool before, bool after)
-    : scale(n), degree(d), oldEnable(before), newEnable(after)
+ScaleDegreeAction::ScaleDegreeAction(int n, int d, int f, Byte oldByte, Byte newByte)
+    : scale(n), degree(d), field(f), before(oldByte), after(newByte)
 {
 }
 
-bool ScaleEnableChangeAction::perform()
+void ScaleDegreeAction::write(Byte value)
 {
-    scaleRecord(scale).enable(degree) = newEnable ? 1 : 0;
+    auto& record = scaleRecord(scale);
+    (field == 0 ? record.enable(degree) : record.offset(degree)) = value;
     refreshScaleView();
+}
+
+bool ScaleDegreeAction::perform()
+{
+    write(after);
     return true;
 }
 
-bool ScaleEnableChangeAction::undo()
+bool ScaleDegreeAction::undo()
 {
-    scaleRecord(scale).enable(degree) = oldEnable ? 1 : 0;
-    refreshScaleView();
-    return true;
-}
-
-ScaleValueChangeAction::ScaleValueChangeAction(int n, int d, int before, int after)
-    : scale(n), degree(d), oldOffset(before), newOffset(after)
-{
-}
-
-bool ScaleValueChangeAction::perform()
-{
-    scaleRecord(scale).offset(degree) = (Byte) (std::int8_t) newOffset;
-    refreshScaleView();
-    return true;
-}
-
-bool ScaleValueChangeAction::undo()
-{
-    scaleRecord(scale).offset(degree) = (Byte) (std::int8_t) oldOffset;
-    refreshScaleView();
+    write(before);
     return true;
 }
 } // namespace tessary_editor::orlisk::scale

@@ -68,33 +68,44 @@ private:
     juce::String newName;
 };
 
-class ScaleEnableChangeAction : public juce::UndoableAction
+// Sets one byte of a degree's (enable, offset) pair.
+class ScaleDegreeAction : public juce::UndoableAction
 {
 public:
-    ScaleEnableChangeAction(int scale, int degree, bool oldEnable, bool newEnable);
     bool perform() override;
     bool undo() override;
     int getSizeInUnits() override { return 10; }
 
+protected:
+    // field 0 the enable byte, 1 the offset byte.
+    ScaleDegreeAction(int scale, int degree, int field, Byte before, Byte after);
+
 private:
+    void write(Byte value);
+
     int scale;
     int degree;
-    bool oldEnable;
-    bool newEnable;
+    int field;
+    Byte before;
+    Byte after;
 };
 
-class ScaleValueChangeAction : public juce::UndoableAction
+class ScaleEnableChangeAction : public ScaleDegreeAction
 {
 public:
-    ScaleValueChangeAction(int scale, int degree, int oldOffset, int newOffset);
-    bool perform() override;
-    bool undo() override;
-    int getSizeInUnits() override { return 10; }
+    ScaleEnableChangeAction(int n, int d, bool oldEnable, bool newEnable)
+        : ScaleDegreeAction(n, d, 0, oldEnable ? 1 : 0, newEnable ? 1 : 0)
+    {
+    }
+};
 
-private:
-    int scale;
-    int degree;
-    int oldOffset;
-    int newOffset;
+// The offset is stored as a signed byte.
+class ScaleValueChangeAction : public ScaleDegreeAction
+{
+public:
+    ScaleValueChangeAction(int n, int d, int oldOffset, int newOffset)
+        : ScaleDegreeAction(n, d, 1, (Byte) (std::int8_t) oldOffset, (Byte) (std::int8_t) newOffset)
+    {
+    }
 };
 } // namespace tessary_editor::orlisk::scale

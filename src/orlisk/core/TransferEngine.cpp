@@ -13,6 +13,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdio>
+#include <utility>
 #include <iostream>
 
 namespace tessary_editor::orlisk::device_communicator
@@ -62,6 +63,12 @@ unsigned int detail::begin(const detail::Operation& operation, std::atomic<Byte>
     if (index != nullptr)
         *index = (Byte) itemIndex;
     state.running = true;
+    // While it runs the application is busy: a quit waits for it, and no
+    // document is opened into the data it is filling.
+    auto& services = ApplicationServices::get();
+    state.holdsBusy = !services.isBusy();
+    if (state.holdsBusy)
+        services.setBusy(true);
 
     const auto title = juce::translate(operation.titleKey);
     std::cout << title << std::endl;
@@ -100,7 +107,10 @@ void endTransferQuietly()
 {
     watchdog::stop();
     mc::clearCallbacks();
-    engine().running = false;
+    auto& state = engine();
+    state.running = false;
+    if (std::exchange(state.holdsBusy, false))
+        ApplicationServices::get().setBusy(false);
 }
 
 void endTransfer(int code)

@@ -50,6 +50,8 @@ struct EngineState
     bool allChain = false;
     // A transfer has started and not ended yet.
     bool running = false;
+    // The transfer set the application's busy flag and clears it at its end.
+    bool holdsBusy = false;
     std::function<void(int)> completionCallback;
 };
 

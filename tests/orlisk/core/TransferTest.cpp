@@ -392,13 +392,21 @@ TEST_F(Transfers, ProgressMovesBySixteenthsAndTheWindowStaysUntilTheEnd)
 
 TEST_F(Transfers, SecondTransferWhileOneWaitsIsRefused)
 {
+    TemporaryFolder folder;
+    const auto document = folder.file("other.orlk");
+    ASSERT_EQ(data::file::ok, data::file::writeAllFile(document));
     device.replyDelayMs = 300;
     host->selectedScale.set(2);
     ASSERT_EQ(0u, dc::receiveCurrentScale());
+    EXPECT_TRUE(services.busy) << "a quit waits for the transfer";
+    host->deviceDataModified = true;
+    EXPECT_EQ(data::file::cancelled, data::file::openDocumentFile(document))
+        << "no document is opened into the data the transfer fills";
     EXPECT_EQ(dc::transferRunning, dc::receiveCurrentControlMapping());
     EXPECT_EQ(dc::transferRunning, dc::writeGlobals());
     ASSERT_TRUE(waitForTransfers(1));
     tessary_test::pumpMessages(50);
+    EXPECT_FALSE(services.busy);
     EXPECT_EQ((std::vector<int>{0}), finished);
     EXPECT_EQ(device.getScale(2), bytesOf(container->userScales[2].bytes.data(), 36));
     EXPECT_EQ(0, device.countFunction(0x15));
