@@ -1,11 +1,14 @@
 #include "OrliskFuzzTargets.h"
 
+#include "orlisk/core/ApplicationHost.h"
 #include "orlisk/core/DataContainer.h"
+#include "orlisk/core/MidiLayer.h"
 #include "orlisk/core/Files.h"
 #include "orlisk/core/TransferEngine.h"
 #include "midi/CZQBMidiMessage.h"
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 
 namespace tessary_editor::fuzz
@@ -60,14 +63,38 @@ int runOrliskFileInput(const uint8_t* data, size_t size)
 }
 } // namespace tessary_editor::fuzz
 
-#if defined(TESSARY_FUZZ_TARGET_orlisk_replies)
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+#if defined(TESSARY_FUZZ_TARGET_orlisk_replies) || defined(TESSARY_FUZZ_TARGET_orlisk_files)
+namespace
 {
-    return tessary_editor::fuzz::runOrliskReplyInput(data, size);
+// The module's objects live until exit, and go before JUCE counts its leaks:
+// they are all made before the clean-up is registered, so it runs first.
+void deleteModuleObjectsAtExit()
+{
+    static const bool registered = []
+    {
+        tessary_editor::orlisk::data::Container::getInstance();
+        tessary_editor::orlisk::data::file::FileProxy::getInstance();
+        tessary_editor::orlisk::midi_communication::moduleClient();
+        tessary_editor::orlisk::device_communicator::watchdog::setTick({});
+        return std::atexit(
+                   []
+                   {
+                       delete tessary_editor::orlisk::ApplicationHost::getExisting();
+                       juce::DeletedAtShutdown::deleteAll();
+                   }) == 0;
+    }();
+    (void) registered;
 }
-#elif defined(TESSARY_FUZZ_TARGET_orlisk_files)
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return tessary_editor::fuzz::runOrliskFileInput(data, size);
+#if defined(TESSARY_FUZZ_TARGET_orlisk_replies)
+    tessary_editor::fuzz::runOrliskReplyInput(data, size);
+#else
+    tessary_editor::fuzz::runOrliskFileInput(data, size);
+#endif
+    deleteModuleObjectsAtExit();
+    return 0;
 }
 #endif
