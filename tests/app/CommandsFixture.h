@@ -138,7 +138,7 @@ protected:
         auto environment = std::make_unique<DeviceEnvironment>(
             device, new tessary_test::DoubleDataCenter(spec), nullptr, nullptr,
             new FailableFileAccessor(dataId, setId, globalId), nullptr,
-            new tessary_test::DoubleConnectionManager(spec), nullptr, new DumpGenerator());
+            tessary_test::makeDoubleConnectionManager(spec), nullptr, new DumpGenerator());
         host->replaceDeviceEnvironment(std::move(environment));
         host->getActionManager()->setEditorShown(true);
         return host->getDeviceEnvironment();

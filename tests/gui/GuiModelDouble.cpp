@@ -170,6 +170,6 @@ DeviceEnvironment* makeEnvironment(const DeviceId& id)
         id, new tessary_test::DoubleDataCenter(*spec), new AccessorDouble(spec->modelIndex), nullptr,
         new ChunkFileAccessor(tag + "ScnD", tag + "ScnS",
                               spec->globalSize > 0 ? tag + "GlbD" : juce::String(), spec->sceneCount > 1),
-        controller, new tessary_test::DoubleConnectionManager(*spec), nullptr, nullptr);
+        controller, tessary_test::makeDoubleConnectionManager(*spec), nullptr, nullptr);
 }
 } // namespace gui_test

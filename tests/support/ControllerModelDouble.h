@@ -6,12 +6,12 @@
 #include "framework/DefaultImageGlobalData.h"
 #include "framework/DefaultImageSceneData.h"
 #include "framework/SceneSet.h"
-#include "midi/ConnectionManager.h"
 #include "midi/DeviceId.h"
 
 #include <atomic>
 #include <memory>
 
+class ConnectionManager;
 class DeviceEnvironment;
 
 namespace tessary_test
@@ -91,31 +91,8 @@ private:
     ControllerModelSpec spec;
 };
 
-// Makes the commands as the model modules' connection managers do: the
-// first-generation commands plain or inside the mode check, the second
-// generation always inside its mode check, and one-scene models' set
-// transfers as transfers of scene 0.
-class DoubleConnectionManager : public ConnectionManager
-{
-public:
-    explicit DoubleConnectionManager(const ControllerModelSpec& modelSpec) : spec(modelSpec) {}
-
-    ConnectionCommandBase* createReceiveSceneDataCommand(CZQBMidi* client, TransferDocument* document,
-                                                         int sceneIndex) override;
-    ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi* client, Data* sceneData,
-                                                       int sceneIndex) override;
-    ConnectionCommandBase* createReceiveSceneSetCommand(CZQBMidi* client,
-                                                        TransferDocument* document) override;
-    ConnectionCommandBase* createWriteSceneSetCommand(CZQBMidi* client, DataSet* sceneSet) override;
-    ConnectionCommandBase* createReceiveGlobalDataCommand(CZQBMidi* client,
-                                                          TransferDocument* document) override;
-    ConnectionCommandBase* createWriteGlobalDataCommand(CZQBMidi* client, Data* globalData) override;
-
-private:
-    ConnectionCommandBase* wrap(CZQBMidi* client, ConnectionCommandBase* command) const;
-
-    ControllerModelSpec spec;
-};
+// The controller layer's transfers as a model of that protocol has them.
+ConnectionManager* makeDoubleConnectionManager(const ControllerModelSpec& spec);
 
 // An environment of the model for `device`, owned by the caller.
 std::unique_ptr<DeviceEnvironment> makeDoubleEnvironment(const ControllerModelSpec& spec,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CZQBMidi;
 class ConnectionCommandBase;
 class DataCenter;
 class DeviceEnvironment;
