@@ -57,7 +57,7 @@ function(tessary_add_test_suite target dir)
   tessary_unity(${target})
   if(ARG_XVFB)
     # Windows, menus and modal loops need an X server.
-    add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1600x1000x24" $<TARGET_FILE:${target}>)
+    add_test(NAME ${target} COMMAND "${PROJECT_SOURCE_DIR}/tools/xvfb/with-x" $<TARGET_FILE:${target}>)
     set_tests_properties(${target} PROPERTIES TIMEOUT 900)
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)

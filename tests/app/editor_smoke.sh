@@ -36,11 +36,11 @@ check_clean() {
 }
 
 run_in_x() {
-  xvfb-run -a -s "-screen 0 1600x1000x24" "$@"
+  "$(dirname "$0")/../../tools/xvfb/with-x" "$@"
 }
 
 # 1. Start, quit through the start-up exit timer.
-TESSARY_EXIT_AFTER_STARTUP=1500 timeout 60 xvfb-run -a -s "-screen 0 1600x1000x24" "$editor" 2> "$scratch/start.log"
+TESSARY_EXIT_AFTER_STARTUP=1500 timeout 60 "$(dirname "$0")/../../tools/xvfb/with-x" "$editor" 2> "$scratch/start.log"
 code=$?
 cat "$scratch/start.log"
 check_clean "start and quit" "$code" "$scratch/start.log" no-alerts

@@ -64,7 +64,7 @@ fi
 rm -rf "$scratch"
 mkdir -p "$scratch/home" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
-xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$editor" "$simulator" "$scratch" --inside-x
+"$(dirname "$0")/../../tools/xvfb/with-x" "$0" "$editor" "$simulator" "$scratch" --inside-x
 
 cat "$scratch/editor.log"
 value() { grep -F "$1" "$scratch/times.log" | cut -f2; }
