@@ -31,6 +31,11 @@ Container::Container()
             globalParameters[i] = {rows[i].minimum, rows[i].maximum, rows[i].initial};
 }
 
+GlobalTriple* Container::getGlobalParameter(GlobalTriple* area, int index)
+{
+    return data::getGlobalParameter(area, index);
+}
+
 Container::~Container()
 {
     singleton().forget(this);

@@ -23,6 +23,10 @@ public:
     static Container* getInstance();
     ~Container() override;
 
+    // The triple of a global parameter in an area of 173 triples, or null
+    // for an index without a parameter (data::getGlobalParameter).
+    static GlobalTriple* getGlobalParameter(GlobalTriple* area, int index);
+
     std::array<project::ProjectRecord, projectCount> projects;
     std::array<ControlMappingRecord, controlSlotCount> controlMappings;
     std::array<scale::ScaleRecord, scaleCount> userScales;

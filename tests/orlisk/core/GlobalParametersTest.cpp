@@ -99,7 +99,7 @@ TEST_F(GlobalParameters, LookupGivesNoneForUnusedAndOutOfRangeIndexes)
 {
     auto* area = container->globalParameters.data();
     for (int index : {32, 35, 49, 52, 66, 69, -1, 173, 100000})
-        EXPECT_EQ(nullptr, data::getGlobalParameter(area, index)) << index;
+        EXPECT_EQ(nullptr, data::Container::getGlobalParameter(area, index)) << index;
     for (int index = 0; index < 173; ++index)
     {
         if (index != 32 && index != 35 && index != 49 && index != 52 && index != 66 && index != 69)

@@ -3,6 +3,7 @@
 #include "editor/CommonLookAndFeel.h"
 #include "orlisk/OrliskFixture.h"
 #include "orlisk/core/Commands.h"
+#include "orlisk/gui/OrliskDeviceCommunicationProgress.h"
 #include "orlisk/gui/Orlisk_MainComponent.h"
 #include "orlisk/gui/Orlisk_MenuBarModel.h"
 
@@ -108,6 +109,18 @@ TEST_F(MenuPictures, EveryTextIsTranslatedInBothLanguagesAndTheMenusOpen)
             EXPECT_NE(juce::String(key), juce::translate(key)) << key;
 
         writePicture(main.createComponentSnapshot(main.getLocalBounds()), juce::String("main-") + language);
+        {
+            // A transfer's window: its title and bar, no other text.
+            OrliskDeviceCommunicationProgress progress(juce::translate("orlisk_menu_communication_receive_globals"),
+                                                       [] { return 0.5; });
+            progress.launchThread();
+            auto* window = progress.getAlertWindow();
+            ASSERT_TRUE(tessary_test::pumpUntil([&] { return window->isShowing(); }));
+            // The bar moves towards its value over a few frames.
+            tessary_test::pumpMessages(800);
+            writePicture(window->createComponentSnapshot(window->getLocalBounds()),
+                         juce::String("progress-") + language);
+        }
         Orlisk_MenuBarModel model;
         for (int index = 0; index < 4; ++index)
         {
