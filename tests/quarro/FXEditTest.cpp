@@ -220,6 +220,12 @@ TEST_F(FXEdit, RenameAndEditsWithoutACurrentProgram)
     EXPECT_EQ(program().body[28], 0); // the routing behind it is untouched
     editor().renameCurrentProgram("TWENTY CHARS LONG!!!", 10);
     EXPECT_EQ(undoSteps(), 2); // a rename always records
+    // Sixteen bytes at most, and never half a character: "é" would end at byte 17.
+    editor().renameCurrentProgram("FIFTEEN LETTERS\xc3\xa9", 10);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(program().body.data() + 12), 16),
+              std::string("FIFTEEN LETTERS") + '\0');
+    editor().renameCurrentProgram("FOURTEEN CHARS\xc3\xa9", 10);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(program().body.data() + 12), 16), "FOURTEEN CHARS\xc3\xa9");
 
     host().currentProgramIndex = 200;
     editor().setRouting(3, 200, 0);

@@ -20,7 +20,7 @@ std::string catalogueRow(int type)
     for (int n = 0; n < t.parameterCount; ++n)
     {
         const auto& p = t.parameters[n];
-        row += (n == 0 ? " " : "; ") + std::string(p.name) + " " + std::to_string(p.assign) + "/" +
+        row += (n == 0 ? " " : "; ") + std::string(q::getBuiltInDescriptor(type, n).name) + " " + std::to_string(p.assign) + "/" +
                std::to_string(p.curve) + "/" + std::to_string(p.polarity) + " " + std::to_string(p.min) + ".." +
                std::to_string(p.max) + " =" + std::to_string(p.value);
     }
@@ -122,43 +122,87 @@ TEST(QuarroTables, BuiltInTypesMatchTheCatalogue)
     EXPECT_EQ(q::getBuiltInDefault(20, 1).curveAndPolarity, 3);
 }
 
-TEST(QuarroTables, BuiltInDescriptors)
+namespace
 {
-    struct Expected
-    {
-        int type;
-        int n;
-        int displayType;
-        int min;
-        int max;
-        int format;
+// A descriptor as the catalogue writes it: the name, then the range when it
+// is not 0-1023 and c, i, t and b (offsets 4, 6, 8 and 9) when not 0.
+std::string descriptorText(const q::Quarro_ParamDescriptor& d)
+{
+    std::string text = d.name;
+    if (d.min != 0 || d.max != 1023)
+        text += " " + std::to_string(d.min) + "-" + std::to_string(d.max);
+    for (auto [tag, value] : {std::pair{"c", int(d.center)}, std::pair{"i", int(d.fourth)},
+                              std::pair{"t", int(d.displayType)}, std::pair{"b", int(d.format)}})
+        if (value != 0)
+            text += std::string(" ") + tag + std::to_string(value);
+    return text;
+}
+
+std::string catalogueEntry(int type)
+{
+    const auto& t = q::getBuiltInFXType(type);
+    std::string text = std::to_string(type) + " " + t.name + " " + std::to_string(t.parameterCount) + ":";
+    for (int n = 0; n < t.parameterCount; ++n)
+        text += (n == 0 ? " " : "; ") + descriptorText(q::getBuiltInDescriptor(type, n));
+    return text;
+}
+} // namespace
+
+TEST(QuarroTables, BuiltInDescriptorsMatchTheSlotFXCatalogue)
+{
+    const std::string filter = "CUTOFF; RESONANCE; LFO RATE; LFO SYNC 0-3 t12; LFO DEPTH c512 i512; LFO WAVE 0-5 t12; "
+                               "POLES 0-1 i1 t12; DRY/WET i1023";
+    const std::string tremolo = "RATE; SYNC 0-3 t12; WAVE 0-7 t12; SHAPE i512; DRY/WET i1023";
+    const std::string delay = "TIME; SYNC 0-3 t12; INPUT; FEEDBACK; HIGH DAMP; SPREAD; DRY/WET c512";
+    const std::string reverb = "TIME; DEPTH; TONE c512 i512; DRY/WET c512 i512";
+    const std::string clip = "GAIN; TONE i768; DRY/WET i1023; OUTPUT i1023";
+    const std::vector<std::string> catalogue = {
+        "0 LPF 8: " + filter,
+        "1 BPF 8: " + filter,
+        "2 HPF 8: " + filter,
+        "3 EQ3 6: LOW c512; MID c512; HIGH c512; LOW/MID XOVER i512; MID/HIGH XOVER i512; SCALE c512 i512",
+        "4 ISOLATOR 6: BAND 0-2 c512 t12; MODE 0-1 c512 t12; OUTPUT c512 i512; LOW/MID XOVER i512; MID/HIGH XOVER "
+        "i512; DRY/WET c1023",
+        "5 CHORUS 5: RATE i256; DEPTH i512; DELAY; STEREO i256; DRY/WET c512 i512",
+        "6 ENSEMBLE 3: RATE; DEPTH; DRY/WET c512 i512",
+        "7 FLANGER 7: RATE i256; DEPTH i511; DELAY; FEEDBACK i768; POLARITY 0-1 t12; STEREO i511; DRY/WET i1023",
+        "8 PHASER 6: RATE; DEPTH; FEEDBACK i768; POLARITY 0-1 t12; STEREO; DRY/WET i512",
+        "9 TREMOLO 5: " + tremolo,
+        "10 AUTO PAN 5: " + tremolo,
+        "11 DELAY 7: " + delay,
+        "12 PING PONG DELAY 7: " + delay,
+        "13 HIGH PASS DELAY 7: TIME; SYNC 0-3 t12; INPUT; FEEDBACK; CUTOFF; SPREAD; DRY/WET c512",
+        "14 TAPE ECHO 7: TIME; SYNC 0-3 t12; INPUT; FEEDBACK; MOD DEPTH; HIGH DAMP; DRY/WET",
+        "15 HALL REVERB 4: " + reverb,
+        "16 ROOM REVERB 4: " + reverb,
+        "17 SPACE REVERB 4: " + reverb,
+        "18 RISER REVERB 4: " + reverb,
+        "19 SUBMARINE REVERB 4: " + reverb,
+        "20 LOOPER 4: NOTE 0-8 t12; FORWARD/BACKWARD; SPEED 0-2 c1 i1 t12; DRY/WET i1023",
+        "21 GRAIN SHIFTER 3: GRAIN; CYCLE 0-8 t12; DRY/WET c511 i511",
+        "22 VINYL BREAK 3: SPEED; SCRATCH; DRY/WET i1023",
+        "23 PITCH SHIFTER 4: SHIFT; MODE 0-1 t12; FORMANT; DRYWET c511 i511",
+        "24 RING MODULATOR 3: FREQUENCY i16; TONE; DRY/WET i1023",
+        "25 DECIMATOR 4: SAMPLE i768; BIT 4-16 i12; TONE i1023; DRY/WET i1023",
+        "26 SOFT CLIP 4: " + clip,
+        "27 HARD CLIP 4: " + clip,
+        "28 SINE FOLD 4: " + clip,
+        "29 FUZZ 3: TONE; DEPTH; GAIN c512 i512",
+        "30 COMPRESSOR 7: THRESHOLD i511; RATIO i410; ATTACK; RELEASE i511; OUTPUT i511; MAKE-UP GAIN 0-1 i1 t17; "
+        "DRY/WET i1023",
+        "31 LIMITER 4: GAIN; KNEE; CEILING i1023; DRY/WET i1023 t14",
+        "32 OSC SUSTAIN 5: PITCH t18 b3; WAVE; RELEASE i20; NOISE MIX; DRY/WET c512 i512",
+        "33 OSC DROP 5: PITCH t18 b3; WAVE i256; RELEASE; DROP; DRY/WET c512 i512",
+        "34 OSC WOBBLE 6: PITCH t18 b3; WAVE; LFO RATE; LFO DEPTH; LFO WAVE 0-4 t12; DRY/WET c512 i512",
     };
-    const std::vector<Expected> exceptions = {
-        {0, 3, 12, 0, 3, 0},   {0, 5, 12, 0, 5, 0},   {0, 6, 12, 0, 1, 0},   {1, 3, 12, 0, 3, 0},
-        {1, 5, 12, 0, 5, 0},   {1, 6, 12, 0, 1, 0},   {2, 3, 12, 0, 3, 0},   {2, 5, 12, 0, 5, 0},
-        {2, 6, 12, 0, 1, 0},   {4, 0, 12, 0, 2, 0},   {4, 1, 12, 0, 1, 0},   {7, 4, 12, 0, 1, 0},
-        {8, 3, 12, 0, 1, 0},   {9, 1, 12, 0, 3, 0},   {9, 2, 12, 0, 7, 0},   {10, 1, 12, 0, 3, 0},
-        {10, 2, 12, 0, 7, 0},  {11, 1, 12, 0, 3, 0},  {12, 1, 12, 0, 3, 0},  {13, 1, 12, 0, 3, 0},
-        {14, 1, 12, 0, 3, 0},  {20, 0, 12, 0, 8, 0},  {20, 2, 12, 0, 2, 0},  {21, 1, 12, 0, 8, 0},
-        {23, 1, 12, 0, 1, 0},  {34, 4, 12, 0, 4, 0},  {30, 5, 17, 0, 1, 0},  {32, 0, 18, 0, 1023, 3},
-        {33, 0, 18, 0, 1023, 3}, {34, 0, 18, 0, 1023, 3}, {31, 3, 14, 0, 1023, 0}, {25, 1, 0, 4, 16, 0},
-    };
-    for (int type = 0; type < 35; ++type)
-    {
-        for (int n = 0; n < q::getBuiltInFXType(type).parameterCount; ++n)
-        {
-            Expected want{type, n, 0, 0, 1023, 0};
-            for (const auto& e : exceptions)
-                if (e.type == type && e.n == n)
-                    want = e;
-            const auto d = q::getBuiltInDescriptor(type, n);
-            EXPECT_EQ(d.displayType, want.displayType) << type << "/" << n;
-            EXPECT_EQ(d.min, want.min) << type << "/" << n;
-            EXPECT_EQ(d.max, want.max) << type << "/" << n;
-            EXPECT_EQ(d.format, want.format) << type << "/" << n;
-            EXPECT_STREQ(d.name, q::getBuiltInFXType(type).parameters[n].name);
-        }
-    }
+    ASSERT_EQ(catalogue.size(), size_t(q::builtInTypeCount));
+    for (int type = 0; type < q::builtInTypeCount; ++type)
+        EXPECT_EQ(catalogueEntry(type), catalogue[size_t(type)]);
+
+    // Past a type's parameters, and for no type at all, there is no descriptor.
+    EXPECT_STREQ(q::getBuiltInDescriptor(29, 3).name, "");
+    EXPECT_STREQ(q::getBuiltInDescriptor(35, 0).name, "");
+    EXPECT_STREQ(q::getBuiltInDescriptor(-1, 0).name, "");
 }
 
 TEST(QuarroTables, MainParameterMap)

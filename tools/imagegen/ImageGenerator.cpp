@@ -8,6 +8,8 @@
 // The names are the pictures the build embeds; the generator fails when they
 // and the pictures it knows differ, so neither list can drift.
 
+#include "QuarroPictures.h"
+
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 #include <juce_graphics/juce_graphics.h>
@@ -697,6 +699,10 @@ std::vector<Picture> pictures()
     for (const auto& p : generic)
         list.push_back(
             {p.name, p.w, p.h, [p](auto& g, int w, int h) { drawGenericPanel(g, w, h, p.title, p.kind); }});
+
+    forEachQuarroPicture([&list](const juce::String& name, int w, int h, QuarroPictureDrawing draw)
+                         { list.push_back({name, w, h, std::move(draw)}); },
+                         labelTypeface);
 
     return list;
 }

@@ -114,8 +114,17 @@ void FXEditor::renameCurrentProgram(const char* utf8Name, int index)
            {
                uint8_t* name = body + image::name;
                std::memset(name, 0, image::nameSize);
-               if (utf8Name != nullptr)
-                   std::memcpy(name, utf8Name, std::min(std::strlen(utf8Name), size_t(image::nameSize)));
+               if (utf8Name == nullptr)
+                   return;
+               size_t length = std::strlen(utf8Name);
+               if (length > size_t(image::nameSize))
+               {
+                   // Cut before a character that would not fit whole.
+                   length = size_t(image::nameSize);
+                   while (length > 0 && (uint8_t(utf8Name[length]) & 0xC0) == 0x80)
+                       --length;
+               }
+               std::memcpy(name, utf8Name, length);
            });
 }
 

@@ -9,77 +9,283 @@ namespace tessary_editor::quarro
 {
 namespace
 {
-// name, parameter count, then per parameter: name, assign, curve, polarity, min, max, value.
+// name, parameter count, then the defaults of each parameter: assign, curve, polarity, min, max, value.
 const BuiltInFXType builtInTypes[builtInTypeCount] = {
-    {"LPF", 8, {{"CUTOFF", 1, 0, 0, 0, 1023, 0}, {"RESONANCE", 2, 2, 0, 0, 800, 0}, {"LFO RATE", 0, 0, 0, 0, 1023, 512}, {"LFO SYNC", 0, 0, 0, 0, 3, 3}, {"LFO DEPTH", 0, 0, 0, 0, 1023, 0}, {"LFO WAVE", 0, 0, 0, 0, 5, 4}, {"POLES", 0, 0, 0, 0, 1, 0}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"BPF", 8, {{"CUTOFF", 1, 0, 0, 0, 1023, 0}, {"RESONANCE", 2, 0, 0, 0, 840, 0}, {"LFO RATE", 0, 0, 0, 0, 1023, 512}, {"LFO SYNC", 0, 0, 0, 0, 3, 3}, {"LFO DEPTH", 0, 0, 0, 0, 1023, 0}, {"LFO WAVE", 0, 0, 0, 0, 5, 4}, {"POLES", 0, 0, 0, 0, 1, 0}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"HPF", 8, {{"CUTOFF", 1, 0, 0, 0, 1023, 0}, {"RESONANCE", 2, 2, 0, 0, 840, 0}, {"LFO RATE", 0, 0, 0, 0, 1023, 512}, {"LFO SYNC", 0, 0, 0, 0, 3, 3}, {"LFO DEPTH", 0, 0, 0, 0, 1023, 0}, {"LFO WAVE", 0, 0, 0, 0, 5, 4}, {"POLES", 0, 0, 0, 0, 1, 0}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"EQ3", 6, {{"LOW", 2, 0, 0, 512, 0, 0}, {"MID", 2, 0, 0, 512, 1023, 0}, {"HIGH", 2, 0, 0, 512, 0, 0}, {"LOW/MID XOVER", 1, 0, 0, 0, 1023, 0}, {"MID/HIGH XOVER", 1, 0, 0, 0, 1023, 0}, {"SCALE", 3, 0, 0, 0, 512, 512}}},
-    {"ISOLATOR", 6, {{"BAND", 1, 0, 0, 0, 2, 0}, {"MODE", 0, 0, 0, 0, 1, 0}, {"OUTPUT", 2, 0, 0, 512, 1023, 512}, {"LOW/MID XOVER", 0, 0, 0, 0, 1023, 512}, {"MID/HIGH XOVER", 0, 0, 0, 0, 1023, 512}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"CHORUS", 5, {{"RATE", 1, 1, 0, 0, 900, 0}, {"DEPTH", 2, 0, 0, 0, 1023, 0}, {"DELAY", 0, 0, 0, 0, 1023, 0}, {"STEREO", 0, 0, 0, 0, 1023, 1023}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"ENSEMBLE", 3, {{"RATE", 1, 0, 0, 0, 1023, 0}, {"DEPTH", 2, 0, 0, 0, 1023, 0}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"FLANGER", 7, {{"RATE", 1, 1, 0, 0, 900, 256}, {"DEPTH", 2, 0, 0, 0, 1023, 512}, {"DELAY", 0, 0, 0, 0, 1023, 0}, {"FEEDBACK", 2, 2, 0, 512, 900, 512}, {"POLARITY", 0, 0, 0, 0, 1, 0}, {"STEREO", 0, 0, 0, 0, 1023, 0}, {"DRY/WET", 3, 0, 0, 0, 768, 768}}},
-    {"PHASER", 6, {{"RATE", 1, 1, 0, 0, 900, 0}, {"DEPTH", 2, 2, 0, 0, 1023, 0}, {"FEEDBACK", 2, 2, 0, 512, 960, 512}, {"POLARITY", 0, 0, 0, 0, 1, 0}, {"STEREO", 0, 0, 0, 0, 1023, 1023}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"TREMOLO", 5, {{"RATE", 1, 1, 0, 420, 1023, 420}, {"SYNC", 0, 0, 0, 0, 3, 3}, {"WAVE", 0, 0, 0, 0, 7, 0}, {"SHAPE", 0, 0, 0, 0, 1023, 512}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"AUTO PAN", 5, {{"RATE", 1, 1, 0, 420, 1023, 420}, {"SYNC", 0, 0, 0, 0, 3, 3}, {"WAVE", 0, 0, 0, 0, 7, 0}, {"SHAPE", 0, 0, 0, 0, 1023, 512}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"DELAY", 7, {{"TIME", 1, 0, 0, 600, 200, 600}, {"SYNC", 0, 0, 0, 0, 3, 2}, {"INPUT", 2, 2, 0, 0, 1023, 0}, {"FEEDBACK", 2, 2, 0, 0, 800, 0}, {"HIGH DAMP", 0, 0, 0, 0, 1023, 0}, {"SPREAD", 0, 0, 0, 0, 1023, 128}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"PING PONG DELAY", 7, {{"TIME", 1, 0, 0, 600, 200, 600}, {"SYNC", 0, 0, 0, 0, 3, 2}, {"INPUT", 2, 2, 0, 0, 1023, 0}, {"FEEDBACK", 2, 2, 0, 0, 800, 0}, {"HIGH DAMP", 0, 0, 0, 0, 1023, 0}, {"SPREAD", 0, 0, 0, 0, 1023, 0}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"HIGH PASS DELAY", 7, {{"TIME", 1, 0, 0, 600, 200, 600}, {"SYNC", 0, 0, 0, 0, 3, 2}, {"INPUT", 2, 2, 0, 0, 1023, 0}, {"FEEDBACK", 2, 2, 0, 512, 960, 512}, {"CUTOFF", 0, 0, 0, 0, 1023, 512}, {"SPREAD", 0, 0, 0, 0, 1023, 128}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"TAPE ECHO", 7, {{"TIME", 1, 0, 0, 600, 200, 600}, {"SYNC", 0, 0, 0, 0, 3, 2}, {"INPUT", 2, 2, 0, 0, 1023, 0}, {"FEEDBACK", 2, 2, 0, 512, 900, 512}, {"MOD DEPTH", 0, 0, 0, 0, 1023, 512}, {"HIGH DAMP", 0, 0, 0, 0, 1023, 512}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"HALL REVERB", 4, {{"TIME", 1, 0, 0, 0, 1023, 0}, {"DEPTH", 2, 0, 0, 0, 1023, 0}, {"TONE", 0, 0, 0, 0, 1023, 1023}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"ROOM REVERB", 4, {{"TIME", 1, 0, 0, 0, 1023, 0}, {"DEPTH", 2, 0, 0, 0, 1023, 0}, {"TONE", 0, 0, 0, 0, 1023, 1023}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"SPACE REVERB", 4, {{"TIME", 1, 0, 0, 0, 1023, 0}, {"DEPTH", 2, 0, 0, 0, 1023, 0}, {"TONE", 0, 0, 0, 0, 1023, 1023}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"RISER REVERB", 4, {{"TIME", 1, 0, 0, 0, 1023, 0}, {"DEPTH", 2, 0, 0, 0, 1023, 0}, {"TONE", 0, 0, 0, 0, 1023, 1023}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"SUBMARINE REVERB", 4, {{"TIME", 1, 0, 0, 0, 1023, 0}, {"DEPTH", 2, 0, 0, 0, 1023, 0}, {"TONE", 0, 0, 0, 0, 1023, 1023}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"LOOPER", 4, {{"NOTE", 1, 0, 0, 5, 0, 0}, {"FORWARD/BACKWARD", 2, 3, 0, 1023, 0, 0}, {"SPEED", 0, 0, 0, 0, 2, 1}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"GRAIN SHIFTER", 3, {{"GRAIN", 2, 0, 0, 1023, 0, 0}, {"CYCLE", 1, 0, 0, 3, 8, 3}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"VINYL BREAK", 3, {{"SPEED", 1, 0, 0, 0, 1023, 0}, {"SCRATCH", 2, 0, 0, 0, 1023, 0}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"PITCH SHIFTER", 4, {{"SHIFT", 1, 0, 1, 256, 768, 256}, {"MODE", 0, 0, 0, 0, 1, 0}, {"FORMANT", 0, 0, 0, 0, 1023, 128}, {"DRYWET", 3, 0, 0, 0, 1023, 1023}}},
-    {"RING MODULATOR", 3, {{"FREQUENCY", 1, 0, 0, 384, 832, 384}, {"TONE", 0, 0, 0, 0, 1023, 512}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"DECIMATOR", 4, {{"SAMPLE", 1, 0, 0, 832, 384, 768}, {"BIT", 2, 0, 0, 16, 4, 12}, {"TONE", 0, 0, 0, 0, 1023, 1023}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"SOFT CLIP", 4, {{"GAIN", 2, 0, 0, 0, 1023, 0}, {"TONE", 1, 0, 0, 0, 1023, 768}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}, {"OUTPUT", 2, 0, 0, 1023, 928, 1023}}},
-    {"HARD CLIP", 4, {{"GAIN", 2, 0, 0, 0, 1023, 0}, {"TONE", 1, 0, 0, 0, 1023, 768}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}, {"OUTPUT", 2, 0, 0, 1023, 928, 1023}}},
-    {"SINE FOLD", 4, {{"GAIN", 2, 0, 0, 0, 1023, 0}, {"TONE", 1, 0, 0, 0, 1023, 768}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}, {"OUTPUT", 2, 0, 0, 1023, 928, 1023}}},
-    {"FUZZ", 3, {{"TONE", 1, 0, 0, 0, 1023, 0}, {"DEPTH", 3, 0, 0, 0, 1023, 1023}, {"GAIN", 2, 0, 0, 0, 1023, 512}}},
-    {"COMPRESSOR", 7, {{"THRESHOLD", 1, 0, 0, 0, 1023, 512}, {"RATIO", 0, 0, 0, 0, 1023, 210}, {"ATTACK", 2, 0, 0, 0, 640, 0}, {"RELEASE", 0, 0, 0, 0, 1023, 512}, {"OUTPUT", 0, 0, 0, 0, 1023, 1023}, {"MAKE-UP GAIN", 0, 0, 0, 0, 1, 1}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"LIMITER", 4, {{"GAIN", 2, 0, 0, 0, 1023, 0}, {"KNEE", 0, 0, 0, 0, 1023, 0}, {"CEILING", 2, 2, 0, 1023, 384, 768}, {"DRY/WET", 3, 0, 0, 0, 1023, 1023}}},
-    {"OSC SUSTAIN", 5, {{"PITCH", 1, 0, 0, 192, 768, 192}, {"WAVE", 2, 0, 0, 1023, 0, 0}, {"RELEASE", 0, 0, 0, 0, 1023, 20}, {"NOISE MIX", 0, 0, 0, 0, 1023, 0}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"OSC DROP", 5, {{"PITCH", 1, 0, 0, 192, 768, 192}, {"WAVE", 0, 0, 0, 0, 1023, 256}, {"RELEASE", 2, 2, 0, 512, 1023, 512}, {"DROP", 2, 0, 0, 0, 1023, 0}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
-    {"OSC WOBBLE", 6, {{"PITCH", 1, 0, 0, 192, 768, 192}, {"WAVE", 0, 0, 0, 0, 1023, 0}, {"LFO RATE", 1, 2, 0, 0, 1023, 0}, {"LFO DEPTH", 2, 0, 0, 0, 1023, 0}, {"LFO WAVE", 0, 0, 0, 0, 4, 0}, {"DRY/WET", 3, 0, 0, 0, 512, 512}}},
+    {"LPF", 8, {{1, 0, 0, 0, 1023, 0}, {2, 2, 0, 0, 800, 0}, {0, 0, 0, 0, 1023, 512}, {0, 0, 0, 0, 3, 3}, {0, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 5, 4}, {0, 0, 0, 0, 1, 0}, {3, 0, 0, 0, 1023, 1023}}},
+    {"BPF", 8, {{1, 0, 0, 0, 1023, 0}, {2, 0, 0, 0, 840, 0}, {0, 0, 0, 0, 1023, 512}, {0, 0, 0, 0, 3, 3}, {0, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 5, 4}, {0, 0, 0, 0, 1, 0}, {3, 0, 0, 0, 1023, 1023}}},
+    {"HPF", 8, {{1, 0, 0, 0, 1023, 0}, {2, 2, 0, 0, 840, 0}, {0, 0, 0, 0, 1023, 512}, {0, 0, 0, 0, 3, 3}, {0, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 5, 4}, {0, 0, 0, 0, 1, 0}, {3, 0, 0, 0, 1023, 1023}}},
+    {"EQ3", 6, {{2, 0, 0, 512, 0, 0}, {2, 0, 0, 512, 1023, 0}, {2, 0, 0, 512, 0, 0}, {1, 0, 0, 0, 1023, 0}, {1, 0, 0, 0, 1023, 0}, {3, 0, 0, 0, 512, 512}}},
+    {"ISOLATOR", 6, {{1, 0, 0, 0, 2, 0}, {0, 0, 0, 0, 1, 0}, {2, 0, 0, 512, 1023, 512}, {0, 0, 0, 0, 1023, 512}, {0, 0, 0, 0, 1023, 512}, {3, 0, 0, 0, 1023, 1023}}},
+    {"CHORUS", 5, {{1, 1, 0, 0, 900, 0}, {2, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 1023}, {3, 0, 0, 0, 512, 512}}},
+    {"ENSEMBLE", 3, {{1, 0, 0, 0, 1023, 0}, {2, 0, 0, 0, 1023, 0}, {3, 0, 0, 0, 512, 512}}},
+    {"FLANGER", 7, {{1, 1, 0, 0, 900, 256}, {2, 0, 0, 0, 1023, 512}, {0, 0, 0, 0, 1023, 0}, {2, 2, 0, 512, 900, 512}, {0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 1023, 0}, {3, 0, 0, 0, 768, 768}}},
+    {"PHASER", 6, {{1, 1, 0, 0, 900, 0}, {2, 2, 0, 0, 1023, 0}, {2, 2, 0, 512, 960, 512}, {0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 1023, 1023}, {3, 0, 0, 0, 1023, 1023}}},
+    {"TREMOLO", 5, {{1, 1, 0, 420, 1023, 420}, {0, 0, 0, 0, 3, 3}, {0, 0, 0, 0, 7, 0}, {0, 0, 0, 0, 1023, 512}, {3, 0, 0, 0, 1023, 1023}}},
+    {"AUTO PAN", 5, {{1, 1, 0, 420, 1023, 420}, {0, 0, 0, 0, 3, 3}, {0, 0, 0, 0, 7, 0}, {0, 0, 0, 0, 1023, 512}, {3, 0, 0, 0, 1023, 1023}}},
+    {"DELAY", 7, {{1, 0, 0, 600, 200, 600}, {0, 0, 0, 0, 3, 2}, {2, 2, 0, 0, 1023, 0}, {2, 2, 0, 0, 800, 0}, {0, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 128}, {3, 0, 0, 0, 512, 512}}},
+    {"PING PONG DELAY", 7, {{1, 0, 0, 600, 200, 600}, {0, 0, 0, 0, 3, 2}, {2, 2, 0, 0, 1023, 0}, {2, 2, 0, 0, 800, 0}, {0, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 0}, {3, 0, 0, 0, 512, 512}}},
+    {"HIGH PASS DELAY", 7, {{1, 0, 0, 600, 200, 600}, {0, 0, 0, 0, 3, 2}, {2, 2, 0, 0, 1023, 0}, {2, 2, 0, 512, 960, 512}, {0, 0, 0, 0, 1023, 512}, {0, 0, 0, 0, 1023, 128}, {3, 0, 0, 0, 512, 512}}},
+    {"TAPE ECHO", 7, {{1, 0, 0, 600, 200, 600}, {0, 0, 0, 0, 3, 2}, {2, 2, 0, 0, 1023, 0}, {2, 2, 0, 512, 900, 512}, {0, 0, 0, 0, 1023, 512}, {0, 0, 0, 0, 1023, 512}, {3, 0, 0, 0, 512, 512}}},
+    {"HALL REVERB", 4, {{1, 0, 0, 0, 1023, 0}, {2, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 1023}, {3, 0, 0, 0, 512, 512}}},
+    {"ROOM REVERB", 4, {{1, 0, 0, 0, 1023, 0}, {2, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 1023}, {3, 0, 0, 0, 512, 512}}},
+    {"SPACE REVERB", 4, {{1, 0, 0, 0, 1023, 0}, {2, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 1023}, {3, 0, 0, 0, 512, 512}}},
+    {"RISER REVERB", 4, {{1, 0, 0, 0, 1023, 0}, {2, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 1023}, {3, 0, 0, 0, 512, 512}}},
+    {"SUBMARINE REVERB", 4, {{1, 0, 0, 0, 1023, 0}, {2, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 1023}, {3, 0, 0, 0, 512, 512}}},
+    {"LOOPER", 4, {{1, 0, 0, 5, 0, 0}, {2, 3, 0, 1023, 0, 0}, {0, 0, 0, 0, 2, 1}, {3, 0, 0, 0, 1023, 1023}}},
+    {"GRAIN SHIFTER", 3, {{2, 0, 0, 1023, 0, 0}, {1, 0, 0, 3, 8, 3}, {3, 0, 0, 0, 1023, 1023}}},
+    {"VINYL BREAK", 3, {{1, 0, 0, 0, 1023, 0}, {2, 0, 0, 0, 1023, 0}, {3, 0, 0, 0, 1023, 1023}}},
+    {"PITCH SHIFTER", 4, {{1, 0, 1, 256, 768, 256}, {0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 1023, 128}, {3, 0, 0, 0, 1023, 1023}}},
+    {"RING MODULATOR", 3, {{1, 0, 0, 384, 832, 384}, {0, 0, 0, 0, 1023, 512}, {3, 0, 0, 0, 1023, 1023}}},
+    {"DECIMATOR", 4, {{1, 0, 0, 832, 384, 768}, {2, 0, 0, 16, 4, 12}, {0, 0, 0, 0, 1023, 1023}, {3, 0, 0, 0, 1023, 1023}}},
+    {"SOFT CLIP", 4, {{2, 0, 0, 0, 1023, 0}, {1, 0, 0, 0, 1023, 768}, {3, 0, 0, 0, 1023, 1023}, {2, 0, 0, 1023, 928, 1023}}},
+    {"HARD CLIP", 4, {{2, 0, 0, 0, 1023, 0}, {1, 0, 0, 0, 1023, 768}, {3, 0, 0, 0, 1023, 1023}, {2, 0, 0, 1023, 928, 1023}}},
+    {"SINE FOLD", 4, {{2, 0, 0, 0, 1023, 0}, {1, 0, 0, 0, 1023, 768}, {3, 0, 0, 0, 1023, 1023}, {2, 0, 0, 1023, 928, 1023}}},
+    {"FUZZ", 3, {{1, 0, 0, 0, 1023, 0}, {3, 0, 0, 0, 1023, 1023}, {2, 0, 0, 0, 1023, 512}}},
+    {"COMPRESSOR", 7, {{1, 0, 0, 0, 1023, 512}, {0, 0, 0, 0, 1023, 210}, {2, 0, 0, 0, 640, 0}, {0, 0, 0, 0, 1023, 512}, {0, 0, 0, 0, 1023, 1023}, {0, 0, 0, 0, 1, 1}, {3, 0, 0, 0, 1023, 1023}}},
+    {"LIMITER", 4, {{2, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 1023, 0}, {2, 2, 0, 1023, 384, 768}, {3, 0, 0, 0, 1023, 1023}}},
+    {"OSC SUSTAIN", 5, {{1, 0, 0, 192, 768, 192}, {2, 0, 0, 1023, 0, 0}, {0, 0, 0, 0, 1023, 20}, {0, 0, 0, 0, 1023, 0}, {3, 0, 0, 0, 512, 512}}},
+    {"OSC DROP", 5, {{1, 0, 0, 192, 768, 192}, {0, 0, 0, 0, 1023, 256}, {2, 2, 0, 512, 1023, 512}, {2, 0, 0, 0, 1023, 0}, {3, 0, 0, 0, 512, 512}}},
+    {"OSC WOBBLE", 6, {{1, 0, 0, 192, 768, 192}, {0, 0, 0, 0, 1023, 0}, {1, 2, 0, 0, 1023, 0}, {2, 0, 0, 0, 1023, 0}, {0, 0, 0, 0, 4, 0}, {3, 0, 0, 0, 512, 512}}},
 };
 
-// Every built-in descriptor is 0..1023, display type 0, format 0, but these.
-struct DescriptorException
+// The parameter descriptors of the built-in types, as a unit header lays
+// them out: name, min, max, center, the further value, display type and the
+// byte after it. Types with the same parameters share an array.
+struct DescriptorRow
 {
-    int type;
-    int parameter;
-    uint8_t displayType;
+    const char* name;
     int16_t min;
     int16_t max;
-    uint8_t format;
+    int16_t center;
+    int16_t further;
+    uint8_t type;
+    uint8_t extra;
 };
 
-const DescriptorException descriptorExceptions[] = {
-    {0, 3, 12, 0, 3, 0},  {0, 5, 12, 0, 5, 0},  {0, 6, 12, 0, 1, 0},   // LPF: LFO SYNC, LFO WAVE, POLES
-    {1, 3, 12, 0, 3, 0},  {1, 5, 12, 0, 5, 0},  {1, 6, 12, 0, 1, 0},   // BPF
-    {2, 3, 12, 0, 3, 0},  {2, 5, 12, 0, 5, 0},  {2, 6, 12, 0, 1, 0},   // HPF
-    {4, 0, 12, 0, 2, 0},  {4, 1, 12, 0, 1, 0},                         // ISOLATOR: BAND, MODE
-    {7, 4, 12, 0, 1, 0},                                               // FLANGER: POLARITY
-    {8, 3, 12, 0, 1, 0},                                               // PHASER: POLARITY
-    {9, 1, 12, 0, 3, 0},  {9, 2, 12, 0, 7, 0},                         // TREMOLO: SYNC, WAVE
-    {10, 1, 12, 0, 3, 0}, {10, 2, 12, 0, 7, 0},                        // AUTO PAN
-    {11, 1, 12, 0, 3, 0},                                              // DELAY: SYNC
-    {12, 1, 12, 0, 3, 0},                                              // PING PONG DELAY
-    {13, 1, 12, 0, 3, 0},                                              // HIGH PASS DELAY
-    {14, 1, 12, 0, 3, 0},                                              // TAPE ECHO
-    {20, 0, 12, 0, 8, 0}, {20, 2, 12, 0, 2, 0},                        // LOOPER: NOTE, SPEED
-    {21, 1, 12, 0, 8, 0},                                              // GRAIN SHIFTER: CYCLE
-    {23, 1, 12, 0, 1, 0},                                              // PITCH SHIFTER: MODE
-    {34, 4, 12, 0, 4, 0},                                              // OSC WOBBLE: LFO WAVE
-    {30, 5, 17, 0, 1, 0},                                              // COMPRESSOR: MAKE-UP GAIN
-    {32, 0, 18, 0, 1023, 3}, {33, 0, 18, 0, 1023, 3}, {34, 0, 18, 0, 1023, 3}, // OSC PITCH
-    {31, 3, 14, 0, 1023, 0},                                           // LIMITER: DRY/WET
-    {25, 1, 0, 4, 16, 0},                                              // DECIMATOR: BIT
+constexpr int16_t full = 1023;
+
+const DescriptorRow filterDescriptors[] = {
+    {"CUTOFF", 0, full, 0, 0, 0, 0},
+    {"RESONANCE", 0, full, 0, 0, 0, 0},
+    {"LFO RATE", 0, full, 0, 0, 0, 0},
+    {"LFO SYNC", 0, 3, 0, 0, 12, 0},
+    {"LFO DEPTH", 0, full, 512, 512, 0, 0},
+    {"LFO WAVE", 0, 5, 0, 0, 12, 0},
+    {"POLES", 0, 1, 0, 1, 12, 0},
+    {"DRY/WET", 0, full, 0, 1023, 0, 0},
+};
+
+const DescriptorRow eq3Descriptors[] = {
+    {"LOW", 0, full, 512, 0, 0, 0},
+    {"MID", 0, full, 512, 0, 0, 0},
+    {"HIGH", 0, full, 512, 0, 0, 0},
+    {"LOW/MID XOVER", 0, full, 0, 512, 0, 0},
+    {"MID/HIGH XOVER", 0, full, 0, 512, 0, 0},
+    {"SCALE", 0, full, 512, 512, 0, 0},
+};
+
+const DescriptorRow isolatorDescriptors[] = {
+    {"BAND", 0, 2, 512, 0, 12, 0},
+    {"MODE", 0, 1, 512, 0, 12, 0},
+    {"OUTPUT", 0, full, 512, 512, 0, 0},
+    {"LOW/MID XOVER", 0, full, 0, 512, 0, 0},
+    {"MID/HIGH XOVER", 0, full, 0, 512, 0, 0},
+    {"DRY/WET", 0, full, 1023, 0, 0, 0},
+};
+
+const DescriptorRow chorusDescriptors[] = {
+    {"RATE", 0, full, 0, 256, 0, 0},
+    {"DEPTH", 0, full, 0, 512, 0, 0},
+    {"DELAY", 0, full, 0, 0, 0, 0},
+    {"STEREO", 0, full, 0, 256, 0, 0},
+    {"DRY/WET", 0, full, 512, 512, 0, 0},
+};
+
+const DescriptorRow ensembleDescriptors[] = {
+    {"RATE", 0, full, 0, 0, 0, 0},
+    {"DEPTH", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 512, 512, 0, 0},
+};
+
+const DescriptorRow flangerDescriptors[] = {
+    {"RATE", 0, full, 0, 256, 0, 0},
+    {"DEPTH", 0, full, 0, 511, 0, 0},
+    {"DELAY", 0, full, 0, 0, 0, 0},
+    {"FEEDBACK", 0, full, 0, 768, 0, 0},
+    {"POLARITY", 0, 1, 0, 0, 12, 0},
+    {"STEREO", 0, full, 0, 511, 0, 0},
+    {"DRY/WET", 0, full, 0, 1023, 0, 0},
+};
+
+const DescriptorRow phaserDescriptors[] = {
+    {"RATE", 0, full, 0, 0, 0, 0},
+    {"DEPTH", 0, full, 0, 0, 0, 0},
+    {"FEEDBACK", 0, full, 0, 768, 0, 0},
+    {"POLARITY", 0, 1, 0, 0, 12, 0},
+    {"STEREO", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 0, 512, 0, 0},
+};
+
+const DescriptorRow tremoloDescriptors[] = {
+    {"RATE", 0, full, 0, 0, 0, 0},
+    {"SYNC", 0, 3, 0, 0, 12, 0},
+    {"WAVE", 0, 7, 0, 0, 12, 0},
+    {"SHAPE", 0, full, 0, 512, 0, 0},
+    {"DRY/WET", 0, full, 0, 1023, 0, 0},
+};
+
+const DescriptorRow delayDescriptors[] = {
+    {"TIME", 0, full, 0, 0, 0, 0},
+    {"SYNC", 0, 3, 0, 0, 12, 0},
+    {"INPUT", 0, full, 0, 0, 0, 0},
+    {"FEEDBACK", 0, full, 0, 0, 0, 0},
+    {"HIGH DAMP", 0, full, 0, 0, 0, 0},
+    {"SPREAD", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 512, 0, 0, 0},
+};
+
+const DescriptorRow pingPongDescriptors[] = {
+    {"TIME", 0, full, 0, 0, 0, 0},
+    {"SYNC", 0, 3, 0, 0, 12, 0},
+    {"INPUT", 0, full, 0, 0, 0, 0},
+    {"FEEDBACK", 0, full, 0, 0, 0, 0},
+    {"HIGH DAMP", 0, full, 0, 0, 0, 0},
+    {"SPREAD", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 512, 0, 0, 0},
+};
+
+const DescriptorRow highPassDelayDescriptors[] = {
+    {"TIME", 0, full, 0, 0, 0, 0},
+    {"SYNC", 0, 3, 0, 0, 12, 0},
+    {"INPUT", 0, full, 0, 0, 0, 0},
+    {"FEEDBACK", 0, full, 0, 0, 0, 0},
+    {"CUTOFF", 0, full, 0, 0, 0, 0},
+    {"SPREAD", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 512, 0, 0, 0},
+};
+
+const DescriptorRow tapeEchoDescriptors[] = {
+    {"TIME", 0, full, 0, 0, 0, 0},
+    {"SYNC", 0, 3, 0, 0, 12, 0},
+    {"INPUT", 0, full, 0, 0, 0, 0},
+    {"FEEDBACK", 0, full, 0, 0, 0, 0},
+    {"MOD DEPTH", 0, full, 0, 0, 0, 0},
+    {"HIGH DAMP", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 0, 0, 0, 0},
+};
+
+const DescriptorRow reverbDescriptors[] = {
+    {"TIME", 0, full, 0, 0, 0, 0},
+    {"DEPTH", 0, full, 0, 0, 0, 0},
+    {"TONE", 0, full, 512, 512, 0, 0},
+    {"DRY/WET", 0, full, 512, 512, 0, 0},
+};
+
+const DescriptorRow looperDescriptors[] = {
+    {"NOTE", 0, 8, 0, 0, 12, 0},
+    {"FORWARD/BACKWARD", 0, full, 0, 0, 0, 0},
+    {"SPEED", 0, 2, 1, 1, 12, 0},
+    {"DRY/WET", 0, full, 0, 1023, 0, 0},
+};
+
+const DescriptorRow grainShifterDescriptors[] = {
+    {"GRAIN", 0, full, 0, 0, 0, 0},
+    {"CYCLE", 0, 8, 0, 0, 12, 0},
+    {"DRY/WET", 0, full, 511, 511, 0, 0},
+};
+
+const DescriptorRow vinylBreakDescriptors[] = {
+    {"SPEED", 0, full, 0, 0, 0, 0},
+    {"SCRATCH", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 0, 1023, 0, 0},
+};
+
+const DescriptorRow pitchShifterDescriptors[] = {
+    {"SHIFT", 0, full, 0, 0, 0, 0},
+    {"MODE", 0, 1, 0, 0, 12, 0},
+    {"FORMANT", 0, full, 0, 0, 0, 0},
+    {"DRYWET", 0, full, 511, 511, 0, 0},
+};
+
+const DescriptorRow ringModulatorDescriptors[] = {
+    {"FREQUENCY", 0, full, 0, 16, 0, 0},
+    {"TONE", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 0, 1023, 0, 0},
+};
+
+const DescriptorRow decimatorDescriptors[] = {
+    {"SAMPLE", 0, full, 0, 768, 0, 0},
+    {"BIT", 4, 16, 0, 12, 0, 0},
+    {"TONE", 0, full, 0, 1023, 0, 0},
+    {"DRY/WET", 0, full, 0, 1023, 0, 0},
+};
+
+const DescriptorRow clipDescriptors[] = {
+    {"GAIN", 0, full, 0, 0, 0, 0},
+    {"TONE", 0, full, 0, 768, 0, 0},
+    {"DRY/WET", 0, full, 0, 1023, 0, 0},
+    {"OUTPUT", 0, full, 0, 1023, 0, 0},
+};
+
+const DescriptorRow fuzzDescriptors[] = {
+    {"TONE", 0, full, 0, 0, 0, 0},
+    {"DEPTH", 0, full, 0, 0, 0, 0},
+    {"GAIN", 0, full, 512, 512, 0, 0},
+};
+
+const DescriptorRow compressorDescriptors[] = {
+    {"THRESHOLD", 0, full, 0, 511, 0, 0},
+    {"RATIO", 0, full, 0, 410, 0, 0},
+    {"ATTACK", 0, full, 0, 0, 0, 0},
+    {"RELEASE", 0, full, 0, 511, 0, 0},
+    {"OUTPUT", 0, full, 0, 511, 0, 0},
+    {"MAKE-UP GAIN", 0, 1, 0, 1, 17, 0},
+    {"DRY/WET", 0, full, 0, 1023, 0, 0},
+};
+
+const DescriptorRow limiterDescriptors[] = {
+    {"GAIN", 0, full, 0, 0, 0, 0},
+    {"KNEE", 0, full, 0, 0, 0, 0},
+    {"CEILING", 0, full, 0, 1023, 0, 0},
+    {"DRY/WET", 0, full, 0, 1023, 14, 0},
+};
+
+const DescriptorRow oscSustainDescriptors[] = {
+    {"PITCH", 0, full, 0, 0, 18, 3},
+    {"WAVE", 0, full, 0, 0, 0, 0},
+    {"RELEASE", 0, full, 0, 20, 0, 0},
+    {"NOISE MIX", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 512, 512, 0, 0},
+};
+
+const DescriptorRow oscDropDescriptors[] = {
+    {"PITCH", 0, full, 0, 0, 18, 3},
+    {"WAVE", 0, full, 0, 256, 0, 0},
+    {"RELEASE", 0, full, 0, 0, 0, 0},
+    {"DROP", 0, full, 0, 0, 0, 0},
+    {"DRY/WET", 0, full, 512, 512, 0, 0},
+};
+
+const DescriptorRow oscWobbleDescriptors[] = {
+    {"PITCH", 0, full, 0, 0, 18, 3},
+    {"WAVE", 0, full, 0, 0, 0, 0},
+    {"LFO RATE", 0, full, 0, 0, 0, 0},
+    {"LFO DEPTH", 0, full, 0, 0, 0, 0},
+    {"LFO WAVE", 0, 4, 0, 0, 12, 0},
+    {"DRY/WET", 0, full, 512, 512, 0, 0},
+};
+
+// By type number, in catalogue order.
+const DescriptorRow* const typeDescriptors[builtInTypeCount] = {
+    filterDescriptors,       filterDescriptors,        filterDescriptors,       eq3Descriptors,
+    isolatorDescriptors,     chorusDescriptors,        ensembleDescriptors,     flangerDescriptors,
+    phaserDescriptors,       tremoloDescriptors,       tremoloDescriptors,      delayDescriptors,
+    pingPongDescriptors,     highPassDelayDescriptors, tapeEchoDescriptors,     reverbDescriptors,
+    reverbDescriptors,       reverbDescriptors,        reverbDescriptors,       reverbDescriptors,
+    looperDescriptors,       grainShifterDescriptors,  vinylBreakDescriptors,   pitchShifterDescriptors,
+    ringModulatorDescriptors, decimatorDescriptors,    clipDescriptors,         clipDescriptors,
+    clipDescriptors,         fuzzDescriptors,          compressorDescriptors,   limiterDescriptors,
+    oscSustainDescriptors,   oscDropDescriptors,       oscWobbleDescriptors,
 };
 
 // How a value picks a text of a list.
@@ -197,20 +403,16 @@ Quarro_FXTypeDefault getBuiltInDefault(int type, int n)
 Quarro_ParamDescriptor getBuiltInDescriptor(int type, int n)
 {
     Quarro_ParamDescriptor d;
-    d.max = 1023;
-    const auto& p = getBuiltInFXType(type).parameters[std::clamp(n, 0, parameterCount - 1)];
-    if (p.name != nullptr)
-        std::strncpy(d.name, p.name, sizeof(d.name) - 1);
-    for (const auto& e : descriptorExceptions)
-    {
-        if (e.type == type && e.parameter == n)
-        {
-            d.displayType = e.displayType;
-            d.min = e.min;
-            d.max = e.max;
-            d.format = e.format;
-        }
-    }
+    if (type < 0 || type >= builtInTypeCount || n < 0 || n >= getBuiltInFXType(type).parameterCount)
+        return d;
+    const auto& row = typeDescriptors[type][n];
+    d.min = row.min;
+    d.max = row.max;
+    d.center = row.center;
+    d.fourth = row.further;
+    d.displayType = row.type;
+    d.format = row.extra;
+    std::strncpy(d.name, row.name, sizeof(d.name) - 1);
     return d;
 }
 

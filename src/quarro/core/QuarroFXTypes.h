@@ -7,10 +7,9 @@
 // descriptors and value lists by which the editor shows their values.
 namespace tessary_editor::quarro
 {
-// One parameter of a built-in type, as the type's defaults set it.
+// The defaults of one parameter of a built-in type (its name is its descriptor's).
 struct BuiltInParameter
 {
-    const char* name;
     uint8_t assign; // 0 none, 1 pad X, 2 pad Y, 3 depth
     uint8_t curve;
     uint8_t polarity;
@@ -57,7 +56,8 @@ struct Quarro_FXTypeDefault
 // Type 0-34.
 const BuiltInFXType& getBuiltInFXType(int type);
 Quarro_FXTypeDefault getBuiltInDefault(int type, int n);
-// The descriptor of parameter n of a built-in type.
+// The descriptor of parameter n of a built-in type; all zero (no name) for a
+// type outside 0-34 or a parameter the type does not have.
 Quarro_ParamDescriptor getBuiltInDescriptor(int type, int n);
 
 // The text of a list parameter (display type 12) of a built-in type: false

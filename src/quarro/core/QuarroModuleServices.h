@@ -56,6 +56,8 @@ public:
     virtual int getShownPage() const { return 0; }
     virtual bool hasGenericFXPage() const { return true; }
     virtual void showPage(int page) { (void) page; }
+    // The FX editor lies over the pages.
+    virtual bool isFXEditorShown() const { return false; }
     // Selected rows of the program list and of the user slot list, ascending.
     virtual std::vector<int> getSelectedProgramRows() const { return {}; }
     virtual juce::SparseSet<int> getSelectedUserSlotRows() const { return {}; }
