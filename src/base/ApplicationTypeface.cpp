@@ -51,3 +51,10 @@ juce::Font getApplicationTypeface()
     font.setHeight(14.0f);
     return font;
 }
+
+juce::Font getApplicationFont(float height)
+{
+    auto font = getApplicationTypeface();
+    font.setHeight(height);
+    return font;
+}

@@ -7,6 +7,10 @@
 // "ja", the Latin one otherwise. The language is read on every call.
 juce::Font getApplicationTypeface();
 
+// The application font at the given height: for every text that sets a font
+// of its own, so that Japanese texts find their glyphs.
+juce::Font getApplicationFont(float height);
+
 // The embedded Latin typeface, whatever the language.
 juce::Typeface::Ptr getLatinTypeface();
 

@@ -9,13 +9,6 @@
 namespace
 {
 
-juce::Font applicationFont(float height)
-{
-    auto font = getApplicationTypeface();
-    font.setHeight(height);
-    return font;
-}
-
 juce::Image decode(const char* data, int size)
 {
     if (data == nullptr || size <= 0)
@@ -99,7 +92,7 @@ void CommonLookAndFeel::drawButtonBackground(juce::Graphics& g, juce::Button& bu
 
 void CommonLookAndFeel::drawButtonText(juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
-    g.setFont(applicationFont(16.0f));
+    g.setFont(getApplicationFont(16.0f));
     g.setColour(button.isEnabled() ? juce::Colour(0xffffffff) : juce::Colour(0xff646464));
 
     const int width = button.getWidth();
@@ -125,7 +118,7 @@ void CommonLookAndFeel::drawToggleButton(juce::Graphics& g, juce::ToggleButton& 
                 shouldDrawButtonAsDown);
 
     g.setColour(button.findColour(juce::ToggleButton::textColourId));
-    g.setFont(applicationFont(16.0f));
+    g.setFont(getApplicationFont(16.0f));
     if (!button.isEnabled())
         g.setOpacity(0.5f);
 
@@ -147,7 +140,7 @@ juce::Font CommonLookAndFeel::getAlertWindowMessageFont()
 
 juce::Font CommonLookAndFeel::getAlertWindowFont()
 {
-    return applicationFont(16.0f);
+    return getApplicationFont(16.0f);
 }
 
 void CommonLookAndFeel::fillTextEditorBackground(juce::Graphics& g, int width, int height,
@@ -207,7 +200,7 @@ void CommonLookAndFeel::drawFileBrowserRow(juce::Graphics& g, int width, int hei
     }
 
     g.setColour(ColorTable::colourAt(5));
-    g.setFont(applicationFont((float) height * 0.7f));
+    g.setFont(getApplicationFont((float) height * 0.7f));
 
     if (width > 450 && !isDirectory)
     {
@@ -215,7 +208,7 @@ void CommonLookAndFeel::drawFileBrowserRow(juce::Graphics& g, int width, int hei
         const int dateX = juce::roundToInt((float) width * 0.8f);
         g.drawFittedText(filename, 4, 0, sizeX - 4, height, juce::Justification::centredLeft, 1);
 
-        g.setFont(applicationFont((float) height * 0.5f));
+        g.setFont(getApplicationFont((float) height * 0.5f));
         g.setColour(ColorTable::colourAt(5).withAlpha((juce::uint8) 0x80));
         g.drawFittedText(fileSizeDescription, sizeX, 0, dateX - 8 - sizeX, height,
                          juce::Justification::centredRight, 1);
@@ -308,7 +301,7 @@ void CommonLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectang
 
 juce::Font CommonLookAndFeel::getPopupMenuFont()
 {
-    return applicationFont(16.0f);
+    return getApplicationFont(16.0f);
 }
 
 void CommonLookAndFeel::drawMenuBarBackground(juce::Graphics& g, int, int, bool, juce::MenuBarComponent&)
@@ -318,7 +311,7 @@ void CommonLookAndFeel::drawMenuBarBackground(juce::Graphics& g, int, int, bool,
 
 juce::Font CommonLookAndFeel::getMenuBarFont(juce::MenuBarComponent&, int, const juce::String&)
 {
-    return applicationFont(16.0f);
+    return getApplicationFont(16.0f);
 }
 
 void CommonLookAndFeel::drawMenuBarItem(juce::Graphics& g, int width, int height, int,
@@ -327,7 +320,7 @@ void CommonLookAndFeel::drawMenuBarItem(juce::Graphics& g, int width, int height
 {
     g.fillAll(ColorTable::colourAt(2));
     g.setColour(ColorTable::colourAt(5));
-    g.setFont(applicationFont(16.0f));
+    g.setFont(getApplicationFont(16.0f));
     g.drawText(itemText, 0, 0, width, height, juce::Justification::centred, true);
 }
 
@@ -351,6 +344,11 @@ void CommonLookAndFeel::drawComboBox(juce::Graphics& g, int width, int height, b
 void CommonLookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label)
 {
     if (label.isBeingEdited())
+        return;
+    // A label given a fully transparent text colour of its own is there for
+    // screen readers only (each alert window carries one over its message).
+    if (label.isColourSpecified(juce::Label::textColourId) &&
+        label.findColour(juce::Label::textColourId).isTransparent())
         return;
 
     g.setColour(label.isEnabled() ? ColorTable::colourAt(5) : juce::Colour(0xff8e8e8e));
@@ -453,7 +451,7 @@ void CommonLookAndFeel::drawGroupComponentOutline(juce::Graphics& g, int width, 
 {
     constexpr float indent = 3.0f;
     constexpr float textEdgeGap = 4.0f;
-    const auto font = applicationFont(16.0f);
+    const auto font = getApplicationFont(16.0f);
 
     const float x = indent;
     const float y = font.getAscent() - 3.0f;
@@ -520,3 +518,32 @@ void CommonLookAndFeel::drawTabButton(juce::TabBarButton& button, juce::Graphics
 }
 
 void CommonLookAndFeel::drawTabAreaBehindFrontButton(juce::TabbedButtonBar&, juce::Graphics&, int, int) {}
+
+void CommonLookAndFeel::drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g, int width,
+                                                   int height, int titleSpaceX, int titleSpaceW,
+                                                   const juce::Image*, bool drawTitleTextOnLeft)
+{
+    if (width * height == 0)
+        return;
+    const auto& scheme = getCurrentColourScheme();
+    g.setColour(scheme.getUIColour(juce::LookAndFeel_V4::ColourScheme::widgetBackground));
+    g.fillAll();
+
+    const auto font = getDocumentWindowTitleFont(height);
+    const auto title = window.getName();
+    const int textWidth = juce::jmin(titleSpaceW, font.getStringWidth(title));
+    int textX = drawTitleTextOnLeft ? titleSpaceX : juce::jmax(titleSpaceX, (width - textWidth) / 2);
+    textX = juce::jmin(textX, titleSpaceX + titleSpaceW - textWidth);
+
+    const bool ownColour = window.isColourSpecified(juce::DocumentWindow::textColourId) ||
+                           isColourSpecified(juce::DocumentWindow::textColourId);
+    g.setColour(ownColour ? window.findColour(juce::DocumentWindow::textColourId)
+                          : scheme.getUIColour(juce::LookAndFeel_V4::ColourScheme::defaultText));
+    g.setFont(font);
+    g.drawText(title, textX, 0, textWidth, height, juce::Justification::centredLeft, true);
+}
+
+juce::Font CommonLookAndFeel::getDocumentWindowTitleFont(int titleBarHeight)
+{
+    return getApplicationFont((float) titleBarHeight * 0.65f);
+}

@@ -56,6 +56,13 @@ public:
     void drawTabButton(juce::TabBarButton&, juce::Graphics&, bool isMouseOver, bool isMouseDown) override;
     void drawTabAreaBehindFrontButton(juce::TabbedButtonBar&, juce::Graphics&, int width,
                                       int height) override;
+    // The base's title bar, with the title on the application font (the base
+    // font has no Japanese glyphs). Windows drawn here have no icon.
+    void drawDocumentWindowTitleBar(juce::DocumentWindow&, juce::Graphics&, int width, int height,
+                                    int titleSpaceX, int titleSpaceW, const juce::Image* icon,
+                                    bool drawTitleTextOnLeft) override;
+    // The font of a title drawn in a title bar of that height.
+    static juce::Font getDocumentWindowTitleFont(int titleBarHeight);
 
     const juce::Image& getTabFrontLeftImage() const { return tabFrontLeftImage; }
     const juce::Image& getTabFrontRightImage() const { return tabFrontRightImage; }

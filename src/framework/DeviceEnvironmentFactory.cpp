@@ -1,5 +1,6 @@
 #include "framework/DeviceEnvironmentFactory.h"
 
+#include "base/CZQBResource.h"
 #include "base/StringTable.h"
 #include "framework/ControllerModel.h"
 #include "framework/DataCenter.h"
@@ -153,11 +154,11 @@ juce::String DeviceEnvironmentFactory::getRefusalMessage(int modelIndex)
         return {};
     const auto* row = ModelTable::findRow(modelIndex);
     if (row == nullptr)
-        return "No device model was chosen.";
+        return getLocalisedText("Common_NoModelChosen");
     auto name = SupportedModels::getDisplayName(modelIndex);
     if (name.isEmpty())
         name = row->name;
-    return "The editor for " + name + " is not available in this version of the application.";
+    return getLocalisedText("Common_EditorNotAvailable").replace("{model}", name);
 }
 
 DeviceEnvironment* DeviceEnvironmentFactory::assemble(const ControllerModel& model, const DeviceId& id)

@@ -34,6 +34,32 @@ std::optional<DeviceId> currentDevice()
     return std::nullopt;
 }
 
+// The banner picture carries no text: its two lines come from the string
+// tables, so that they follow the language.
+class BundleSoftwareBanner : public juce::ImageButton
+{
+public:
+    explicit BundleSoftwareBanner(const juce::String& name) : juce::ImageButton(name) {}
+
+    void paintButton(juce::Graphics& g, bool highlighted, bool down) override
+    {
+        juce::ImageButton::paintButton(g, highlighted, down);
+        const int textWidth = juce::jmax(0, getWidth() - textRightInset - textX);
+        g.setColour(juce::Colours::white);
+        g.setFont(getApplicationFont(15.0f));
+        g.drawFittedText(getLocalisedText("DeviceSelect_BundleSoftwareTitle"), textX, 8, textWidth, 20,
+                         juce::Justification::centredLeft, 1);
+        g.setColour(juce::Colour(highlighted ? 0xffdce442 : 0xffa8a8a8));
+        g.setFont(getApplicationFont(12.0f));
+        g.drawFittedText(getLocalisedText("DeviceSelect_BundleSoftwareText"), textX, 27, textWidth, 18,
+                         juce::Justification::centredLeft, 1);
+    }
+
+    // Right of the picture's device sketch, left of its arrow.
+    static constexpr int textX = 94;
+    static constexpr int textRightInset = 36;
+};
+
 DeviceId notConnectedRow(int modelIndex)
 {
     DeviceId row;
@@ -41,12 +67,6 @@ DeviceId notConnectedRow(int modelIndex)
     return row;
 }
 
-juce::Font rowFont()
-{
-    auto font = getApplicationTypeface();
-    font.setHeight(14.0f);
-    return font;
-}
 } // namespace
 
 DeviceSelectComponent::DeviceSelectComponent()
@@ -55,9 +75,7 @@ DeviceSelectComponent::DeviceSelectComponent()
 
     headingLabel =
         std::make_unique<juce::Label>("new label", getLocalisedText("DeviceSelect_SelectTargetDevice"));
-    auto headingFont = getApplicationTypeface();
-    headingFont.setHeight(14.0f);
-    headingLabel->setFont(headingFont);
+    headingLabel->setFont(getApplicationFont(14.0f));
     headingLabel->setJustificationType(juce::Justification::centredLeft);
     headingLabel->setColour(juce::Label::textColourId, juce::Colours::white);
     headingLabel->setEditable(false, false, false);
@@ -94,7 +112,7 @@ DeviceSelectComponent::DeviceSelectComponent()
     okButton->setBounds(328, 368, 64, 24);
     addAndMakeVisible(*okButton);
 
-    bundleSoftwareButton = std::make_unique<juce::ImageButton>("GetBundleSoftware");
+    bundleSoftwareButton = std::make_unique<BundleSoftwareBanner>("GetBundleSoftware");
     const auto banner = getResourceImage("BundleSoftwareBanner");
     const auto bannerOver = getResourceImage("BundleSoftwareBannerOver");
     bundleSoftwareButton->setImages(false, true, true, banner, 1.0f, juce::Colours::transparentBlack,
@@ -280,7 +298,7 @@ void DeviceSelectComponent::paintListBoxItem(int rowNumber, juce::Graphics& g, i
             g.drawImageAt(icon, 15, height / 2 - icon.getHeight() / 2);
     }
 
-    const auto font = rowFont();
+    const auto font = getApplicationFont(14.0f);
     g.setFont(font);
     g.setColour(juce::Colours::black);
     if (model != nullptr)

@@ -3,6 +3,7 @@
 #include "app/ActionManager.h"
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
+#include "base/ApplicationTypeface.h"
 #include "base/ColorTable.h"
 #include "base/ImageResourceManager.h"
 #include "base/Message4Param.h"
@@ -23,13 +24,38 @@
 #include "gui/BrowserComponent.h"
 #include "gui/InvisibleButton.h"
 
+#include <optional>
+
 namespace
 {
+
+constexpr int browseTabX = 59;
+constexpr int controlTabX = 139;
+constexpr int tabImageWidth = 115;
+// How far a tab's curved side reaches in at the height of its caption, and
+// the room kept between a caption and the tab lying over it.
+constexpr int tabSideAtCaption = 8;
+constexpr int captionGap = 3;
+
+// A caption's text stays on the part of its tab that shows: a back tab's
+// caption ends before the front tab covers it (the label narrows a text that
+// is wider than that).
+void fitCaption(juce::Label& label, int tabX, std::optional<int> frontTabX)
+{
+    int start = tabX + tabSideAtCaption;
+    int end = tabX + tabImageWidth - tabSideAtCaption;
+    if (frontTabX.has_value() && *frontTabX > tabX)
+        end = juce::jmin(end, *frontTabX + tabSideAtCaption - captionGap);
+    else if (frontTabX.has_value() && *frontTabX < tabX)
+        start = juce::jmax(start, *frontTabX + tabImageWidth - tabSideAtCaption + captionGap);
+    const auto bounds = label.getBounds();
+    label.setBorderSize({1, juce::jmax(0, start - bounds.getX()), 1, juce::jmax(0, bounds.getRight() - end)});
+}
 
 std::unique_ptr<juce::Label> makeTabLabel(const juce::String& name, const juce::String& key)
 {
     auto label = std::make_unique<juce::Label>(name, juce::translate(key));
-    label->setFont(juce::Font(16.0f).withTypefaceStyle("Regular"));
+    label->setFont(getApplicationFont(16.0f));
     label->setJustificationType(juce::Justification::centredLeft);
     label->setEditable(false, false, false);
     label->setVisible(false);
@@ -224,10 +250,14 @@ void MainComponent::updateTabs()
     addAndMakeVisible(*controlButton);
 
     const int a = lowerAreaTop;
-    browseTabImage->setBounds(59, a + 4, 115, 32);
-    controlTabImage->setBounds(139, a + 4, 115, 32);
+    browseTabImage->setBounds(browseTabX, a + 4, tabImageWidth, 32);
+    controlTabImage->setBounds(controlTabX, a + 4, tabImageWidth, 32);
     browseLabel->setBounds(89, a + 17, 115, 15);
     controlLabel->setBounds(165, a + 17, 115, 15);
+    const std::optional<int> browseFront = currentTab == 0 ? std::optional<int>(browseTabX) : std::nullopt;
+    const std::optional<int> controlFront = currentTab == 1 ? std::optional<int>(controlTabX) : std::nullopt;
+    fitCaption(*browseLabel, browseTabX, controlFront);
+    fitCaption(*controlLabel, controlTabX, browseFront);
 
     // Pages shown over the editor stay on top of the tab parts.
     if (overlayHolder != nullptr)

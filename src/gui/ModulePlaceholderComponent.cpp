@@ -1,6 +1,8 @@
 #include "gui/ModulePlaceholderComponent.h"
 
 #include "app/Host.h"
+#include "base/ApplicationTypeface.h"
+#include "base/CZQBResource.h"
 #include "framework/SupportedModels.h"
 
 ModulePlaceholderComponent::ModulePlaceholderComponent(int modelIndex)
@@ -8,7 +10,7 @@ ModulePlaceholderComponent::ModulePlaceholderComponent(int modelIndex)
 {
     message.setJustificationType(juce::Justification::centred);
     message.setColour(juce::Label::textColourId, juce::Colours::white);
-    message.setFont(juce::Font(18.0f));
+    message.setFont(getApplicationFont(18.0f));
     addAndMakeVisible(message);
 
     const auto size = moduleSize(modelIndex);
@@ -23,7 +25,7 @@ juce::String ModulePlaceholderComponent::messageFor(int modelIndex)
     auto name = SupportedModels::getDisplayName(modelIndex);
     if (name.isEmpty())
         name = modelIndex == 0 ? "Rusvel" : modelIndex == 1 ? "Quarro" : "Orlisk";
-    return "The " + name + " editor is not available yet.";
+    return getLocalisedText("Common_ModuleNotAvailable").replace("{model}", name);
 }
 
 juce::Point<int> ModulePlaceholderComponent::moduleSize(int modelIndex)

@@ -1,5 +1,7 @@
 #include "gui/NativeDocumentWindow.h"
 
+#include "platform/WindowTitle.h"
+
 NativeDocumentWindow::NativeDocumentWindow(const juce::String& name, juce::Colour backgroundColour,
                                            int buttonsWanted, bool addToDesktop)
     : juce::DocumentWindow(name, backgroundColour, buttonsWanted, addToDesktop)
@@ -52,6 +54,13 @@ void NativeDocumentWindow::addToDesktop(int windowStyleFlags, void* nativeWindow
     juce::DocumentWindow::addToDesktop(windowStyleFlags, nativeWindowToAttachTo);
     if (getDesktopWindowStyleFlags() != windowStyleFlags)
         lookAndFeelChanged();
+    tessary_editor::platform::publishWindowTitle(*this);
+}
+
+void NativeDocumentWindow::setName(const juce::String& newName)
+{
+    juce::DocumentWindow::setName(newName);
+    tessary_editor::platform::publishWindowTitle(*this);
 }
 
 void NativeDocumentWindow::resized()

@@ -31,6 +31,8 @@ public:
     using juce::DocumentWindow::addToDesktop;
     void addToDesktop(int windowStyleFlags, void* nativeWindowToAttachTo = nullptr) override;
     void resized() override;
+    // Also publishes the title for the window manager in UTF-8.
+    void setName(const juce::String& newName) override;
 
     int getMaximumWidth() const { return maximumWidth; }
     int getMaximumHeight() const { return maximumHeight; }

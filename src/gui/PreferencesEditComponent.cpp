@@ -1,6 +1,7 @@
 #include "gui/PreferencesEditComponent.h"
 
 #include "app/Host.h"
+#include "base/ApplicationTypeface.h"
 #include "base/CZQBResource.h"
 #include "base/PreferencesData.h"
 #include "midi/CZQBMidi.h"
@@ -25,10 +26,10 @@ std::unique_ptr<juce::ToggleButton> makeToggle(const char* name, const char* key
     return toggle;
 }
 
-std::unique_ptr<juce::Label> makeCaption(const char* key)
+std::unique_ptr<juce::Label> makeCaption(const char* name, const char* key)
 {
-    auto label = std::make_unique<juce::Label>(juce::String(), getLocalisedText(key));
-    label->setFont(juce::Font(15.0f, juce::Font::plain));
+    auto label = std::make_unique<juce::Label>(name, getLocalisedText(key));
+    label->setFont(getApplicationFont(15.0f));
     label->setJustificationType(juce::Justification::centredLeft);
     label->setColour(juce::Label::textColourId, white);
     return label;
@@ -98,9 +99,9 @@ void PreferencesEditComponent::build()
 {
     midiPortGroup = makeGroup("GroupMidiPort", "PreferencesDialog_GroupMidiPort");
     manualPortToggle = makeToggle("MidiPortManualSetting", "PreferencesDialog_MidiPortManualSetting");
-    inputPortLabel = makeCaption("PreferencesDialog_MidiInPort");
+    inputPortLabel = makeCaption("MidiInPortLabel", "PreferencesDialog_MidiInPort");
     inputPortCombo = makeCombo("MidiInDevice");
-    outputPortLabel = makeCaption("PreferencesDialog_MidiOutPort");
+    outputPortLabel = makeCaption("MidiOutPortLabel", "PreferencesDialog_MidiOutPort");
     outputPortCombo = makeCombo("MidiOutDevice");
     otherGroup = makeGroup("GroupOther", "PreferencesDialog_GroupOther");
     autoReceiveToggle = makeToggle("AutoReceive", "PreferencesDialog_AutoReceive");

@@ -9,6 +9,8 @@
 #include "framework/SceneSet.h"
 #include "midi/DeviceId.h"
 
+#include "support/ScopedStringTable.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -87,6 +89,7 @@ TEST(DeviceEnvironmentFactory, ModulesGetAnEmptyEnvironmentCarryingTheDevice)
 // stores and its panel list, or is refused with a message naming it.
 TEST(DeviceEnvironmentFactory, ControllerModelsAreWholeOrRefused)
 {
+    const tessary_test::ScopedStringTable texts;
     for (const auto& shape : shapes)
     {
         SCOPED_TRACE(shape.name);

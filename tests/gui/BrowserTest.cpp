@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 
 #include "support/MessagePump.h"
+#include "support/ScopedStringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,7 @@ TEST_F(FolderSelectorTest, DropsAndTheChooser)
 
 TEST(ModuleFactories, ModulesNotYetBuiltShowAPlaceholderWithTheClassicMenu)
 {
+    const tessary_test::ScopedStringTable texts;
     using namespace tessary_editor::gui_core;
     const std::pair<int, juce::Point<int>> modules[] = {{0, {1058, 790}}, {1, {1068, 790}}, {2, {1282, 702}}};
     for (const auto& [index, size] : modules)

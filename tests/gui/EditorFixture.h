@@ -48,4 +48,15 @@ protected:
         Host::environmentMaker = makeEnvironment;
     }
 };
+
+// The same, booted with manual ports: the device-select page is up.
+class BootedEditorFixture : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        ASSERT_TRUE(bootWithManualPorts());
+    }
+};
 } // namespace gui_test

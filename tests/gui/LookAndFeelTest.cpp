@@ -5,6 +5,8 @@
 #include "editor/OverlayComponentLookAndFeel.h"
 #include "editor/ParameterLookAndFeel.h"
 
+#include "support/ScopedStringTable.h"
+
 #include <BinaryData.h>
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -471,4 +473,54 @@ TEST(IncDecSliderLookAndFeel, DisabledValueBoxIsAPlainField)
                           [](juce::Colour c) { return !near(c, juce::Colour(0xff404040)); }),
               0);
     box.setLookAndFeel(nullptr);
+}
+
+// Every kind of box shows its title and message once: the toolkit's
+// screen-reader label inside each alert (transparent text of its own) draws
+// nothing, so the box looks the same with that label hidden.
+TEST(CommonLookAndFeel, AlertsDrawTheirTextOnceInBothLanguages)
+{
+    struct Kind
+    {
+        const char* name;
+        int buttons;
+        juce::MessageBoxIconType icon;
+    };
+    const Kind kinds[] = {{"message", 1, juce::MessageBoxIconType::NoIcon},
+                          {"ok/cancel", 2, juce::MessageBoxIconType::WarningIcon},
+                          {"yes/no/cancel", 3, juce::MessageBoxIconType::QuestionIcon}};
+    for (const bool japanese : {false, true})
+    {
+        const tessary_test::ScopedStringTable texts(japanese);
+        ParameterLookAndFeel lookAndFeel;
+        juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+        for (const auto& kind : kinds)
+        {
+            SCOPED_TRACE(juce::String(kind.name) + (japanese ? " ja" : " en"));
+            std::unique_ptr<juce::AlertWindow> alert(lookAndFeel.createAlertWindow(
+                getLocalisedText("FileDiscardCheck_Title"), getLocalisedText("FileDiscardCheck_Message"),
+                getLocalisedText("Common_Yes"), getLocalisedText("Common_No"), getLocalisedText("Common_Cancel"),
+                kind.icon, kind.buttons, nullptr));
+            ASSERT_NE(alert, nullptr);
+            juce::Label* readerLabel = nullptr;
+            for (auto* child : alert->getChildren())
+                if (auto* label = dynamic_cast<juce::Label*>(child))
+                    readerLabel = label;
+            ASSERT_NE(readerLabel, nullptr);
+            ASSERT_TRUE(readerLabel->getText().contains(getLocalisedText("FileDiscardCheck_Message")));
+
+            const auto shown = render(*alert);
+            readerLabel->setVisible(false);
+            const auto withoutLabel = render(*alert);
+            int differing = 0;
+            for (int y = 0; y < shown.getHeight(); ++y)
+                for (int x = 0; x < shown.getWidth(); ++x)
+                    if (shown.getPixelAt(x, y) != withoutLabel.getPixelAt(x, y))
+                        ++differing;
+            EXPECT_EQ(differing, 0);
+            // And the text itself is there.
+            EXPECT_GT(countPixels(shown, shown.getBounds(), isBright), 50);
+        }
+        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    }
 }

@@ -61,8 +61,8 @@ class EditorHostFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        home.environment.set("TESSARY_PREFERRED_LANGUAGE", "en-US");
-        home.environment.set("TESSARY_LOCALE_LANGUAGE", "en");
+        home.environment.set("TESSARY_PREFERRED_LANGUAGE", japanese ? "ja-JP" : "en-US");
+        home.environment.set("TESSARY_LOCALE_LANGUAGE", japanese ? "ja" : "en");
         home.environment.set("TESSARY_MIDI", "virtual");
         Dialogs::setInstance(&dialogs);
         tessary_test::virtualMidiService();
@@ -112,6 +112,13 @@ protected:
         return tessary_test::pumpUntil([this] { return deviceSelect() != nullptr; }, timeoutMs);
     }
 
+    // Boots with MIDI ports set by hand: no scan, the device-select page at once.
+    bool bootWithManualPorts()
+    {
+        PreferencesData::getInstance()->midiPortManualSetting = true;
+        return boot();
+    }
+
     MainWindow* window() const
     {
         auto* gui = host->getMasterGuiManager();
@@ -150,6 +157,8 @@ protected:
 
     bool printed(const juce::String& line) const { return errors->lines().contains(line); }
 
+    // Set before SetUp: the host's texts and typeface in Japanese.
+    bool japanese = false;
     tessary_test::ScopedSettingsHome home;
     ScriptedDialogs dialogs;
     Host* host = nullptr;

@@ -460,14 +460,8 @@ void drawBanner(juce::Graphics& g, int w, int h, bool over)
     g.fillRoundedRectangle(r, 6.0f);
     g.setColour(over ? accentBright : accent);
     g.drawRoundedRectangle(r, 6.0f, 1.0f);
+    // The two lines of text come from the string tables: the dialog draws them.
     drawSketch(g, {10.0f, 9.0f, 70.0f, 35.0f}, Kind::synth);
-    g.setColour(juce::Colours::white);
-    g.setFont(labelFont(15.0f, true));
-    g.drawText("Bundled software", 94, 8, w - 130, 20, juce::Justification::centredLeft, false);
-    g.setColour(over ? accentBright : caption);
-    g.setFont(labelFont(12.0f));
-    g.drawText("Software that comes with your device", 94, 27, w - 130, 18, juce::Justification::centredLeft,
-               true);
     juce::Path arrow;
     arrow.addTriangle((float) w - 26.0f, 19.0f, (float) w - 26.0f, 35.0f, (float) w - 16.0f, 27.0f);
     g.setColour(over ? accentBright : accent);
