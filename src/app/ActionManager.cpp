@@ -63,6 +63,7 @@ constexpr CommandRow commandTable[] = {
     { ActionManager::preferences,             "Menu_Preferences",                   "Menu_Category_Edit",          ',', command },
     { ActionManager::deviceSelect,            "Menu_DeviceSelect",                  "Menu_Category_File",          'd', command },
     { ActionManager::showAboutPage,           "Menu_ShowAboutPage",                 "Menu_Category_Help",          0,   0 },
+    { ActionManager::showWebPage,             "Menu_ShowWebPage",                   "Menu_Category_Help",          0,   0 },
     { ActionManager::quitApplication,         "Menu_Quit",                          "Menu_Category_File",          'q', command },
 };
 // clang-format on
@@ -225,6 +226,10 @@ void ActionManager::getCommandInfo(juce::CommandID commandID, juce::ApplicationC
     case quitApplication:
         result.setActive(true);
         break;
+    case showWebPage:
+        // The page replaces the device-select page, so it is not blocked by it.
+        result.setActive(gui != nullptr && gui->canShowWebPage());
+        return;
     default:
         break;
     }
@@ -251,6 +256,13 @@ bool ActionManager::perform(const InvocationInfo& info)
     auto* gui = host->getMasterGuiManager();
     auto* connection = host->getMasterConnectionManager();
 
+    if (info.commandID == showWebPage)
+    {
+        if (!gui->canShowWebPage())
+            return false;
+        postBroadcastMessage(Message4Param::showWebPage);
+        return true;
+    }
     if (!isAlwaysAvailable(info.commandID) && (gui->isBusy() || gui->isOverlayOpen()))
         return false;
 
@@ -331,7 +343,11 @@ bool ActionManager::perform(const InvocationInfo& info)
         showPreferences();
         break;
     case deviceSelect:
-        gui->showDeviceSelect();
+        // A module's window has no page layer: the classic window comes back first.
+        if (gui->isClassicEditorShown())
+            gui->showDeviceSelect();
+        else
+            gui->returnToDeviceSelect();
         break;
     case showAboutPage:
         gui->showAboutPage();

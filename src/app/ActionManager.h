@@ -38,6 +38,7 @@ public:
         preferences = 0x400,
         deviceSelect = 0x401,
         showAboutPage = 0x402,
+        showWebPage = 0x403,
         quitApplication = 0x1001,
     };
 

@@ -86,6 +86,14 @@ bool MasterGuiManager::isGlobalEditPageOpen() const
     return classicEditorShown && main != nullptr && main->getGlobalPage() != nullptr;
 }
 
+bool MasterGuiManager::canShowWebPage() const
+{
+    auto* main = getClassicMainComponent();
+    if (!classicEditorShown || main == nullptr || busy || isAboutPageOpen() || main->getWebPage() != nullptr)
+        return false;
+    return main->getOverlayHolder() == nullptr || main->getDeviceSelectPage() != nullptr;
+}
+
 void MasterGuiManager::handleMessage(const juce::Message& message)
 {
     auto* m = Message4Param::from(message);
@@ -137,6 +145,7 @@ void MasterGuiManager::showDeviceSelect()
     auto* pagePointer = page.get();
     main->setDeviceSelectPage(std::move(page));
     main->setOverlayHolder(makeLayer(*main, *pagePointer));
+    pagePointer->focusList();
     postBroadcastMessage(Message4Param::deselectAllControls);
     main->deviceSelectShownOnce = true;
 }

@@ -34,6 +34,10 @@ public:
     bool isDeviceSelectShown() const;
     bool isAboutPageOpen() const;
     bool isGlobalEditPageOpen() const;
+    // Whether the web page can open now: the classic window without a dialog,
+    // the About page or a page other than the device select (which the web
+    // page replaces).
+    bool canShowWebPage() const;
 
     // Runs the preferences page in its modal dialog; 0 after OK, 1 after
     // Cancel or when it could not be shown. The caller sets busy.

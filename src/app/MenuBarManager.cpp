@@ -86,6 +86,7 @@ juce::PopupMenu MenuBarManager::getMenuForIndex(int topLevelMenuIndex, const juc
         break;
     case 3:
         add(ActionManager::showAboutPage);
+        add(ActionManager::showWebPage);
         break;
     default:
         break;
@@ -115,9 +116,6 @@ void appendApplicationMenuItems(juce::PopupMenu& menu, juce::ApplicationCommandM
 {
     if (commandManager == nullptr)
         return;
-    menu.addSeparator();
-    menu.addCommandItem(commandManager, ActionManager::showAboutPage);
-    menu.addCommandItem(commandManager, ActionManager::preferences);
     menu.addSeparator();
     menu.addCommandItem(commandManager, ActionManager::quitApplication,
                         getApplicationMenuText("Mac_Menu_Quit"));

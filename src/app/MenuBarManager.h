@@ -19,8 +19,9 @@ private:
     JUCE_DECLARE_NON_COPYABLE(MenuBarManager)
 };
 
-// The items that a desktop keeps in its application menu (About,
-// Preferences, Quit) sit at the end of the bar's first menu. Appends them.
+// Of the items that a desktop keeps in its application menu, Quit has no
+// other menu here: it ends the bar's first menu (About is in Help,
+// Preferences in Edit). Appends it.
 void appendApplicationMenuItems(juce::PopupMenu& menu, juce::ApplicationCommandManager* commandManager);
 
 // An application-menu text ("Mac_Menu_Quit", ...): the installed translation,

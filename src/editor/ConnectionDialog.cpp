@@ -147,6 +147,19 @@ void ConnectionDialog::showOkButton()
     okButton->setButtonText(getLocalisedText("Common_OK"));
     okButton->setVisible(true);
     okButton->setEnabled(true);
+    if (okButton->isShowing())
+        okButton->grabKeyboardFocus();
+}
+
+bool ConnectionDialog::keyPressed(const juce::KeyPress& key)
+{
+    const bool closingKey = key == juce::KeyPress(juce::KeyPress::returnKey) ||
+                            key == juce::KeyPress(juce::KeyPress::spaceKey) ||
+                            key == juce::KeyPress(juce::KeyPress::escapeKey);
+    if (!closingKey || !okButton->isVisible() || !okButton->isEnabled())
+        return false;
+    buttonClicked(okButton.get());
+    return true;
 }
 
 void ConnectionDialog::buttonClicked(juce::Button* button)

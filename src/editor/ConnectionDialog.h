@@ -33,6 +33,8 @@ public:
     void resized() override;
     void handleMessage(const juce::Message& message) override;
     void buttonClicked(juce::Button* button) override;
+    // Once the OK button shows, Return, Space and Escape press it.
+    bool keyPressed(const juce::KeyPress& key) override;
 
     // Takes ownership of the thread that runs the command.
     void setThread(std::unique_ptr<ConnectionThread> thread);

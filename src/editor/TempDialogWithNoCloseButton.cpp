@@ -6,6 +6,9 @@ TempDialogWithNoCloseButton::TempDialogWithNoCloseButton(const juce::String& tit
                                                          juce::Colour backgroundColour)
     : juce::DocumentWindow(title, backgroundColour, 0)
 {
+    // When the platform hands the window its focus, the control inside that
+    // has it (the result's OK button) keeps it.
+    setWantsKeyboardFocus(false);
 }
 
 TempDialogWithNoCloseButton::~TempDialogWithNoCloseButton() = default;

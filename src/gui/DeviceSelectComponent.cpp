@@ -363,6 +363,27 @@ void DeviceSelectComponent::buttonClicked(juce::Button* button)
     }
 }
 
+void DeviceSelectComponent::returnKeyPressed(int)
+{
+    if (okButton->isEnabled())
+        buttonClicked(okButton.get());
+}
+
+bool DeviceSelectComponent::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress(juce::KeyPress::escapeKey))
+        return false;
+    if (cancelButton->isEnabled())
+        buttonClicked(cancelButton.get());
+    return true;
+}
+
+void DeviceSelectComponent::focusList()
+{
+    if (deviceList->isShowing())
+        deviceList->grabKeyboardFocus();
+}
+
 void DeviceSelectComponent::chooseDevice()
 {
     if (Host::getInstance() == nullptr || MessageEngine::getInstance() == nullptr)

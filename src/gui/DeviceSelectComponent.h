@@ -34,6 +34,13 @@ public:
     void selectedRowsChanged(int lastRowSelected) override;
     void listBoxItemDoubleClicked(int row, const juce::MouseEvent&) override;
     void buttonClicked(juce::Button*) override;
+    // Keyboard: the list moves with Up and Down, Return presses OK and Escape
+    // presses Cancel while Cancel is enabled.
+    void returnKeyPressed(int lastRowSelected) override;
+    bool keyPressed(const juce::KeyPress&) override;
+
+    // Gives the keyboard focus to the list; called once the page is on screen.
+    void focusList();
 
     // Rebuilds the rows and the states of the toggle and Cancel.
     void updateDeviceList();

@@ -10,6 +10,7 @@
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "gui/DeviceSelectComponent.h"
 #include "gui/MainComponent.h"
 #include "gui/MainComponentFactory.h"
 #include "gui/MenuBarModelFactory.h"
@@ -102,6 +103,14 @@ void MainWindow::handleMessage(const juce::Message& message)
     if (dataCenter->isSceneModified())
         title << " " << getLocalisedText("Common_WindowTitleModified");
     setName(title);
+}
+
+void MainWindow::focusGained(FocusChangeType)
+{
+    if (classicContent == nullptr)
+        return;
+    if (auto* page = dynamic_cast<DeviceSelectComponent*>(classicContent->getDeviceSelectPage()))
+        page->focusList();
 }
 
 void MainWindow::closeButtonPressed()

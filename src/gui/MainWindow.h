@@ -42,6 +42,9 @@ public:
     // Message 1 keeps the title in step with the document.
     void handleMessage(const juce::Message&) override;
     void closeButtonPressed() override;
+    // The window takes the focus itself when it gains it from the platform;
+    // while the device-select page is up, its list gets it instead.
+    void focusGained(FocusChangeType cause) override;
 
     // The close rule: true when the application may quit now.
     bool mayClose();

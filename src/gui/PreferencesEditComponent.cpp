@@ -78,6 +78,7 @@ PreferencesEditComponent::PreferencesEditComponent() : PreferencesEditComponent(
 
 PreferencesEditComponent::PreferencesEditComponent(const CZQBMidi* client)
 {
+    juce::Desktop::getInstance().addFocusChangeListener(this);
     build();
     if (client == nullptr)
         if (auto* host = Host::getInstance())
@@ -93,7 +94,10 @@ PreferencesEditComponent::PreferencesEditComponent(const CZQBMidi* client)
     setSize(pageWidth, pageHeight);
 }
 
-PreferencesEditComponent::~PreferencesEditComponent() = default;
+PreferencesEditComponent::~PreferencesEditComponent()
+{
+    juce::Desktop::getInstance().removeFocusChangeListener(this);
+}
 
 void PreferencesEditComponent::build()
 {
@@ -182,7 +186,42 @@ void PreferencesEditComponent::paint(juce::Graphics& g)
     g.fillAll(juce::Colour(backgroundColour));
 }
 
+void PreferencesEditComponent::paintOverChildren(juce::Graphics& g)
+{
+    // The common look draws no focus frame, so the dialog marks the control
+    // that keys reach.
+    if (auto* child = focusedChild())
+    {
+        g.setColour(juce::Colour(focusFrameColour));
+        g.drawRect(child->getBounds().expanded(2), 1);
+    }
+}
+
 void PreferencesEditComponent::resized() {}
+
+juce::Component* PreferencesEditComponent::focusedChild() const
+{
+    for (auto* c = juce::Component::getCurrentlyFocusedComponent(); c != nullptr; c = c->getParentComponent())
+        if (c->getParentComponent() == this)
+            return c;
+    return nullptr;
+}
+
+bool PreferencesEditComponent::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress(juce::KeyPress::spaceKey))
+        return false;
+    auto* button = dynamic_cast<juce::Button*>(focusedChild());
+    if (button == nullptr || !button->isEnabled())
+        return false;
+    button->triggerClick();
+    return true;
+}
+
+void PreferencesEditComponent::globalFocusChanged(juce::Component*)
+{
+    repaint();
+}
 
 void PreferencesEditComponent::buttonClicked(juce::Button* button)
 {

@@ -14,7 +14,8 @@ class CZQBMidi;
 // dialog with 0, Cancel with 1.
 class PreferencesEditComponent : public juce::Component,
                                  public juce::Button::Listener,
-                                 public juce::ComboBox::Listener
+                                 public juce::ComboBox::Listener,
+                                 private juce::FocusChangeListener
 {
 public:
     // Lists the ports of the host's MIDI client, or of a client of the
@@ -25,13 +26,19 @@ public:
     ~PreferencesEditComponent() override;
 
     void paint(juce::Graphics& g) override;
+    void paintOverChildren(juce::Graphics& g) override;
     void resized() override;
+    // Space presses the focused button or toggle.
+    bool keyPressed(const juce::KeyPress& key) override;
+    // The focus frame follows the focus from one control to the next.
+    void globalFocusChanged(juce::Component* focused) override;
     void buttonClicked(juce::Button* button) override;
     void comboBoxChanged(juce::ComboBox* box) override;
 
     static constexpr int pageWidth = 480;
     static constexpr int pageHeight = 345;
     static constexpr juce::uint32 backgroundColour = 0xff232323;
+    static constexpr juce::uint32 focusFrameColour = 0xffdce442;
     static constexpr const char* notConnectedSuffix = " (Not Connected)";
 
     // The names behind the combo items, in item order.
@@ -43,6 +50,8 @@ private:
     void load(const CZQBMidi& client);
     void store() const;
     void endDialog(int result);
+    // The child that holds the keyboard focus, or null.
+    juce::Component* focusedChild() const;
 
     juce::StringArray inputPortNames;
     juce::StringArray outputPortNames;

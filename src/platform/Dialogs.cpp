@@ -45,9 +45,26 @@ juce::MessageBoxIconType toJuceIcon(Dialogs::Icon icon)
     return juce::MessageBoxIconType::NoIcon;
 }
 
+// Gives the keyboard focus back, when a box closes, to the component that
+// had it before (the window behind may not get it back from the platform).
+class FocusReturn
+{
+public:
+    FocusReturn() : previous(juce::Component::getCurrentlyFocusedComponent()) {}
+    ~FocusReturn()
+    {
+        if (previous != nullptr && previous->isShowing())
+            previous->grabKeyboardFocus();
+    }
+
+private:
+    juce::Component::SafePointer<juce::Component> previous;
+};
+
 juce::File runChooser(const juce::String& title, const juce::File& initialLocation,
                       const juce::String& patterns, int flags)
 {
+    FocusReturn focus;
     juce::FileChooser chooser(title, initialLocation, patterns);
     if (chooser.showDialog(flags, nullptr))
         return chooser.getResult();
@@ -91,18 +108,21 @@ void Dialogs::setInstance(Dialogs* replacement)
 void JuceDialogs::showMessageBox(Icon icon, const juce::String& title, const juce::String& message,
                                  const juce::String& buttonText)
 {
+    FocusReturn focus;
     juce::AlertWindow::showMessageBox(toJuceIcon(icon), title, message, buttonText);
 }
 
 bool JuceDialogs::askOkCancel(Icon icon, const juce::String& title, const juce::String& message,
                               const juce::String& okText, const juce::String& cancelText)
 {
+    FocusReturn focus;
     return juce::AlertWindow::showOkCancelBox(toJuceIcon(icon), title, message, okText, cancelText);
 }
 
 bool JuceDialogs::askYesNo(Icon icon, const juce::String& title, const juce::String& message,
                            const juce::String& yesText, const juce::String& noText)
 {
+    FocusReturn focus;
     return juce::AlertWindow::showOkCancelBox(toJuceIcon(icon), title, message, yesText, noText);
 }
 
@@ -111,6 +131,7 @@ int JuceDialogs::askYesNoCancel(Icon icon, const juce::String& title, const juce
                                 const juce::String& cancelText)
 {
     // The toolkit answers 1 yes, 2 no, 0 cancel: the same as ours.
+    FocusReturn focus;
     return juce::AlertWindow::showYesNoCancelBox(toJuceIcon(icon), title, message, yesText, noText,
                                                  cancelText);
 }

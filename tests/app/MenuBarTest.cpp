@@ -33,15 +33,15 @@ TEST_F(MenuBarTest, FourMenusForAModelWithSeveralScenes)
     installBostin();
     EXPECT_EQ(menus().getMenuBarNames(), juce::StringArray({"File", "Edit", "Communication", "Help"}));
 
-    // The bar's first menu ends with what a desktop keeps in its application menu.
-    EXPECT_EQ(
-        itemsOf(menus().getMenuForIndex(0, "File")),
-        (std::vector<int>{0x401, 0, 0x100, 0x101, 0x102, 0x103, 0x104, 0x105, 0, 0x402, 0x400, 0, 0x1001}));
+    // The bar's first menu ends with Quit, which a desktop keeps in its
+    // application menu; About and Preferences stand once, in Help and Edit.
+    EXPECT_EQ(itemsOf(menus().getMenuForIndex(0, "File")),
+              (std::vector<int>{0x401, 0, 0x100, 0x101, 0x102, 0x103, 0x104, 0x105, 0, 0x1001}));
     EXPECT_EQ(itemsOf(menus().getMenuForIndex(1, "Edit")),
               (std::vector<int>{0x200, 0x201, 0, 0x202, 0x203, 0x204, 0x205, 0, 0x400}));
     EXPECT_EQ(itemsOf(menus().getMenuForIndex(2, "Communication")),
               (std::vector<int>{0x300, 0x301, 0, 0x302, 0x303}));
-    EXPECT_EQ(itemsOf(menus().getMenuForIndex(3, "Help")), (std::vector<int>{0x402}));
+    EXPECT_EQ(itemsOf(menus().getMenuForIndex(3, "Help")), (std::vector<int>{0x402, 0x403}));
     EXPECT_TRUE(itemsOf(menus().getMenuForIndex(4, "")).empty());
 
     auto file = menus().getMenuForIndex(0, "File");
@@ -53,7 +53,7 @@ TEST_F(MenuBarTest, OneSceneModelsLoseTheSceneItems)
 {
     installAmbrel();
     EXPECT_EQ(itemsOf(menus().getMenuForIndex(0, "File")),
-              (std::vector<int>{0x401, 0, 0x100, 0x101, 0x102, 0x103, 0, 0x402, 0x400, 0, 0x1001}));
+              (std::vector<int>{0x401, 0, 0x100, 0x101, 0x102, 0x103, 0, 0x1001}));
     auto communication = menus().getMenuForIndex(2, "Communication");
     EXPECT_EQ(itemsOf(communication), (std::vector<int>{0x300, 0x301}));
     EXPECT_EQ(textOf(communication, 0x300), "Receive Scene Data");

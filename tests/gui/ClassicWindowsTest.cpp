@@ -244,8 +244,20 @@ TEST_F(ClassicWindowsTest, WebPageOpensOverTheEditorKeepsForeignAddressesOutAndC
     ASSERT_TRUE(boot());
     ASSERT_NE(LicensePageAccessController::getInstance(), nullptr);
 
-    postBroadcastMessage(Message4Param::showWebPage);
+    // The Help menu's item opens it, also from the device-select page.
+    auto helpItem = [this]
+    {
+        auto help = host->getMenuBarManager()->getMenuForIndex(3, {});
+        for (juce::PopupMenu::MenuItemIterator it(help); it.next();)
+            if (it.getItem().itemID == ActionManager::showWebPage)
+                return it.getItem();
+        return juce::PopupMenu::Item();
+    };
+    EXPECT_EQ(helpItem().text, getLocalisedText("Menu_ShowWebPage"));
+    EXPECT_TRUE(helpItem().isEnabled);
+    ASSERT_TRUE(host->getCommandManager()->invokeDirectly(ActionManager::showWebPage, false));
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return main()->getWebPage() != nullptr; }, 2000));
+    EXPECT_FALSE(helpItem().isEnabled) << "one page at a time";
     auto* page = dynamic_cast<SoftwareLicensePageComponent*>(main()->getWebPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(main()->getDeviceSelectPage(), nullptr) << "device select closed first";

@@ -58,10 +58,19 @@ public:
             std::exchange(whileRunning, nullptr)(*dialog);
         if (dialog->getOkButton().isVisible() && dialog->getOkButton().isEnabled())
         {
+            if (!okOffered)
+                offeredAt = juce::Time::getMillisecondCounter();
             okOffered = true;
             finalStatus = dialog->getStatusText();
-            if (pressOk)
+            if (whenOkOffered)
+                std::exchange(whenOkOffered, nullptr)(*dialog);
+            // A box that does not close as the test expects still ends, late.
+            const bool stuck = juce::Time::getMillisecondCounter() - offeredAt > 10000;
+            if (pressOk || stuck)
+            {
+                closedByFallback = closedByFallback || (!pressOk && stuck);
                 dialog->getOkButton().triggerClick();
+            }
         }
     }
 
@@ -88,6 +97,9 @@ public:
     int barTop = 0;
     int buttonTop = 0;
     std::function<void(ConnectionDialog&)> whileRunning;
+    std::function<void(ConnectionDialog&)> whenOkOffered;
+    juce::uint32 offeredAt = 0;
+    bool closedByFallback = false;
 };
 
 // Counts broadcasts of message 1.
@@ -182,6 +194,39 @@ TEST_F(ConnectionRun, FailureKeepsTheTextUntilOkAndStillRefreshes)
     EXPECT_GT(changes.count, 0);
     EXPECT_EQ(bench->sceneBytes(0), before);
     expectRunClosed();
+}
+
+TEST_F(ConnectionRun, TheResultBoxClosesWithReturnSpaceOrEscape)
+{
+    for (const int key : {juce::KeyPress::returnKey, juce::KeyPress::spaceKey, juce::KeyPress::escapeKey})
+    {
+        start(models::bostin);
+        bench->device().silent = true;
+        watcher->pressOk = false;
+        bool focused = false;
+        watcher->whenOkOffered = [key, &focused](ConnectionDialog& dialog)
+        {
+            auto* peer = dialog.getPeer();
+            if (peer == nullptr)
+                return;
+            // The platform may hand the box's window the focus at any time;
+            // the OK button keeps it.
+            peer->handleFocusGain();
+            focused = dialog.getOkButton().hasKeyboardFocus(false);
+            // As the X server delivers it: to the focused component of the box's window.
+            peer->handleKeyPress(juce::KeyPress(key));
+        };
+
+        EXPECT_FALSE(bench->connectionManager().receiveSceneData());
+        EXPECT_TRUE(focused) << key;
+        EXPECT_FALSE(watcher->closedByFallback) << key;
+        // A rescan that the device's arrival started may still hold the lock.
+        EXPECT_TRUE(tessary_test::pumpUntil([this] { return bench->connectionManager().getLockDepth() == 0; },
+                                            15000));
+        expectRunClosed();
+        watcher.reset();
+        bench.reset();
+    }
 }
 
 TEST_F(ConnectionRun, DetailTextGrowsTheDialogAndMovesBarAndButtonDown)

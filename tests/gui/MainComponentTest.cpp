@@ -11,6 +11,7 @@
 #include "gui/BrowserComponent.h"
 #include "gui/MainComponentFactory.h"
 #include "gui/MenuBarModelFactory.h"
+#include "gui/ModulePlaceholderComponent.h"
 
 namespace gui_test
 {
@@ -49,15 +50,8 @@ int countColours(const juce::Image& image)
     return (int) colours.size();
 }
 
-class MainComponentTest : public EditorFixture
+class MainComponentTest : public BootedEditorFixture
 {
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        PreferencesData::getInstance()->midiPortManualSetting = true;
-        ASSERT_TRUE(boot());
-    }
 };
 } // namespace
 
@@ -502,4 +496,160 @@ TEST_F(MainComponentTest, ClassicCloseAsksAboutUnsavedData)
     dialogs.answerButton(1);
     EXPECT_TRUE(window()->mayClose());
 }
+} // namespace gui_test
+
+namespace gui_test
+{
+// A module whose editor is not built shows its placeholder page: Select
+// Device (the menu item, which invokes the command, and Ctrl+D) brings the
+// classic window and its device-select page back.
+class PlaceholderWayBackTest : public tessary_test::EditorHostFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorHostFixture::SetUp();
+        ASSERT_TRUE(bootWithManualPorts());
+    }
+
+    bool showsPlaceholder() const
+    {
+        return window()->isModuleShown() &&
+               dynamic_cast<ModulePlaceholderComponent*>(window()->getContentComponent()) != nullptr;
+    }
+};
+
+TEST_F(PlaceholderWayBackTest, SelectDeviceLeadsBackFromEveryModulePage)
+{
+    for (const int module : {0, 1, 2})
+    {
+        SCOPED_TRACE(module);
+        ASSERT_TRUE(choose(module));
+        ASSERT_TRUE(tessary_test::pumpUntil([this] { return window()->isModuleShown(); }));
+        EXPECT_FALSE(host->getMasterGuiManager()->isClassicEditorShown());
+        if (!showsPlaceholder())
+        {
+            // A module built since: its own commands lead back.
+            host->getMasterGuiManager()->returnToDeviceSelect();
+            continue;
+        }
+
+        if (module == 1)
+        {
+            // Ctrl+D, through the window's key mappings.
+            window()->getPeer()->handleKeyPress(juce::KeyPress('d', juce::ModifierKeys::commandModifier, 0));
+        }
+        else
+        {
+            ASSERT_TRUE(host->getCommandManager()->invokeDirectly(ActionManager::deviceSelect, false));
+        }
+        ASSERT_TRUE(tessary_test::pumpUntil([this] { return deviceSelect() != nullptr; }));
+        EXPECT_FALSE(window()->isModuleShown());
+        EXPECT_TRUE(host->getMasterGuiManager()->isClassicEditorShown());
+        EXPECT_EQ(window()->getContentComponent(), main());
+        EXPECT_EQ(menuOf(*window()), host->getMenuBarManager());
+        // The module's row cannot be left with Cancel: a model must be chosen.
+        EXPECT_FALSE(deviceSelect()->getCancelButton().isEnabled());
+    }
+
+    // And from there to a controller model's editor.
+    ASSERT_TRUE(choose(ambrel.modelIndex));
+    ASSERT_TRUE(tessary_test::pumpUntil([this] { return main() != nullptr && !main()->isSplashShown(); }));
+    EXPECT_EQ(host->getDeviceEnvironment()->getModelIndex(), ambrel.modelIndex);
+}
+} // namespace gui_test
+
+namespace gui_test
+{
+namespace
+{
+// The x range of a tab picture's opaque pixels in one of its rows.
+juce::Range<int> opaqueSpan(const juce::Image& image, int row)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.getWidth(); ++x)
+        if (image.getPixelAt(x, row).getAlpha() > 0x80)
+        {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    return first < 0 ? juce::Range<int>() : juce::Range<int>(first, last + 1);
+}
+
+class TabCaptionTest : public EditorFixture, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        japanese = GetParam();
+        EditorFixture::SetUp();
+        ASSERT_TRUE(bootWithManualPorts());
+        ASSERT_TRUE(choose(ambrel.modelIndex));
+    }
+};
+} // namespace
+
+// Each caption stands on the part of its tab that shows, whichever tab is in
+// front, and fits there (narrowed no more than the label allows).
+TEST_P(TabCaptionTest, CaptionsStayOnTheVisiblePartOfTheirTab)
+{
+    auto* m = main();
+    std::map<juce::String, juce::Label*> labels;
+    std::vector<juce::DrawableImage*> images;
+    for (auto* child : m->getChildren())
+    {
+        if (auto* label = dynamic_cast<juce::Label*>(child))
+            labels[label->getName()] = label;
+        if (auto* image = dynamic_cast<juce::DrawableImage*>(child))
+            images.push_back(image);
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    ASSERT_EQ(images.size(), 2u);
+    const auto tabPicture = getResourceImage("tab_on");
+    ASSERT_TRUE(tabPicture.isValid());
+
+    for (const int front : {0, 1})
+    {
+        m->selectTab(front);
+        // The BROWSE tab's picture stands at x 59, the CONTROL tab's at 139.
+        auto imageAt = [&](int x) { return images[0]->getX() == x ? images[0] : images[1]; };
+        for (const auto& [name, label] : labels)
+        {
+            SCOPED_TRACE(name + (front == 0 ? " with BROWSE in front" : " with CONTROL in front"));
+            const bool isBrowse = name == "browse";
+            auto* own = imageAt(isBrowse ? 59 : 139);
+            auto* other = imageAt(isBrowse ? 139 : 59);
+            const bool inFront = (front == 0) == isBrowse;
+            const auto area = label->getBorderSize().subtractedFrom(label->getBounds());
+
+            const auto font = label->getLookAndFeel().getLabelFont(*label);
+            const float scale = label->getMinimumHorizontalScale() > 0.0f ? label->getMinimumHorizontalScale()
+                                                                          : juce::Font::getDefaultMinimumHorizontalScaleFactor();
+            EXPECT_LE(font.getStringWidthFloat(label->getText()) * scale, (float) area.getWidth());
+
+            const int middle = area.getCentreY() - own->getY();
+            const auto ownSpan = opaqueSpan(tabPicture, middle) + own->getX();
+            EXPECT_GE(area.getX(), ownSpan.getStart());
+            EXPECT_LE(area.getRight(), ownSpan.getEnd());
+            if (inFront)
+                continue;
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+            {
+                const auto cover = opaqueSpan(tabPicture, y - other->getY()) + other->getX();
+                if (cover.isEmpty())
+                    continue;
+                if (isBrowse)
+                    EXPECT_LE(area.getRight(), cover.getStart()) << "row " << y;
+                else
+                    EXPECT_GE(area.getX(), cover.getEnd()) << "row " << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TabCaptionTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& language)
+                         { return language.param ? "Japanese" : "English"; });
 } // namespace gui_test
