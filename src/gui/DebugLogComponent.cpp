@@ -9,6 +9,7 @@ DebugLogComponent::DebugLogComponent()
     clearButton.addListener(this);
     addAndMakeVisible(clearButton);
     list.setColour(juce::ListBox::outlineColourId, juce::Colour(debug_table_style::outlineColour));
+    list.setColour(juce::ListBox::backgroundColourId, juce::Colour(debug_table_style::pageColour));
     list.setOutlineThickness(1);
     list.setModel(this);
     addAndMakeVisible(list);

@@ -1,5 +1,6 @@
 #include "gui/DebugMainComponent.h"
 
+#include "editor/CommonLookAndFeel.h"
 #include "gui/DebugConnectedComponent.h"
 #include "gui/DebugCoreComponent.h"
 #include "gui/DebugFocusComponent.h"
@@ -9,6 +10,25 @@
 
 namespace
 {
+// The common look with the toolkit's own tabs, which paint each tab in its
+// tab colour with a caption that stands out from it (the common look's dark,
+// overlapping tabs would hide the captions of five tabs in 500 pixels).
+class DebugLookAndFeel : public CommonLookAndFeel
+{
+public:
+
+    int getTabButtonOverlap(int tabDepth) override { return juce::LookAndFeel_V4::getTabButtonOverlap(tabDepth); }
+    void drawTabButton(juce::TabBarButton& button, juce::Graphics& g, bool isMouseOver, bool isMouseDown) override
+    {
+        juce::LookAndFeel_V4::drawTabButton(button, g, isMouseOver, isMouseDown);
+    }
+    void drawTabAreaBehindFrontButton(juce::TabbedButtonBar& bar, juce::Graphics& g, int width,
+                                      int height) override
+    {
+        juce::LookAndFeel_V4::drawTabAreaBehindFrontButton(bar, g, width, height);
+    }
+};
+
 template <typename Page> void addPage(juce::TabbedComponent& tabs, const char* name)
 {
     auto* page = new Page();
@@ -18,8 +38,9 @@ template <typename Page> void addPage(juce::TabbedComponent& tabs, const char* n
 }
 } // namespace
 
-DebugMainComponent::DebugMainComponent()
+DebugMainComponent::DebugMainComponent() : lookAndFeel(std::make_unique<DebugLookAndFeel>())
 {
+    setLookAndFeel(lookAndFeel.get());
     tabs.setTabBarDepth(25);
     addPage<DebugCoreComponent>(tabs, "Core Classes");
     addPage<DebugConnectedComponent>(tabs, "ConnectedDevices");
@@ -31,7 +52,11 @@ DebugMainComponent::DebugMainComponent()
     setSize(pageWidth, pageHeight);
 }
 
-DebugMainComponent::~DebugMainComponent() = default;
+DebugMainComponent::~DebugMainComponent()
+{
+    tabs.clearTabs();
+    setLookAndFeel(nullptr);
+}
 
 void DebugMainComponent::paint(juce::Graphics& g)
 {

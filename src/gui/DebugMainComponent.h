@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
+
 // The debug window's content: five inspection pages on tabs.
 class DebugMainComponent : public juce::Component
 {
@@ -18,6 +20,8 @@ public:
     static constexpr int pageHeight = 400;
 
 private:
+    // Declared first: it outlives the pages that use it.
+    std::unique_ptr<juce::LookAndFeel> lookAndFeel;
     juce::TabbedComponent tabs{juce::TabbedButtonBar::TabsAtTop};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DebugMainComponent)

@@ -15,6 +15,8 @@ inline constexpr int refreshMs = 500;
 inline void configureTable(juce::TableListBox& table)
 {
     table.setColour(juce::ListBox::outlineColourId, juce::Colour(outlineColour));
+    // White behind the rows, whatever the look says for lists.
+    table.setColour(juce::ListBox::backgroundColourId, juce::Colour(pageColour));
     table.setOutlineThickness(1);
     table.setHeaderHeight(headerHeight);
     table.getHeader().setPopupMenuActive(false);

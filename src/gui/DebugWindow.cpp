@@ -10,8 +10,9 @@ DebugWindow::DebugWindow()
                            juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton)
 {
     setContentOwned(new DebugMainComponent(), true);
-    setBounds(50, 50, 500, 300);
+    // Resizable first: the border it adds is part of the 500 x 300.
     setResizable(true, false);
+    setBounds(50, 50, 500, 300);
     setName("Debug Window");
     setVisible(true);
 }

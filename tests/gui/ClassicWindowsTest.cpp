@@ -449,4 +449,61 @@ TEST_F(ClassicWindowsTest, PreferencesDialogScreenshot)
                                 });
     host->getActionManager()->showPreferences();
 }
+
+// The debug window as a developer meets it: at (50, 50), 500 x 300, with a
+// frame of its own, five tab buttons whose captions stand out from their
+// tabs, and tables on white with the given row colours.
+TEST_F(ClassicWindowsTest, DebugWindowOpensFramedWithReadableTabsAndWhiteTables)
+{
+    ASSERT_TRUE(boot());
+    auto* window = DebugWindow::openForHost();
+    ASSERT_NE(window, nullptr);
+    tessary_test::pumpMessages(50);
+    EXPECT_EQ(window->getBounds(), juce::Rectangle<int>(50, 50, 500, 300));
+    EXPECT_FALSE(window->isUsingNativeTitleBar());
+    EXPECT_GT(window->getTitleBarHeight(), 0);
+    EXPECT_GT(window->getBorderThickness().getLeft(), 0);
+
+    auto* content = dynamic_cast<DebugMainComponent*>(window->getContentComponent());
+    ASSERT_NE(content, nullptr);
+    auto& bar = content->getTabs().getTabbedButtonBar();
+    ASSERT_EQ(bar.getNumTabs(), 5);
+    for (int i = 0; i < bar.getNumTabs(); ++i)
+    {
+        auto* tab = bar.getTabButton(i);
+        SCOPED_TRACE(tab->getButtonText());
+        ASSERT_TRUE(tab->isVisible());
+        const auto picture = tab->createComponentSnapshot(tab->getLocalBounds());
+        // The caption's pixels: far from the colour that fills the tab.
+        const auto fill = picture.getPixelAt(picture.getWidth() / 2, 2);
+        int ink = 0;
+        for (int y = 0; y < picture.getHeight(); ++y)
+            for (int x = 0; x < picture.getWidth(); ++x)
+                if (std::abs(picture.getPixelAt(x, y).getBrightness() - fill.getBrightness()) > 0.45f)
+                    ++ink;
+        EXPECT_GT(ink, 20);
+        // The whole caption stands on its button, narrowed a little at most.
+        EXPECT_LE(tab->getLookAndFeel().getTabButtonFont(*tab, (float) tab->getHeight()).getStringWidthFloat(
+                      tab->getButtonText()) * 0.9f,
+                  (float) tab->getTextArea().getWidth());
+    }
+
+    // A table without rows shows white, as the page does.
+    auto* connected = debugPage<DebugConnectedComponent>("ConnectedDevices");
+    ASSERT_NE(connected, nullptr);
+    const auto empty = connected->createComponentSnapshot(connected->getLocalBounds());
+    EXPECT_EQ(empty.getPixelAt(connected->getWidth() / 2, connected->getHeight() / 2).getARGB(), 0xffffffffu);
+
+    auto* core = debugPage<DebugCoreComponent>("Core Classes");
+    ASSERT_NE(core, nullptr);
+    const auto page = core->createComponentSnapshot(core->getLocalBounds());
+    // Rows: even white, odd 0x22bfebff over white.
+    const int rowHeight = core->getTable().getRowHeight();
+    const int firstRowY = 20 + 1;
+    EXPECT_EQ(page.getPixelAt(200, firstRowY + rowHeight / 2 + 0 * rowHeight).getARGB(), 0xffffffffu);
+    EXPECT_EQ(page.getPixelAt(200, firstRowY + rowHeight / 2 + 1 * rowHeight).getARGB(),
+              juce::Colours::white.overlaidWith(juce::Colour(0x22bfebff)).getARGB());
+    grabScreen("debug-window.png");
+    host->deletePendingComponent();
+}
 } // namespace gui_test
