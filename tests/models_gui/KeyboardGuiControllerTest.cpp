@@ -80,6 +80,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -380,6 +382,64 @@ TEST_P(KeyboardPanelTest, PictureNamesAndCounts)
     EXPECT_EQ(controller.createGlobalEditComponent(), nullptr);
     EXPECT_TRUE(DeviceEnvironmentFactory::isModelAvailable(expected.modelIndex));
     EXPECT_TRUE(DeviceEnvironmentFactory::getRefusalMessage(expected.modelIndex).isEmpty());
+}
+
+// Every cell stands on the control it names: the pixels just outside a cell
+// belong to that control, never to the bare panel around it (the body's
+// vertical shading from 3C3C3E at the top to 28282A at the bottom).
+TEST_P(KeyboardPanelTest, NoCellHangsOverTheEdgeOfItsControl)
+{
+    const auto& expected = GetParam();
+    ModelScreen screen(expected.modelIndex);
+    const auto image = screen.controller().getPanelImage();
+    ASSERT_TRUE(image.isValid());
+    auto onBareBody = [&](int x, int y)
+    {
+        const auto pixel = image.getPixelAt(x, y);
+        const auto body = juce::Colour(0xff3c3c3e).interpolatedWith(
+            juce::Colour(0xff28282a), ((float) y - 0.5f) / (float) (image.getHeight() - 2));
+        return std::abs(pixel.getRed() - body.getRed()) <= 2 && std::abs(pixel.getGreen() - body.getGreen()) <= 2 &&
+               std::abs(pixel.getBlue() - body.getBlue()) <= 2;
+    };
+    for (const auto& control : expected.controls)
+    {
+        const juce::Rectangle<int> cell(control.x, control.y, 31, 29);
+        const auto ring = cell.expanded(1);
+        juce::StringArray overhang;
+        for (int y = ring.getY(); y < ring.getBottom(); ++y)
+            for (int x = ring.getX(); x < ring.getRight(); ++x)
+                if (!cell.contains(x, y) && onBareBody(x, y))
+                    overhang.add(juce::String(x) + "," + juce::String(y));
+        EXPECT_TRUE(overhang.isEmpty()) << "cell at " << control.x << ", " << control.y << " over the panel at "
+                                        << overhang.joinIntoString(" ").toRawUTF8();
+    }
+}
+
+// The joystick of Hestra and Nembra is a stick: a knob stands between its two
+// direction cells, drawn in shades the plain housing does not have.
+TEST(KeyboardPanel, JoystickShowsItsStickBetweenItsDirectionCells)
+{
+    for (const char* model : {"Hestra", "Nembra"})
+    {
+        SCOPED_TRACE(model);
+        const auto& expected = panelCase(model);
+        ModelScreen screen(expected.modelIndex);
+        const auto image = screen.controller().getPanelImage();
+        const ControlRow* upper = nullptr;
+        for (const auto& control : expected.controls)
+            if (control.editType == 3)
+                upper = &control;
+        ASSERT_NE(upper, nullptr);
+        // The 29-pixel gap under the upper cell holds the knob.
+        const juce::Rectangle<int> gap(upper->x, upper->y + 29, 31, 29);
+        std::set<juce::uint32> shades;
+        for (int y = gap.getY(); y < gap.getBottom(); ++y)
+            for (int x = gap.getX(); x < gap.getRight(); ++x)
+                shades.insert(image.getPixelAt(x, y).getARGB());
+        EXPECT_GT(shades.size(), 12u);
+        const auto centre = image.getPixelAt(gap.getCentreX(), gap.getCentreY());
+        EXPECT_GT(centre.getBrightness(), image.getPixelAt(gap.getX() + 1, gap.getY() + 1).getBrightness());
+    }
 }
 
 // Each edit type opens its page class, with the selection it was given;

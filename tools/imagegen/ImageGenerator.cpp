@@ -67,11 +67,11 @@ void drawPlate(juce::Graphics& g, int x, int y, float grow = 3.0f)
 
 void drawWheel(juce::Graphics& g, int cellX, int cellY)
 {
-    // The slot stands below the cell; the cell sits on its top end.
-    auto slot = juce::Rectangle<float>((float) cellX + 3.0f, (float) cellY - 4.0f, 25.0f, 96.0f);
+    // The slot stands below the cell; the cell sits on its top end, inside it.
+    auto slot = juce::Rectangle<float>((float) cellX - 3.0f, (float) cellY - 4.0f, 37.0f, 96.0f);
     g.setColour(plate);
     g.fillRoundedRectangle(slot, 6.0f);
-    auto wheel = slot.reduced(5.0f, 10.0f).withTrimmedTop(26.0f);
+    auto wheel = slot.reduced(8.0f, 10.0f).withTrimmedTop(26.0f);
     g.setGradientFill(juce::ColourGradient(juce::Colour(0xff6a6a6a), wheel.getX(), wheel.getY(),
                                            juce::Colour(0xff2e2e2e), wheel.getX(), wheel.getBottom(), false));
     g.fillRoundedRectangle(wheel, 4.0f);
@@ -302,7 +302,6 @@ enum class Control
 {
     button,
     wheel,
-    joystickPart,
     keyboardCell
 };
 
@@ -318,13 +317,70 @@ struct KeyboardArea
     int numKeys;
 };
 
+// The cells of a joystick: its two directions and its push button.
+struct JoystickCells
+{
+    juce::Point<int> upper, lower, button;
+};
+
+juce::Rectangle<float> cellArea(juce::Point<int> cell)
+{
+    return {(float) cell.x, (float) cell.y, 31.0f, 29.0f};
+}
+
+// A joystick seen from above: a housing that carries the stick and its two
+// directions (the upper and lower cells lie on it), the stick's knob between
+// those cells, and the push button beside it under the button cell. Every
+// cell stands on its part with a margin, so none hangs over an edge.
+void drawJoystickUnit(juce::Graphics& g, const JoystickCells& cells)
+{
+    const auto housing = cellArea(cells.upper).getUnion(cellArea(cells.lower)).expanded(4.0f);
+    const auto buttonPlate = cellArea(cells.button).expanded(4.0f);
+    // Outline and fill of both parts as one body, without an edge between them.
+    g.setColour(plateEdge);
+    g.fillRoundedRectangle(housing, 8.0f);
+    g.fillRoundedRectangle(buttonPlate, 7.0f);
+    g.setColour(plate);
+    g.fillRoundedRectangle(housing.reduced(1.0f), 7.0f);
+    g.fillRoundedRectangle(buttonPlate.reduced(1.0f), 6.0f);
+
+    // The slot the stick travels in, from one direction to the other.
+    const float cx = housing.getCentreX();
+    const auto slot = juce::Rectangle<float>(cx - 3.5f, housing.getY() + 6.0f, 7.0f, housing.getHeight() - 12.0f);
+    g.setColour(ink);
+    g.fillRoundedRectangle(slot, 3.5f);
+
+    // The knob on top of the stick, in the gap between the two direction cells.
+    const float top = cellArea(cells.upper).getBottom();
+    const float cy = (top + cellArea(cells.lower).getY()) * 0.5f;
+    const float r = juce::jmin(12.5f, (cellArea(cells.lower).getY() - top) * 0.5f - 1.5f);
+    g.setColour(juce::Colours::black.withAlpha(0.45f));
+    g.fillEllipse(cx - r + 1.0f, cy - r + 2.0f, r * 2.0f, r * 2.0f);
+    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff8a8a8c), cx - r * 0.5f, cy - r * 0.7f,
+                                           juce::Colour(0xff2a2a2c), cx + r * 0.6f, cy + r, true));
+    g.fillEllipse(cx - r, cy - r, r * 2.0f, r * 2.0f);
+    g.setColour(juce::Colour(0xff111112));
+    g.drawEllipse(cx - r + 0.5f, cy - r + 0.5f, r * 2.0f - 1.0f, r * 2.0f - 1.0f, 1.0f);
+    g.setColour(juce::Colour(0xff4a4a4c));
+    g.drawEllipse(cx - r * 0.55f, cy - r * 0.55f, r * 1.1f, r * 1.1f, 1.0f);
+
+    // The push button's cap, its rim showing round the cell; on the side of
+    // the housing it runs under the housing's edge.
+    auto cap = cellArea(cells.button).expanded(2.0f);
+    if (cap.getRight() > housing.getX())
+        cap.setRight(housing.getX());
+    g.setGradientFill(juce::ColourGradient(juce::Colour(0xff6c6c6e), cap.getX(), cap.getY(), juce::Colour(0xff3a3a3c),
+                                           cap.getX(), cap.getBottom(), false));
+    g.fillRoundedRectangle(cap, 5.0f);
+}
+
 void drawPanel(juce::Graphics& g, int w, int h, const juce::String& title, const KeyboardArea& keys,
-               const std::vector<PanelControl>& controls, juce::Point<float> joystickCentre = {})
+               const std::vector<PanelControl>& controls, const JoystickCells* joystick = nullptr)
 {
     drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 10.0f);
     drawKeyboard(g, keys.x, keys.y, keys.whiteWidth, keys.height, keys.numKeys);
-    if (joystickCentre.x > 0)
-        drawJoystick(g, joystickCentre.x, joystickCentre.y, 44.0f);
+    if (joystick != nullptr)
+        drawJoystickUnit(g, *joystick);
     for (const auto& c : controls)
     {
         switch (c.kind)
@@ -334,8 +390,6 @@ void drawPanel(juce::Graphics& g, int w, int h, const juce::String& title, const
             break;
         case Control::wheel:
             drawWheel(g, c.x, c.y);
-            break;
-        case Control::joystickPart:
             break;
         case Control::keyboardCell:
             break;
@@ -647,9 +701,11 @@ std::vector<Picture> pictures()
         {"HestraPanel", 598, 211,
          [](auto& g, int w, int h)
          {
+             // Joystick cells: upper (40, 57), lower (40, 115), button (10, 86).
+             const JoystickCells joystick{{40, 57}, {40, 115}, {10, 86}};
              drawPanel(g, w, h, "HESTRA", {130.0f, 30.0f, 30.5f, 170.0f, 25},
                        {{80, 20, Control::button}, {62, 178, Control::button}, {20, 178, Control::button}},
-                       {55.5f, 100.5f});
+                       &joystick);
          }});
     list.push_back({"MivossPanel", 705, 183,
                     [](auto& g, int w, int h)
@@ -663,12 +719,14 @@ std::vector<Picture> pictures()
     list.push_back({"NembraPanel", 598, 211,
                     [](auto& g, int w, int h)
                     {
+                        // Joystick cells: upper (45, 55), lower (45, 113), button (10, 85).
+                        const JoystickCells joystick{{45, 55}, {45, 113}, {10, 85}};
                         drawPanel(g, w, h, "NEMBRA", {130.0f, 30.0f, 30.5f, 170.0f, 25},
                                   {{80, 20, Control::button},
                                    {64, 178, Control::button},
                                    {24, 178, Control::button},
                                    {10, 20, Control::button}},
-                                  {60.5f, 99.5f});
+                                  &joystick);
                     }});
 
     // Panels of the other controller models, at the sizes their cell tables need.
