@@ -51,11 +51,12 @@ public:
     private:
         MemoryBasedZipUncompressor& owner;
         juce::String fileName;
-        juce::int64 uncompressedSize;
-        juce::int64 fileTime;
+        // Kept with the entry as the directory gave them; reading needs only the stored bytes.
+        [[maybe_unused]] juce::int64 uncompressedSize;
+        [[maybe_unused]] juce::int64 fileTime;
         juce::int64 localHeaderOffset;
         juce::int64 compressedSize;
-        bool compressed;
+        [[maybe_unused]] bool compressed;
         juce::int64 position = 0;
         int headerSize = 0;
         juce::InputStream& input;

@@ -98,6 +98,8 @@ int runZipReaderInput(const uint8_t* data, size_t size)
 
 } // namespace tessary_editor::fuzz
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 #if defined(TESSARY_FUZZ_TARGET_unit_loader)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
