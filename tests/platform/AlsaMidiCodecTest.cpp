@@ -158,8 +158,11 @@ TEST(AlsaSysExSender, SendsChunksInOrderPacedAndCompletesAfterTheLast)
     }
     EXPECT_EQ(joined, message);
     using std::chrono::milliseconds;
-    // The second chunk waits for the first to leave (256 bytes: about 42.7 ms).
-    EXPECT_GE(sink.chunks[1].second - sink.chunks[0].second, milliseconds(40));
+    // Each chunk waits until the ones before it have left (256 bytes: about
+    // 42.7 ms). Counted from before the enqueue: the gap between two arrivals
+    // can look shorter when the first one was late to be stamped.
+    EXPECT_GE(sink.chunks[1].second - start, milliseconds(42));
+    EXPECT_GE(sink.chunks[2].second - start, milliseconds(85));
     EXPECT_GE(completedAt - start, milliseconds(99));
     EXPECT_GE(sink.drains.load(), 3);
 }
