@@ -247,6 +247,30 @@ void Host::showGlobalEditOverlay()
         guiManager->showGlobalEditOverlay();
 }
 
+void Host::receiveGlobalData()
+{
+    if (connectionManager != nullptr)
+        connectionManager->receiveGlobalData();
+}
+
+void Host::writeGlobalData()
+{
+    if (connectionManager != nullptr)
+        connectionManager->writeGlobalData();
+}
+
+void Host::openGlobalDataFile()
+{
+    if (fileManager != nullptr)
+        fileManager->openGlobalDataFile(deviceEnvironment.get());
+}
+
+void Host::saveGlobalDataFile()
+{
+    if (fileManager != nullptr)
+        fileManager->saveGlobalDataFile(deviceEnvironment.get());
+}
+
 TransferDocument* Host::getTransferDocument()
 {
     return deviceEnvironment.get();

@@ -109,6 +109,10 @@ public:
     juce::ApplicationCommandTarget* getApplicationCommandTarget() const override;
     bool areCommandsBlocked() const override;
     void showGlobalEditOverlay() override;
+    void receiveGlobalData() override;
+    void writeGlobalData() override;
+    void openGlobalDataFile() override;
+    void saveGlobalDataFile() override;
 
     // ConnectionDelegate: the current environment, the GUI manager's write
     // question and transfer run, and the error alert.

@@ -35,6 +35,13 @@ public:
     virtual bool areCommandsBlocked() const = 0;
     // Opens the global-data page over the editor.
     virtual void showGlobalEditOverlay() = 0;
+    // What the global-data page offers: the transfers of the current device's
+    // global data (a write asks first when the write warning is on) and its
+    // settings files through the file dialogs.
+    virtual void receiveGlobalData() = 0;
+    virtual void writeGlobalData() = 0;
+    virtual void openGlobalDataFile() = 0;
+    virtual void saveGlobalDataFile() = 0;
 
     static EditorCommandContext* get();
 };

@@ -1,14 +1,15 @@
 // Simulated devices for the real editor: the same devices the tests drive,
 // joined to a running editor's virtual MIDI service through its socket
-// (TESSARY_MIDI_SOCKET). The keyboard controllers answer identity, device
-// search, dump and write requests from a scene image that starts as the
-// model's default; the Rusvel and the Orlisk answer their own transfers
+// (TESSARY_MIDI_SOCKET). The keyboard controllers and the Bostin answer
+// identity, device search, dump and write requests from images that start as
+// the model's defaults; the Rusvel and the Orlisk answer their own transfers
 // as the tests' devices do; the other models answer identity and device
 // search.
 //
 // usage: tessary_simulated_devices [--socket PATH] MODEL...
 
 #include "support/KeyboardModels.h"
+#include "support/SimulatedBostin.h"
 #include "support/SimulatedController.h"
 #include "support/SimulatedOrlisk.h"
 #include "support/SimulatedRusvel.h"
@@ -48,7 +49,7 @@ constexpr const char* usage =
     "usage: tessary_simulated_devices [--socket PATH] MODEL...\n"
     "Joins the editor's virtual MIDI service at PATH (default: $TESSARY_MIDI_SOCKET) with one simulated\n"
     "device per MODEL, a model name such as Hestra or Nembra. The keyboard controllers (Ambrel, Dovra,\n"
-    "Elvint, Hestra, Mivoss, Nembra) answer dumps and writes, the Rusvel and the Orlisk their own\n"
+    "Elvint, Hestra, Mivoss, Nembra) and the Bostin answer dumps and writes, the Rusvel and the Orlisk their own\n"
     "transfers; the other models only identify themselves.\n"
     "Runs until the editor closes the connection or the program is stopped.\n";
 
@@ -151,6 +152,8 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
                                                            model.spec->defaultImage + model.spec->sceneSize));
         return controller;
     }
+    if (row.index == tessary_test::SimulatedBostin::spec().modelIndex)
+        return tessary_test::SimulatedBostin::make(service, ports);
     if (row.index == 0)
     {
         // The Rusvel, with its current program and globals and empty unit slots.

@@ -401,6 +401,46 @@ void drawPanel(juce::Graphics& g, int w, int h, const juce::String& title, const
                 juce::jmin(11.0f, (float) strip - 2.0f));
 }
 
+// The Bostin: a scene button, the X-Y touch surface with its two axes and
+// twelve trigger pads in two rows; each cell lands on what it stands for.
+void drawBostinPanel(juce::Graphics& g, int w, int h)
+{
+    drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 10.0f);
+    drawPlate(g, 24, 50);
+    drawCaption(g, "SCENE", {14, 84, 51, 14}, juce::Justification::centred, 10.0f);
+
+    // Touch surface with the X axis along its foot and the Y axis up its right side.
+    const juce::Rectangle<float> surface(100.0f, 26.0f, 140.0f, 128.0f);
+    g.setColour(plate);
+    g.fillRoundedRectangle(surface, 6.0f);
+    g.setColour(plateEdge);
+    g.drawRoundedRectangle(surface.reduced(0.5f), 6.0f, 1.0f);
+    g.setColour(juce::Colour(0xff34343a));
+    for (float x = surface.getX() + 20.0f; x < surface.getRight(); x += 20.0f)
+        g.drawVerticalLine((int) x, surface.getY() + 4.0f, surface.getBottom() - 4.0f);
+    for (float y = surface.getY() + 20.0f; y < surface.getBottom(); y += 20.0f)
+        g.drawHorizontalLine((int) y, surface.getX() + 4.0f, surface.getRight() - 4.0f);
+    g.setColour(blue.withAlpha(0.8f));
+    g.drawArrow({108.0f, 146.0f, 232.0f, 146.0f}, 1.5f, 7.0f, 7.0f);
+    g.drawArrow({234.0f, 146.0f, 234.0f, 32.0f}, 1.5f, 7.0f, 7.0f);
+    drawPlate(g, 114, 52, 2.0f);
+    drawPlate(g, 149, 107, 2.0f);
+    drawPlate(g, 197, 68, 2.0f);
+    drawCaption(g, "X-Y PAD", {100, 158, 140, 14}, juce::Justification::centred, 10.0f);
+
+    for (int pad = 0; pad < 12; ++pad)
+    {
+        const int cellX = 279 + 65 * (pad % 6), cellY = 38 + 71 * (pad / 6);
+        const juce::Rectangle<float> body((float) cellX - 13.0f, (float) cellY - 16.0f, 57.0f, 61.0f);
+        drawPad(g, body, juce::Colour(0xff4a4a4e));
+        g.setColour(accent.withAlpha(0.7f));
+        g.drawRoundedRectangle(body.reduced(2.5f), 2.0f, 1.0f);
+        drawCaption(g, juce::String(pad + 1), {(int) body.getX() + 4, cellY + 30, 20, 12},
+                    juce::Justification::centredLeft, 9.0f);
+    }
+    drawCaption(g, "BOSTIN", {w - 140, 160, 128, 18}, juce::Justification::centredRight, 11.0f);
+}
+
 // A panel whose controls belong to a model not laid out here yet: a plain
 // body with the device sketched across it.
 void drawGenericPanel(juce::Graphics& g, int w, int h, const juce::String& title, Kind kind)
@@ -729,6 +769,8 @@ std::vector<Picture> pictures()
                                   &joystick);
                     }});
 
+    list.push_back({"bostinPanel", 680, 185, drawBostinPanel});
+
     // Panels of the other controller models, at the sizes their cell tables need.
     struct Generic
     {
@@ -745,7 +787,6 @@ std::vector<Picture> pictures()
         {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},
         {"faskoPanel", 700, 185, "FASKO", Kind::padController},
         {"galdenPanel", 770, 215, "GALDEN", Kind::faderController},
-        {"bostinPanel", 680, 185, "BOSTIN", Kind::padController},
         {"cadrelPanel", 714, 230, "CADREL", Kind::faderController},
     };
     for (const auto& p : generic)

@@ -32,7 +32,7 @@ WheelSupportedComboBox& KeyboardEditPage::addComboBox(const juce::String& name, 
     box->addListener(this);
     box->setBounds(bounds);
     auto& result = *box;
-    widgets.push_back({std::move(box), parameter, bounds, std::move(toPosition), std::move(toValue)});
+    widgets.push_back({std::move(box), parameter, bounds, std::move(toPosition), std::move(toValue), {}, false});
     return result;
 }
 
@@ -48,7 +48,18 @@ ParameterSlider& KeyboardEditPage::addSlider(const juce::String& name, int param
                                              double maximum, double interval, juce::Rectangle<int> bounds,
                                              int textBoxHeight, Conversion toShown, Conversion toValue)
 {
-    auto slider = std::make_unique<ParameterSlider>(name);
+    auto& slider = addSlider(std::make_unique<ParameterSlider>(name), parameter, minimum, maximum, interval,
+                             bounds, textBoxHeight);
+    auto* widget = widgetFor(&slider);
+    widget->toShown = std::move(toShown);
+    widget->toValue = std::move(toValue);
+    return slider;
+}
+
+ParameterSlider& KeyboardEditPage::addSlider(std::unique_ptr<ParameterSlider> slider, int parameter,
+                                             double minimum, double maximum, double interval,
+                                             juce::Rectangle<int> bounds, int textBoxHeight)
+{
     addAndMakeVisible(*slider);
     slider->setSliderStyle(juce::Slider::IncDecButtons);
     slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, 50, textBoxHeight);
@@ -56,14 +67,32 @@ ParameterSlider& KeyboardEditPage::addSlider(const juce::String& name, int param
     slider->addListener(this);
     slider->setBounds(bounds);
     auto& result = *slider;
-    widgets.push_back({std::move(slider), parameter, bounds, std::move(toShown), std::move(toValue)});
+    widgets.push_back({std::move(slider), parameter, bounds, {}, {}, {}, false});
     return result;
 }
 
 void KeyboardEditPage::addLabel(const juce::String& text, juce::Rectangle<int> area,
                                 juce::Justification justification, float fontHeight, juce::Colour colour)
 {
-    labels.push_back({text, area, justification, fontHeight, colour});
+    addLabel(text, area, justification, juce::Font(fontHeight, juce::Font::plain), colour);
+}
+
+void KeyboardEditPage::addLabel(const juce::String& text, juce::Rectangle<int> area,
+                                juce::Justification justification, const juce::Font& font, juce::Colour colour)
+{
+    labels.push_back({text, area, justification, font, colour});
+}
+
+void KeyboardEditPage::enableWhen(const juce::Component& widget, std::function<bool(int)> rule)
+{
+    if (auto* found = widgetFor(&widget))
+        found->enabledFor = std::move(rule);
+}
+
+void KeyboardEditPage::blankWhileMixed(const ParameterSlider& slider)
+{
+    if (auto* found = widgetFor(&slider))
+        found->blankWhileMixed = true;
 }
 
 void KeyboardEditPage::finishConstruction(int width, int height)
@@ -87,7 +116,7 @@ void KeyboardEditPage::paint(juce::Graphics& g)
     for (const auto& label : labels)
     {
         g.setColour(label.colour);
-        g.setFont(juce::Font(label.fontHeight, juce::Font::plain));
+        g.setFont(label.font);
         g.drawText(label.text, label.area, label.justification, true);
     }
 }
@@ -111,31 +140,41 @@ void KeyboardEditPage::show(const Widget& widget, int value)
 
 void KeyboardEditPage::refresh()
 {
-    bool assigned = true;
-    if (gate != nullptr)
+    gateValue = 0;
+    if (gate != nullptr && isParameterCommon(gateParameter))
     {
-        assigned = false;
-        if (isParameterCommon(0))
-        {
-            const int type = getParameter(0);
-            gate->setSelectedItemIndex(type, juce::dontSendNotification);
-            assigned = type != 0;
-        }
+        gateValue = getParameter(gateParameter);
+        gate->setSelectedItemIndex(gateValue, juce::dontSendNotification);
     }
     for (const auto& widget : widgets)
     {
         if (widget.component.get() == gate)
             continue;
         if (gate != nullptr)
-            widget.component->setEnabled(assigned);
-        if (widget.parameter >= 0 && isParameterCommon(widget.parameter))
+            widget.component->setEnabled(widget.enabledFor ? widget.enabledFor(gateValue) : gateValue != 0);
+        const bool common = widget.parameter >= 0 && isParameterCommon(widget.parameter);
+        if (common)
             show(widget, getParameter(widget.parameter));
+        if (widget.blankWhileMixed)
+            if (auto* slider = dynamic_cast<ParameterSlider*>(widget.component.get()))
+            {
+                slider->valueShown = common;
+                slider->updateText();
+            }
     }
 }
 
 const KeyboardEditPage::Widget* KeyboardEditPage::widgetFor(const juce::Component* component) const
 {
     for (const auto& widget : widgets)
+        if (widget.component.get() == component)
+            return &widget;
+    return nullptr;
+}
+
+KeyboardEditPage::Widget* KeyboardEditPage::widgetFor(const juce::Component* component)
+{
+    for (auto& widget : widgets)
         if (widget.component.get() == component)
             return &widget;
     return nullptr;

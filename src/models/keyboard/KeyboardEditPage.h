@@ -60,12 +60,29 @@ protected:
     ParameterSlider& addSlider(const juce::String& name, int parameter, double minimum, double maximum,
                                double interval, juce::Rectangle<int> bounds, int textBoxHeight = 20,
                                Conversion toShown = {}, Conversion toValue = {});
+    // The same for a slider of a kind of its own (one that shows note names, say).
+    ParameterSlider& addSlider(std::unique_ptr<ParameterSlider> slider, int parameter, double minimum,
+                               double maximum, double interval, juce::Rectangle<int> bounds,
+                               int textBoxHeight = 20);
     void addLabel(const juce::String& text, juce::Rectangle<int> area, juce::Justification justification,
                   float fontHeight = 15.0f, juce::Colour colour = juce::Colours::white);
+    void addLabel(const juce::String& text, juce::Rectangle<int> area, juce::Justification justification,
+                  const juce::Font& font, juce::Colour colour = juce::Colours::white);
 
-    // Every other widget is enabled only while the selection agrees on a
-    // parameter 0 other than 0 (the control sends something).
-    void gateOnAssignType(WheelSupportedComboBox& box) { gate = &box; }
+    // Every other widget is enabled only while the selection agrees on the
+    // box's parameter (0 unless given) other than 0 (the control sends something).
+    void gateOnAssignType(WheelSupportedComboBox& box, int parameter = 0)
+    {
+        gate = &box;
+        gateParameter = parameter;
+    }
+    // A widget that applies to other values of the gate than "not 0"; the
+    // rule is asked with 0 while the selection disagrees on the gate.
+    void enableWhen(const juce::Component& widget, std::function<bool(int gateValue)> rule);
+    // The slider's text is blank while the selection disagrees on its parameter.
+    void blankWhileMixed(const ParameterSlider& slider);
+    // The gate's value as the last refresh saw it: 0 while the selection disagrees.
+    int getGateValue() const { return gateValue; }
 
     // Sizes the page and shows the stored values; the last step of a page's
     // constructor.
@@ -79,22 +96,27 @@ private:
         juce::Rectangle<int> bounds;
         Conversion toShown;
         Conversion toValue;
+        std::function<bool(int)> enabledFor; // none: while the gate is not 0
+        bool blankWhileMixed = false;
     };
     struct Label
     {
         juce::String text;
         juce::Rectangle<int> area;
         juce::Justification justification;
-        float fontHeight;
+        juce::Font font;
         juce::Colour colour;
     };
 
     void show(const Widget& widget, int value);
     const Widget* widgetFor(const juce::Component* component) const;
+    Widget* widgetFor(const juce::Component* component);
 
     std::vector<Widget> widgets;
     std::vector<Label> labels;
     WheelSupportedComboBox* gate = nullptr;
+    int gateParameter = 0;
+    int gateValue = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KeyboardEditPage)
 };

@@ -1,0 +1,57 @@
+#include "models/bostin/BostinNoteCcSlider.h"
+
+#include "base/CZQBResource.h"
+
+#include <limits>
+
+namespace
+{
+// The leading integer of text, held within the range of int however many digits it has.
+int boundedInt(const juce::String& text)
+{
+    const auto value = text.getLargeIntValue();
+    return (int) juce::jlimit<juce::int64>(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value);
+}
+} // namespace
+
+juce::String BostinNoteCcSlider::getTextFromValue(double value)
+{
+    if (!valueShown)
+        return {};
+    const int number = (int) value;
+    if (number >= offNumber)
+        return offText;
+    return noteMode ? getMidiNoteName(number) : ParameterSlider::getTextFromValue(value);
+}
+
+double BostinNoteCcSlider::getValueFromText(const juce::String& text)
+{
+    return noteMode ? (double) noteNumberFromText(text) : ParameterSlider::getValueFromText(text);
+}
+
+int BostinNoteCcSlider::noteNumberFromText(const juce::String& text)
+{
+    const auto t = text.trim().toLowerCase();
+    if (t.isEmpty())
+        return 0;
+    const auto first = t[0];
+    if (first == '-')
+        return offNumber;
+    if (juce::CharacterFunctions::isDigit(first))
+        return boundedInt(t);
+    if (t.length() < 2)
+        return 0;
+    static constexpr const char* letters = "cdefgab";
+    static constexpr int semitones[] = {0, 2, 4, 5, 7, 9, 11};
+    const int letter = juce::String(letters).indexOfChar(first);
+    if (letter < 0)
+        return 0;
+    const bool sharp = t[1] == '#';
+    const auto octave = t.substring(sharp ? 2 : 1);
+    if (octave.isEmpty() || !(octave[0] == '-' || juce::CharacterFunctions::isDigit(octave[0])))
+        return 0;
+    // Octaves past the note range are cut, so no arithmetic can overflow; the
+    // slider's range limits the result anyway.
+    const int octaveNumber = juce::jlimit(-2, 11, boundedInt(octave));
+    return semitones[letter] + (sharp ? 1 : 0) + 12 * (octaveNumber + 1);
+}

@@ -1,0 +1,146 @@
+#include "models/bostin/BostinSceneDataAccessor.h"
+
+#include "framework/SceneData.h"
+#include "framework/SceneNameBytes.h"
+#include "models/bostin/BostinImages.h"
+#include "models/bostin/BostinSceneData.h"
+#include "models/bostin/BostinSceneDataParameterTable.h"
+
+namespace
+{
+using Table = BostinSceneDataParameterTable;
+
+// Parameters of the X-Y pad axis and the pads that the rules name.
+constexpr int axisAssignType = 0;
+constexpr int axisCcNumber = 1;
+constexpr int touchEnable = 1;
+constexpr int padAssignType = 1;
+constexpr int padOffValue = 11;
+constexpr int padOnValue = 12;
+constexpr int padRollFlam = 13;
+
+using bostin::assignControlChange;
+using bostin::assignNone;
+using bostin::assignSecond;
+
+// Display type -> parameter of the X-Y pad's common settings; -1: none.
+constexpr int xyCommonWheel[] = {0, 1, 2, -1, -1, -1, -1, -1, -1, -1, -1, 3, 4, -1, 5, 6, -1};
+// Display type -> parameter of an axis; -1: none.
+constexpr int xyAxisWheel[] = {-1, 0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2};
+
+constexpr int lookUpWheel(const int (&map)[17], int displayType)
+{
+    return displayType >= 0 && displayType < 17 ? map[displayType] : -1;
+}
+} // namespace
+
+BostinSceneDataAccessor::BostinSceneDataAccessor(StringTable* stringTable)
+    : SceneDataAccessor(bostin::modelIndex, new BostinSceneDataParameterTable(), stringTable,
+                        new BostinSceneData())
+{
+}
+
+juce::String BostinSceneDataAccessor::getSceneName(const SceneData* scene) const
+{
+    if (scene == nullptr)
+        return {};
+    return SceneNameBytes::read(scene->getData(), juce::jmin(bostin::sceneNameLength, scene->getSize()));
+}
+
+void BostinSceneDataAccessor::setSceneName(SceneData* scene, const juce::String& name)
+{
+    if (scene != nullptr && scene->getSize() >= bostin::sceneNameLength)
+        SceneNameBytes::write(scene->getData(), bostin::sceneNameLength, name);
+}
+
+juce::String BostinSceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const
+{
+    if (group == Table::xyAxis)
+        return element == 0 ? "X" : "Y";
+    if (group == Table::triggerPad)
+        return juce::String(element + 1);
+    return {};
+}
+
+bool BostinSceneDataAccessor::hasBlock(const ParameterInformation* control)
+{
+    return control != nullptr && control->editType >= 1 && control->editType <= 4;
+}
+
+ParameterBlockData BostinSceneDataAccessor::getBlock(const SceneData* scene,
+                                                     const ParameterInformation* control) const
+{
+    if (scene == nullptr || control == nullptr)
+        return {};
+    if (hasBlock(control))
+        return SceneDataAccessor::getBlock(scene, control);
+    ParameterBlockData block;
+    block.modelId = getModelIndex();
+    block.editType = control->editType;
+    block.sourceControllerId = control->group;
+    block.sourceControllerIndex = control->element;
+    return block;
+}
+
+void BostinSceneDataAccessor::initialiseBlock(SceneData* scene, const ParameterInformation* control)
+{
+    if (hasBlock(control))
+        SceneDataAccessor::initialiseBlock(scene, control);
+}
+
+bool BostinSceneDataAccessor::isEnabled(const SceneData* scene, int group, int element, int parameter) const
+{
+    switch (group)
+    {
+    case Table::xyCommon:
+        return parameter <= touchEnable || getValue(scene, group, element, touchEnable) != 0;
+    case Table::xyAxis:
+    {
+        if (parameter == axisAssignType)
+            return true;
+        const int type = getValue(scene, group, element, axisAssignType);
+        if (type == assignNone)
+            return false;
+        return parameter != axisCcNumber || type == assignControlChange;
+    }
+    case Table::triggerPad:
+    {
+        if (parameter == padAssignType)
+            return true;
+        const int type = getValue(scene, group, element, padAssignType);
+        if (type == assignControlChange)
+            return parameter != padRollFlam;
+        if (type == assignSecond)
+            return parameter != padOffValue && parameter != padOnValue;
+        return false;
+    }
+    default:
+        return true;
+    }
+}
+
+bool BostinSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*, int group, int,
+                                                int displayType) const
+{
+    int mapped = -1;
+    switch (group)
+    {
+    case Table::triggerPad:
+        // Every display type names its own pad parameter; the look-up
+        // refuses those past the pad's rows.
+        parameter = displayType;
+        return true;
+    case Table::xyAxis:
+        mapped = lookUpWheel(xyAxisWheel, displayType);
+        break;
+    case Table::xyCommon:
+        mapped = lookUpWheel(xyCommonWheel, displayType);
+        break;
+    default:
+        break;
+    }
+    if (mapped < 0)
+        return false;
+    parameter = mapped;
+    return true;
+}
