@@ -1,6 +1,7 @@
 #include "app/ControllerModelList.h"
 
 #include "models/ambrel/AmbrelModule.h"
+#include "models/bostin/BostinModule.h"
 #include "models/dovra/DovraModule.h"
 #include "models/elvint/ElvintModule.h"
 #include "models/hestra/HestraModule.h"
@@ -10,7 +11,7 @@
 std::span<const ControllerModel* const> controllerModelList()
 {
     static const ControllerModel* const models[] = {
-        &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule, &ambrelModule,
+        &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule, &ambrelModule, &bostinModule,
     };
     return models;
 }

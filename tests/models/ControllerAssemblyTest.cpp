@@ -14,6 +14,7 @@
 #include "midi/ModelTable.h"
 #include "midi/SysExGenerator.h"
 #include "models/ambrel/AmbrelModule.h"
+#include "models/bostin/BostinModule.h"
 #include "models/dovra/DovraModule.h"
 #include "models/elvint/ElvintModule.h"
 #include "models/hestra/HestraModule.h"
@@ -169,8 +170,8 @@ TEST_F(KeyboardEnvironmentTest, NothingIsBuiltForAnotherModelOrWithoutAGuiContro
 // assembled by the factory and shaped as its model-table row says.
 TEST_F(KeyboardEnvironmentTest, EveryKeyboardModelAssemblesAsItsModelTableRowSays)
 {
-    const ControllerModel* models[] = {&mivossModule, &nembraModule, &elvintModule,
-                                       &hestraModule, &dovraModule,  &ambrelModule};
+    const ControllerModel* models[] = {&mivossModule, &nembraModule, &elvintModule, &hestraModule,
+                                       &dovraModule,  &ambrelModule, &bostinModule};
     ControllerModelRegistry::setModels(models);
     for (const auto* model : models)
     {

@@ -6,6 +6,8 @@
 #include "support/EditorHostFixture.h"
 #include "support/KeyboardModels.h"
 
+#include "DialogOk.h"
+
 #include "app/ActionManager.h"
 #include "editor/ConnectionDialog.h"
 #include "editor/ParameterDisplayComponent.h"
@@ -78,27 +80,6 @@ juce::StringArray lines(const std::vector<std::string>& texts)
     return out;
 }
 
-// Presses OK on a transfer dialog that waits for it.
-class DialogOk : public juce::Timer
-{
-public:
-    explicit DialogOk(MasterGuiManager& gui) : guiManager(gui) { startTimer(10); }
-    ~DialogOk() override { stopTimer(); }
-    void timerCallback() override
-    {
-        if (auto* dialog = guiManager.getRunningDialog())
-        {
-            if (dialog->getOkButton().isVisible() && dialog->getOkButton().isEnabled())
-            {
-                statuses.add(dialog->getStatusText());
-                dialog->getOkButton().triggerClick();
-            }
-        }
-    }
-    MasterGuiManager& guiManager;
-    juce::StringArray statuses;
-};
-
 std::string driveCaseName(const ::testing::TestParamInfo<DriveCase>& info)
 {
     return info.param.model;
@@ -168,7 +149,7 @@ TEST_P(KeyboardEditorDrive, ReceiveEditUndoRedoWrite)
     stored[(size_t) drive.assignByte] = 1;
     device.setScene(0, stored);
     PreferencesData::getInstance()->warningBeforeWriting = false;
-    DialogOk okPresser(*host->getMasterGuiManager());
+    tessary_test::DialogOk okPresser(*host->getMasterGuiManager());
 
     // Choose the device: the model's own panel, one cell per control.
     ASSERT_TRUE(boot());
