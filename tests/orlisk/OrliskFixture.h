@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/CZQBResource.h"
+#include "base/ImageResourceManager.h"
 #include "orlisk/core/ApplicationHost.h"
 #include "orlisk/core/ApplicationServices.h"
 #include "orlisk/core/DataContainer.h"
@@ -114,6 +116,9 @@ protected:
     void SetUp() override
     {
         tessary_test::virtualMidiService();
+        // The embedded pictures, as the application provides them.
+        CZQBResource::acquire();
+        ImageResourceManager::acquire();
         delete ApplicationHost::getInstance();
         delete data::Container::getInstance();
         delete data::file::FileProxy::getInstance();
@@ -147,6 +152,8 @@ protected:
         delete ApplicationHost::getInstance();
         ApplicationServices::set(nullptr);
         Dialogs::setInstance(nullptr);
+        ImageResourceManager::release();
+        CZQBResource::release();
     }
 
     void onCompletion(int code)

@@ -600,6 +600,51 @@ void drawRusvelNameMark(juce::Graphics& g, int w, int h)
     g.drawText("SOUND LIBRARIAN", 222, 0, w - 222, h, juce::Justification::centredLeft, false);
 }
 
+// The Orlisk sequencer seen from above: four knobs, the bank keys, the four
+// track keys and a 4 x 16 pad grid, at the places the editor hit-tests.
+void drawOrliskPanel(juce::Graphics& g, int w, int h, bool litPads)
+{
+    drawBody(g, {0.0f, 0.0f, (float) w, (float) h}, 40.0f);
+    g.setColour(plate);
+    g.fillRoundedRectangle(720.0f, 150.0f, 680.0f, 260.0f, 16.0f);
+    g.setColour(accentBright.withAlpha(0.85f));
+    g.setFont(labelFont(150.0f, true));
+    g.drawText("ORLISK", juce::Rectangle<int>(94, 190, 1200, 220), juce::Justification::centredLeft, false);
+
+    const int knobX[4] = {2278, 2664, 2954, 3250};
+    for (int k = 0; k < 4; ++k)
+    {
+        drawKnob(g, (float) knobX[k] + 74.0f, 294.0f, 70.0f);
+        drawCaption(g, "PARAM " + juce::String(k + 1), {knobX[k] - 20, 380, 188, 50}, juce::Justification::centred,
+                    40.0f);
+    }
+    const int bankX[4] = {1482, 1677, 1871, 2067};
+    for (int b = 0; b < 4; ++b)
+    {
+        drawPad(g, juce::Rectangle<float>((float) bankX[b], 457.0f, 171.0f, 67.0f), juce::Colour(0xff4a4a4c));
+        drawCaption(g, "BANK " + juce::String(b + 1), {bankX[b], 400, 171, 50}, juce::Justification::centred, 36.0f);
+    }
+    const int trackY[4] = {576, 723, 867, 1011};
+    for (int t = 0; t < 4; ++t)
+    {
+        drawPad(g, juce::Rectangle<float>(94.0f, (float) trackY[t], 174.0f, 130.0f), juce::Colour(0xff4a4a4c));
+        g.setColour(caption);
+        g.setFont(labelFont(60.0f, true));
+        g.drawText(juce::String::charToString((juce::juce_wchar) ('A' + t)),
+                   juce::Rectangle<int>(94, trackY[t], 174, 130), juce::Justification::centred, false);
+    }
+    const int rowY[4] = {575, 720, 865, 1010};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 16; ++column)
+        {
+            const juce::Rectangle<float> r((float) (310 + 195 * column), (float) rowY[row], 176.0f, 130.0f);
+            drawPad(g, r, litPads ? accent : juce::Colour(0xff4a4a4c));
+            g.setColour(litPads ? ink : caption);
+            g.setFont(labelFont(40.0f, true));
+            g.drawText(juce::String(16 * row + column + 1), r.toNearestInt(), juce::Justification::centred, false);
+        }
+}
+
 void drawSyncedIcon(juce::Graphics& g, int w, int h)
 {
     const auto r = juce::Rectangle<float>(0.5f, 0.5f, (float) w - 1.0f, (float) h - 1.0f);
@@ -698,6 +743,10 @@ std::vector<Picture> pictures()
     list.push_back(
         {"rusvelAboutPicture", 281, 414, [](auto& g, int w, int h) { drawAboutWith(g, w, h, Kind::synth); }});
     list.push_back({"rusvelSyncedIcon", 17, 17, drawSyncedIcon});
+    list.push_back({"orliskControlPanel", 3498, 1225, [](auto& g, int w, int h) { drawOrliskPanel(g, w, h, false); }});
+    list.push_back({"orliskProjectPanel", 3498, 1225, [](auto& g, int w, int h) { drawOrliskPanel(g, w, h, false); }});
+    list.push_back(
+        {"orliskProjectPanelLit", 3498, 1225, [](auto& g, int w, int h) { drawOrliskPanel(g, w, h, true); }});
     list.push_back({"rusvelUnsyncedIcon", 23, 23, drawUnsyncedIcon});
 
     for (const auto& m : modelArt())

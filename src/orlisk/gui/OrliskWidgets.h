@@ -42,13 +42,73 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Orlisk_AboutComponent)
 };
 
-// A page of the Orlisk window. The pages themselves fill it; until then
-// each is an empty frame that refreshes to nothing.
+// The editable page title; shows a grey "Unset" while the title is empty.
+class Orlisk_TitleLabel : public juce::Label
+{
+public:
+    Orlisk_TitleLabel() = default;
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+    bool showUnset = false;
+};
+
+// The global page's scrolling list. Reports every change of its visible area
+// and leaves the wheel to the parameter boxes it is over.
+class Orlisk_Viewport : public juce::Viewport, public juce::ChangeBroadcaster
+{
+public:
+    Orlisk_Viewport() = default;
+
+    void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+    void visibleAreaChanged(const juce::Rectangle<int>&) override { sendChangeMessage(); }
+};
+
+// A text-only selector button: yellow text while selected.
+class Orlisk_SlotButton : public juce::Button
+{
+public:
+    explicit Orlisk_SlotButton(const juce::String& text);
+
+    void paint(juce::Graphics& g) override;
+    void resized() override {}
+    void paintButton(juce::Graphics&, bool, bool) override {}
+
+    void setSelected(bool shouldBeSelected);
+    const juce::String& getCaption() const { return buttonText; }
+
+    juce::uint32 textColour = 0xff404040;
+    juce::String buttonText;
+    bool selected = false;
+};
+
+// The title strip of the project and scale pages: a caption and the name,
+// edited in place; the page decides what a new name means.
+class Orlisk_TitleWithRenameComponent : public juce::Component, public juce::Label::Listener
+{
+public:
+    Orlisk_TitleWithRenameComponent();
+    ~Orlisk_TitleWithRenameComponent() override;
+
+    void mouseDown(const juce::MouseEvent&) override {}
+    void mouseUp(const juce::MouseEvent&) override {}
+    // Shows the name; the component's own name stays.
+    void setName(const juce::String& newName) override;
+    void paint(juce::Graphics& g) override;
+    void resized() override {}
+    void labelTextChanged(juce::Label* label) override;
+
+    std::function<void()> onRename;
+    juce::Label titleLabel;
+    Orlisk_TitleLabel nameLabel;
+};
+
+// A page of the Orlisk window, refreshed from the data as a whole.
 class Orlisk_Page : public juce::Component
 {
 public:
-    explicit Orlisk_Page(const juce::String& name) : juce::Component(name) {}
     // Shows the data again; the global page sets its rows without notification.
-    virtual void refresh() {}
+    virtual void refresh() = 0;
 };
 } // namespace tessary_editor::orlisk

@@ -71,10 +71,10 @@ Orlisk_MainComponent::Orlisk_MainComponent()
             tab->setBounds(137 * (int) i, 0, tabWidth, tabHeight);
     }
 
-    projectPage = std::make_unique<Orlisk_Page>("projectPage");
-    scalePage = std::make_unique<Orlisk_Page>("scalePage");
-    controlPage = std::make_unique<Orlisk_Page>("controlPage");
-    globalPage = std::make_unique<Orlisk_Page>("globalPage");
+    projectPage = std::make_unique<Orlisk_ProjectPage>();
+    scalePage = std::make_unique<Orlisk_ScalePage>();
+    controlPage = std::make_unique<Orlisk_ControlPage>();
+    globalPage = std::make_unique<Orlisk_GlobalPage>();
     pages = {projectPage.get(), scalePage.get(), controlPage.get(), globalPage.get()};
     for (auto* page : pages)
         addChildComponent(page);
@@ -84,7 +84,7 @@ Orlisk_MainComponent::Orlisk_MainComponent()
     host->controlSlot.addListener(
         [this](int slot)
         {
-            refreshControlPage();
+            controlPage->selectSlot(slot);
             std::printf("ControlSlot selected: %d\n", slot);
         });
     host->knobBank.addListener(

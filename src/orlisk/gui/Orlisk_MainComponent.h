@@ -3,6 +3,10 @@
 #include "orlisk/core/Commands.h"
 #include "orlisk/core/MainView.h"
 #include "orlisk/gui/OrliskWidgets.h"
+#include "orlisk/gui/Orlisk_ControlPage.h"
+#include "orlisk/gui/Orlisk_GlobalPage.h"
+#include "orlisk/gui/Orlisk_ProjectPage.h"
+#include "orlisk/gui/Orlisk_ScalePage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -78,6 +82,10 @@ public:
 
     Orlisk_TabButton* getTab(int index) const { return tabButtons[(std::size_t) index]; }
     Orlisk_Page* getPage(int index) const { return pages[(std::size_t) index]; }
+    Orlisk_ProjectPage& getProjectPage() { return *projectPage; }
+    Orlisk_ScalePage& getScalePage() { return *scalePage; }
+    Orlisk_ControlPage& getControlPage() { return *controlPage; }
+    Orlisk_GlobalPage& getGlobalPage() { return *globalPage; }
     Orlisk_AboutComponent* getAboutComponent() const { return aboutComponent.get(); }
     ApplicationCommandTarget& getCommandTarget() { return commandTarget; }
 
@@ -89,10 +97,10 @@ private:
 
     int currentPage = -1;
     std::array<Orlisk_TabButton*, 4> tabButtons{};
-    std::unique_ptr<Orlisk_Page> projectPage;
-    std::unique_ptr<Orlisk_Page> scalePage;
-    std::unique_ptr<Orlisk_Page> controlPage;
-    std::unique_ptr<Orlisk_Page> globalPage;
+    std::unique_ptr<Orlisk_ProjectPage> projectPage;
+    std::unique_ptr<Orlisk_ScalePage> scalePage;
+    std::unique_ptr<Orlisk_ControlPage> controlPage;
+    std::unique_ptr<Orlisk_GlobalPage> globalPage;
     std::array<Orlisk_Page*, 4> pages{};
     ApplicationCommandTarget commandTarget;
     std::unique_ptr<Orlisk_AboutComponent> aboutComponent;

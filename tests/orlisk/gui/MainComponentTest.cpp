@@ -1,4 +1,4 @@
-#include "orlisk/OrliskFixture.h"
+#include "orlisk/gui/OrliskWindowFixture.h"
 #include "orlisk/core/Commands.h"
 #include "orlisk/gui/OrliskDeviceCommunicationProgress.h"
 #include "orlisk/gui/Orlisk_MainComponent.h"
@@ -10,45 +10,9 @@ namespace orlisk_test
 {
 namespace
 {
-// The application's services with the real progress window and a command manager.
-class WindowServices : public TestServices
-{
-public:
-    WindowServices() { withCommands = true; }
-
-    std::unique_ptr<ProgressDisplay> showProgress(const juce::String& title, std::function<double()> poll) override
-    {
-        progressTitles.add(title);
-        auto window = std::make_unique<OrliskDeviceCommunicationProgress>(title, std::move(poll));
-        window->launchThread();
-        lastWindow = window.get();
-        return window;
-    }
-
-    OrliskDeviceCommunicationProgress* lastWindow = nullptr;
-};
-
-class MainComponentTest : public OrliskFixture
+class MainComponentTest : public OrliskWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        OrliskFixture::SetUp();
-        ApplicationServices::set(&windowServices);
-        windowServices.preferences.available = true;
-        windowServices.preferences.warningBeforeWriting = false;
-        MessageEngine::acquire();
-        main = std::make_unique<Orlisk_MainComponent>();
-        host = ApplicationHost::getInstance();
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        MessageEngine::release();
-        OrliskFixture::TearDown();
-    }
-
     // Whether the tab lies above the other tabs among the children.
     bool isTopmostTab(int index)
     {
@@ -58,10 +22,6 @@ protected:
                 return false;
         return true;
     }
-
-    WindowServices windowServices;
-    std::unique_ptr<Orlisk_MainComponent> main;
-    TemporaryFolder folder;
 };
 } // namespace
 

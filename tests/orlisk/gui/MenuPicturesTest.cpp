@@ -109,6 +109,24 @@ TEST_F(MenuPictures, EveryTextIsTranslatedInBothLanguagesAndTheMenusOpen)
             EXPECT_NE(juce::String(key), juce::translate(key)) << key;
 
         writePicture(main.createComponentSnapshot(main.getLocalBounds()), juce::String("main-") + language);
+        // Every page with something selected on it.
+        host = ApplicationHost::getInstance();
+        host->selectedProject.set(0);
+        host->controlEditor.selection = {20, 21};
+        for (int page = 0; page < 4; ++page)
+        {
+            main.showPage(page);
+            main.getPage(page)->refresh();
+            tessary_test::pumpMessages(5);
+            writePicture(main.createComponentSnapshot(main.getLocalBounds()),
+                         "page-" + juce::String(page) + "-" + language);
+        }
+        host->controlEditor.selection = {1};
+        main.refreshControlPage();
+        main.showPage(MainView::controlPage);
+        writePicture(main.createComponentSnapshot(main.getLocalBounds()), juce::String("page-2-knob-") + language);
+        host->controlEditor.selection.clear();
+        main.showPage(MainView::projectPage);
         {
             // A transfer's window: its title and bar, no other text.
             OrliskDeviceCommunicationProgress progress(juce::translate("orlisk_menu_communication_receive_globals"),
