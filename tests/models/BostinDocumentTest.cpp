@@ -3,11 +3,9 @@
 // against what the layouts and the file and dump formats give.
 
 #include "support/KeyboardModels.h"
-#include "support/TestEditor.h"
 
 #include "base/StringTable.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/DeviceEnvironmentFactory.h"
 #include "framework/FileAccessor.h"
 #include "framework/FileException.h"
 #include "framework/GlobalData.h"
@@ -46,19 +44,11 @@ std::string digestOf(const juce::MemoryBlock& block)
 class BostinDocument : public ::testing::Test
 {
 protected:
-    BostinDocument()
-    {
-        DeviceId id;
-        id.modelIndex = 16;
-        editor.replaceDeviceEnvironment(
-            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(bostinModule, id)));
-    }
-
-    DeviceEnvironment& environment() { return *editor.getDeviceEnvironment(); }
+    DeviceEnvironment& environment() { return host.environment(); }
     DataCenter& dataCenter() { return *environment().getDataCenter(); }
     FileAccessor& files() { return *environment().getFileAccessor(); }
 
-    tessary_test::TestEditor editor;
+    keyboard_test::HostWithEnvironment host{bostinModule, 0};
 };
 
 void scribble(Data& data, int seed)

@@ -7,7 +7,7 @@
 #include "support/EditorHostFixture.h"
 #include "support/SimulatedBostin.h"
 
-#include "DialogOk.h"
+#include "DriveTesting.h"
 
 #include "app/ActionManager.h"
 #include "app/FileManager.h"
@@ -52,14 +52,10 @@ protected:
         return Bytes(g->getData(), g->getData() + g->getSize());
     }
 
-    void click(juce::Component& target)
-    {
-        const juce::Point<float> at(5.0f, 5.0f);
-        target.mouseUp(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f,
-                                        0.0f, 0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(), at,
-                                        juce::Time::getCurrentTime(), 1, false));
-        tessary_test::pumpMessages(40);
-    }
+    void click(juce::Component& target) { tessary_test::clickOn(target); }
+
+    // A picture of the whole window for a person to look at, when asked for.
+    void snapshot(const juce::String& name) { tessary_test::snapshotFor(*window(), name); }
 
     juce::Component& child(juce::Component& parent, const juce::String& name)
     {
@@ -103,6 +99,14 @@ TEST_F(BostinEditorDrive, ReceiveEditUndoRedoWriteAndTheGlobalPage)
         ASSERT_EQ(sceneBytes(scene), stored[(size_t) scene]) << scene;
     host->getUndoManager()->clearUndoHistory();
 
+    // Every kind of control opens its page.
+    for (int control : {0, 1, 2, 4})
+    {
+        click(*main()->getPanel()->getHolder()->getCell(control));
+        ASSERT_NE(main()->getEditPage(), nullptr) << control;
+        snapshot("Bostin-page-" + juce::String(control));
+    }
+
     // Pad 7's cell shows its first CC number; click it and change it on its page.
     auto* cell = main()->getPanel()->getHolder()->getCell(10);
     ASSERT_NE(cell, nullptr);
@@ -120,6 +124,7 @@ TEST_F(BostinEditorDrive, ReceiveEditUndoRedoWriteAndTheGlobalPage)
     EXPECT_EQ(sceneBytes(0), edited);
     EXPECT_EQ(cell->getDisplayStrings(), juce::StringArray({"CC#", "77"}));
     EXPECT_EQ(host->getUndoManager()->getUndoDescription(), "SetParameterByEditPage");
+    snapshot("Bostin-pad-edited");
 
     ASSERT_TRUE(command(ActionManager::editUndo));
     EXPECT_EQ(sceneBytes(0), stored[0]);
@@ -138,6 +143,7 @@ TEST_F(BostinEditorDrive, ReceiveEditUndoRedoWriteAndTheGlobalPage)
     tessary_test::pumpMessages(40);
     auto* global = dynamic_cast<BostinGlobalEditComponent*>(main()->getGlobalPage());
     ASSERT_NE(global, nullptr);
+    snapshot("Bostin-global");
 
     // Receive: the device's global data comes in and the page shows it.
     Bytes deviceGlobal = device.getGlobal();

@@ -9,7 +9,6 @@
 #include "editor/ParameterDisplayComponent.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GlobalData.h"
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayOperator.h"
@@ -34,27 +33,9 @@ constexpr int commonGroup = 0, xyCommonGroup = 1, axisGroup = 2, padGroup = 3;
 
 // The editor (as the models see it) holding a Bostin environment, and
 // selections of its controls.
-class BostinBench
+class BostinBench : public keyboard_test::ControlSelections
 {
 public:
-    BostinBench()
-    {
-        DeviceId id;
-        id.modelIndex = 16;
-        editor.replaceDeviceEnvironment(
-            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(bostinModule, id)));
-    }
-
-    juce::Array<ParameterInformation*> select(std::initializer_list<ParameterInformation> controls)
-    {
-        juce::Array<ParameterInformation*> selection;
-        for (const auto& c : controls)
-        {
-            owned.push_back(std::make_unique<ParameterInformation>(c));
-            selection.add(owned.back().get());
-        }
-        return selection;
-    }
     juce::Array<ParameterInformation*> pads(std::initializer_list<int> elements)
     {
         juce::Array<ParameterInformation*> selection;
@@ -63,7 +44,7 @@ public:
         return selection;
     }
 
-    DeviceEnvironment& environment() const { return *editor.getDeviceEnvironment(); }
+    DeviceEnvironment& environment() const { return host.environment(); }
     SceneData& scene() const { return *environment().getDataCenter()->getCurrentSceneData(); }
     GlobalData& global() const { return *environment().getDataCenter()->getGlobalData(); }
     SceneDataAccessor& accessor() const { return *environment().getSceneDataAccessor(); }
@@ -75,12 +56,9 @@ public:
     {
         accessor().setValue(&scene(), group, element, parameter, v);
     }
-    juce::UndoManager& undo() const { return *editor.getUndoManager(); }
+    juce::UndoManager& undo() const { return host.undoManager(); }
 
-    mutable tessary_test::TestEditor editor;
-
-private:
-    std::vector<std::unique_ptr<ParameterInformation>> owned;
+    keyboard_test::HostWithEnvironment host{bostinModule, 0};
 };
 
 // The names of the page's widgets that are enabled.

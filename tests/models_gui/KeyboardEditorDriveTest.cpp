@@ -6,7 +6,7 @@
 #include "support/EditorHostFixture.h"
 #include "support/KeyboardModels.h"
 
-#include "DialogOk.h"
+#include "DriveTesting.h"
 
 #include "app/ActionManager.h"
 #include "editor/ConnectionDialog.h"
@@ -104,27 +104,10 @@ protected:
         return main()->getPanel()->getHolder()->getCell(index);
     }
 
-    void click(ParameterDisplayComponent& target)
-    {
-        const juce::Point<float> at(5.0f, 5.0f);
-        target.mouseUp(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f,
-                                        0.0f, 0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(), at,
-                                        juce::Time::getCurrentTime(), 1, false));
-        tessary_test::pumpMessages(40);
-    }
+    void click(ParameterDisplayComponent& target) { tessary_test::clickOn(target); }
 
     // A picture of the editor for a person to look at, when asked for.
-    void snapshot(const juce::String& name)
-    {
-        const auto folder = juce::SystemStats::getEnvironmentVariable("TESSARY_SCREENSHOT_DIR", {});
-        if (folder.isEmpty())
-            return;
-        auto image = main()->createComponentSnapshot(main()->getLocalBounds(), true, 1.0f);
-        auto file = juce::File(folder).getChildFile(name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out(file);
-        juce::PNGImageFormat().writeImageToStream(image, out);
-    }
+    void snapshot(const juce::String& name) { tessary_test::snapshotFor(*main(), name); }
 };
 } // namespace
 

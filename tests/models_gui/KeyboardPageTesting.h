@@ -20,13 +20,10 @@
 
 namespace keyboard_test
 {
-// A host holding the model's environment, and controls to select on it.
-class PageBench
+// Selections of controls {edit type, group, element} for pages; the controls are owned here.
+class ControlSelections
 {
 public:
-    explicit PageBench(const std::string& modelName) : model(keyboardModel(modelName)), host(model, 0) {}
-
-    // A selection of controls {edit type, group, element}; owned here.
     juce::Array<ParameterInformation*> select(std::initializer_list<ParameterInformation> controls)
     {
         juce::Array<ParameterInformation*> selection;
@@ -37,6 +34,16 @@ public:
         }
         return selection;
     }
+
+private:
+    std::vector<std::unique_ptr<ParameterInformation>> owned;
+};
+
+// A host holding the model's environment, and controls to select on it.
+class PageBench : public ControlSelections
+{
+public:
+    explicit PageBench(const std::string& modelName) : model(keyboardModel(modelName)), host(model, 0) {}
 
     SceneData& scene() const { return *DataCenter::getCurrentSceneData(host.environment().getDataCenter()); }
     SceneDataAccessor& accessor() const { return *host.environment().getSceneDataAccessor(); }
@@ -55,9 +62,6 @@ public:
 
     const KeyboardModel& model;
     HostWithEnvironment host;
-
-private:
-    std::vector<std::unique_ptr<ParameterInformation>> owned;
 };
 
 // Makes a page of one class over a selection; tables of pages hold these.

@@ -79,13 +79,18 @@ AccessorFixture::~AccessorFixture()
 }
 
 HostWithEnvironment::HostWithEnvironment(const KeyboardModel& model, int memberId)
+    : HostWithEnvironment(*model.module, memberId)
+{
+}
+
+HostWithEnvironment::HostWithEnvironment(const ControllerModel& module, int memberId)
     : editor(std::make_unique<tessary_test::TestEditor>())
 {
     DeviceId id;
-    id.modelIndex = model.modelIndex;
+    id.modelIndex = module.getModelIndex();
     id.memberId = memberId;
     editor->replaceDeviceEnvironment(
-        std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(*model.module, id)));
+        std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(module, id)));
 }
 
 HostWithEnvironment::~HostWithEnvironment() = default;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class ControllerModel;
 class DeviceEnvironment;
 
 namespace keyboard_test
@@ -77,6 +78,8 @@ class HostWithEnvironment
 {
 public:
     HostWithEnvironment(const KeyboardModel& model, int memberId);
+    // The same for any controller model of the application's list.
+    HostWithEnvironment(const ControllerModel& module, int memberId);
     ~HostWithEnvironment();
     DeviceEnvironment& environment() const;
     juce::UndoManager& undoManager() const;

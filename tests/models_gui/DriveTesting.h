@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/MasterGuiManager.h"
+#include "editor/ConnectionDialog.h"
+#include "support/MessagePump.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace tessary_test
+{
+// Presses OK on a transfer dialog that waits for it, noting the status it showed.
+class DialogOk : public juce::Timer
+{
+public:
+    explicit DialogOk(MasterGuiManager& gui) : guiManager(gui) { startTimer(10); }
+    ~DialogOk() override { stopTimer(); }
+    void timerCallback() override
+    {
+        if (auto* dialog = guiManager.getRunningDialog())
+        {
+            if (dialog->getOkButton().isVisible() && dialog->getOkButton().isEnabled())
+            {
+                statuses.add(dialog->getStatusText());
+                dialog->getOkButton().triggerClick();
+            }
+        }
+    }
+    MasterGuiManager& guiManager;
+    juce::StringArray statuses;
+};
+
+// A click (mouse up) on a component, as on a panel cell.
+inline void clickOn(juce::Component& target)
+{
+    const juce::Point<float> at(5.0f, 5.0f);
+    target.mouseUp(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f, 0.0f,
+                                    0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(), at,
+                                    juce::Time::getCurrentTime(), 1, false));
+    pumpMessages(40);
+}
+
+// A picture of a component for a person to look at, written to
+// $TESSARY_SCREENSHOT_DIR/<name>.png when that is set.
+inline void snapshotFor(juce::Component& component, const juce::String& name)
+{
+    const auto folder = juce::SystemStats::getEnvironmentVariable("TESSARY_SCREENSHOT_DIR", {});
+    if (folder.isEmpty())
+        return;
+    auto image = component.createComponentSnapshot(component.getLocalBounds(), true, 1.0f);
+    auto file = juce::File(folder).getChildFile(name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream out(file);
+    juce::PNGImageFormat().writeImageToStream(image, out);
+}
+} // namespace tessary_test
