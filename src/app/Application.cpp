@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/OrliskModule.h"
+#include "app/QuarroModule.h"
 #include "app/RusvelModule.h"
 
 #include "app/ActionManager.h"
@@ -147,6 +148,7 @@ bool Application::startUp(const juce::String& path, const std::function<void()>&
     const bool ready = createHostAndManagers();
     installOrliskModule();
     installRusvelModule();
+    installQuarroModule();
 
     if (!ready)
     {

@@ -2,7 +2,7 @@
 // joined to a running editor's virtual MIDI service through its socket
 // (TESSARY_MIDI_SOCKET). The keyboard controllers and the Bostin answer
 // identity, device search, dump and write requests from images that start as
-// the model's defaults; the Rusvel and the Orlisk answer their own transfers
+// the model's defaults; the Rusvel, the Quarro and the Orlisk answer their own transfers
 // as the tests' devices do; the other models answer identity and device
 // search.
 //
@@ -12,6 +12,7 @@
 #include "support/SimulatedBostin.h"
 #include "support/SimulatedController.h"
 #include "support/SimulatedOrlisk.h"
+#include "support/SimulatedQuarro.h"
 #include "support/SimulatedRusvel.h"
 
 #include "midi/ModelTable.h"
@@ -49,8 +50,8 @@ constexpr const char* usage =
     "usage: tessary_simulated_devices [--socket PATH] MODEL...\n"
     "Joins the editor's virtual MIDI service at PATH (default: $TESSARY_MIDI_SOCKET) with one simulated\n"
     "device per MODEL, a model name such as Hestra or Nembra. The keyboard controllers (Ambrel, Dovra,\n"
-    "Elvint, Hestra, Mivoss, Nembra) and the Bostin answer dumps and writes, the Rusvel and the Orlisk their own\n"
-    "transfers; the other models only identify themselves.\n"
+    "Elvint, Hestra, Mivoss, Nembra) and the Bostin answer dumps and writes, the Rusvel, the Quarro and the Orlisk\n"
+    "their own transfers; the other models only identify themselves.\n"
     "Runs until the editor closes the connection or the program is stopped.\n";
 
 // Whole lines to the editor, from the main thread and the service thread.
@@ -158,6 +159,11 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
     {
         // The Rusvel, with its current program and globals and empty unit slots.
         return std::make_unique<tessary_test::SimulatedRusvel>(service, deviceName);
+    }
+    if (row.index == 1)
+    {
+        // The Quarro, with its 200 programs, its globals and empty unit slots.
+        return std::make_unique<tessary_test::SimulatedQuarro>(service, ports);
     }
     if (row.index == 2)
     {

@@ -23,6 +23,19 @@ public:
     virtual void setDialogOpen(bool open) { dialogOpen = open; }
     virtual int showYesNoBox(const juce::String& title, const juce::String& message);
 
+    // The preferences the window reads.
+    struct Preferences
+    {
+        bool midiPortManualSetting = false;
+        juce::String midiInPortName;
+        juce::String midiOutPortName;
+        bool warningBeforeWriting = true;
+        bool enableAutoReceive = true;
+    };
+    virtual Preferences getPreferences() const { return {}; }
+    // The application as the next command target, when it runs.
+    virtual juce::ApplicationCommandTarget* getApplicationCommandTarget() { return nullptr; }
+
     // The chosen device's input and output port names; empty without one.
     virtual juce::String getDeviceInputPortName() const { return {}; }
     virtual juce::String getDeviceOutputPortName() const { return {}; }
