@@ -4,6 +4,7 @@
 #include "base/CZQBResource.h"
 #include "base/ImageResourceManager.h"
 #include "editor/AboutNotice.h"
+#include "orlisk/gui/OrliskLookAndFeels.h"
 #include "orlisk/gui/Orlisk_GlobalPage.h"
 
 namespace tessary_editor::orlisk
@@ -62,15 +63,9 @@ void Orlisk_TabButton::paintButton(juce::Graphics& g, bool, bool)
     // application typeface, so that translated captions are readable.
     g.setFont(getApplicationTypeface().withHeight(16.0f));
     g.setColour(selected ? juce::Colours::white : juce::Colour(pageColour));
-    const int yIndent = juce::jmin(4, juce::roundToInt((float) h * 0.3f));
-    const int cornerSize = juce::jmin(w, h) / 2;
-    const int fontHeight = juce::roundToInt(16.0f * 0.6f);
-    const int leftIndent = juce::jmin(fontHeight, 2 + cornerSize / (isConnectedOnLeft() ? 4 : 2));
-    const int rightIndent = juce::jmin(fontHeight, 2 + cornerSize / (isConnectedOnRight() ? 4 : 2));
-    const int textWidth = w - leftIndent - rightIndent;
-    if (textWidth > 0)
-        g.drawFittedText(getButtonText(), leftIndent, yIndent, textWidth, h - 2 * yIndent,
-                         juce::Justification::centred, 2);
+    const auto area = standardButtonTextArea(*this, juce::roundToInt(16.0f * 0.6f));
+    if (!area.isEmpty())
+        g.drawFittedText(getButtonText(), area, juce::Justification::centred, 2);
 }
 
 Orlisk_AboutComponent::Orlisk_AboutComponent()

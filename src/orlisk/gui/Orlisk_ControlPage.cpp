@@ -58,6 +58,31 @@ bool contains(juce::Rectangle<int> r, juce::Point<int> p)
 {
     return r.getX() <= p.x && p.x < r.getRight() && r.getY() <= p.y && p.y < r.getBottom();
 }
+
+juce::Rectangle<int> fitInBand(int pageWidth, int bandTop, int bandHeight)
+{
+    const double w = pageWidth;
+    const double e = bandHeight;
+    const double sx = 0.8 * w / 911.0;
+    const double sy = 0.75 * e / 321.0;
+    double x = 0.1 * w;
+    double width = 0.8 * w;
+    double y = 0.125 * e + bandTop;
+    double height = 0.75 * e;
+    if (sx > sy)
+    {
+        const int narrower = (int) (911.0 * sy);
+        x += (0.8 * w - narrower) / 2.0;
+        width = narrower;
+    }
+    else if (sy > sx)
+    {
+        const int lower = (int) (321.0 * sx);
+        y += (0.75 * e - lower) / 2.0;
+        height = lower;
+    }
+    return {(int) x, (int) y, juce::jmax(0, (int) width), juce::jmax(0, (int) height)};
+}
 } // namespace panel
 
 namespace
@@ -733,26 +758,8 @@ void Orlisk_ControlPage::resized()
         slotButtons[(std::size_t) i]->setBounds(i * c, y0, c, h0);
     editor->setBounds(0, h - 197, w + 1, 197);
 
-    const double e = h - h0 - 197;
-    const double sx = 0.8 * w / 911.0;
-    const double sy = 0.75 * e / 321.0;
-    double x = 0.1 * w;
-    double width = 0.8 * w;
-    double y = 0.125 * e + h0;
-    double height = 0.75 * e;
-    if (sx > sy)
-    {
-        const int narrower = (int) (911.0 * sy);
-        x += (0.8 * w - narrower) / 2.0;
-        width = narrower;
-    }
-    else if (sy > sx)
-    {
-        const int lower = (int) (321.0 * sx);
-        y += (0.75 * e - lower) / 2.0;
-        height = lower;
-    }
-    panel->setBounds((int) x, (int) y, juce::jmax(0, (int) width), juce::jmax(0, (int) height));
+    // The slot row's top is not added to the band's.
+    panel->setBounds(panel::fitInBand(w, h0, h - h0 - 197));
 }
 
 void Orlisk_ControlPage::refresh()

@@ -25,6 +25,9 @@ juce::Rectangle<int> bankArea(int bank);
 juce::Rectangle<int> scaled(juce::Rectangle<int> r, int panelWidth);
 // Whether the point lies in the rectangle (right and bottom exclusive).
 bool contains(juce::Rectangle<int> r, juce::Point<int> p);
+// The panel's place in a band of a page: 80 % of the width and 75 % of the
+// band's height at most, keeping 911 : 321 and centred on the narrower side.
+juce::Rectangle<int> fitInBand(int pageWidth, int bandTop, int bandHeight);
 } // namespace panel
 
 // The strip below the device panel: channel, TX and assign type of the

@@ -162,27 +162,8 @@ void Orlisk_ProjectPage::paint(juce::Graphics& g)
 void Orlisk_ProjectPage::resized()
 {
     const int w = getWidth();
-    const double h = getHeight() - 87;
     title->setBounds(0, 10, w, 87);
-    const double sx = 0.8 * w / 911.0;
-    const double sy = 0.75 * h / 321.0;
-    double x = 0.1 * w;
-    double width = 0.8 * w;
-    double y = 87 + 0.125 * h;
-    double height = 0.75 * h;
-    if (sx > sy)
-    {
-        const int narrower = (int) (911.0 * sy);
-        x += (0.8 * w - narrower) / 2.0;
-        width = narrower;
-    }
-    if (sy > sx)
-    {
-        const int lower = (int) (321.0 * sx);
-        y += (0.75 * h - lower) / 2.0;
-        height = lower;
-    }
-    product->setBounds((int) x, (int) y, juce::jmax(0, (int) width), juce::jmax(0, (int) height));
+    product->setBounds(panel::fitInBand(w, 87, getHeight() - 87));
 }
 
 void Orlisk_ProjectPage::refresh()
