@@ -30,6 +30,15 @@ void transferWithAndWithoutDialog(benchmark::State& state, const MakeCommand& ma
     tessary_test::TransferBench bench(models::bostin, std::move(editor));
     host.setMasterGuiManager(std::make_unique<MasterGuiManager>());
     auto* gui = host.getMasterGuiManager();
+    // The process's first window loads its typefaces and X resources: once, unmeasured.
+    {
+        std::unique_ptr<ConnectionCommandBase> warmUp(make(bench));
+        if (!gui->runConnectionCommand(bench.environment(), bench.deviceId(), warmUp.get()))
+        {
+            state.SkipWithError("the transfer with its dialog failed");
+            return;
+        }
+    }
     double alone = 0, withDialog = 0;
     for (auto _ : state)
     {

@@ -5,6 +5,7 @@
 
 #include "support/ScopedEnvironment.h"
 #include "support/TransferBench.h"
+#include "support/VirtualMidi.h"
 
 #include "app/Host.h"
 #include "midi/MasterConnectionManager.h"
@@ -18,6 +19,9 @@ class HostBenchEditor : public BenchEditor
 public:
     HostBenchEditor() : host(*Host::acquire())
     {
+        // The connection manager's client must live on the service the
+        // simulated devices join, not on one chosen before it exists.
+        virtualMidiService();
         host.setUndoManager(std::make_unique<juce::UndoManager>(Host::undoMaxUnits, Host::undoMinTransactions));
         host.setMasterConnectionManager(std::make_unique<MasterConnectionManager>());
     }
