@@ -62,7 +62,14 @@ void Quarro_ProgramListComponent::selectedRowsChanged(int)
     if (newProgram == oldProgram && !resendCurrentProgram)
         return;
     if (newProgram != oldProgram && newProgram < programCount)
-        midi_communication::sendBytes(programSelectBytes(newProgram, midi_communication::getModuleChannel()));
+    {
+        // One message at a time: the client sends a short message per call,
+        // and the whole sequence in one call would lose all but the first.
+        const auto bytes = programSelectBytes(newProgram, midi_communication::getModuleChannel());
+        midi_communication::sendBytes({bytes.begin(), bytes.begin() + 3});
+        midi_communication::sendBytes({bytes.begin() + 3, bytes.begin() + 6});
+        midi_communication::sendBytes({bytes.begin() + 6, bytes.end()});
+    }
 
     const auto& edit = host->editProgram(newProgram);
     const auto& stored = data::Container::getInstance()->program(newProgram);
