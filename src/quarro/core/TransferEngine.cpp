@@ -229,7 +229,8 @@ juce::String getResultKey(int code)
 {
     if (code == 0)
         return {};
-    const auto index = uint32_t(code - 4);
+    // Unsigned, so that no code overflows on its way to the bound.
+    const auto index = uint32_t(code) - 4u;
     return index <= 30 ? juce::String(resultKeys[index]) : juce::String("midi_unknown_error");
 }
 

@@ -47,44 +47,7 @@ ApplicationServices& app()
 
 juce::String Quarro_MainComponent::resultMessageKey(int result)
 {
-    static const std::array<const char*, 31> keys{
-        "midi_timeout",
-        "rusvel_read_error_failed_to_parse_user_unit_data_genericfx",
-        "quarro_read_error_failed_to_unit_header_size_genericfx",
-        "quarro_read_error_failed_to_unit_payload_size_genericfx",
-        "quarro_read_error_failed_to_unit_load_size_genericfx",
-        "rusvel_read_error_different_target_device",
-        "rusvel_read_error_user_unit_file_wrong_module",
-        "quarro_read_error_failed_to_unit_api_version_genericfx",
-        "quarro_read_error_failed_to_unit_version_generic_fx",
-        "quarro_read_error_failed_to_unit_name_genericfx",
-        "quarro_read_error_failed_to_unit_num_params_genericfx",
-        "quarro_read_error_failed_to_unit_parameters_genericfx",
-        "midi_unknown_error",
-        "midi_unknown_error",
-        "midi_unknown_error",
-        "midi_unknown_error",
-        "midi_unknown_error",
-        "quarro_read_error_failed_to_user_unit_data_genericfx",
-        "rusvel_read_error_failed_program_data",
-        "quarro_read_error_failed_to_user_unit_data_size_genericfx",
-        "rusvel_read_error_failed_program_data_size",
-        "quarro_failed_midi_exclusive_message_genericfx",
-        "quarro_read_error_invalid_elf_file_genericfx",
-        "rusvel_read_error_elf_error_invalid",
-        "rusvel_read_error_elf_error_format",
-        "rusvel_read_error_elf_error_size",
-        "rusvel_read_error_elf_error_load_size",
-        "rusvel_read_error_elf_error_relocate",
-        "rusvel_read_error_elf_error_resolve",
-        "rusvel_read_error_elf_error_memory",
-        "rusvel_read_error_not_existed_program_data_in_list",
-    };
-    if (result == 0)
-        return {};
-    // Bounded before it indexes: value - 4 as an unsigned number.
-    const auto index = uint32_t(result) - 4u;
-    return index < keys.size() ? juce::String(keys[index]) : juce::String("midi_unknown_error");
+    return dc::getResultKey(result);
 }
 
 Quarro_MainComponent::Quarro_MainComponent()
