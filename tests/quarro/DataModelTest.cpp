@@ -223,6 +223,9 @@ TEST_F(QuarroFixture, LoadedUnitListSkipsEmptySlotsAndRepeats)
     unit(6, "A", Quarro_UserGenericFXData::loaded); // the same unit again
     unit(9, "C", Quarro_UserGenericFXData::empty);
     unit(11, "D", Quarro_UserGenericFXData::loadPending);
+    // The same name with other bytes after its end is the same unit.
+    unit(12, "B", Quarro_UserGenericFXData::onDevice);
+    container().userRecords[12].header[q::header::name + 5] = 'x';
     host().rebuildUnitChoiceSlots();
     EXPECT_EQ(host().unitChoiceSlots, (std::vector<int>{2, 5, 11}));
 }

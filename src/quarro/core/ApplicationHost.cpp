@@ -2,7 +2,10 @@
 
 #include "quarro/core/QuarroContainer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace tessary_editor::quarro
 {
@@ -73,21 +76,37 @@ data::Quarro_ProgramData& ApplicationHost::editProgram(int index)
     return programs[size_t(index)];
 }
 
+namespace
+{
+// A unit's 32-byte identity as the choices compare it: developer, unit id and
+// version, then the name as text, zero after its end (what follows a name's
+// terminator in a header is not part of it).
+std::array<uint8_t, unitIdentitySize> unitIdentityOf(const data::Quarro_UserGenericFXData& record)
+{
+    std::array<uint8_t, unitIdentitySize> identity{};
+    const uint8_t* from = record.header.data() + header::identity;
+    std::memcpy(identity.data(), from, header::name - header::identity);
+    for (int i = header::name - header::identity; i < unitIdentitySize && from[i] != 0; ++i)
+        identity[size_t(i)] = from[i];
+    return identity;
+}
+} // namespace
+
 void ApplicationHost::rebuildUnitChoiceSlots()
 {
     unitChoiceSlots.clear();
     auto* container = data::Container::getInstance();
+    std::vector<std::array<uint8_t, unitIdentitySize>> identities;
     for (int i = 0; i < userSlotCount; ++i)
     {
         const auto& record = container->userRecords[size_t(i)];
         if (record.syncState < data::Quarro_UserGenericFXData::onDevice)
             continue;
-        bool seen = false;
-        for (int earlier : unitChoiceSlots)
-            seen = seen || std::memcmp(container->userRecords[size_t(earlier)].header.data() + header::identity,
-                                       record.header.data() + header::identity, unitIdentitySize) == 0;
-        if (!seen)
-            unitChoiceSlots.push_back(i);
+        const auto identity = unitIdentityOf(record);
+        if (std::find(identities.begin(), identities.end(), identity) != identities.end())
+            continue;
+        identities.push_back(identity);
+        unitChoiceSlots.push_back(i);
     }
 }
 
