@@ -33,6 +33,13 @@ bool isModuleDialogOpen()
     return ui::Rusvel_ModalDialogState::getInstance()->dialogOpen;
 }
 
+void drawListCell(juce::Graphics& g, const ListCell& cell, int width, int height)
+{
+    g.setColour(juce::Colour(cell.colour));
+    g.setFont(rusvelFont(14.0f));
+    g.drawText(cell.text, 12, 0, width - 12, height, juce::Justification::centredLeft, false);
+}
+
 juce::Font rusvelFont(float height)
 {
     return juce::Font(getLatinTypeface()).withHeight(height);

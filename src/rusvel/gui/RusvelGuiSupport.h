@@ -16,6 +16,17 @@ juce::Font rusvelFont(float height);
 // True while a modal dialog of the module is open: file drops are refused then.
 bool isModuleDialogOpen();
 
+// What one cell of a Rusvel table shows: a text in a colour, drawn 12 pixels
+// in from the left, centred vertically.
+struct ListCell
+{
+    juce::String text;
+    juce::uint32 colour;
+
+    bool operator==(const ListCell&) const = default;
+};
+void drawListCell(juce::Graphics&, const ListCell& cell, int width, int height);
+
 // The colours the Rusvel pages and tables share.
 namespace palette
 {

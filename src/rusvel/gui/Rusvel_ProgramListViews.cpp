@@ -186,47 +186,28 @@ data::Rusvel_ProgramData& ProgramListViewBase::librarySlot(int n)
     return (*programs)[size_t(n + 1)];
 }
 
-void ProgramListViewBase::drawCellText(juce::Graphics& g, const juce::String& text, juce::uint32 colour,
-                                       int width, int height)
+void ProgramListViewBase::paintCell(juce::Graphics& g, int row, int columnId, int width, int height, bool selected)
 {
-    g.setColour(juce::Colour(colour));
-    g.setFont(rusvelFont(14.0f));
-    g.drawText(text, 12, 0, width - 12, height, juce::Justification::centredLeft, false);
+    if (columnId >= 1 && columnId <= 8)
+        drawListCell(g, cellFor(row, columnId, selected), width, height);
 }
 
-void ProgramListViewBase::paintProgramCell(juce::Graphics& g, const data::Rusvel_ProgramData& program,
-                                           int columnId, int width, int height, bool drawName)
+ListCell ProgramListViewBase::programCell(const data::Rusvel_ProgramData& program, int columnId)
 {
     switch (columnId)
     {
-    case 2:
-        if (!drawName)
-            break;
-        if (program_text::name(program).isNotEmpty())
-            drawCellText(g, program_text::name(program), white, width, height);
-        else
-            drawCellText(g, "Unset", grey, width, height);
-        break;
-    case 3:
-        drawCellText(g, program.oscUnitName(), syncColour(program.oscSync), width, height);
-        break;
-    case 4:
-        drawCellText(g, program_text::filterType(program), white, width, height);
-        break;
-    case 5:
-        drawCellText(g, program_text::ampEGType(program), white, width, height);
-        break;
-    case 6:
-        drawCellText(g, program.modFXUnitName(), syncColour(program.modFXSync), width, height);
-        break;
-    case 7:
-        drawCellText(g, program.delFXUnitName(), syncColour(program.delFXSync), width, height);
-        break;
-    case 8:
-        drawCellText(g, program.revFXUnitName(), syncColour(program.revFXSync), width, height);
-        break;
-    default:
-        break;
+        case 2:
+        {
+            const auto name = program_text::name(program);
+            return name.isNotEmpty() ? ListCell{name, white} : ListCell{"Unset", grey};
+        }
+        case 3: return {program.oscUnitName(), syncColour(program.oscSync)};
+        case 4: return {program_text::filterType(program), white};
+        case 5: return {program_text::ampEGType(program), white};
+        case 6: return {program.modFXUnitName(), syncColour(program.modFXSync)};
+        case 7: return {program.delFXUnitName(), syncColour(program.delFXSync)};
+        case 8: return {program.revFXUnitName(), syncColour(program.revFXSync)};
+        default: return {{}, grey};
     }
 }
 
@@ -239,25 +220,20 @@ void Rusvel_ProgramListView::paintRowBackground(juce::Graphics& g, int, int widt
         g.drawLine(0.0f, float(height), float(width), float(height), 1.0f);
 }
 
-void Rusvel_ProgramListView::paintCell(juce::Graphics& g, int row, int columnId, int width, int height,
-                                       bool selected)
+ListCell Rusvel_ProgramListView::cellFor(int row, int columnId, bool selected)
 {
     if (columnId == 1)
-    {
-        drawCellText(g, juce::String(row + 1), selected ? selectedNumber : grey, width, height);
-        return;
-    }
+        return {juce::String(row + 1), selected ? selectedNumber : grey};
     if (columnId < 2 || columnId > 8)
-        return;
+        return {{}, grey};
     const auto& program = librarySlot(row);
     if (!program_text::isValid(program))
-        drawCellText(g, "---", grey, width, height);
-    else if (columnId == 2)
-        return; // the name cell component shows it
-    else if (program.state == 0)
-        drawCellText(g, "---", selected && (columnId == 4 || columnId == 5) ? white : grey, width, height);
-    else
-        paintProgramCell(g, program, columnId, width, height, false);
+        return {"---", grey};
+    if (columnId == 2)
+        return {{}, white}; // the name cell component shows it
+    if (program.state == 0)
+        return {"---", selected && (columnId == 4 || columnId == 5) ? white : grey};
+    return programCell(program, columnId);
 }
 
 juce::Component* Rusvel_ProgramListView::refreshComponentForCell(int row, int columnId, bool,
@@ -354,16 +330,12 @@ void Rusvel_CurrentProgramListView::paintRowBackground(juce::Graphics& g, int, i
     g.drawLine(0.0f, float(height), float(width), float(height), 1.0f);
 }
 
-void Rusvel_CurrentProgramListView::paintCell(juce::Graphics& g, int, int columnId, int width, int height,
-                                              bool)
+ListCell Rusvel_CurrentProgramListView::cellFor(int, int columnId, bool)
 {
     if (columnId < 2 || columnId > 8)
-        return;
+        return {{}, grey};
     const auto& program = (*programs)[0];
-    if (program.state == 0)
-        drawCellText(g, "---", grey, width, height);
-    else
-        paintProgramCell(g, program, columnId, width, height, true);
+    return program.state == 0 ? ListCell{"---", grey} : programCell(program, columnId);
 }
 
 namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rusvel/core/Container.h"
+#include "rusvel/gui/RusvelGuiSupport.h"
 #include "rusvel/gui/Rusvel_ListInterfaces.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -105,12 +106,13 @@ public:
 
     Programs* programs;
 
+    void paintCell(juce::Graphics&, int row, int columnId, int width, int height, bool selected) override;
+    // The text and colour of a cell, as painted (an empty text for none).
+    virtual rusvel::ListCell cellFor(int row, int columnId, bool selected) = 0;
+
 protected:
     // Columns 2 to 8 of a program that holds data.
-    static void paintProgramCell(juce::Graphics&, const rusvel::data::Rusvel_ProgramData& program,
-                                 int columnId, int width, int height, bool drawName);
-    static void drawCellText(juce::Graphics&, const juce::String& text, juce::uint32 colour, int width,
-                             int height);
+    static rusvel::ListCell programCell(const rusvel::data::Rusvel_ProgramData& program, int columnId);
     // Library slot n, or slot 0 after the index error line.
     rusvel::data::Rusvel_ProgramData& librarySlot(int n);
 };
@@ -124,7 +126,7 @@ public:
 
     int getNumRows() override { return rusvel::libraryProgramCount; }
     void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected) override;
-    void paintCell(juce::Graphics&, int row, int columnId, int width, int height, bool selected) override;
+    rusvel::ListCell cellFor(int row, int columnId, bool selected) override;
     juce::Component* refreshComponentForCell(int row, int columnId, bool selected,
                                              juce::Component* existing) override;
     void labelTextChanged(juce::Label*) override;
@@ -149,7 +151,7 @@ public:
         return columnId == 1 ? juce::String() : ProgramListViewBase::getColumnName(columnId);
     }
     void paintRowBackground(juce::Graphics&, int row, int width, int height, bool selected) override;
-    void paintCell(juce::Graphics&, int row, int columnId, int width, int height, bool selected) override;
+    rusvel::ListCell cellFor(int row, int columnId, bool selected) override;
     void labelTextChanged(juce::Label*) override {}
 };
 

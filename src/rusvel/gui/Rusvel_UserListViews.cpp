@@ -50,7 +50,7 @@ void UserListView::paintRowBackground(juce::Graphics& g, int, int width, int hei
         g.drawLine(0.0f, float(height), float(width), float(height), 1.0f);
 }
 
-UserListView::Cell UserListView::cellFor(int row, int columnId, bool selected) const
+ListCell UserListView::cellFor(int row, int columnId, bool selected) const
 {
     if (columnId == 1)
         return {juce::String(row + 1), selected ? selectedNumber : grey};
@@ -96,10 +96,7 @@ void UserListView::paintCell(juce::Graphics& g, int row, int columnId, int width
 {
     if (columnId < 1 || columnId > 7)
         return;
-    const auto cell = cellFor(row, columnId, selected);
-    g.setColour(juce::Colour(cell.colour));
-    g.setFont(rusvelFont(14.0f));
-    g.drawText(cell.text, 12, 0, width - 12, height, juce::Justification::centredLeft, false);
+    drawListCell(g, cellFor(row, columnId, selected), width, height);
 }
 
 int UserListController::movedState(int moduleCode, int state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rusvel/core/UserUnitSlots.h"
+#include "rusvel/gui/RusvelGuiSupport.h"
 #include "rusvel/gui/Rusvel_ListInterfaces.h"
 
 namespace tessary_editor::rusvel_ui
@@ -21,12 +22,7 @@ public:
     void paintCell(juce::Graphics&, int row, int columnId, int width, int height, bool selected) override;
 
     // The text and colour of a cell, as painted.
-    struct Cell
-    {
-        juce::String text;
-        juce::uint32 colour;
-    };
-    Cell cellFor(int row, int columnId, bool selected) const;
+    rusvel::ListCell cellFor(int row, int columnId, bool selected) const;
 
     const int module;
     rusvel::data::UserUnitSet* unitSlots;
