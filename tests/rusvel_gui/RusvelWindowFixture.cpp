@@ -102,27 +102,62 @@ void RusvelWindowTest::dragWithPointer(juce::DragAndDropContainer& source, juce:
     };
     const auto buttonDown = [] { return juce::ModifierKeys::currentModifiers.isLeftButtonDown(); };
 
+    // Press only once the toolkit sees the pointer over the source.
+    auto* sourceComponent = dynamic_cast<juce::Component*>(&source);
+    int wiggle = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            pointer.moveTo(from + juce::Point<int>(++wiggle % 2, 0));
+            auto* under = mouse.getComponentUnderMouse();
+            return under != nullptr && (under == sourceComponent || sourceComponent->isParentOf(under));
+        },
+        30000));
     ASSERT_TRUE(moveAndWait(from));
     pointer.press();
     ASSERT_TRUE(pumpUntil(buttonDown));
     // Far enough to count as a drag, then to the target in small steps.
     for (int step = 1; step <= 12; ++step)
         ASSERT_TRUE(moveAndWait(from + (to - from) * step / 12));
-    ASSERT_TRUE(pumpUntil([&] { return source.isDragAndDropActive(); }));
+    // A drag starts on a motion the toolkit sees with the button down: keep
+    // the pointer moving a pixel to and fro until it has.
+    int nudge = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            pointer.moveTo(to + juce::Point<int>(++nudge % 2, 0));
+            return source.isDragAndDropActive();
+        },
+        30000));
+    // The toolkit reads the key state from pointer motions too.
+    const auto optionSeen = [&](bool down)
+    {
+        return pumpUntil(
+            [&]
+            {
+                pointer.moveTo(to + juce::Point<int>(++nudge % 2, 0));
+                return juce::ModifierKeys::currentModifiers.isAltDown() == down;
+            },
+            30000);
+    };
     if (copy)
     {
         pointer.holdOption(true);
-        ASSERT_TRUE(moveAndWait(to + juce::Point<int>(1, 0)));
-        ASSERT_TRUE(pumpUntil([] { return juce::ModifierKeys::currentModifiers.isAltDown(); }));
+        ASSERT_TRUE(optionSeen(true));
     }
     ASSERT_TRUE(moveAndWait(to));
     pointer.release();
-    ASSERT_TRUE(pumpUntil([&] { return !buttonDown() && !source.isDragAndDropActive(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            pointer.moveTo(to + juce::Point<int>(0, ++nudge % 2));
+            return !buttonDown() && !source.isDragAndDropActive();
+        },
+        30000));
     if (copy)
     {
         pointer.holdOption(false);
-        ASSERT_TRUE(moveAndWait(to + juce::Point<int>(0, 1)));
-        ASSERT_TRUE(pumpUntil([] { return !juce::ModifierKeys::currentModifiers.isAltDown(); }));
+        ASSERT_TRUE(optionSeen(false));
     }
 }
 

@@ -260,8 +260,10 @@ juce::Component* Rusvel_ProgramListView::refreshComponentForCell(int row, int co
     wrapper->removeItemMouseListener(this);
     wrapper->row = row;
     label.row = row;
-    wrapper->removeAllChildren();
-    wrapper->addAndMakeVisible(label);
+    // Taking the label out and back in would cut short a press or drag on it
+    // whenever the list refreshes.
+    if (label.getParentComponent() != wrapper)
+        wrapper->addAndMakeVisible(label);
     label.setFont(rusvelFont(14.0f));
     label.setText(program_text::name(copy), juce::dontSendNotification);
     label.setSize(120, 30);
