@@ -36,14 +36,6 @@ protected:
             document().libraryProgram(i).state = 2;
         }
     }
-    std::vector<juce::String> messages() const
-    {
-        std::vector<juce::String> texts;
-        for (const auto& r : dialogs.requests)
-            if (r.kind == tessary_editor::platform::ScriptedDialogs::Kind::messageBox)
-                texts.push_back(r.message);
-        return texts;
-    }
     void connect()
     {
         host.inPort = "Rusvel - MIDI OUT";
@@ -212,7 +204,7 @@ TEST_F(RusvelCommands, AFailedOpenLeavesDocumentPathAndHistory)
     host.undoManager.perform(new rv::program::ProgramClearAction(1));
     const auto broken = writeFile("broken.rusvelmk2", Bytes(300, 0x11));
     EXPECT_EQ(proxy->openLibrary(broken.getFullPathName(), true), 3);
-    EXPECT_EQ(messages().back(), "file_error_file_contents");
+    EXPECT_EQ(messageBoxes().back(), "file_error_file_contents");
     EXPECT_EQ(proxy->path, "/somewhere/kept.rusvelmk2");
     EXPECT_TRUE(host.undoManager.canUndo());
 
@@ -282,7 +274,7 @@ TEST_F(RusvelCommands, ProgramExport)
     host.tab = 0;
     host.librarySelection = {2, 5, 9};
     rv::program::exportPrograms();
-    EXPECT_EQ(messages().back(), "rusvel_write_error_export_failed_not_exist_list");
+    EXPECT_EQ(messageBoxes().back(), "rusvel_write_error_export_failed_not_exist_list");
     EXPECT_EQ(dialogs.requests.size(), 1u) << "no chooser before the check passed";
 
     host.librarySelection = {2, 4, 9};
@@ -339,7 +331,7 @@ TEST_F(RusvelCommands, DroppedUnitFiles)
     EXPECT_EQ(document().unitSlots.working.slot(4, 0)->slotState, rv::loadPending);
 
     rv::unit::importDroppedUnitFiles(tempFile("nothing.rusvelmk2unit").getFullPathName(), 0, 2);
-    EXPECT_EQ(messages().back(), "rusvel_read_error_read_data");
+    EXPECT_EQ(messageBoxes().back(), "rusvel_read_error_read_data");
 }
 
 TEST_F(RusvelCommands, UnitExport)
@@ -352,7 +344,7 @@ TEST_F(RusvelCommands, UnitExport)
     document().unitSlots.working.slot(4, 1)->slotState = rv::oscOnDevice;
     host.unitSelections[4] = {0, 1};
     rv::unit::exportUserUnits();
-    EXPECT_EQ(messages().back(), "rusvel_write_error_export_failed_not_exist_local");
+    EXPECT_EQ(messageBoxes().back(), "rusvel_write_error_export_failed_not_exist_local");
 
     document().unitSlots.working.slot(4, 1)->slotState = rv::loaded;
     const auto out = tempFile("out.rusvelmk2unit");

@@ -92,6 +92,15 @@ void RusvelTest::TearDown()
     folder.deleteRecursively();
 }
 
+std::vector<juce::String> RusvelTest::messageBoxes() const
+{
+    std::vector<juce::String> texts;
+    for (const auto& r : dialogs.requests)
+        if (r.kind == tessary_editor::platform::ScriptedDialogs::Kind::messageBox)
+            texts.push_back(r.message);
+    return texts;
+}
+
 std::vector<juce::String> RusvelTest::dialogTexts() const
 {
     std::vector<juce::String> texts;

@@ -123,6 +123,8 @@ protected:
 
     // The messages of every dialog shown, as "title|message".
     std::vector<juce::String> dialogTexts() const;
+    // The messages of the message boxes shown, in order.
+    std::vector<juce::String> messageBoxes() const;
 
     TestHost host;
     tessary_editor::platform::ScriptedDialogs dialogs;

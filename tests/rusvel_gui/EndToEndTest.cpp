@@ -44,14 +44,6 @@ protected:
     {
         return commands.invokeDirectly(command, false);
     }
-    std::vector<juce::String> alerts() const
-    {
-        std::vector<juce::String> texts;
-        for (const auto& r : dialogs.requests)
-            if (r.kind == tessary_editor::platform::ScriptedDialogs::Kind::messageBox)
-                texts.push_back(r.message);
-        return texts;
-    }
     static Bytes contentOf(const juce::File& f)
     {
         juce::MemoryBlock block;
@@ -88,7 +80,7 @@ TEST_F(RusvelEndToEnd, ReceiveRearrangeSendSaveAndOpenAgain)
               unitFixture("osc"));
     EXPECT_EQ(rv::program_text::name(document().currentProgram()), "ON DEVICE");
     EXPECT_TRUE(moduleHost().globalsReceived);
-    EXPECT_TRUE(alerts().empty());
+    EXPECT_TRUE(messageBoxes().empty());
 
     // Three program files dropped on library row 0 fill rows 0 to 2 in order.
     const juce::StringArray files{
@@ -201,6 +193,6 @@ TEST_F(RusvelEndToEnd, ReceiveRearrangeSendSaveAndOpenAgain)
     EXPECT_TRUE(rv::holdsImageState(oscSlot(imported).slotState));
     EXPECT_EQ(document().globalValue(2), newGain);
     EXPECT_TRUE(pumpUntil([&] { return host.title == "VEXLO TESSARY Editor - session.rusvelmk2"; })) << host.title;
-    EXPECT_TRUE(alerts().empty()) << alerts().front();
+    EXPECT_TRUE(messageBoxes().empty()) << messageBoxes().front();
 }
 } // namespace tessary_test::rusvel

@@ -65,14 +65,6 @@ protected:
         rv::data::notifyDataChanged();
         pumpMessages(20);
     }
-    std::vector<juce::String> alerts() const
-    {
-        std::vector<juce::String> texts;
-        for (const auto& r : dialogs.requests)
-            if (r.kind == tessary_editor::platform::ScriptedDialogs::Kind::messageBox)
-                texts.push_back(r.message);
-        return texts;
-    }
 };
 
 constexpr juce::uint32 grey = 0xff646464, white = 0xffffffff, red = 0xffff0000, yellowish = 0xffdce422;
@@ -285,7 +277,7 @@ TEST_F(RusvelListsAndPages, ProgramFilesDroppedOnTheLibrary)
     EXPECT_EQ(nameOf(6), "TWO");
     EXPECT_EQ(document().libraryProgram(7).state, 0) << "the refused file's slot stays";
     EXPECT_EQ(nameOf(8), "FOUR");
-    EXPECT_EQ(alerts(), (std::vector<juce::String>{"rusvel_read_error_invalid_program_file_format"}));
+    EXPECT_EQ(messageBoxes(), (std::vector<juce::String>{"rusvel_read_error_invalid_program_file_format"}));
     host.undoManager.undo();
     EXPECT_EQ(document().libraryProgram(8).state, 0) << "each file is one undo step";
 
@@ -297,7 +289,7 @@ TEST_F(RusvelListsAndPages, ProgramFilesDroppedOnTheLibrary)
 
     // A file too short for a record is refused without reading past its end.
     pane.filesDropped({shortFile.getFullPathName()}, row5.x, row5.y);
-    EXPECT_EQ(alerts().back(), "rusvel_read_error_invalid_program_file_format");
+    EXPECT_EQ(messageBoxes().back(), "rusvel_read_error_invalid_program_file_format");
 
     // The last slots: files past the end go nowhere.
     libraryList().getTable().scrollToEnsureRowIsOnscreen(99);
@@ -340,7 +332,7 @@ TEST_F(RusvelListsAndPages, AUnitWithoutItsDataIsNotCopied)
     auto& controller = main().getUnitPage(rv::oscModule)->unitPane->listController;
     controller.copy({{6, 2}}, 6);
     EXPECT_EQ(document().unitSlots.working.slot(rv::oscModule, 6)->slotState, rv::emptySlot);
-    EXPECT_EQ(alerts(), (std::vector<juce::String>{"rusvel_error_copy_unit_without_data"}));
+    EXPECT_EQ(messageBoxes(), (std::vector<juce::String>{"rusvel_error_copy_unit_without_data"}));
     EXPECT_FALSE(host.undoManager.canUndo());
 
     // A unit with its image is copied; onto its own slot a header-only unit only takes its moved form.
