@@ -36,12 +36,20 @@ bool isModuleDialogOpen()
 void drawListCell(juce::Graphics& g, const ListCell& cell, int width, int height)
 {
     g.setColour(juce::Colour(cell.colour));
-    g.setFont(rusvelFont(14.0f));
+    g.setFont(rusvelFont(14.0f, cell.text));
     g.drawText(cell.text, 12, 0, width - 12, height, juce::Justification::centredLeft, false);
 }
 
 juce::Font rusvelFont(float height)
 {
     return juce::Font(getLatinTypeface()).withHeight(height);
+}
+
+juce::Font rusvelFont(float height, const juce::String& text)
+{
+    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
+        if (*p >= 0x250)
+            return getApplicationFont(height);
+    return rusvelFont(height);
 }
 } // namespace tessary_editor::rusvel

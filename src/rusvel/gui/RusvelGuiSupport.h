@@ -12,6 +12,9 @@ std::unique_ptr<juce::Drawable> loadRusvelDrawable(const juce::String& name);
 
 // The embedded Latin typeface the window's texts are set in, at a height.
 juce::Font rusvelFont(float height);
+// The Rusvel font for a text, or the application's when the text holds
+// letters the Latin font has no glyphs for (translated captions).
+juce::Font rusvelFont(float height, const juce::String& text);
 
 // True while a modal dialog of the module is open: file drops are refused then.
 bool isModuleDialogOpen();

@@ -52,7 +52,7 @@ juce::Rectangle<int> RusvelLookAndFeel::buttonTextArea(const juce::Button& butto
 
 void RusvelLookAndFeel::drawButtonText(juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
-    g.setFont(rusvelFont(16.0f));
+    g.setFont(rusvelFont(16.0f, button.getButtonText()));
     g.setColour(juce::Colour(isGlobalPageShown() ? grey : dark));
     const auto area = buttonTextArea(button, 16.0f);
     if (!area.isEmpty())
@@ -104,7 +104,7 @@ void RusvelLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectang
     const int inset = juce::jmin(area.getWidth() / 20, 5);
     juce::Rectangle<int> textBox(r.getX() + inset, r.getY(), juce::jmax(r.getWidth() - 2 * inset, 0),
                                  r.getHeight());
-    g.setFont(rusvelFont(16.0f));
+    g.setFont(rusvelFont(16.0f, text));
 
     if (hasSubMenu)
     {
@@ -140,7 +140,7 @@ void RusvelLookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label)
 {
     if (label.isBeingEdited())
         return;
-    g.setFont(rusvelFont(16.0f));
+    g.setFont(rusvelFont(16.0f, label.getText()));
     g.setColour(label.isEnabled() ? ColorTable::colourAt(5) : juce::Colour(disabledLabel));
     g.drawText(label.getText(), 3, 3, juce::jmax(0, label.getWidth() - 6),
                juce::jmax(0, label.getHeight() - 6), juce::Justification::centredLeft, false);
@@ -180,7 +180,7 @@ void RusvelSyncedLabelLookAndFeel::drawLabel(juce::Graphics& g, juce::Label& lab
 {
     if (label.isBeingEdited())
         return;
-    g.setFont(rusvelFont(16.0f));
+    g.setFont(rusvelFont(16.0f, label.getText()));
     g.setColour(juce::Colour(0xffdce442));
     g.drawText(label.getText(), 0, 0, label.getWidth(), label.getHeight(), juce::Justification::centredLeft,
                false);

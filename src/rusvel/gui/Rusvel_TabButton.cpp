@@ -37,7 +37,7 @@ void Rusvel_TabButton::paintButton(juce::Graphics& g, bool, bool)
     }
 
     const auto level = juce::uint8(textLevel());
-    g.setFont(rusvelFont(16.0f));
+    g.setFont(rusvelFont(16.0f, getButtonText()));
     g.setColour(juce::Colour(level, level, level));
     const auto area = RusvelLookAndFeel::buttonTextArea(*this, 16.0f);
     if (!area.isEmpty())
