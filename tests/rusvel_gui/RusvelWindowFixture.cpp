@@ -94,15 +94,34 @@ void RusvelWindowTest::connectToDevice()
 void RusvelWindowTest::dragWithPointer(juce::DragAndDropContainer& source, juce::Point<int> from,
                                        juce::Point<int> to, bool copy)
 {
+    // Generous deadlines: on a busy machine the X server and the toolkit lag.
+    constexpr int deadline = 30000;
     auto mouse = juce::Desktop::getInstance().getMainMouseSource();
     const auto moveAndWait = [&](juce::Point<int> p)
     {
         pointer.moveTo(p);
-        return pumpUntil([&] { return mouse.getScreenPosition().roundToInt() == p; });
+        return pumpUntil([&] { return mouse.getScreenPosition().roundToInt() == p; }, deadline);
     };
     const auto buttonDown = [] { return juce::ModifierKeys::currentModifiers.isLeftButtonDown(); };
+    // A failed step must not leave the button or the Option key down for the next drag.
+    struct Release
+    {
+        FakePointer& p;
+        bool active = true;
+        ~Release()
+        {
+            if (active)
+            {
+                p.holdOption(false);
+                p.release();
+            }
+        }
+    } releaseOnFailure{pointer};
 
-    // Press only once the toolkit sees the pointer over the source.
+    // The button starts up whatever an earlier test did with it; then press
+    // only once the toolkit sees the pointer over the source.
+    pointer.release();
+    ASSERT_TRUE(pumpUntil([&] { return !buttonDown(); }, deadline));
     auto* sourceComponent = dynamic_cast<juce::Component*>(&source);
     int wiggle = 0;
     ASSERT_TRUE(pumpUntil(
@@ -112,10 +131,10 @@ void RusvelWindowTest::dragWithPointer(juce::DragAndDropContainer& source, juce:
             auto* under = mouse.getComponentUnderMouse();
             return under != nullptr && (under == sourceComponent || sourceComponent->isParentOf(under));
         },
-        30000));
+        deadline));
     ASSERT_TRUE(moveAndWait(from));
     pointer.press();
-    ASSERT_TRUE(pumpUntil(buttonDown));
+    ASSERT_TRUE(pumpUntil(buttonDown, deadline));
     // Far enough to count as a drag, then to the target in small steps.
     for (int step = 1; step <= 12; ++step)
         ASSERT_TRUE(moveAndWait(from + (to - from) * step / 12));
@@ -128,7 +147,7 @@ void RusvelWindowTest::dragWithPointer(juce::DragAndDropContainer& source, juce:
             pointer.moveTo(to + juce::Point<int>(++nudge % 2, 0));
             return source.isDragAndDropActive();
         },
-        30000));
+        deadline));
     // The toolkit reads the key state from pointer motions too.
     const auto optionSeen = [&](bool down)
     {
@@ -138,7 +157,7 @@ void RusvelWindowTest::dragWithPointer(juce::DragAndDropContainer& source, juce:
                 pointer.moveTo(to + juce::Point<int>(++nudge % 2, 0));
                 return juce::ModifierKeys::currentModifiers.isAltDown() == down;
             },
-            30000);
+            deadline);
     };
     if (copy)
     {
@@ -153,12 +172,13 @@ void RusvelWindowTest::dragWithPointer(juce::DragAndDropContainer& source, juce:
             pointer.moveTo(to + juce::Point<int>(0, ++nudge % 2));
             return !buttonDown() && !source.isDragAndDropActive();
         },
-        30000));
+        deadline));
     if (copy)
     {
         pointer.holdOption(false);
         ASSERT_TRUE(optionSeen(false));
     }
+    releaseOnFailure.active = false;
 }
 
 juce::File RusvelWindowTest::writeFile(const juce::String& name, const Bytes& bytes)
