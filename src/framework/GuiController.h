@@ -4,10 +4,15 @@
 #include "framework/ParameterInformation.h"
 
 #include <juce_events/juce_events.h>
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_graphics/juce_graphics.h>
 
 #include <memory>
 #include <vector>
+
+namespace juce
+{
+class Component;
+}
 
 class ParameterDisplayComponent;
 class ParameterDisplayComponentHolder;

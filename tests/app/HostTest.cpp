@@ -19,6 +19,7 @@
 #include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
 
+#include "support/GuiControllerStandIn.h"
 #include "support/MessagePump.h"
 #include "support/ScopedEnvironment.h"
 
@@ -244,24 +245,9 @@ TEST_F(HostTest, TheEditAreaIsAskedOnlyWhileTheClassicEditorIsShown)
         }
         std::vector<std::pair<int, int>> calls;
     };
-    struct NoPanel : public GuiController
+    struct NoPanel : public tessary_test::GuiControllerStandIn
     {
-        NoPanel() : GuiController(nullptr) {}
-        void handleMessage(const juce::Message&) override {}
-        juce::Component* createEditComponent(int, const juce::Array<ParameterInformation*>&) override
-        {
-            return nullptr;
-        }
-        juce::Component* createGlobalEditComponent() override { return nullptr; }
-        void createParameterDisplays(juce::Array<ParameterDisplayComponent*>&,
-                                     ParameterDisplayComponentHolder*) override
-        {
-        }
-        int getNumDisplayTypes() override { return 0; }
-        juce::String getDisplayTypeName(int) override { return {}; }
-        int getNumEditTypes() override { return 0; }
-        juce::String getEditTypeName(int) override { return {}; }
-        int getInitialDisplayType() override { return 0; }
+        NoPanel() : GuiControllerStandIn(nullptr) {}
     };
 
     auto* host = Host::acquire();

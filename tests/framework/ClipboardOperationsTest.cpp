@@ -3,6 +3,7 @@
 
 #include "FrameworkDoubles.h"
 #include "HostedEnvironment.h"
+#include "support/GuiControllerStandIn.h"
 
 #include "base/CZQBClipboard.h"
 #include "base/Clipboard.h"
@@ -20,31 +21,16 @@ using tessary_editor::platform::InProcessClipboard;
 
 namespace
 {
-class ControlsGuiController : public GuiController
+class ControlsGuiController : public tessary_test::GuiControllerStandIn
 {
 public:
-    explicit ControlsGuiController(StringTable* stringTable) : GuiController(stringTable)
+    explicit ControlsGuiController(StringTable* stringTable) : GuiControllerStandIn(stringTable, 4, 1)
     {
         addParameterInformation(new ParameterInformation{1, 0, 0}); // common
         for (int element = 0; element < 4; ++element)
             addParameterInformation(new ParameterInformation{2, 1, element}); // knobs
         addParameterInformation(new ParameterInformation{3, 2, 0});           // no parameters
     }
-    void handleMessage(const juce::Message&) override {}
-    juce::Component* createEditComponent(int, const juce::Array<ParameterInformation*>&) override
-    {
-        return nullptr;
-    }
-    juce::Component* createGlobalEditComponent() override { return nullptr; }
-    void createParameterDisplays(juce::Array<ParameterDisplayComponent*>&,
-                                 ParameterDisplayComponentHolder*) override
-    {
-    }
-    int getNumDisplayTypes() override { return 1; }
-    juce::String getDisplayTypeName(int) override { return "Value"; }
-    int getNumEditTypes() override { return 4; }
-    juce::String getEditTypeName(int) override { return {}; }
-    int getInitialDisplayType() override { return 0; }
 };
 
 constexpr int knob0 = 1, knob1 = 2, knob2 = 3, knob3 = 4, emptyControl = 5;

@@ -1,4 +1,5 @@
 #include "HostedEnvironment.h"
+#include "support/GuiControllerStandIn.h"
 #include "support/MessagePump.h"
 
 #include "base/MessageEngine.h"
@@ -8,6 +9,8 @@
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/ConnectionManager.h"
 #include "midi/SysExGenerator.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <iostream>
 #include <sstream>
@@ -64,26 +67,10 @@ public:
     std::vector<Entry> received;
 };
 
-class TestGuiController : public GuiController
+class TestGuiController : public tessary_test::GuiControllerStandIn
 {
 public:
-    explicit TestGuiController(StringTable* stringTable) : GuiController(stringTable) {}
-
-    void handleMessage(const juce::Message&) override {}
-    juce::Component* createEditComponent(int, const juce::Array<ParameterInformation*>&) override
-    {
-        return nullptr;
-    }
-    juce::Component* createGlobalEditComponent() override { return nullptr; }
-    void createParameterDisplays(juce::Array<ParameterDisplayComponent*>&,
-                                 ParameterDisplayComponentHolder*) override
-    {
-    }
-    int getNumDisplayTypes() override { return 1; }
-    juce::String getDisplayTypeName(int) override { return "Value"; }
-    int getNumEditTypes() override { return 6; }
-    juce::String getEditTypeName(int) override { return {}; }
-    int getInitialDisplayType() override { return 0; }
+    explicit TestGuiController(StringTable* stringTable) : GuiControllerStandIn(stringTable, 6, 1) {}
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "framework/DeviceEnvironmentFactory.h"
 
+#include "support/GuiControllerStandIn.h"
+
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
 #include "framework/ControllerModel.h"
@@ -28,28 +30,7 @@
 
 namespace
 {
-// The smallest GUI controller, so these tests see the module's parts and
-// the factory's wiring without the models' panels.
-class GuiControllerStandIn : public GuiController
-{
-public:
-    explicit GuiControllerStandIn(StringTable* table) : GuiController(table) {}
-    void handleMessage(const juce::Message&) override {}
-    juce::Component* createEditComponent(int, const juce::Array<ParameterInformation*>&) override
-    {
-        return nullptr;
-    }
-    juce::Component* createGlobalEditComponent() override { return nullptr; }
-    void createParameterDisplays(juce::Array<ParameterDisplayComponent*>&,
-                                 ParameterDisplayComponentHolder*) override
-    {
-    }
-    int getNumDisplayTypes() override { return 0; }
-    juce::String getDisplayTypeName(int) override { return {}; }
-    int getNumEditTypes() override { return 0; }
-    juce::String getEditTypeName(int) override { return {}; }
-    int getInitialDisplayType() override { return 0; }
-};
+using tessary_test::GuiControllerStandIn;
 
 // A model as the application lists it, with a stand-in in place of its panel.
 class WithGuiStandIn : public ControllerModel

@@ -33,7 +33,7 @@ SceneSet* DoubleDataCenter::createSceneSet() const
     return new DoubleSceneSet(spec.sceneCount, spec.sceneSize);
 }
 
-ConnectionManager* makeDoubleConnectionManager(const ControllerModelSpec& spec)
+ControllerProtocol protocolOf(const ControllerModelSpec& spec)
 {
     ControllerProtocol protocol;
     protocol.generation = spec.generation == SimulatedController::Generation::first
@@ -41,7 +41,12 @@ ConnectionManager* makeDoubleConnectionManager(const ControllerModelSpec& spec)
                               : ControllerProtocol::Generation::second;
     protocol.modeCheck = spec.modeCheck;
     protocol.writeWithSceneChange = spec.writeWithSceneChange;
-    return new ControllerConnectionManager(spec.modelIndex, protocol);
+    return protocol;
+}
+
+ConnectionManager* makeDoubleConnectionManager(const ControllerModelSpec& spec)
+{
+    return new ControllerConnectionManager(spec.modelIndex, protocolOf(spec));
 }
 
 std::unique_ptr<DeviceEnvironment> makeDoubleEnvironment(const ControllerModelSpec& spec,

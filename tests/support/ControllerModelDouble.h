@@ -2,6 +2,7 @@
 
 #include "support/SimulatedController.h"
 
+#include "framework/ControllerConnectionManager.h"
 #include "framework/DataCenter.h"
 #include "framework/DefaultImageGlobalData.h"
 #include "framework/DefaultImageSceneData.h"
@@ -90,6 +91,9 @@ public:
 private:
     ControllerModelSpec spec;
 };
+
+// The protocol of the spec as the editor's controller layer names it.
+ControllerProtocol protocolOf(const ControllerModelSpec& spec);
 
 // The controller layer's transfers as a model of that protocol has them.
 ConnectionManager* makeDoubleConnectionManager(const ControllerModelSpec& spec);

@@ -15,6 +15,9 @@ layers it lists:
     app, gui             everything but the module cores' and GUIs' insides
     <module>/core        base, platform, midi, units   (module: rusvel, quarro, orlisk)
     <module>/gui         the same, its own core and editor
+
+midi, framework and units hold no window code: they include none of JUCE's
+window modules (juce_gui_basics, juce_gui_extra).
 """
 import os
 import re
@@ -30,6 +33,9 @@ LOWER = {
 }
 MODULES = ("rusvel", "quarro", "orlisk")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+WINDOWLESS = ("midi", "framework", "units")
+WINDOW_MODULES = ("juce_gui_basics", "juce_gui_extra")
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
 
 
 def area_of(path):
@@ -84,6 +90,12 @@ def main():
                 if not allowed(source, target):
                     line = text.count("\n", 0, match.start()) + 1
                     faults.append(f"src/{path}:{line}: {source} may not include {header} ({target})")
+            if source in WINDOWLESS:
+                for match in SYSTEM_INCLUDE.finditer(text):
+                    header = match.group(1)
+                    if header.split("/")[0] in WINDOW_MODULES:
+                        line = text.count("\n", 0, match.start()) + 1
+                        faults.append(f"src/{path}:{line}: {source} may not include {header} (window code)")
     for fault in faults:
         print(fault)
     if faults:

@@ -3,6 +3,6 @@
 #include "models/keyboard/KeyboardSubId.h"
 
 KeyboardConnectionManager::KeyboardConnectionManager(const KeyboardModelSpec& spec)
-    : ControllerConnectionManager(spec.modelIndex, {}, [&spec] { return KeyboardSubId::forCommand(spec); })
+    : ControllerConnectionManager(spec.modelIndex, spec.protocol, [&spec] { return KeyboardSubId::forCommand(spec); })
 {
 }

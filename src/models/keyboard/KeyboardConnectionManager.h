@@ -3,9 +3,9 @@
 #include "framework/ControllerConnectionManager.h"
 #include "models/keyboard/KeyboardModelSpec.h"
 
-// The transfers of a keyboard controller: the plain first-generation receive
-// and write of its one scene, with the sub id of its spec. A scene-set
-// transfer is the scene transfer of scene 0; there is no global data.
+// The transfers of a controller model in the protocol of its spec (the
+// keyboard controllers: plain first generation), with the sub id of its spec;
+// scene count and global data as its row of the model table says.
 class KeyboardConnectionManager : public ControllerConnectionManager
 {
 public:

@@ -1,21 +1,39 @@
 #pragma once
 
 #include "framework/DataCenter.h"
+#include "models/keyboard/KeyboardModelSpec.h"
 
-// The data center of a one-scene keyboard controller: it starts with a set
-// holding one scene at the model's default image, and makes new scenes and
-// sets of the model for receives, undo backups, pastes and drops.
+class GlobalData;
+
+// The model-table row's scene count of the model (one without a row).
+int keyboardSceneCount(const KeyboardModelSpec& spec);
+// New global data at the model's default global image when its model-table
+// row has global data, else null.
+GlobalData* createKeyboardGlobalData(const KeyboardModelSpec& spec);
+
+// The data center of a controller model: it starts with a set of as many
+// scenes as the model-table row gives, each at the model's default image,
+// and the global data where the row has it; it makes new scenes and sets of
+// the model for receives, undo backups, pastes and drops.
 template <class Scene, class Set> class KeyboardDataCenter : public DataCenter
 {
 public:
-    KeyboardDataCenter() { setSceneSet(createSceneSet()); }
+    explicit KeyboardDataCenter(const KeyboardModelSpec& spec) : sceneCount(keyboardSceneCount(spec))
+    {
+        setSceneSet(createSceneSet());
+        setGlobalData(createKeyboardGlobalData(spec));
+    }
 
     SceneData* createSceneData() const override { return new Scene(); }
 
     SceneSet* createSceneSet() const override
     {
         auto* set = new Set();
-        set->add(new Scene());
+        for (int i = 0; i < sceneCount; ++i)
+            set->add(new Scene());
         return set;
     }
+
+private:
+    const int sceneCount;
 };

@@ -12,7 +12,11 @@ const ModelTableRow& rowOf(const KeyboardModelSpec& spec)
 }
 } // namespace
 
+// A model has single-scene and global files only where its row names their
+// extensions; the one-scene models keep their scene chunk inside set files.
 KeyboardFileAccessor::KeyboardFileAccessor(const KeyboardModelSpec& spec)
-    : ChunkFileAccessor(rowOf(spec).sceneDataChunkId, rowOf(spec).sceneSetChunkId, {}, false)
+    : ChunkFileAccessor(rowOf(spec).sceneDataChunkId, rowOf(spec).sceneSetChunkId,
+                        rowOf(spec).hasGlobalData ? rowOf(spec).globalDataChunkId : "",
+                        *rowOf(spec).sceneDataExtension != '\0')
 {
 }

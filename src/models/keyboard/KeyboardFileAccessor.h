@@ -3,9 +3,9 @@
 #include "framework/ChunkFileAccessor.h"
 #include "models/keyboard/KeyboardModelSpec.h"
 
-// The settings file of a keyboard controller: one scene-set chunk holding the
-// one scene chunk, under the chunk ids of the model's row of the model table.
-// The scene-data and global-data kinds are not offered.
+// The settings files of a controller model under the chunk ids of its row of
+// the model table: scene sets always, single scenes and global data where the
+// row has files of those kinds (none of the one-scene keyboard models has).
 class KeyboardFileAccessor : public ChunkFileAccessor
 {
 public:

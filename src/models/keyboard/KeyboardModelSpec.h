@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ControllerConnectionManager.h"
 #include "framework/ParameterGroup.h"
 
 #include <cstdint>
@@ -13,9 +14,10 @@ enum class KeyboardSubIdSource
     currentMemberId // the member id of the current environment's device
 };
 
-// What a keyboard controller model module adds to its row of the model
-// table: the default scene image, the parameter layout and the block lists.
-// Family id, chunk ids, extension and texts stay in the model table.
+// What a controller model module adds to its row of the model table: the
+// default images, the parameter layout, the block lists and its protocol.
+// Family id, scene count, global data size, chunk ids, extensions and texts
+// stay in the model table.
 struct KeyboardModelSpec
 {
     int modelIndex;
@@ -35,4 +37,11 @@ struct KeyboardModelSpec
     // the default scene, in order; indexed by edit type, none past the end.
     std::span<const std::span<const int>> blockLists;
     std::span<const std::span<const int>> initialiseLists;
+
+    // How the model's transfers speak to the device; the keyboard
+    // controllers use the plain first generation.
+    ControllerProtocol protocol{};
+    // The global data image (the model-table row's global size); null gives
+    // zeros. Unused by models without global data.
+    const std::uint8_t* defaultGlobalImage = nullptr;
 };

@@ -3,8 +3,8 @@
 #include "framework/ControllerModel.h"
 #include "models/keyboard/KeyboardModelSpec.h"
 
-// The parts of one keyboard controller model, for the device-environment
-// factory to assemble: its tables (the spec) and the makers of its classes.
+// The parts of one controller model, for the device-environment factory to
+// assemble: its tables (the spec) and the makers of its classes.
 class KeyboardModule : public ControllerModel
 {
 public:
@@ -16,6 +16,8 @@ public:
         ConnectionManager* (*connectionManager)();
         SysExGenerator* (*sysExGenerator)();
         GuiController* (*guiController)(StringTable* strings); // panel picture, cells and pages
+        // Models with global data: its accessor; strings not owned.
+        GlobalParameterDataAccessor* (*globalParameterDataAccessor)(StringTable* strings) = nullptr;
     };
 
     constexpr KeyboardModule(const KeyboardModelSpec& modelSpec, Makers modelMakers)
@@ -32,6 +34,11 @@ public:
     SceneDataAccessor* createSceneDataAccessor(StringTable* strings) const override
     {
         return makers.sceneDataAccessor(strings);
+    }
+    GlobalParameterDataAccessor* createGlobalParameterDataAccessor(StringTable* strings) const override
+    {
+        return makers.globalParameterDataAccessor != nullptr ? makers.globalParameterDataAccessor(strings)
+                                                              : nullptr;
     }
     FileAccessor* createFileAccessor() const override { return makers.fileAccessor(); }
     GuiController* createGuiController(StringTable* strings) const override
