@@ -113,6 +113,7 @@ public:
     void writeGlobalData() override;
     void openGlobalDataFile() override;
     void saveGlobalDataFile() override;
+    MasterConnectionManager* getConnectionManager() const override { return connectionManager.get(); }
 
     // ConnectionDelegate: the current environment, the GUI manager's write
     // question and transfer run, and the error alert.

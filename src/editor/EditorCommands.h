@@ -23,6 +23,8 @@ void setCommandInfo(juce::ApplicationCommandInfo& info, const juce::String& name
 // windows. The host implements it next to its EditorContext; get() finds it
 // there, so a context without it (tests of the lower layers) leaves the
 // components without commands.
+class MasterConnectionManager;
+
 class EditorCommandContext
 {
 public:
@@ -42,6 +44,9 @@ public:
     virtual void writeGlobalData() = 0;
     virtual void openGlobalDataFile() = 0;
     virtual void saveGlobalDataFile() = 0;
+    // The application's transfer client and the lock of its ports; null
+    // without an editor.
+    virtual MasterConnectionManager* getConnectionManager() const { return nullptr; }
 
     static EditorCommandContext* get();
 };

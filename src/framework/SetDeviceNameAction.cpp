@@ -2,7 +2,10 @@
 
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/GlobalData.h"
 #include "framework/GlobalParameterDataAccessor.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -33,6 +36,8 @@ bool SetDeviceNameAction::perform()
         return false;
     savedModified = target.dataCenter->isGlobalModified();
     oldName = target.accessor->getDeviceName(target.globalData);
+    const auto* bytes = target.globalData->getData();
+    oldImage.assign(bytes, bytes + target.globalData->getSize());
     target.accessor->setDeviceName(target.globalData, newName);
     target.dataCenter->setGlobalModified(true);
     return true;
@@ -43,12 +48,15 @@ bool SetDeviceNameAction::undo()
     DeviceNameTarget target;
     if (!target.find(environment))
         return false;
-    target.accessor->setDeviceName(target.globalData, oldName);
+    if ((int) oldImage.size() == target.globalData->getSize())
+        std::copy(oldImage.begin(), oldImage.end(), target.globalData->getData());
+    else
+        target.accessor->setDeviceName(target.globalData, oldName);
     target.dataCenter->setGlobalModified(savedModified);
     return true;
 }
 
 int SetDeviceNameAction::getSizeInUnits()
 {
-    return (int) (newName.getNumBytesAsUTF8() + oldName.getNumBytesAsUTF8());
+    return (int) (newName.getNumBytesAsUTF8() + oldName.getNumBytesAsUTF8() + oldImage.size());
 }

@@ -95,10 +95,13 @@ TEST(CZQBResource, BothTablesHoldTheSameKeysInTheSameOrder)
     EXPECT_GE(keys.size(), 169u);
     EXPECT_EQ(keys.front(), "Common_Language");
     EXPECT_EQ(keys[168], "Kavrin_Calib_Desc5_2");
+    // The calibration steps without a second line keep it empty in both languages.
+    const juce::StringArray emptyByDesign{"Kavrin_Calib_Desc2_2", "Kavrin_Calib_Desc3_2", "Kavrin_Calib_Desc5_2"};
     for (auto& key : keys)
     {
-        EXPECT_TRUE(CZQBResource::getText(english.get(), key).isNotEmpty()) << key;
-        EXPECT_TRUE(CZQBResource::getText(japanese.get(), key).isNotEmpty()) << key;
+        const bool expectText = !emptyByDesign.contains(key);
+        EXPECT_EQ(CZQBResource::getText(english.get(), key).isNotEmpty(), expectText) << key;
+        EXPECT_EQ(CZQBResource::getText(japanese.get(), key).isNotEmpty(), expectText) << key;
     }
 }
 

@@ -1,8 +1,9 @@
 // Simulated devices for the real editor: the same devices the tests drive,
 // joined to a running editor's virtual MIDI service through its socket
-// (TESSARY_MIDI_SOCKET). The keyboard controllers and the Bostin answer
-// identity, device search, dump and write requests from images that start as
-// the model's defaults; the Rusvel, the Quarro and the Orlisk answer their own transfers
+// (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin and the Kavrin
+// answer identity, device search, dump and write requests from images that
+// start as the model's defaults (the Kavrin also the touch-pad calibration);
+// the Rusvel, the Quarro and the Orlisk answer their own transfers
 // as the tests' devices do; the other models answer identity and device
 // search.
 //
@@ -11,11 +12,13 @@
 #include "support/KeyboardModels.h"
 #include "support/SimulatedBostin.h"
 #include "support/SimulatedController.h"
+#include "support/SimulatedKavrin.h"
 #include "support/SimulatedOrlisk.h"
 #include "support/SimulatedQuarro.h"
 #include "support/SimulatedRusvel.h"
 
 #include "midi/ModelTable.h"
+#include "models/kavrin/KavrinModelSpec.h"
 #include "platform/VirtualMidiService.h"
 
 #include <juce_core/juce_core.h>
@@ -155,6 +158,11 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
     }
     if (row.index == tessary_test::SimulatedBostin::spec().modelIndex)
         return tessary_test::SimulatedBostin::make(service, ports);
+    if (row.index == kavrin::modelIndex)
+    {
+        // The Kavrin, from its default images, with the touch-pad calibration.
+        return std::make_unique<tessary_test::SimulatedKavrin>(service, ports);
+    }
     if (row.index == 0)
     {
         // The Rusvel, with its current program and globals and empty unit slots.

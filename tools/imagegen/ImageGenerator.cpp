@@ -441,6 +441,75 @@ void drawBostinPanel(juce::Graphics& g, int w, int h)
     drawCaption(g, "BOSTIN", {w - 140, 160, 128, 18}, juce::Justification::centredRight, 11.0f);
 }
 
+// The Kavrin: knobs left, the touch pad in the middle, the chord-scale
+// button and two rows of pads right, a sustain button and keys below.
+void drawTouchPad(juce::Graphics& g, juce::Rectangle<float> r)
+{
+    g.setColour(plate);
+    g.fillRoundedRectangle(r, 6.0f);
+    g.setColour(plateEdge);
+    g.drawRoundedRectangle(r.reduced(0.5f), 6.0f, 1.0f);
+    g.setColour(juce::Colour(0xff303034));
+    for (int i = 1; i < 4; ++i)
+    {
+        const float x = r.getX() + r.getWidth() * (float) i / 4.0f;
+        const float y = r.getY() + r.getHeight() * (float) i / 4.0f;
+        g.drawVerticalLine((int) x, r.getY() + 4.0f, r.getBottom() - 4.0f);
+        g.drawHorizontalLine((int) y, r.getX() + 4.0f, r.getRight() - 4.0f);
+    }
+}
+
+void drawKavrinPanel(juce::Graphics& g, int w, int h)
+{
+    drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 10.0f);
+    drawKeyboard(g, 14.0f, 178.0f, 612.0f / 36.0f, 78.0f, 61, 0);
+    drawPlate(g, 167, 5);
+    for (int k = 0; k < 8; ++k)
+    {
+        const int x = 167 + 40 * (k % 4);
+        const int y = 45 + 36 * (k / 4);
+        drawKnob(g, (float) x + 15.5f, (float) y + 14.5f, 17.0f);
+    }
+    drawTouchPad(g, {326.0f, 80.0f, 130.0f, 50.0f});
+    drawPlate(g, 426, 43);
+    for (int k = 0; k < 8; ++k)
+    {
+        const int x = 466 + 40 * (k % 4);
+        const int y = 43 + 40 * (k / 4);
+        drawPad(g, juce::Rectangle<float>((float) x, (float) y, 31.0f, 29.0f).expanded(4.0f),
+                juce::Colour(0xff4a4a4e));
+    }
+    drawPlate(g, 207, 140);
+    drawCaption(g, "KAVRIN", {20, 6, 130, 16}, juce::Justification::centredLeft, 12.0f);
+    drawCaption(g, "TOUCH PAD", {326, 132, 130, 14}, juce::Justification::centred, 10.0f);
+    drawCaption(g, "CHORD", {416, 76, 52, 12}, juce::Justification::centred, 9.0f);
+    drawCaption(g, "SUSTAIN", {192, 172, 62, 12}, juce::Justification::centred, 9.0f);
+}
+
+// The calibration page's view of the touch pad and its two corner markers.
+void drawCalibrationPad(juce::Graphics& g, int w, int h)
+{
+    drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 8.0f);
+    drawTouchPad(g, {40.0f, 30.0f, (float) w - 80.0f, (float) h - 60.0f});
+    drawCaption(g, "TOUCH PAD", {0, h - 26, w, 20}, juce::Justification::centred, 11.0f);
+}
+
+void drawCornerMarker(juce::Graphics& g, int w, int h, bool dotLeft)
+{
+    const float r = 6.0f;
+    const float cy = (float) h / 2.0f;
+    const float dotX = dotLeft ? r + 2.0f : (float) w - r - 2.0f;
+    g.setColour(juce::Colour(0xffe02828));
+    g.fillEllipse(dotX - r, cy - r, r * 2.0f, r * 2.0f);
+    const float lineEnd = dotLeft ? dotX + 26.0f : dotX - 26.0f;
+    g.drawLine(dotX, cy, lineEnd, cy, 2.0f);
+    g.setFont(labelFont(14.0f, true));
+    auto text = dotLeft ? juce::Rectangle<int>((int) lineEnd + 4, 0, w - (int) lineEnd - 4, h)
+                        : juce::Rectangle<int>(0, 0, (int) lineEnd - 4, h);
+    g.drawText("Touch", text, dotLeft ? juce::Justification::centredLeft : juce::Justification::centredRight,
+               false);
+}
+
 // A panel whose controls belong to a model not laid out here yet: a plain
 // body with the device sketched across it.
 void drawGenericPanel(juce::Graphics& g, int w, int h, const juce::String& title, Kind kind)
@@ -819,6 +888,12 @@ std::vector<Picture> pictures()
                     }});
 
     list.push_back({"bostinPanel", 680, 185, drawBostinPanel});
+    list.push_back({"kavrinPanel", 640, 260, drawKavrinPanel});
+    list.push_back({"kavrinCalibrationPad", 235, 154, drawCalibrationPad});
+    list.push_back({"kavrinCalibrationTopLeft", 107, 24,
+                    [](auto& g, int w, int h) { drawCornerMarker(g, w, h, true); }});
+    list.push_back({"kavrinCalibrationBottomRight", 107, 24,
+                    [](auto& g, int w, int h) { drawCornerMarker(g, w, h, false); }});
 
     // Panels of the other controller models, at the sizes their cell tables need.
     struct Generic
@@ -830,7 +905,6 @@ std::vector<Picture> pictures()
     };
     const Generic generic[] = {
         {"pelvoyPanel", 800, 200, "PELVOY", Kind::keyboardPads},
-        {"kavrinPanel", 640, 260, "KAVRIN", Kind::keyboardPads},
         {"lomadiPanel", 540, 300, "LOMADI", Kind::mixer},
         {"ivranePanel", 892, 197, "IVRANE", Kind::keyboardPads},
         {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},

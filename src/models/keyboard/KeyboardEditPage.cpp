@@ -48,17 +48,14 @@ ParameterSlider& KeyboardEditPage::addSlider(const juce::String& name, int param
                                              double maximum, double interval, juce::Rectangle<int> bounds,
                                              int textBoxHeight, Conversion toShown, Conversion toValue)
 {
-    auto& slider = addSlider(std::make_unique<ParameterSlider>(name), parameter, minimum, maximum, interval,
-                             bounds, textBoxHeight);
-    auto* widget = widgetFor(&slider);
-    widget->toShown = std::move(toShown);
-    widget->toValue = std::move(toValue);
-    return slider;
+    return addSlider(std::make_unique<ParameterSlider>(name), parameter, minimum, maximum, interval, bounds,
+                     textBoxHeight, std::move(toShown), std::move(toValue));
 }
 
 ParameterSlider& KeyboardEditPage::addSlider(std::unique_ptr<ParameterSlider> slider, int parameter,
                                              double minimum, double maximum, double interval,
-                                             juce::Rectangle<int> bounds, int textBoxHeight)
+                                             juce::Rectangle<int> bounds, int textBoxHeight, Conversion toShown,
+                                             Conversion toValue)
 {
     addAndMakeVisible(*slider);
     slider->setSliderStyle(juce::Slider::IncDecButtons);
@@ -67,7 +64,7 @@ ParameterSlider& KeyboardEditPage::addSlider(std::unique_ptr<ParameterSlider> sl
     slider->addListener(this);
     slider->setBounds(bounds);
     auto& result = *slider;
-    widgets.push_back({std::move(slider), parameter, bounds, {}, {}, {}, false});
+    widgets.push_back({std::move(slider), parameter, bounds, std::move(toShown), std::move(toValue), {}, false});
     return result;
 }
 

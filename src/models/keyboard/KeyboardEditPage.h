@@ -60,10 +60,10 @@ protected:
     ParameterSlider& addSlider(const juce::String& name, int parameter, double minimum, double maximum,
                                double interval, juce::Rectangle<int> bounds, int textBoxHeight = 20,
                                Conversion toShown = {}, Conversion toValue = {});
-    // The same for a slider of a kind of its own (one that shows note names, say).
+    // The same for a slider of the page's own kind (its name already set).
     ParameterSlider& addSlider(std::unique_ptr<ParameterSlider> slider, int parameter, double minimum,
                                double maximum, double interval, juce::Rectangle<int> bounds,
-                               int textBoxHeight = 20);
+                               int textBoxHeight = 20, Conversion toShown = {}, Conversion toValue = {});
     void addLabel(const juce::String& text, juce::Rectangle<int> area, juce::Justification justification,
                   float fontHeight = 15.0f, juce::Colour colour = juce::Colours::white);
     void addLabel(const juce::String& text, juce::Rectangle<int> area, juce::Justification justification,

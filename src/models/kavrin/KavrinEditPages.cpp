@@ -1,0 +1,330 @@
+#include "models/kavrin/KavrinEditPages.h"
+
+#include "editor/ParameterSlider.h"
+#include "editor/WheelSupportedComboBox.h"
+#include "framework/CurrentDeviceEnvironment.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/SceneDataAccessor.h"
+#include "framework/SetSceneNameAction.h"
+#include "models/kavrin/KavrinNoteCcSlider.h"
+
+namespace
+{
+juce::Rectangle<int> box(int x, int y, int w, int h)
+{
+    return {x, y, w, h};
+}
+
+const juce::StringArray controlChangeOrNone{"Control Change", "No Assign"};
+const juce::StringArray enableOrDisable{"Enable", "Disable"};
+const juce::StringArray momentaryOrToggle{"Momentary", "Toggle"};
+
+void enableAll(std::initializer_list<juce::Component*> widgets, bool enabled)
+{
+    for (auto* widget : widgets)
+        if (widget != nullptr)
+            widget->setEnabled(enabled);
+}
+} // namespace
+
+juce::StringArray KavrinEditPage::channelItems()
+{
+    auto items = numberItems(1, 16);
+    items.add("Global");
+    return items;
+}
+
+bool KavrinEditPage::commonValueIs(int parameter, int value) const
+{
+    return isParameterCommon(parameter) && getParameter(parameter) == value;
+}
+
+void KavrinEditPage::addRightLabel(const juce::String& text, juce::Rectangle<int> area)
+{
+    addLabel(text, area, juce::Justification::centredRight);
+}
+
+void KavrinEditPage::addTitle(const juce::String& text, juce::Rectangle<int> area)
+{
+    addLabel(text, area, juce::Justification::centredLeft);
+}
+
+// Common page --------------------------------------------------------------
+
+KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : KavrinEditPage(selection)
+{
+    addRightLabel("Scene Name", box(17, 16, 120, 24));
+    nameBox = std::make_unique<juce::TextEditor>("SceneName");
+    addAndMakeVisible(*nameBox);
+    nameBox->setMultiLine(false);
+    nameBox->setReturnKeyStartsNewLine(false);
+    nameBox->setReadOnly(false);
+    nameBox->setCaretVisible(true);
+    nameBox->setPopupMenuEnabled(true);
+    nameBox->setScrollbarsShown(true);
+    nameBox->setBounds(box(176, 16, 150, 24));
+    nameBox->addListener(this);
+    finishConstruction(400, 200);
+}
+
+KavrinCommonEditComponent::~KavrinCommonEditComponent()
+{
+    nameBox->removeListener(this);
+    nameBox.reset();
+}
+
+void KavrinCommonEditComponent::refresh()
+{
+    KavrinEditPage::refresh();
+    auto* environment = getCurrentDeviceEnvironment();
+    auto* accessor = environment != nullptr ? environment->getSceneDataAccessor() : nullptr;
+    auto* scene = environment != nullptr ? DataCenter::getCurrentSceneData(environment->getDataCenter()) : nullptr;
+    if (nameBox == nullptr || accessor == nullptr || scene == nullptr)
+        return;
+    const auto stored = accessor->getSceneName(scene);
+    if (stored != nameBox->getText())
+        nameBox->setText(stored, false);
+}
+
+void KavrinCommonEditComponent::textEditorTextChanged(juce::TextEditor& editor)
+{
+    textEditorReturnKeyPressed(editor);
+}
+
+void KavrinCommonEditComponent::textEditorReturnKeyPressed(juce::TextEditor& editor)
+{
+    auto* environment = getCurrentDeviceEnvironment();
+    auto* undo = getEditorUndoManager();
+    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
+    if (undo == nullptr || dataCenter == nullptr || dataCenter->getCurrentSceneData() == nullptr ||
+        environment->getSceneDataAccessor() == nullptr)
+        return;
+    const auto text = editor.getText();
+    undo->beginNewTransaction("SetSceneName");
+    for (int i = 0; i < getSelectedControls().size(); ++i)
+        undo->perform(new SetSceneNameAction(environment, dataCenter->getCurrentScene(), text), "SetSceneName");
+}
+
+// Keyboard and chord scale ---------------------------------------------------
+
+KavrinChannelEditComponent::KavrinChannelEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : KavrinEditPage(selection)
+{
+    addRightLabel("MIDI Channel", box(17, 16, 120, 24));
+    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
+    finishConstruction(470, 250);
+}
+
+// Trigger pads ---------------------------------------------------------------
+
+namespace
+{
+enum PadAssign
+{
+    padNote,
+    padControlChange,
+    padProgramChange,
+    padNoAssign
+};
+
+int chordNoteShown(int stored)
+{
+    return stored >= KavrinNoteCcSlider::noNote ? KavrinNoteCcSlider::noNote : stored;
+}
+
+int chordNoteStored(int shown)
+{
+    return shown >= KavrinNoteCcSlider::noNote ? KavrinTriggerPadEditComponent::storedNoNote : shown;
+}
+} // namespace
+
+KavrinTriggerPadEditComponent::KavrinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : KavrinEditPage(selection)
+{
+    addRightLabel("MIDI Channel", box(3, 16, 90, 24));
+    addRightLabel("Assign Type", box(3, 56, 90, 24));
+    addRightLabel("Pad Behavior", box(3, 96, 90, 24));
+    for (int i = 0; i < 4; ++i)
+        addRightLabel(juce::String(i + 1), box(344, 16 + 40 * i, 10, 22));
+    addRightLabel("Note/CC/Prog", box(235, 62, 96, 32));
+    addRightLabel("Number", box(235, 78, 96, 32));
+
+    numbers[0] = static_cast<KavrinNoteCcSlider*>(
+        &addSlider(std::make_unique<KavrinNoteCcSlider>("NoteCCNumber1"), 2, 0, 127, 1, box(364, 16, 104, 24)));
+    channel = &addComboBox("MIDIChannel", 0, channelItems(), box(108, 16, 108, 24));
+    addComboBox("AssignType", 1, {"Note", "Control Change", "Program Change", "No Assign"}, box(108, 56, 108, 24));
+    behaviour = &addComboBox("PadBehavior", 6, momentaryOrToggle, box(108, 96, 108, 24));
+    for (int i = 1; i < 4; ++i)
+        numbers[i] = static_cast<KavrinNoteCcSlider*>(
+            &addSlider(std::make_unique<KavrinNoteCcSlider>("NoteCCNumber" + juce::String(i + 1)), 2 + i, 0, 128, 1,
+                       box(364, 16 + 40 * i, 104, 24), 20, chordNoteShown, chordNoteStored));
+    finishConstruction(470, 250);
+}
+
+void KavrinTriggerPadEditComponent::refresh()
+{
+    KavrinEditPage::refresh();
+    // Pads that disagree are treated as sending control changes.
+    const int assign = isParameterCommon(1) ? getParameter(1) : padControlChange;
+    enableAll({channel, numbers[0]}, assign != padNoAssign);
+    enableAll({numbers[1], numbers[2], numbers[3]}, assign == padNote);
+    behaviour->setEnabled(assign == padNote || assign == padControlChange);
+    for (int i = 0; i < 4; ++i)
+        if (numbers[i] != nullptr && isParameterCommon(2 + i))
+        {
+            numbers[i]->noteMode = assign == padNote;
+            numbers[i]->updateText();
+        }
+}
+
+// Knobs ------------------------------------------------------------------------
+
+KavrinKnobSliderEditComponent::KavrinKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : KavrinEditPage(selection)
+{
+    const char* captions[] = {"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"};
+    for (int i = 0; i < 5; ++i)
+        addRightLabel(captions[i], box(17, 16 + 40 * i, 120, 24));
+    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
+    addComboBox("AssignType", 1, enableOrDisable, box(176, 56, 104, 24));
+    addSlider("CCNumber", 2, 0, 127, 1, box(176, 96, 104, 24));
+    addSlider("LeftValue", 3, 0, 127, 1, box(176, 136, 104, 24));
+    addSlider("Transpose", 4, 0, 127, 1, box(176, 176, 104, 24));
+    finishConstruction(470, 250);
+}
+
+void KavrinKnobSliderEditComponent::refresh()
+{
+    KavrinEditPage::refresh();
+    const bool enabled = !commonValueIs(1, 1);
+    enableAll({findWidget("MIDIChannel"), findWidget("CCNumber"), findWidget("LeftValue"), findWidget("Transpose")},
+              enabled);
+}
+
+// Touch pad --------------------------------------------------------------------
+
+KavrinTouchPadMIDIEditComponent::KavrinTouchPadMIDIEditComponent(
+    const juce::Array<ParameterInformation*>& selection)
+    : KavrinEditPage(selection)
+{
+    addTitle("Common", box(9, 6, 80, 24));
+    addTitle("Touch", box(9, 86, 80, 24));
+    addTitle("X-axis", box(9, 286, 80, 24));
+    addTitle("Y-axis", box(244, 286, 80, 24));
+    addRightLabel("MIDI Channel", box(9, 36, 120, 24));
+    addRightLabel("Touch Enable", box(9, 116, 120, 24));
+    addRightLabel("CC Number", box(9, 156, 120, 24));
+    addRightLabel("Off Value", box(9, 196, 120, 24));
+    addRightLabel("On Value", box(9, 236, 120, 24));
+    const char* xLabels[] = {"Assign Type", "CC Number", "Left Value", "Right Value"};
+    const char* yLabels[] = {"Assign Type", "CC Number", "Lower Value", "Upper Value"};
+    for (int i = 0; i < 4; ++i)
+    {
+        addRightLabel(xLabels[i], box(5, 316 + 40 * i, 100, 24));
+        addRightLabel(yLabels[i], box(240, 316 + 40 * i, 100, 24));
+    }
+
+    addComboBox("MIDIChannel", 0, channelItems(), box(176, 36, 128, 24));
+    addComboBox("TouchEnable", 1, controlChangeOrNone, box(176, 116, 128, 24));
+    addSlider("TouchCCNumber", 2, 0, 127, 1, box(176, 156, 104, 24));
+    addSlider("TouchOffValue", 3, 0, 127, 1, box(176, 196, 104, 24));
+    addSlider("TouchOnValue", 4, 0, 127, 1, box(176, 236, 104, 24));
+    addComboBox("XAssignType", 5, controlChangeOrNone, box(120, 316, 104, 24));
+    addSlider("XCCNumber", 6, 0, 127, 1, box(120, 356, 104, 24));
+    addSlider("XLeftValue", 7, 0, 127, 1, box(120, 396, 104, 24));
+    addSlider("XRightValue", 8, 0, 127, 1, box(120, 436, 104, 24));
+    addComboBox("YAssignType", 9, controlChangeOrNone, box(355, 316, 104, 24));
+    addSlider("YCCNumber", 10, 0, 127, 1, box(355, 356, 104, 24));
+    addSlider("YLowerValue", 11, 0, 127, 1, box(355, 396, 104, 24));
+    addSlider("YUpperValue", 12, 0, 127, 1, box(355, 436, 104, 24));
+    finishConstruction(470, 530);
+}
+
+void KavrinTouchPadMIDIEditComponent::refresh()
+{
+    KavrinEditPage::refresh();
+    constexpr int noAssign = 1;
+    enableAll({findWidget("TouchCCNumber"), findWidget("TouchOffValue"), findWidget("TouchOnValue")},
+              !commonValueIs(1, noAssign));
+    // The axes send only while they are set to control change.
+    enableAll({findWidget("XCCNumber"), findWidget("XLeftValue"), findWidget("XRightValue")},
+              !isParameterCommon(5) || getParameter(5) == 0);
+    enableAll({findWidget("YCCNumber"), findWidget("YLowerValue"), findWidget("YUpperValue")},
+              !isParameterCommon(9) || getParameter(9) == 0);
+    const bool silent = getParameter(1) == noAssign && getParameter(5) == noAssign && getParameter(9) == noAssign;
+    enableAll({findWidget("MIDIChannel")}, !silent);
+}
+
+KavrinTouchPadPitchModEditComponent::KavrinTouchPadPitchModEditComponent(
+    const juce::Array<ParameterInformation*>& selection)
+    : KavrinEditPage(selection)
+{
+    addTitle("Mod", box(14, 6, 80, 24));
+    const char* captions[] = {"Mod Enable", "CC Number", "Lower Value", "Upper Value"};
+    for (int i = 0; i < 4; ++i)
+        addRightLabel(captions[i], box(9, 36 + 40 * i, 120, 24));
+    addComboBox("ModEnable", 0, enableOrDisable, box(176, 36, 104, 24));
+    addSlider("CCNumber", 1, 0, 127, 1, box(176, 76, 104, 24));
+    addSlider("LowerValue", 2, 0, 127, 1, box(176, 116, 104, 24));
+    addSlider("UpperValue", 3, 0, 127, 1, box(176, 156, 104, 24));
+    finishConstruction(470, 250);
+}
+
+void KavrinTouchPadPitchModEditComponent::refresh()
+{
+    KavrinEditPage::refresh();
+    enableAll({findWidget("CCNumber"), findWidget("LowerValue"), findWidget("UpperValue")}, !commonValueIs(0, 1));
+}
+
+KavrinTouchPadTouchScaleEditComponent::KavrinTouchPadTouchScaleEditComponent(
+    const juce::Array<ParameterInformation*>& selection)
+    : KavrinEditPage(selection)
+{
+    addTitle("Y-axis", box(12, 73, 130, 24));
+    addRightLabel("MIDI Channel", box(17, 16, 151, 24));
+    const char* captions[] = {"Y-axis Enable", "Y-axis CC Number", "Y-axis Lower Value", "Y-axis Upper Value"};
+    for (int i = 0; i < 4; ++i)
+        addRightLabel(captions[i], box(9, 96 + 40 * i, 151, 24));
+    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
+    addComboBox("YAxisEnable", 1, enableOrDisable, box(176, 98, 104, 24));
+    addSlider("YAxisCCNumber", 2, 0, 127, 1, box(176, 138, 104, 24));
+    addSlider("YAxisLowerValue", 3, 0, 127, 1, box(176, 178, 104, 24));
+    addSlider("YAxisUpperValue", 4, 0, 127, 1, box(176, 218, 104, 24));
+    finishConstruction(470, 250);
+}
+
+void KavrinTouchPadTouchScaleEditComponent::refresh()
+{
+    KavrinEditPage::refresh();
+    enableAll({findWidget("YAxisCCNumber"), findWidget("YAxisLowerValue"), findWidget("YAxisUpperValue")},
+              !commonValueIs(1, 1));
+}
+
+// Sustain button -----------------------------------------------------------------
+
+KavrinButtonEditComponent::KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : KavrinEditPage(selection)
+{
+    const char* captions[] = {"MIDI Channel", "Assign Type", "CC Number", "Off Value", "On Value"};
+    for (int i = 0; i < 5; ++i)
+        addRightLabel(captions[i], box(17, 16 + 40 * i, 120, 24));
+    addRightLabel("Button Behavior", box(16, 216, 120, 24));
+    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 120, 24));
+    addComboBox("AssignType", 1, {"Control Change", "Note", "No Assign"}, box(176, 56, 120, 24));
+    addSlider("CCNumber", 2, 0, 127, 1, box(176, 96, 104, 24));
+    addSlider("OffValue", 3, 0, 127, 1, box(176, 136, 104, 24));
+    addSlider("OnValue", 4, 0, 127, 1, box(176, 176, 104, 24));
+    addComboBox("ButtonBehavior", 5, momentaryOrToggle, box(176, 216, 120, 24));
+    finishConstruction(470, 250);
+}
+
+void KavrinButtonEditComponent::refresh()
+{
+    KavrinEditPage::refresh();
+    constexpr int noAssign = 2;
+    enableAll({findWidget("MIDIChannel"), findWidget("CCNumber"), findWidget("OffValue"), findWidget("OnValue"),
+               findWidget("ButtonBehavior")},
+              !commonValueIs(1, noAssign));
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "models/keyboard/KeyboardEditPage.h"
+
+#include <memory>
+
+class KavrinNoteCcSlider;
+class WheelSupportedComboBox;
+
+// What the Kavrin scene pages share: the MIDI channel chooser ("1" to "16",
+// then "Global") and the test of a deciding value.
+class KavrinEditPage : public KeyboardEditPage
+{
+public:
+    using KeyboardEditPage::KeyboardEditPage;
+
+protected:
+    static juce::StringArray channelItems();
+    // Whether the selection agrees on the parameter and it holds value.
+    bool commonValueIs(int parameter, int value) const;
+    void addRightLabel(const juce::String& text, juce::Rectangle<int> area);
+    void addTitle(const juce::String& text, juce::Rectangle<int> area);
+};
+
+// The scene name. Every change of the text is one "SetSceneName" step; the
+// field then shows what was stored.
+class KavrinCommonEditComponent : public KavrinEditPage, public juce::TextEditor::Listener
+{
+public:
+    explicit KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
+    ~KavrinCommonEditComponent() override;
+
+    void refresh() override;
+    void textEditorTextChanged(juce::TextEditor&) override;
+    void textEditorReturnKeyPressed(juce::TextEditor&) override;
+    void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
+    void textEditorFocusLost(juce::TextEditor&) override {}
+
+private:
+    std::unique_ptr<juce::TextEditor> nameBox;
+};
+
+// A MIDI channel and nothing else: the keyboard and the chord scale.
+class KavrinChannelEditComponent : public KavrinEditPage
+{
+public:
+    explicit KavrinChannelEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+class KavrinKeyboardEditComponent : public KavrinChannelEditComponent
+{
+public:
+    using KavrinChannelEditComponent::KavrinChannelEditComponent;
+};
+
+class KavrinChordScaleEditComponent : public KavrinChannelEditComponent
+{
+public:
+    using KavrinChannelEditComponent::KavrinChannelEditComponent;
+};
+
+// Trigger pads: note, control change or program change, up to three further
+// notes while the pad plays notes.
+class KavrinTriggerPadEditComponent : public KavrinEditPage
+{
+public:
+    explicit KavrinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection);
+
+    void refresh() override;
+
+    static constexpr int storedNoNote = 255;
+
+private:
+    KavrinNoteCcSlider* numbers[4] = {};
+    juce::Component* channel = nullptr;
+    juce::Component* behaviour = nullptr;
+};
+
+// Knobs (and sliders of other models): enable, CC number and the two ends.
+class KavrinKnobSliderEditComponent : public KavrinEditPage
+{
+public:
+    explicit KavrinKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
+
+    void refresh() override;
+};
+
+// The touch pad as X-Y pad: touch, X axis and Y axis, each its own control change.
+class KavrinTouchPadMIDIEditComponent : public KavrinEditPage
+{
+public:
+    explicit KavrinTouchPadMIDIEditComponent(const juce::Array<ParameterInformation*>& selection);
+
+    void refresh() override;
+};
+
+class KavrinTouchPadPitchModEditComponent : public KavrinEditPage
+{
+public:
+    explicit KavrinTouchPadPitchModEditComponent(const juce::Array<ParameterInformation*>& selection);
+
+    void refresh() override;
+};
+
+class KavrinTouchPadTouchScaleEditComponent : public KavrinEditPage
+{
+public:
+    explicit KavrinTouchPadTouchScaleEditComponent(const juce::Array<ParameterInformation*>& selection);
+
+    void refresh() override;
+};
+
+// The sustain button.
+class KavrinButtonEditComponent : public KavrinEditPage
+{
+public:
+    explicit KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection);
+
+    void refresh() override;
+};

@@ -1,0 +1,625 @@
+#include "models/kavrin/KavrinGlobalEditComponent.h"
+
+#include "base/CZQBResource.h"
+#include "base/ImageResourceManager.h"
+#include "base/Message4Param.h"
+#include "base/MessageEngine.h"
+#include "editor/EditorCommands.h"
+#include "editor/OverlayComponentLookAndFeel.h"
+#include "editor/ParameterSlider.h"
+#include "editor/WheelSupportedComboBox.h"
+#include "framework/CurrentDeviceEnvironment.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/GlobalParameterDataAccessor.h"
+#include "framework/SetDeviceNameAction.h"
+#include "midi/DeviceId.h"
+#include "models/kavrin/KavrinCalibStateController.h"
+#include "models/kavrin/KavrinModelSpec.h"
+#include "platform/Dialogs.h"
+
+namespace
+{
+juce::Rectangle<int> rect(int x, int y, int w, int h)
+{
+    return {x, y, w, h};
+}
+
+const juce::StringArray onOff{"Disable", "Enable"};
+const juce::StringArray curves{"Light", "Mid-Light", "Normal", "Mid-Heavy", "Heavy", "Const"};
+constexpr int constCurve = 5;
+const juce::Colour tabColour(0xff2d2d2d);
+
+int plusOne(int stored)
+{
+    return stored + 1;
+}
+
+int minusOne(int shown)
+{
+    return shown - 1;
+}
+
+struct GlobalTarget
+{
+    DeviceEnvironment* environment = getCurrentDeviceEnvironment();
+    DataCenter* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
+    GlobalParameterDataAccessor* accessor =
+        environment != nullptr ? environment->getGlobalParameterDataAccessor() : nullptr;
+    GlobalData* data = dataCenter != nullptr ? dataCenter->getGlobalData() : nullptr;
+
+    bool found() const { return accessor != nullptr && data != nullptr; }
+};
+} // namespace
+
+// Tabs ---------------------------------------------------------------------------
+
+KavrinGlobalTab::KavrinGlobalTab(const ParameterInformation* tabInformation) : GlobalParameterEditComponent(tabInformation) {}
+
+KavrinGlobalTab::~KavrinGlobalTab()
+{
+    for (auto& widget : widgets)
+        widget.component.reset();
+}
+
+WheelSupportedComboBox& KavrinGlobalTab::addChooser(const juce::String& name, int parameter,
+                                                    const juce::StringArray& items, juce::Rectangle<int> bounds,
+                                                    int group)
+{
+    auto chooser = std::make_unique<WheelSupportedComboBox>(name);
+    addAndMakeVisible(*chooser);
+    chooser->setEditableText(false);
+    chooser->setJustificationType(juce::Justification::centredLeft);
+    chooser->setTextWhenNothingSelected({});
+    chooser->setTextWhenNoChoicesAvailable("(no choices)");
+    chooser->addItemList(items, 1);
+    chooser->addListener(this);
+    chooser->setBounds(bounds);
+    auto& result = *chooser;
+    widgets.push_back({std::move(chooser), group, parameter, {}, {}});
+    return result;
+}
+
+ParameterSlider& KavrinGlobalTab::addSlider(const juce::String& name, int parameter, double minimum, double maximum,
+                                            juce::Rectangle<int> bounds, int textBoxWidth, int group,
+                                            Conversion toShown, Conversion toValue)
+{
+    auto slider = std::make_unique<ParameterSlider>(name);
+    addAndMakeVisible(*slider);
+    slider->setSliderStyle(juce::Slider::IncDecButtons);
+    slider->setIncDecButtonsMode(juce::Slider::incDecButtonsDraggable_Vertical);
+    slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, textBoxWidth, 20);
+    slider->setRange(minimum, maximum, 1);
+    slider->addListener(this);
+    slider->setBounds(bounds);
+    auto& result = *slider;
+    widgets.push_back({std::move(slider), group, parameter, std::move(toShown), std::move(toValue)});
+    return result;
+}
+
+void KavrinGlobalTab::addItemLabel(const juce::String& text, juce::Rectangle<int> area, float textHeight)
+{
+    labels.push_back({text, area, juce::Justification::centredRight, textHeight});
+}
+
+void KavrinGlobalTab::addHeading(const juce::String& text, juce::Rectangle<int> area, float textHeight)
+{
+    labels.push_back({text, area, juce::Justification::centredLeft, textHeight});
+}
+
+void KavrinGlobalTab::finishConstruction()
+{
+    setSize(width, height);
+    refresh();
+}
+
+juce::Component* KavrinGlobalTab::findWidget(const juce::String& name) const
+{
+    for (auto* child : getChildren())
+        if (child->getName() == name)
+            return child;
+    return nullptr;
+}
+
+void KavrinGlobalTab::paint(juce::Graphics& g)
+{
+    g.setColour(juce::Colours::white);
+    for (const auto& label : labels)
+    {
+        g.setFont(juce::Font(label.height, juce::Font::plain));
+        g.drawText(label.text, label.area, label.justification, true);
+    }
+}
+
+int KavrinGlobalTab::readValue(int parameter, int group) const
+{
+    const GlobalTarget target;
+    const auto* tab = getInformation();
+    if (!target.found() || tab == nullptr)
+        return 0;
+    return target.accessor->getValue(target.data, group >= 0 ? group : tab->group, tab->element, parameter);
+}
+
+void KavrinGlobalTab::writeValue(int parameter, int value, int group)
+{
+    if (group < 0)
+        setGlobalParameter(parameter, value);
+    else
+        setGlobalParameterOf(group, 0, parameter, value);
+}
+
+void KavrinGlobalTab::refresh()
+{
+    for (const auto& widget : widgets)
+    {
+        if (widget.parameter < 0)
+            continue;
+        const int stored = readValue(widget.parameter, widget.group);
+        const int shown = widget.toShown ? widget.toShown(stored) : stored;
+        if (auto* chooser = dynamic_cast<juce::ComboBox*>(widget.component.get()))
+            chooser->setSelectedItemIndex(shown, juce::dontSendNotification);
+        else if (auto* slider = dynamic_cast<juce::Slider*>(widget.component.get()))
+            slider->setValue(shown, juce::dontSendNotification);
+    }
+}
+
+const KavrinGlobalTab::Widget* KavrinGlobalTab::widgetFor(const juce::Component* component) const
+{
+    for (const auto& widget : widgets)
+        if (widget.component.get() == component)
+            return &widget;
+    return nullptr;
+}
+
+void KavrinGlobalTab::comboBoxChanged(juce::ComboBox* chooser)
+{
+    const auto* widget = widgetFor(chooser);
+    const int index = chooser != nullptr ? chooser->getSelectedItemIndex() : -1;
+    if (widget != nullptr && widget->parameter >= 0 && index >= 0)
+        writeValue(widget->parameter, index, widget->group);
+}
+
+void KavrinGlobalTab::sliderValueChanged(juce::Slider* slider)
+{
+    const auto* widget = widgetFor(slider);
+    if (widget == nullptr || widget->parameter < 0)
+        return;
+    const int shown = (int) slider->getValue();
+    writeValue(widget->parameter, widget->toValue ? widget->toValue(shown) : shown, widget->group);
+}
+
+// Common tab -----------------------------------------------------------------------
+
+KavrinGlobalCommonEditComponent::KavrinGlobalCommonEditComponent(const ParameterInformation* tabInformation)
+    : KavrinGlobalTab(tabInformation)
+{
+    using namespace kavrin;
+    addItemLabel("Global MIDI Channel", rect(15, 35, 150, 24));
+    addItemLabel("MIDI Clock Source", rect(15, 155, 150, 24));
+    addItemLabel("Battery Type", rect(15, 215, 150, 24));
+    addItemLabel("Wireless Device Name", rect(15, 95, 150, 24));
+    addItemLabel("BPM", rect(333, 155, 72, 24));
+
+    addChooser("ClockSource", clockSource, {"Auto", "Internal", "External-USB"}, rect(184, 155, 128, 24));
+    nameBox = std::make_unique<juce::TextEditor>("DeviceName");
+    addAndMakeVisible(*nameBox);
+    nameBox->setMultiLine(false);
+    nameBox->setReturnKeyStartsNewLine(false);
+    nameBox->setReadOnly(false);
+    nameBox->setScrollbarsShown(true);
+    nameBox->setCaretVisible(true);
+    nameBox->setPopupMenuEnabled(true);
+    nameBox->setBounds(rect(184, 95, 150, 24));
+    nameBox->addListener(this);
+    juce::StringArray channels;
+    for (int n = 1; n <= 16; ++n)
+        channels.add(juce::String(n));
+    addChooser("MIDIChannel", globalChannel, channels, rect(184, 35, 128, 24));
+    addChooser("BatteryType", batteryType, {"Alkaline", "Ni-MH"}, rect(184, 215, 128, 24));
+    // The tempo spans two parameters: shown and written here, not by the table.
+    tempo = &addSlider("Tempo", -1, 20.0, 300.0, rect(420, 155, 100, 24), 50);
+    tempo->setRange(20.0, 300.0, 0.1);
+    tempo->setNumDecimalPlacesToDisplay(1);
+    finishConstruction();
+    nameBox->setCaretPosition(0);
+}
+
+KavrinGlobalCommonEditComponent::~KavrinGlobalCommonEditComponent()
+{
+    nameBox->removeListener(this);
+    nameBox.reset();
+}
+
+void KavrinGlobalCommonEditComponent::refresh()
+{
+    KavrinGlobalTab::refresh();
+    if (tempo != nullptr)
+    {
+        const int tenths = readValue(kavrin::tempoLow) + readValue(kavrin::tempoHigh) * 256;
+        tempo->setValue(tenths / 10.0, juce::dontSendNotification);
+    }
+    const GlobalTarget target;
+    if (nameBox == nullptr || !target.found())
+        return;
+    const auto stored = target.accessor->getDeviceName(target.data);
+    if (stored != nameBox->getText())
+        nameBox->setText(stored, false);
+}
+
+void KavrinGlobalCommonEditComponent::sliderValueChanged(juce::Slider* slider)
+{
+    if (slider != tempo)
+    {
+        KavrinGlobalTab::sliderValueChanged(slider);
+        return;
+    }
+    // Rounded, as the value carries the binary error of its one decimal.
+    const int tenths = juce::roundToInt(slider->getValue() * 10.0);
+    writeValue(kavrin::tempoLow, tenths & 0xFF);
+    writeValue(kavrin::tempoHigh, tenths >> 8);
+}
+
+void KavrinGlobalCommonEditComponent::textEditorTextChanged(juce::TextEditor& editor)
+{
+    textEditorReturnKeyPressed(editor);
+}
+
+void KavrinGlobalCommonEditComponent::textEditorReturnKeyPressed(juce::TextEditor& editor)
+{
+    const GlobalTarget target;
+    auto* undo = getEditorUndoManager();
+    if (undo == nullptr || !target.found() || target.dataCenter == nullptr)
+        return;
+    undo->beginNewTransaction("SetDeviceName");
+    undo->perform(new SetDeviceNameAction(target.environment, editor.getText()), "SetDeviceName");
+}
+
+// Controller tab -------------------------------------------------------------------
+
+KavrinGlobalControllerEditComponent::KavrinGlobalControllerEditComponent(const ParameterInformation* tabInformation)
+    : KavrinGlobalTab(tabInformation)
+{
+    using namespace kavrin;
+    addItemLabel("Velocity Curve", rect(0, 36, 150, 24), 14.0f);
+    addHeading("Keyboard", rect(9, 6, 90, 24));
+    addItemLabel("Velocity Const Value", rect(0, 76, 150, 24), 14.0f);
+    addItemLabel("Velocity Curve", rect(0, 156, 150, 24), 14.0f);
+    addHeading("Trigger Pad", rect(9, 126, 90, 24));
+    addItemLabel("Velocity Const Value", rect(0, 196, 150, 24));
+    addItemLabel("Note On Velocity", rect(270, 36, 150, 24), 14.0f);
+    addHeading("Touch Scale", rect(279, 6, 90, 24));
+    addItemLabel("Sensitivity", rect(0, 236, 150, 24), 14.0f);
+    addHeading("Touch Pad Pitch/Mod", rect(279, 92, 155, 24));
+    addItemLabel("Return Speed", rect(270, 122, 150, 24), 14.0f);
+    addHeading("Chord Octave Offset", rect(279, 170, 143, 24));
+    addItemLabel("Chord Pad", rect(270, 197, 150, 24), 14.0f);
+    addItemLabel("Easy Scale", rect(270, 233, 150, 24), 14.0f);
+
+    addChooser("KeyVelocityCurve", 0, curves, rect(164, 36, 88, 24));
+    addChooser("PadVelocityCurve", 2, curves, rect(164, 156, 88, 24));
+    addSlider("KeyConstVelocityValue", 1, 1, 127, rect(164, 76, 88, 24));
+    addSlider("PadConstVelocityValue", 3, 1, 127, rect(164, 196, 88, 24));
+    addSlider("NoteOnVelocity", 5, 1, 127, rect(434, 36, 88, 24));
+    addSlider("padSensitivity", 4, 1, 3, rect(164, 236, 88, 24), 45, -1, plusOne, minusOne);
+    addChooser("TouchPad Return Speed", 6, {"Immediate", "Fast", "Normal", "Slow"}, rect(434, 122, 88, 24));
+    addSlider("Chord Pad Octave Offset", chordPadOctave, -2, 2, rect(434, 195, 88, 24), 45, commonGroup);
+    addSlider("Easy Scale Octave Offset", easyScaleOctave, -2, 2, rect(434, 232, 88, 24), 45, commonGroup);
+    finishConstruction();
+}
+
+void KavrinGlobalControllerEditComponent::refresh()
+{
+    KavrinGlobalTab::refresh();
+    if (auto* key = findWidget("KeyConstVelocityValue"))
+        key->setEnabled(readValue(0) == constCurve);
+    if (auto* pad = findWidget("PadConstVelocityValue"))
+        pad->setEnabled(readValue(2) == constCurve);
+}
+
+// Power management tab -------------------------------------------------------------
+
+KavrinGlobalPowerManagementEditComponent::KavrinGlobalPowerManagementEditComponent(
+    const ParameterInformation* tabInformation)
+    : KavrinGlobalTab(tabInformation)
+{
+    addHeading("USB", rect(14, 6, 85, 24));
+    addItemLabel("Auto LED Off", rect(0, 86, 150, 24));
+    addItemLabel("LED Brightness", rect(0, 136, 150, 24));
+    addItemLabel("LED Illumination", rect(0, 186, 150, 24));
+    addHeading("Battery", rect(279, 6, 90, 24));
+    addItemLabel("Auto Power Off", rect(270, 36, 150, 24));
+    addItemLabel("Auto LED Off", rect(270, 86, 150, 24));
+    addItemLabel("LED Brightness", rect(270, 136, 150, 24));
+    addItemLabel("LED Illumination", rect(270, 186, 150, 24));
+    addItemLabel("LED Eco Mode", rect(0, 240, 150, 24));
+    addItemLabel("LED Eco Mode", rect(270, 240, 150, 24));
+
+    addChooser("USBLEDIllumination", 3, onOff, rect(164, 186, 88, 24));
+    addSlider("USBLEDBrightness", 2, 1, 3, rect(164, 136, 88, 24), 45, -1, plusOne, minusOne);
+    addChooser("USBAutoLEDOff", 1, onOff, rect(164, 86, 88, 24));
+    addChooser("BatteryAutoPowerSave", 5, {"Disable", "30 min", "1 hour", "2 hours", "4 hours"},
+               rect(434, 36, 88, 24));
+    addChooser("BatteryLEDIllumination", 8, onOff, rect(434, 186, 88, 24));
+    addSlider("BatteryLEDBrightness", 7, 1, 3, rect(434, 136, 88, 24), 45, -1, plusOne, minusOne);
+    addChooser("BatteryAutoLEDOff", 6, onOff, rect(434, 86, 88, 24));
+    addChooser("USB LED Animation Level", 4, onOff, rect(164, 238, 88, 24));
+    addChooser("Battery LED Animation Level", 9, onOff, rect(434, 238, 88, 24));
+    finishConstruction();
+}
+
+// Calibration tab ------------------------------------------------------------------
+
+namespace
+{
+std::unique_ptr<juce::Label> makeLabel(juce::Component& parent, juce::Rectangle<int> bounds, bool bold)
+{
+    auto label = std::make_unique<juce::Label>();
+    label->setEditable(false);
+    label->setJustificationType(juce::Justification::centredLeft);
+    label->setColour(juce::Label::textColourId, juce::Colours::white);
+    label->setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
+    label->setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);
+    label->setFont(juce::Font(15.0f, bold ? juce::Font::bold : juce::Font::plain));
+    label->setBounds(bounds);
+    parent.addAndMakeVisible(*label);
+    return label;
+}
+
+std::unique_ptr<juce::TextButton> makeButton(juce::Component& parent, const juce::String& text,
+                                             juce::Rectangle<int> bounds, juce::Button::Listener* listener)
+{
+    auto button = std::make_unique<juce::TextButton>(text);
+    button->setButtonText(text);
+    button->setConnectedEdges(juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
+    button->addListener(listener);
+    button->setBounds(bounds);
+    parent.addAndMakeVisible(*button);
+    return button;
+}
+} // namespace
+
+KavrinGlobalCalibrationEditComponent::KavrinGlobalCalibrationEditComponent(const ParameterInformation* tabInformation)
+    : GlobalParameterEditComponent(tabInformation)
+{
+    startButton = makeButton(*this, "Next", rect(432, 144, 80, 24), this);
+    cancelButton = makeButton(*this, "Cancel", rect(432, 200, 80, 24), this);
+    title = makeLabel(*this, rect(8, 8, 528, 24), true);
+    description1 = makeLabel(*this, rect(8, 40, 528, 24), false);
+    description2 = makeLabel(*this, rect(8, 64, 528, 24), false);
+    padPicture = getResourceImage("kavrinCalibrationPad");
+    topLeftMarker = getResourceImage("kavrinCalibrationTopLeft");
+    bottomRightMarker = getResourceImage("kavrinCalibrationBottomRight");
+    lookAndFeel = std::make_unique<OverlayComponentLookAndFeel>();
+    startButton->setLookAndFeel(lookAndFeel.get());
+    cancelButton->setLookAndFeel(lookAndFeel.get());
+    title->setText(getLocalisedText("Kavrin_Calib_Title"), juce::dontSendNotification);
+    setSize(540, 300);
+    kavrin::KavrinCalibStateController::getInstance();
+    refresh();
+    refreshFromState();
+}
+
+KavrinGlobalCalibrationEditComponent::~KavrinGlobalCalibrationEditComponent()
+{
+    // A calibration the page leaves behind is cancelled on the device.
+    kavrin::KavrinCalibStateController::getInstance().pageClosed();
+    startButton->setLookAndFeel(nullptr);
+    cancelButton->setLookAndFeel(nullptr);
+    startButton.reset();
+    cancelButton.reset();
+    title.reset();
+    description1.reset();
+    description2.reset();
+    lookAndFeel.reset();
+}
+
+juce::String KavrinGlobalCalibrationEditComponent::getDescription(int line) const
+{
+    const auto* label = line == 0 ? description1.get() : description2.get();
+    return label != nullptr ? label->getText() : juce::String();
+}
+
+void KavrinGlobalCalibrationEditComponent::paint(juce::Graphics& g)
+{
+    using kavrin::KavrinCalibStateController;
+    if (padPicture.isValid())
+        g.drawImage(padPicture, juce::Rectangle<float>(152, 100, 236, 155));
+    const int state = KavrinCalibStateController::getInstance().getState();
+    if (state == KavrinCalibStateController::topLeft && topLeftMarker.isValid())
+        g.drawImage(topLeftMarker, juce::Rectangle<float>(216, 145, 108, 25));
+    else if (state == KavrinCalibStateController::bottomRight && bottomRightMarker.isValid())
+        g.drawImage(bottomRightMarker, juce::Rectangle<float>(210, 195, 108, 25));
+}
+
+void KavrinGlobalCalibrationEditComponent::refreshFromState()
+{
+    using kavrin::KavrinCalibStateController;
+    repaint();
+    const int state = KavrinCalibStateController::getInstance().getState();
+    const char* keys[2] = {"Kavrin_Calib_Desc5_1", "Kavrin_Calib_Desc5_2"};
+    const char* buttonText = "Next";
+    bool startEnabled = true;
+    bool cancelEnabled = true;
+    switch (state)
+    {
+    case KavrinCalibStateController::idle:
+        keys[0] = "Kavrin_Calib_Desc1_1";
+        keys[1] = "Kavrin_Calib_Desc1_2";
+        buttonText = "Start";
+        cancelEnabled = false;
+        break;
+    case KavrinCalibStateController::topLeft:
+        keys[0] = "Kavrin_Calib_Desc2_1";
+        keys[1] = "Kavrin_Calib_Desc2_2";
+        break;
+    case KavrinCalibStateController::bottomRight:
+        keys[0] = "Kavrin_Calib_Desc3_1";
+        keys[1] = "Kavrin_Calib_Desc3_2";
+        break;
+    case KavrinCalibStateController::completed:
+        // A finished calibration can be run again.
+        keys[0] = "Kavrin_Calib_Desc4_1";
+        keys[1] = "Kavrin_Calib_Desc4_2";
+        buttonText = "Start";
+        cancelEnabled = false;
+        break;
+    default:
+        break;
+    }
+    description1->setText(getLocalisedText(keys[0]), juce::dontSendNotification);
+    description2->setText(getLocalisedText(keys[1]), juce::dontSendNotification);
+    if (startButton->getButtonText() != buttonText)
+        startButton->setButtonText(buttonText);
+    startButton->setEnabled(startEnabled);
+    cancelButton->setEnabled(cancelEnabled);
+}
+
+void KavrinGlobalCalibrationEditComponent::handleOtherMessage(const juce::Message& message)
+{
+    const auto* m = Message4Param::from(message);
+    if (m != nullptr && m->id == Message4Param::touchPadCalibrationStep)
+        refreshFromState();
+}
+
+void KavrinGlobalCalibrationEditComponent::buttonClicked(juce::Button* button)
+{
+    using kavrin::KavrinCalibStateController;
+    auto& controller = KavrinCalibStateController::getInstance();
+    if (button == cancelButton.get())
+    {
+        controller.cancel();
+        return;
+    }
+    if (button != startButton.get())
+        return;
+    auto* context = EditorCommandContext::get();
+    auto* environment = getCurrentDeviceEnvironment();
+    const auto result = controller.advance(context != nullptr ? context->getConnectionManager() : nullptr,
+                                           environment != nullptr ? environment->getDeviceId() : DeviceId());
+    const char* refusal = result == KavrinCalibStateController::StartResult::portsBusy ? "Kavrin_Calib_PortsBusy"
+                          : result == KavrinCalibStateController::StartResult::portsUnavailable
+                              ? "Kavrin_Calib_PortsUnavailable"
+                              : nullptr;
+    if (refusal != nullptr)
+        tessary_editor::platform::Dialogs::get().showMessageBox(tessary_editor::platform::Dialogs::Icon::warning,
+                                                                getLocalisedText("Kavrin_Calib_Title"),
+                                                                getLocalisedText(refusal), "OK");
+}
+
+// Container -------------------------------------------------------------------------
+
+bool KavrinGlobalEditComponent::isCalibrationGesture(juce::ModifierKeys keys)
+{
+    return keys.isCtrlDown() && keys.isAltDown() && keys.isShiftDown();
+}
+
+KavrinGlobalEditComponent::KavrinGlobalEditComponent()
+    : KavrinGlobalEditComponent(isCalibrationGesture(juce::ModifierKeys::getCurrentModifiersRealtime()))
+{
+}
+
+KavrinGlobalEditComponent::KavrinGlobalEditComponent(bool withCalibration)
+{
+    const struct
+    {
+        const char* name;
+        int x;
+    } buttonPlaces[] = {{"Receive", 74}, {"Write", 162}, {"Open", 266}, {"Save", 354}, {"Close", 441}};
+    for (const auto& place : buttonPlaces)
+    {
+        auto button = std::make_unique<juce::TextButton>(place.name);
+        button->setButtonText(place.name);
+        addAndMakeVisible(*button);
+        button->addListener(this);
+        button->setBounds(place.x, 350, 80, 24);
+        buttons.push_back(std::move(button));
+    }
+    lookAndFeel = std::make_unique<OverlayComponentLookAndFeel>();
+    for (auto& button : buttons)
+        button->setLookAndFeel(lookAndFeel.get());
+    if (withCalibration)
+        calibrationInformation = std::make_unique<ParameterInformation>(1, 0, 0);
+
+    tabs = std::make_unique<juce::TabbedComponent>(juce::TabbedButtonBar::TabsAtTop);
+    addAndMakeVisible(*tabs);
+    tabs->addTab("Common", tabColour, new KavrinGlobalCommonEditComponent(&commonInformation), true);
+    tabs->addTab("Controller", tabColour, new KavrinGlobalControllerEditComponent(&controllerInformation), true);
+    tabs->addTab("Power Management", tabColour, new KavrinGlobalPowerManagementEditComponent(&powerInformation),
+                 true);
+    if (calibrationInformation != nullptr)
+        tabs->addTab("Calibration", tabColour, new KavrinGlobalCalibrationEditComponent(calibrationInformation.get()),
+                     true);
+    tabs->setCurrentTabIndex(0);
+    tabs->setOutline(0);
+    tabs->setColour(juce::TabbedComponent::outlineColourId, juce::Colours::white);
+    setSize(600, 400);
+    updateButtons();
+    refresh();
+}
+
+KavrinGlobalEditComponent::~KavrinGlobalEditComponent()
+{
+    tabs.reset();
+    for (auto& button : buttons)
+        button->setLookAndFeel(nullptr);
+    buttons.clear();
+    lookAndFeel.reset();
+}
+
+juce::Button* KavrinGlobalEditComponent::getButton(const juce::String& name) const
+{
+    for (const auto& button : buttons)
+        if (button->getName() == name)
+            return button.get();
+    return nullptr;
+}
+
+void KavrinGlobalEditComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(0xff646464));
+    g.setColour(juce::Colour(0xff646464));
+    g.drawRect(getLocalBounds(), 1);
+}
+
+void KavrinGlobalEditComponent::resized()
+{
+    if (tabs != nullptr)
+        tabs->setBounds(20, 20, 550, 300);
+}
+
+void KavrinGlobalEditComponent::updateButtons()
+{
+    // Only a page with the calibration has made the controller.
+    const bool enabled =
+        calibrationInformation == nullptr || kavrin::KavrinCalibStateController::getInstance().allowsOtherActions();
+    for (const char* name : {"Close", "Open", "Save", "Write", "Receive"})
+        if (auto* button = getButton(name))
+            button->setEnabled(enabled);
+}
+
+void KavrinGlobalEditComponent::handleOtherMessage(const juce::Message& message)
+{
+    const auto* m = Message4Param::from(message);
+    if (m != nullptr && m->id == Message4Param::touchPadCalibrationStep)
+        updateButtons();
+}
+
+void KavrinGlobalEditComponent::buttonClicked(juce::Button* button)
+{
+    if (button == getButton("Close"))
+    {
+        postBroadcastMessage(Message4Param::closeGlobalOverlay);
+        return;
+    }
+    auto* context = EditorCommandContext::get();
+    if (context == nullptr)
+        return;
+    if (button == getButton("Receive"))
+        context->receiveGlobalData();
+    else if (button == getButton("Write"))
+        context->writeGlobalData();
+    else if (button == getButton("Open"))
+        context->openGlobalDataFile();
+    else if (button == getButton("Save"))
+        context->saveGlobalDataFile();
+}

@@ -1,0 +1,52 @@
+#include "models/kavrin/KavrinGlobalParameterDataAccessor.h"
+
+#include "framework/GlobalData.h"
+#include "framework/SceneNameBytes.h"
+#include "models/kavrin/KavrinData.h"
+#include "models/kavrin/KavrinParameterTables.h"
+
+using namespace kavrin;
+
+KavrinGlobalParameterDataAccessor::KavrinGlobalParameterDataAccessor(StringTable* stringTable)
+    : GlobalParameterDataAccessor(kavrin::modelIndex, new KavrinGlobalDataParameterTable(), stringTable,
+                                  new KavrinGlobalData())
+{
+}
+
+juce::String KavrinGlobalParameterDataAccessor::getDeviceName(const GlobalData* data) const
+{
+    if (data == nullptr || data->getSize() < deviceNameOffset + deviceNameSize)
+        return {};
+    return SceneNameBytes::read(data->getData() + deviceNameOffset, deviceNameSize);
+}
+
+void KavrinGlobalParameterDataAccessor::setDeviceName(GlobalData* data, const juce::String& name)
+{
+    if (data == nullptr || data->getSize() < deviceNameOffset + deviceNameSize)
+        return;
+    // One byte of the field stays free, so a stored name always ends in a blank.
+    auto* bytes = data->getData() + deviceNameOffset;
+    if (SceneNameBytes::write(bytes, deviceNameSize - 1, name))
+        bytes[deviceNameSize - 1] = ' ';
+}
+
+ParameterBlockData KavrinGlobalParameterDataAccessor::getBlock(const GlobalData* data,
+                                                               const ParameterInformation* control) const
+{
+    if (data == nullptr || control == nullptr)
+        return {};
+    if (isBlockEditType(control->editType))
+        return GlobalParameterDataAccessor::getBlock(data, control);
+    ParameterBlockData block;
+    block.modelId = getModelIndex();
+    block.editType = control->editType;
+    block.sourceControllerId = control->group;
+    block.sourceControllerIndex = control->element;
+    return block;
+}
+
+void KavrinGlobalParameterDataAccessor::initialiseBlock(GlobalData* data, const ParameterInformation* control)
+{
+    if (control != nullptr && isBlockEditType(control->editType))
+        GlobalParameterDataAccessor::initialiseBlock(data, control);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/GlobalParameterDataAccessor.h"
+
+// Reads and writes the Kavrin global data through the global table, with
+// the wireless device name as one text.
+class KavrinGlobalParameterDataAccessor : public GlobalParameterDataAccessor
+{
+public:
+    // The strings are not owned; the table and the reference data are made here.
+    explicit KavrinGlobalParameterDataAccessor(StringTable* table);
+
+    juce::String getDeviceName(const GlobalData* data) const override;
+    void setDeviceName(GlobalData* data, const juce::String& name) override;
+    juce::String getControllerName(const GlobalData*, int) const override { return {}; }
+    juce::String getParameterName(const GlobalData*, int, int, int) const override { return {}; }
+    ParameterBlockData getBlock(const GlobalData* data, const ParameterInformation* control) const override;
+    void initialiseBlock(GlobalData* data, const ParameterInformation* control) override;
+    bool isEnabled(const GlobalData*, int, int, int) const override { return true; }
+
+    // Edit types of the global tabs that carry blocks: 1 to 6.
+    static bool isBlockEditType(int editType) { return editType >= 1 && editType <= 6; }
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/SceneDataAccessor.h"
+
+// Reads and writes Kavrin scenes through the scene table: the scene name,
+// element labels of pads and knobs, blocks of the panel's edit types, when a
+// parameter applies and what the panel wheel changes.
+class KavrinSceneDataAccessor : public SceneDataAccessor
+{
+public:
+    // The strings are not owned; the table and the default scene are made here.
+    explicit KavrinSceneDataAccessor(StringTable* table);
+
+    juce::String getSceneName(const SceneData* scene) const override;
+    void setSceneName(SceneData* scene, const juce::String& name) override;
+    juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
+    ParameterBlockData getBlock(const SceneData* scene, const ParameterInformation* control) const override;
+    void initialiseBlock(SceneData* scene, const ParameterInformation* control) override;
+    bool isEnabled(const SceneData* scene, int group, int element, int parameter) const override;
+    bool getWheelParameter(int& parameter, const SceneData* scene, int group, int element,
+                           int displayType) const override;
+
+    // Edit types of the panel's controls: 1 Common to 9 Button.
+    static bool isPanelEditType(int editType) { return editType >= 1 && editType <= 9; }
+};

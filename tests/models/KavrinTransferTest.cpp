@@ -1,0 +1,222 @@
+// The Kavrin's own environment against a simulated Kavrin on the virtual
+// MIDI service: every transfer through the real client and commands, from
+// the device's own images, and the faults a device can show.
+
+#include "support/MessagePump.h"
+#include "support/TransferBench.h"
+
+#include "base/CZQBResource.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/DeviceEnvironmentFactory.h"
+#include "framework/GlobalParameterDataAccessor.h"
+#include "framework/SceneDataAccessor.h"
+#include "framework/SceneSet.h"
+#include "midi/ConnectionCommandBase.h"
+#include "midi/ConnectionManager.h"
+#include "models/kavrin/KavrinModelSpec.h"
+#include "models/kavrin/KavrinModule.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using tessary_test::SimulatedController;
+using tessary_test::TransferBench;
+using Bytes = SimulatedController::Bytes;
+using Malformation = tessary_test::SimulatedDevice::Malformation;
+
+namespace kavrin_transfer_test
+{
+enum class Transfer
+{
+    receiveScene,
+    receiveSet,
+    receiveGlobal,
+    writeScene,
+    writeSet,
+    writeGlobal,
+};
+
+// The bench with the Kavrin's own environment and a device holding the
+// Kavrin's default images, a few of them changed.
+class KavrinBench
+{
+public:
+    KavrinBench() : bench(tessary_test::controller_models::kavrin)
+    {
+        bench.replaceEnvironment(
+            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(kavrinModule, bench.deviceId())));
+        const Bytes scene(kavrin::defaultSceneImage, kavrin::defaultSceneImage + kavrin::sceneSize);
+        for (int i = 0; i < 8; ++i)
+        {
+            auto named = scene;
+            const auto name = "Device " + std::to_string(i);
+            std::copy(name.begin(), name.end(), named.begin());
+            named[34] = (std::uint8_t)(60 + i); // pad 1's note
+            bench.device().setScene(i, named);
+        }
+        auto global = Bytes(kavrin::defaultGlobalImage, kavrin::defaultGlobalImage + kavrin::globalSize);
+        global[0] = 5;   // channel 6
+        global[57] = 0xDC; // tempo 150.0
+        global[58] = 0x05;
+        bench.device().setGlobal(global);
+    }
+
+    ConnectionCommandBase* make(Transfer transfer)
+    {
+        auto& manager = *bench.environment()->getConnectionManager();
+        auto* center = bench.dataCenter();
+        switch (transfer)
+        {
+        case Transfer::receiveScene:
+            return manager.createReceiveSceneDataCommand(bench.client(), bench.environment(), 2);
+        case Transfer::receiveSet:
+            return manager.createReceiveSceneSetCommand(bench.client(), bench.environment());
+        case Transfer::receiveGlobal:
+            return manager.createReceiveGlobalDataCommand(bench.client(), bench.environment());
+        case Transfer::writeScene:
+            return manager.createWriteSceneDataCommand(bench.client(), center->getSceneData(2), 2);
+        case Transfer::writeSet:
+            return manager.createWriteSceneSetCommand(bench.client(), center->getSceneSet());
+        case Transfer::writeGlobal:
+            return manager.createWriteGlobalDataCommand(bench.client(), center->getGlobalData());
+        }
+        return nullptr;
+    }
+
+    TransferBench::Run run(Transfer transfer)
+    {
+        std::unique_ptr<ConnectionCommandBase> command(make(transfer));
+        if (command == nullptr)
+            return {};
+        return bench.run(command.get());
+    }
+
+    TransferBench bench;
+};
+
+juce::String text(const char* key)
+{
+    return getLocalisedText(key);
+}
+
+TEST(KavrinTransfer, EveryTransferCarriesTheImagesByteForByte)
+{
+    KavrinBench kb;
+    auto& bench = kb.bench;
+    auto& device = bench.device();
+    auto* center = bench.dataCenter();
+    center->setCurrentScene(2);
+
+    auto run = kb.run(Transfer::receiveScene);
+    EXPECT_EQ(run.status, text("Connection_Success_ReceiveSceneData"));
+    EXPECT_EQ(bench.sceneBytes(2), device.getScene(2));
+    EXPECT_EQ(bench.environment()->getSceneDataAccessor()->getSceneName(center->getSceneData(2)), "Device 2");
+
+    run = kb.run(Transfer::receiveSet);
+    EXPECT_EQ(run.status, text("Connection_Success_ReceiveSceneSet"));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(bench.sceneBytes(i), device.getScene(i)) << i;
+
+    run = kb.run(Transfer::receiveGlobal);
+    EXPECT_EQ(run.status, text("Connection_Success_ReceiveGlobalData"));
+    EXPECT_EQ(bench.globalBytes(), device.getGlobal());
+    EXPECT_EQ(bench.environment()->getGlobalParameterDataAccessor()->getValue(center->getGlobalData(), 0, 0, 0), 5);
+
+    // Edits go back: one scene, the whole set and the global data.
+    auto* scenes = bench.environment()->getSceneDataAccessor();
+    scenes->setSceneName(center->getSceneData(2), "Written");
+    run = kb.run(Transfer::writeScene);
+    EXPECT_EQ(run.status, text("Connection_Success_WriteSceneData"));
+    EXPECT_EQ(device.getScene(2), bench.sceneBytes(2));
+
+    for (int i = 0; i < 8; ++i)
+        scenes->setValue(center->getSceneData(i), 4, i, 2, 100 + i);
+    run = kb.run(Transfer::writeSet);
+    EXPECT_EQ(run.status, text("Connection_Success_WriteSceneSet"));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(device.getScene(i), bench.sceneBytes(i)) << i;
+
+    bench.environment()->getGlobalParameterDataAccessor()->setDeviceName(center->getGlobalData(), "On Stage");
+    run = kb.run(Transfer::writeGlobal);
+    EXPECT_EQ(run.status, text("Connection_Success_WriteGlobalData"));
+    EXPECT_EQ(device.getGlobal(), bench.globalBytes());
+}
+
+TEST(KavrinTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
+{
+    struct Case
+    {
+        const char* name;
+        Transfer transfer;
+        std::function<void(SimulatedController&)> misbehave;
+        const char* status; // null: the gone device's timeout or failed send
+    };
+    const Case cases[] = {
+        {"silent", Transfer::receiveScene, [](auto& d) { d.silent = true; }, "Connection_Error_Timeout"},
+        {"late past the time-out", Transfer::receiveGlobal, [](auto& d) { d.replyDelayMs = 4000; },
+         "Connection_Error_Timeout"},
+        {"refused write", Transfer::writeScene, [](auto& d) { d.nakDumps = true; }, "Connection_Error_ReceiveNak"},
+        {"write error", Transfer::writeSet, [](auto& d) { d.writeError = true; },
+         "Connection_Error_ReceiveWriteError"},
+        {"short dump", Transfer::receiveSet, [](auto& d) { d.dumpSizeOffset = -1; },
+         "Connection_Error_MessageBroken"},
+        {"long dump", Transfer::receiveScene, [](auto& d) { d.dumpSizeOffset = 3; },
+         "Connection_Error_MessageBroken"},
+        {"corrupt dump", Transfer::receiveGlobal, [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
+         "Connection_Error_Timeout"},
+        {"wrong mode", Transfer::receiveSet, [](auto& d) { d.mode = 1; }, "Connection_Error_Mode"},
+        {"another model", Transfer::writeGlobal, [](auto& d) { d.familyId = 0x137; },
+         "Connection_Error_UnsupportedDevice"},
+        {"vanishes", Transfer::receiveSet, [](auto& d) { d.vanishAfterMessages = 5; }, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        KavrinBench kb;
+        auto& bench = kb.bench;
+        std::vector<Bytes> scenes;
+        for (int i = 0; i < 8; ++i)
+            scenes.push_back(bench.sceneBytes(i));
+        const auto global = bench.globalBytes();
+        std::vector<Bytes> deviceScenes;
+        for (int i = 0; i < 8; ++i)
+            deviceScenes.push_back(bench.device().getScene(i));
+        c.misbehave(bench.device());
+
+        const auto run = kb.run(c.transfer);
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(run.result, 1);
+        if (c.status != nullptr)
+        {
+            EXPECT_EQ(run.status, text(c.status));
+        }
+        else
+        {
+            EXPECT_TRUE(run.status == text("Connection_Error_Timeout") ||
+                        run.status == text("Connection_Error_SendFailed"))
+                << run.status;
+        }
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(bench.sceneBytes(i), scenes[(size_t) i]) << i;
+        EXPECT_EQ(bench.globalBytes(), global);
+        EXPECT_FALSE(bench.dataCenter()->isSceneModified());
+        EXPECT_FALSE(bench.dataCenter()->isGlobalModified());
+        if (c.transfer == Transfer::writeScene)
+        {
+            for (int i = 0; i < 8; ++i)
+                EXPECT_EQ(bench.device().getScene(i), deviceScenes[(size_t) i]) << i;
+        }
+    }
+}
+
+TEST(KavrinTransfer, SplitRepliesAreJoined)
+{
+    KavrinBench kb;
+    kb.bench.device().packetSize = 1;
+    const auto run = kb.run(Transfer::receiveGlobal);
+    EXPECT_EQ(run.status, text("Connection_Success_ReceiveGlobalData"));
+    EXPECT_EQ(kb.bench.globalBytes(), kb.bench.device().getGlobal());
+}
+} // namespace kavrin_transfer_test
