@@ -5,13 +5,15 @@
 #include "models/dovra/DovraModule.h"
 #include "models/elvint/ElvintModule.h"
 #include "models/hestra/HestraModule.h"
+#include "models/kavrin/KavrinModule.h"
 #include "models/mivoss/MivossModule.h"
 #include "models/nembra/NembraModule.h"
 
 std::span<const ControllerModel* const> controllerModelList()
 {
     static const ControllerModel* const models[] = {
-        &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule, &ambrelModule, &bostinModule,
+        &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule,
+        &ambrelModule, &bostinModule, &kavrinModule,
     };
     return models;
 }
