@@ -35,6 +35,12 @@ ControllerConnectionManager::ControllerConnectionManager(int modelIndex, Control
     }
 }
 
+std::unique_ptr<StandardTessary2GMidiCommunicator>
+ControllerConnectionManager::secondGenerationCommunicator(CZQBMidi* client) const
+{
+    return std::make_unique<StandardTessary2GMidiCommunicator>(client, familyId, 0, protocol.memberByte);
+}
+
 ConnectionCommandBase* ControllerConnectionManager::wrap(CZQBMidi* client,
                                                          ConnectionCommandBase* command) const
 {
@@ -42,7 +48,7 @@ ConnectionCommandBase* ControllerConnectionManager::wrap(CZQBMidi* client,
         return command;
     if (firstGeneration())
         return new ConnectionCommandWithModeCheck(client, command, familyId);
-    return new ConnectionCommandWithModeCheck2G(client, command, familyId);
+    return new ConnectionCommandWithModeCheck2G(client, command, secondGenerationCommunicator(client));
 }
 
 ConnectionCommandBase* ControllerConnectionManager::createReceiveSceneDataCommand(CZQBMidi* client,
@@ -52,16 +58,16 @@ ConnectionCommandBase* ControllerConnectionManager::createReceiveSceneDataComman
     if (firstGeneration())
         return wrap(client, new TessaryReceiveSceneDataCommand(client, familyId, currentSubId(), document,
                                                                sceneIndex));
-    return wrap(client, new Tessary2GReceiveSceneDataCommand(client, familyId, document, sceneIndex));
+    return wrap(client, new Tessary2GReceiveSceneDataCommand(client, document, sceneIndex,
+                                                             secondGenerationCommunicator(client)));
 }
 
 ConnectionCommandBase*
 ControllerConnectionManager::createWriteSceneDataCommand(CZQBMidi* client, Data* sceneData, int sceneIndex)
 {
     if (!firstGeneration())
-        return wrap(client, new Tessary2GWriteSceneDataCommand(
-                                client, sceneData, sceneIndex,
-                                std::make_unique<StandardTessary2GMidiCommunicator>(client, familyId)));
+        return wrap(client, new Tessary2GWriteSceneDataCommand(client, sceneData, sceneIndex,
+                                                               secondGenerationCommunicator(client)));
     auto communicator = std::make_unique<StandardTessaryMidiCommunicator>(client, familyId, currentSubId());
     if (protocol.writeWithSceneChange)
         return wrap(client, new TessaryWriteSceneDataSceneChangeCommand(client, sceneData, sceneIndex,
@@ -79,7 +85,8 @@ ConnectionCommandBase* ControllerConnectionManager::createReceiveSceneSetCommand
         return createReceiveSceneDataCommand(client, document, 0);
     if (firstGeneration())
         return wrap(client, new TessaryReceiveSceneSetCommand(client, familyId, document));
-    return wrap(client, new Tessary2GReceiveSceneSetCommand(client, familyId, document));
+    return wrap(client,
+                new Tessary2GReceiveSceneSetCommand(client, document, secondGenerationCommunicator(client)));
 }
 
 ConnectionCommandBase* ControllerConnectionManager::createWriteSceneSetCommand(CZQBMidi* client,
@@ -95,8 +102,7 @@ ConnectionCommandBase* ControllerConnectionManager::createWriteSceneSetCommand(C
                                 client, sceneSet,
                                 std::make_unique<StandardTessaryMidiCommunicator>(client, familyId, 0)));
     return wrap(client,
-                new Tessary2GWriteSceneSetCommand(
-                    client, sceneSet, std::make_unique<StandardTessary2GMidiCommunicator>(client, familyId)));
+                new Tessary2GWriteSceneSetCommand(client, sceneSet, secondGenerationCommunicator(client)));
 }
 
 ConnectionCommandBase* ControllerConnectionManager::createReceiveGlobalDataCommand(CZQBMidi* client,
@@ -106,7 +112,8 @@ ConnectionCommandBase* ControllerConnectionManager::createReceiveGlobalDataComma
         return nullptr;
     if (firstGeneration())
         return wrap(client, new TessaryReceiveGlobalDataCommand(client, familyId, document));
-    return wrap(client, new Tessary2GReceiveGlobalDataCommand(client, familyId, document));
+    return wrap(client, new Tessary2GReceiveGlobalDataCommand(client, document,
+                                                              secondGenerationCommunicator(client)));
 }
 
 ConnectionCommandBase* ControllerConnectionManager::createWriteGlobalDataCommand(CZQBMidi* client,
@@ -118,7 +125,6 @@ ConnectionCommandBase* ControllerConnectionManager::createWriteGlobalDataCommand
         return wrap(client, new TessaryWriteGlobalDataCommand(
                                 client, globalData,
                                 std::make_unique<StandardTessaryMidiCommunicator>(client, familyId, 0)));
-    return wrap(client, new Tessary2GWriteGlobalDataCommand(
-                            client, globalData,
-                            std::make_unique<StandardTessary2GMidiCommunicator>(client, familyId)));
+    return wrap(client, new Tessary2GWriteGlobalDataCommand(client, globalData,
+                                                            secondGenerationCommunicator(client)));
 }

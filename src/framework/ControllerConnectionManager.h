@@ -3,6 +3,9 @@
 #include "midi/ConnectionManager.h"
 
 #include <functional>
+#include <memory>
+
+class StandardTessary2GMidiCommunicator;
 
 // How a controller model speaks to its device. Its family id, scene count
 // and global data come from its row of the model table.
@@ -18,6 +21,8 @@ struct ControllerProtocol
     bool modeCheck = false;
     // A first-generation scene write switches the device to that scene.
     bool writeWithSceneChange = false;
+    // Second-generation frames carry the member byte after the model id.
+    bool memberByte = false;
 };
 
 // The transfers of any controller model: the commands of its protocol
@@ -50,6 +55,7 @@ private:
     bool firstGeneration() const { return protocol.generation == ControllerProtocol::Generation::first; }
     int currentSubId() const { return subId ? subId() : 0; }
     ConnectionCommandBase* wrap(CZQBMidi* client, ConnectionCommandBase* command) const;
+    std::unique_ptr<StandardTessary2GMidiCommunicator> secondGenerationCommunicator(CZQBMidi* client) const;
 
     const ControllerProtocol protocol;
     const std::function<int()> subId;

@@ -14,4 +14,5 @@ void DefaultImageGlobalData::initialise()
         std::copy(defaultImage, defaultImage + image.size(), image.begin());
     else
         std::fill(image.begin(), image.end(), 0);
+    noteImageReplaced();
 }

@@ -76,5 +76,6 @@ void DeviceEnvironment::applyReceivedGlobalData(const std::vector<std::uint8_t>&
     if (globalData == nullptr || globalData->getData() == nullptr || globalData->getSize() != (int) bytes.size())
         return;
     std::memcpy(globalData->getData(), bytes.data(), bytes.size());
+    globalData->noteImageReplaced();
     dataCenter->setGlobalModified(true);
 }

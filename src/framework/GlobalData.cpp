@@ -10,5 +10,6 @@ bool GlobalData::copyFrom(const GlobalData& other)
     if (other.getSize() != size || size <= 0 || getData() == nullptr || other.getData() == nullptr)
         return false;
     std::memcpy(getData(), other.getData(), (size_t) size);
+    noteImageReplaced();
     return true;
 }

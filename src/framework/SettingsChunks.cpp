@@ -126,4 +126,5 @@ void writeGlobalDataChunk(const GlobalData& globalData, juce::OutputStream& stre
 void readGlobalDataChunk(GlobalData& globalData, juce::InputStream& stream, const juce::String& globalId)
 {
     copyInto(globalData, readChunkImage(stream, globalId, globalData.getSize()));
+    globalData.noteImageReplaced();
 }

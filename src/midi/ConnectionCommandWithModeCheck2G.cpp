@@ -9,3 +9,11 @@ ConnectionCommandWithModeCheck2G::ConnectionCommandWithModeCheck2G(CZQBMidi* cli
                          std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId))
 {
 }
+
+ConnectionCommandWithModeCheck2G::ConnectionCommandWithModeCheck2G(
+    CZQBMidi* client, ConnectionCommandBase* wrappedCommand,
+    std::unique_ptr<StandardTessary2GMidiCommunicator> communicator)
+    : ModeCheckedCommand(client, wrappedCommand,
+                         std::unique_ptr<ControllerMidiCommunicator>(std::move(communicator)))
+{
+}

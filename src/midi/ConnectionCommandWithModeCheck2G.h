@@ -2,10 +2,15 @@
 
 #include "midi/ModeCheckedCommand.h"
 
+class StandardTessary2GMidiCommunicator;
+
 // The mode check of the second-generation models.
 class ConnectionCommandWithModeCheck2G : public ModeCheckedCommand
 {
 public:
     // Takes ownership of the wrapped command.
     ConnectionCommandWithModeCheck2G(CZQBMidi* client, ConnectionCommandBase* wrappedCommand, int modelId);
+    // With a communicator of the model's own dialect.
+    ConnectionCommandWithModeCheck2G(CZQBMidi* client, ConnectionCommandBase* wrappedCommand,
+                                     std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);
 };

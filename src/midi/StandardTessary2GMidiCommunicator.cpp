@@ -3,8 +3,8 @@
 #include "midi/StandardTessary2GSysExGenerator.h"
 
 StandardTessary2GMidiCommunicator::StandardTessary2GMidiCommunicator(CZQBMidi* midiClient, int model,
-                                                                     int member)
-    : ControllerMidiCommunicator(midiClient, model, member)
+                                                                     int member, bool withMemberByte)
+    : ControllerMidiCommunicator(midiClient, model, member), memberByte(withMemberByte)
 {
 }
 
@@ -15,6 +15,8 @@ bool StandardTessary2GMidiCommunicator::sendVendorMessage(const std::uint8_t* bo
     out.writeByte((char) manufacturerId);
     out.writeByte((char) channelByte(channel));
     appendModelIdField(out, getModelId());
+    if (memberByte)
+        out.writeByte((char) (getMemberId() & 0x7f));
     out.writeByte((char) (length & 0x7f));
     out.writeByte((char) ((length >> 7) & 0x7f));
     out.writeByte((char) ((length >> 14) & 0x7f));
@@ -38,14 +40,14 @@ bool StandardTessary2GMidiCommunicator::sendShortRequest(int function, int chann
 juce::MemoryBlock StandardTessary2GMidiCommunicator::createSceneDataDump(const std::uint8_t* bytes, int size,
                                                                          int channel) const
 {
-    return StandardTessary2GSysExGenerator(getModelId())
+    return StandardTessary2GSysExGenerator(getModelId(), memberByte, getMemberId())
         .createDump(functionSceneDataDump, bytes, size, channel);
 }
 
 juce::MemoryBlock StandardTessary2GMidiCommunicator::createGlobalDataDump(const std::uint8_t* bytes, int size,
                                                                           int channel) const
 {
-    return StandardTessary2GSysExGenerator(getModelId())
+    return StandardTessary2GSysExGenerator(getModelId(), memberByte, getMemberId())
         .createDump(functionGlobalDataDump, bytes, size, channel);
 }
 
@@ -58,8 +60,13 @@ StandardTessary2GMidiCommunicator::classify(const std::uint8_t* bytes, int count
 StandardTessary2GMidiCommunicator::MessageInformation::MessageInformation(
     StandardTessary2GMidiCommunicator& communicator, const std::uint8_t* m, int count)
 {
-    const int i = communicator.classifyHeader(m, count, *this);
-    if (i < 0 || i + 3 > count)
+    int i = communicator.classifyHeader(m, count, *this);
+    if (i < 0)
+        return;
+    // The member byte is not compared: the device answers with its own.
+    if (communicator.hasMemberByte())
+        ++i;
+    if (i + 3 > count)
         return;
 
     const int length = (m[i] & 0x7f) + ((m[i + 1] & 0x7f) << 7) + ((m[i + 2] & 0x7f) << 14);

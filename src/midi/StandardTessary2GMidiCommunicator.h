@@ -4,7 +4,9 @@
 
 // Speaks the second-generation protocol: vendor messages
 // F0 42 4g [model id] l0 l1 l2 <code> ... F7 with a three-byte length that
-// counts the code and everything after it up to the F7. No member id is sent.
+// counts the code and everything after it up to the F7. Models whose frames
+// carry a member byte have it after the model id: the low seven bits of the
+// member id, as the last identity reply gave it.
 class StandardTessary2GMidiCommunicator : public ControllerMidiCommunicator
 {
 public:
@@ -15,7 +17,10 @@ public:
                            int count);
     };
 
-    StandardTessary2GMidiCommunicator(CZQBMidi* client, int modelId, int memberId = 0);
+    StandardTessary2GMidiCommunicator(CZQBMidi* client, int modelId, int memberId = 0,
+                                      bool memberByte = false);
+
+    bool hasMemberByte() const { return memberByte; }
 
     // F0 42 4g [id] 02 00 00 ff pp F7.
     bool sendRequest(int function, int parameter, int channel) override;
@@ -33,4 +38,6 @@ public:
 
 private:
     bool sendVendorMessage(const std::uint8_t* body, int length, int channel);
+
+    const bool memberByte;
 };

@@ -35,11 +35,13 @@ juce::MemoryBlock StandardTessary2GSysExGenerator::createDump(int function, cons
     if (packedLength > 0)
         pack7BitData(packed.data(), bytes, size);
 
-    juce::MemoryOutputStream out((size_t) packedLength + 11);
+    juce::MemoryOutputStream out((size_t) packedLength + 12);
     out.writeByte((char) 0xf0);
     out.writeByte((char) ControllerMidiCommunicator::manufacturerId);
     out.writeByte((char) ControllerMidiCommunicator::channelByte(channel));
     ControllerMidiCommunicator::appendModelIdField(out, modelId);
+    if (memberByte)
+        out.writeByte((char) (memberId & 0x7f));
     out.writeByte((char) (length & 0x7f));
     out.writeByte((char) ((length >> 7) & 0x7f));
     out.writeByte((char) ((length >> 14) & 0x7f));

@@ -8,11 +8,15 @@ class Data;
 
 // Builds second-generation dump messages:
 // F0 42 4g [model id] l0 l1 l2 ff <packed data> F7, where the three 7-bit
-// length bytes count the function byte and the packed data.
+// length bytes count the function byte and the packed data. With a member
+// byte, the low seven bits of the member id follow the model id.
 class StandardTessary2GSysExGenerator
 {
 public:
-    explicit StandardTessary2GSysExGenerator(int model) : modelId(model) {}
+    explicit StandardTessary2GSysExGenerator(int model, bool withMemberByte = false, int member = 0)
+        : modelId(model), memberByte(withMemberByte), memberId(member)
+    {
+    }
     virtual ~StandardTessary2GSysExGenerator() = default;
 
     juce::MemoryBlock createSceneDataDump(const Data* data, int channel) const;
@@ -24,4 +28,6 @@ public:
 
 private:
     int modelId;
+    bool memberByte;
+    int memberId;
 };

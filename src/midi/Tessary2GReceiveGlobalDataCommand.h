@@ -2,6 +2,8 @@
 
 #include "midi/TessaryReceiveGlobalDataCommand.h"
 
+#include <memory>
+
 class StandardTessary2GMidiCommunicator;
 
 // The second-generation global-data receive.
@@ -9,4 +11,7 @@ class Tessary2GReceiveGlobalDataCommand : public TessaryReceiveGlobalDataCommand
 {
 public:
     Tessary2GReceiveGlobalDataCommand(CZQBMidi* client, int modelId, TransferDocument* document);
+    // With a communicator of the model's own dialect.
+    Tessary2GReceiveGlobalDataCommand(CZQBMidi* client, TransferDocument* document,
+                                      std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);
 };

@@ -2,6 +2,8 @@
 
 #include "midi/TessaryReceiveSceneDataCommand.h"
 
+#include <memory>
+
 class StandardTessary2GMidiCommunicator;
 
 // The second-generation scene receive: the same steps in second-generation messages.
@@ -10,4 +12,7 @@ class Tessary2GReceiveSceneDataCommand : public TessaryReceiveSceneDataCommand
 public:
     Tessary2GReceiveSceneDataCommand(CZQBMidi* client, int modelId, TransferDocument* document,
                                      int sceneIndex);
+    // With a communicator of the model's own dialect.
+    Tessary2GReceiveSceneDataCommand(CZQBMidi* client, TransferDocument* document, int sceneIndex,
+                                     std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);
 };

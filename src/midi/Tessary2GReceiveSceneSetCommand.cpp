@@ -4,7 +4,13 @@
 
 Tessary2GReceiveSceneSetCommand::Tessary2GReceiveSceneSetCommand(CZQBMidi* client, int modelId,
                                                                  TransferDocument* env)
-    : TessaryReceiveSceneSetCommand(client,
-                                    std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId), env)
+    : Tessary2GReceiveSceneSetCommand(client, env,
+                                      std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId))
+{
+}
+
+Tessary2GReceiveSceneSetCommand::Tessary2GReceiveSceneSetCommand(
+    CZQBMidi* client, TransferDocument* env, std::unique_ptr<StandardTessary2GMidiCommunicator> comm)
+    : TessaryReceiveSceneSetCommand(client, std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)), env)
 {
 }

@@ -2,6 +2,8 @@
 
 #include "midi/TessaryReceiveSceneSetCommand.h"
 
+#include <memory>
+
 class StandardTessary2GMidiCommunicator;
 
 // The second-generation scene-set receive.
@@ -9,4 +11,7 @@ class Tessary2GReceiveSceneSetCommand : public TessaryReceiveSceneSetCommand
 {
 public:
     Tessary2GReceiveSceneSetCommand(CZQBMidi* client, int modelId, TransferDocument* document);
+    // With a communicator of the model's own dialect.
+    Tessary2GReceiveSceneSetCommand(CZQBMidi* client, TransferDocument* document,
+                                    std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);
 };

@@ -100,7 +100,7 @@ TEST(ControllerTransfer, ReceiveSceneDataIsOneUndoStepOnTheMessageThread)
 
 TEST(ControllerTransfer, ReceiveSceneSetFillsEverySceneInOneTransaction)
 {
-    for (const auto* spec : {&models::bostin, &models::ivrane, &models::lomadi})
+    for (const auto* spec : {&models::bostin, &models::ivrane, &models::lomadi, &models::pelvoy})
     {
         SCOPED_TRACE(spec->name);
         TransferBench bench(*spec);
@@ -148,7 +148,7 @@ TEST(ControllerTransfer, ReceiveSceneSetFillsEverySceneInOneTransaction)
 
 TEST(ControllerTransfer, ReceiveGlobalDataSetsTheFlagWithoutUndo)
 {
-    for (const auto* spec : {&models::bostin, &models::kavrin})
+    for (const auto* spec : {&models::bostin, &models::kavrin, &models::pelvoy})
     {
         SCOPED_TRACE(spec->name);
         TransferBench bench(*spec);
@@ -166,7 +166,7 @@ TEST(ControllerTransfer, ReceiveGlobalDataSetsTheFlagWithoutUndo)
 
 TEST(ControllerTransfer, WritesStoreTheDocumentInTheDevice)
 {
-    for (const auto* spec : {&models::bostin, &models::fasko, &models::kavrin})
+    for (const auto* spec : {&models::bostin, &models::fasko, &models::kavrin, &models::pelvoy})
     {
         SCOPED_TRACE(spec->name);
         TransferBench bench(*spec);

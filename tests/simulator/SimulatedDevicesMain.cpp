@@ -19,6 +19,7 @@
 
 #include "midi/ModelTable.h"
 #include "models/kavrin/KavrinModelSpec.h"
+#include "models/pelvoy/PelvoyImages.h"
 #include "platform/VirtualMidiService.h"
 
 #include <juce_core/juce_core.h>
@@ -162,6 +163,26 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
     {
         // The Kavrin, from its default images, with the touch-pad calibration.
         return std::make_unique<tessary_test::SimulatedKavrin>(service, ports);
+    }
+    if (row.index == pelvoy::modelIndex)
+    {
+        // The Pelvoy at its default images, each scene named after its number.
+        const SimulatedController::Model protocol{row.familyId, SimulatedController::Generation::secondWithMemberByte,
+                                                  row.sceneCount, row.sceneSize, row.globalSize, true};
+        auto controller = std::make_unique<SimulatedController>(service, protocol, ports);
+        controller->memberId = 1;
+        const auto& scene = pelvoy::defaultScene();
+        for (int index = 0; index < row.sceneCount; ++index)
+        {
+            SimulatedController::Bytes bytes(scene.begin(), scene.end());
+            const auto name = juce::String("Scene ") + juce::String(index + 1);
+            for (int i = 0; i < name.length(); ++i)
+                bytes[(size_t) i] = (std::uint8_t) name[i];
+            controller->setScene(index, bytes);
+        }
+        const auto& global = pelvoy::defaultGlobal();
+        controller->setGlobal(SimulatedController::Bytes(global.begin(), global.end()));
+        return controller;
     }
     if (row.index == 0)
     {

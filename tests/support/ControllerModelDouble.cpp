@@ -39,6 +39,7 @@ ControllerProtocol protocolOf(const ControllerModelSpec& spec)
     protocol.generation = spec.generation == SimulatedController::Generation::first
                               ? ControllerProtocol::Generation::first
                               : ControllerProtocol::Generation::second;
+    protocol.memberByte = spec.generation == SimulatedController::Generation::secondWithMemberByte;
     protocol.modeCheck = spec.modeCheck;
     protocol.writeWithSceneChange = spec.writeWithSceneChange;
     return protocol;

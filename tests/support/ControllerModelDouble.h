@@ -50,6 +50,7 @@ inline const ControllerModelSpec fasko   {"Fasko",   11, 0x112, G::first,   4,  
 inline const ControllerModelSpec ivrane  {"Ivrane",   8, 0x11c, G::first,  16,  640,  88, true,  false};
 inline const ControllerModelSpec kavrin  {"Kavrin",   4, 0x136, G::second,  8,  240, 128, true,  false};
 inline const ControllerModelSpec lomadi  {"Lomadi",   5, 0x137, G::second,  5,  560, 128, true,  false};
+inline const ControllerModelSpec pelvoy  {"Pelvoy",   3, 0x169, G::secondWithMemberByte, 16, 500, 3667, true, false};
 // clang-format on
 } // namespace controller_models
 

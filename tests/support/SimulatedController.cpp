@@ -136,6 +136,8 @@ SimulatedController::Bytes SimulatedController::makeReply(int code, int value) c
     }
     else
     {
+        if (model.generation == Generation::secondWithMemberByte)
+            bytes.push_back((std::uint8_t)(memberId.load() & 0x7f));
         const int length = value >= 0 ? 2 : 1;
         bytes.insert(bytes.end(), {(std::uint8_t) length, 0x00, 0x00, (std::uint8_t) code});
         if (value >= 0)
@@ -162,6 +164,8 @@ SimulatedController::Bytes SimulatedController::makeDump(int function, const Byt
     }
     else
     {
+        if (model.generation == Generation::secondWithMemberByte)
+            bytes.push_back((std::uint8_t)(memberId.load() & 0x7f));
         bytes.insert(bytes.end(), {(std::uint8_t)(length & 0x7f), (std::uint8_t)((length >> 7) & 0x7f),
                                    (std::uint8_t)((length >> 14) & 0x7f)});
     }
@@ -242,14 +246,20 @@ bool SimulatedController::parse(const Bytes& m, Request& request) const
         return true;
     }
 
-    const int length = m[6] | (m[7] << 7) | (m[8] << 14);
-    if ((int) m.size() != length + 10 || length < 1)
+    // With a member byte, it must be this device's.
+    std::size_t at = 6;
+    if (model.generation == Generation::secondWithMemberByte && m[at++] != (memberId.load() & 0x7f))
         return false;
-    request.code = m[9];
+    if (m.size() < at + 5)
+        return false;
+    const int length = m[at] | (m[at + 1] << 7) | (m[at + 2] << 14);
+    if ((int) m.size() != length + (int) at + 4 || length < 1)
+        return false;
+    request.code = m[at + 3];
     if (request.code == dumpScene || request.code == dumpGlobal)
-        request.dumpLengthOk = unpack(m.data() + 10, length - 1, request.data);
+        request.dumpLengthOk = unpack(m.data() + at + 4, length - 1, request.data);
     else if (length >= 2)
-        request.parameter = m[10];
+        request.parameter = m[at + 4];
     return true;
 }
 

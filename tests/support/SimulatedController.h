@@ -17,6 +17,8 @@ public:
     {
         first,
         second,
+        // Second-generation frames with the member byte after the model id.
+        secondWithMemberByte,
     };
 
     struct Model

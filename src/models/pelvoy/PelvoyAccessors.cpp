@@ -1,0 +1,185 @@
+#include "models/pelvoy/PelvoyAccessors.h"
+
+#include "base/StringTable.h"
+#include "framework/ParameterTableAccess.h"
+#include "models/pelvoy/PelvoyData.h"
+#include "models/pelvoy/PelvoyName.h"
+#include "models/pelvoy/PelvoyParameterTables.h"
+
+#include <array>
+
+std::atomic<int> PelvoySceneDataAccessor::knobBank{0};
+
+namespace
+{
+using pelvoy::buttonGroup;
+using pelvoy::commonGroup;
+using pelvoy::knobGroup;
+constexpr int keyboardEditType = 5;
+constexpr int knobSelectEditType = 10;
+constexpr int maxSceneNameCharacters = 9;
+
+bool sceneControlHasBlock(const ParameterInformation* control)
+{
+    return control != nullptr && control->editType >= 1 && control->editType <= 9 &&
+           control->editType != keyboardEditType && control->editType != knobSelectEditType;
+}
+
+bool globalControlHasBlock(const ParameterInformation* control)
+{
+    return control != nullptr && control->editType >= 1 && control->editType <= 4;
+}
+
+// The parameter of each group that a panel cell row shows; -1 none.
+// Rows: MIDI channel, assign type, behaviour, note/CC, off/lower, on/upper.
+constexpr int noRow = -1;
+constexpr std::array<std::array<int, 6>, 9> displayParameters{{
+    {noRow, noRow, noRow, noRow, noRow, noRow},                         // Common
+    {0, noRow, noRow, noRow, noRow, noRow},                             // Keyboard
+    {noRow, noRow, noRow, noRow, noRow, noRow},                         // MIDI2.0(PE)
+    {noRow, noRow, noRow, noRow, noRow, noRow},                         // Arp
+    {noRow, noRow, noRow, noRow, noRow, noRow},                         // Chord
+    {0, noRow, noRow, PelvoySceneDataParameterTable::wheelModCc, 1, 2}, // Wheel
+    {0, 1, noRow, 2, noRow, noRow},                                     // Encoder: its "REW" assignment
+    {0, noRow, noRow, noRow, 1, 2},                                     // Knob
+    {0, 1, 2, 3, 4, 5},                                                 // Button
+}};
+
+// Writes a name's bytes into consecutive parameters from 0.
+template <class Write> void writeName(const std::vector<std::uint8_t>& bytes, Write write)
+{
+    for (int i = 0; i < (int) bytes.size(); ++i)
+        write(i, bytes[(size_t) i]);
+}
+} // namespace
+
+PelvoySceneDataAccessor::PelvoySceneDataAccessor(StringTable* stringTable)
+    : SceneDataAccessor(pelvoy::modelIndex, new PelvoySceneDataParameterTable(), stringTable,
+                        new PelvoySceneData())
+{
+}
+
+juce::String PelvoySceneDataAccessor::getSceneName(const SceneData* scene) const
+{
+    if (scene == nullptr)
+        return {};
+    std::array<std::uint8_t, pelvoy::sceneNameBytes> bytes{};
+    for (int i = 0; i < pelvoy::sceneNameBytes; ++i)
+        bytes[(size_t) i] = (std::uint8_t) getRawValue(scene, commonGroup, 0, i);
+    return pelvoy::readName(bytes.data(), pelvoy::sceneNameBytes);
+}
+
+void PelvoySceneDataAccessor::setSceneName(SceneData* scene, const juce::String& name)
+{
+    if (scene == nullptr)
+        return;
+    if (const auto bytes = pelvoy::encodeName(name, maxSceneNameCharacters, pelvoy::sceneNameBytes))
+        writeName(*bytes, [&](int i, int byte) { setRawValue(scene, commonGroup, 0, i, byte); });
+}
+
+juce::String PelvoySceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const
+{
+    if (group == buttonGroup && element >= 0 && element < pelvoy::buttonCount)
+        return getStringTable() != nullptr ? getStringTable()->getString("ButtonNames", element)
+                                           : juce::String();
+    if (group == knobGroup && element >= 0 && element < pelvoy::knobCount)
+        return juce::String(element + 1);
+    return {};
+}
+
+ParameterBlockData PelvoySceneDataAccessor::getBlock(const SceneData* scene,
+                                                     const ParameterInformation* control) const
+{
+    if (scene == nullptr || !sceneControlHasBlock(control))
+    {
+        ParameterBlockData empty;
+        empty.modelId = pelvoy::modelIndex;
+        if (control != nullptr)
+        {
+            empty.editType = control->editType;
+            empty.sourceControllerId = control->group;
+            empty.sourceControllerIndex = control->element;
+        }
+        return empty;
+    }
+    return SceneDataAccessor::getBlock(scene, control);
+}
+
+void PelvoySceneDataAccessor::initialiseBlock(SceneData* scene, const ParameterInformation* control)
+{
+    if (sceneControlHasBlock(control))
+        SceneDataAccessor::initialiseBlock(scene, control);
+}
+
+int PelvoySceneDataAccessor::getValue(const SceneData* scene, int group, int element, int parameter) const
+{
+    if (parameter == knobBankParameter)
+        return getKnobBank();
+    return SceneDataAccessor::getValue(scene, group, element, parameter);
+}
+
+void PelvoySceneDataAccessor::setValue(SceneData* scene, int group, int element, int parameter, int value)
+{
+    if (parameter == knobBankParameter)
+    {
+        setKnobBank(value);
+        return;
+    }
+    SceneDataAccessor::setValue(scene, group, element, parameter, value);
+}
+
+bool PelvoySceneDataAccessor::getWheelParameter(int& parameter, const SceneData*, int group, int,
+                                                int displayType) const
+{
+    if (group < 0 || group >= (int) displayParameters.size() || displayType < 0 ||
+        displayType >= (int) displayParameters[0].size())
+        return false;
+    const int found = displayParameters[(size_t) group][(size_t) displayType];
+    if (found == noRow)
+        return false;
+    parameter = found;
+    return true;
+}
+
+PelvoyGlobalParameterDataAccessor::PelvoyGlobalParameterDataAccessor(StringTable* stringTable)
+    : GlobalParameterDataAccessor(pelvoy::modelIndex, new PelvoyGlobalDataParameterTable(), stringTable,
+                                  new PelvoyGlobalData())
+{
+}
+
+ParameterBlockData PelvoyGlobalParameterDataAccessor::getBlock(const GlobalData* data,
+                                                               const ParameterInformation* control) const
+{
+    if (!globalControlHasBlock(control))
+        return {};
+    return GlobalParameterDataAccessor::getBlock(data, control);
+}
+
+void PelvoyGlobalParameterDataAccessor::initialiseBlock(GlobalData* data, const ParameterInformation* control)
+{
+    if (globalControlHasBlock(control))
+        GlobalParameterDataAccessor::initialiseBlock(data, control);
+}
+
+juce::String PelvoyGlobalParameterDataAccessor::getChordSetName(const GlobalData* data, int chordSet) const
+{
+    ParameterRow row;
+    if (data == nullptr || data->getData() == nullptr ||
+        !ParameterTableAccess::lookUp(getParameterTable(), row,
+                                      PelvoyGlobalDataParameterTable::chordSetNameGroup, chordSet, 0) ||
+        row.byteOffset + pelvoy::chordSetNameBytes > data->getSize())
+        return {};
+    return pelvoy::readName(data->getData() + row.byteOffset, pelvoy::chordSetNameBytes);
+}
+
+void PelvoyGlobalParameterDataAccessor::setChordSetName(GlobalData* data, int chordSet,
+                                                        const juce::String& name)
+{
+    if (data == nullptr || chordSet < 0 || chordSet >= pelvoy::chordSetCount)
+        return;
+    if (const auto bytes = pelvoy::encodeName(name, pelvoy::chordSetNameBytes, pelvoy::chordSetNameBytes))
+        writeName(*bytes,
+                  [&](int i, int byte) {
+                      setRawValue(data, PelvoyGlobalDataParameterTable::chordSetNameGroup, chordSet, i, byte);
+                  });
+}

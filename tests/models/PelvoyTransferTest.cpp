@@ -1,0 +1,284 @@
+// The Pelvoy's transfers through its real classes and the editor's MIDI
+// client, against a simulated Pelvoy on the virtual MIDI service: every
+// command inside the mode check, every fault of the device.
+
+#include "support/TransferBench.h"
+
+#include "base/CZQBResource.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/DeviceEnvironmentFactory.h"
+#include "framework/SceneSet.h"
+#include "midi/ConnectionCommandBase.h"
+#include "midi/ConnectionManager.h"
+#include "models/pelvoy/PelvoyData.h"
+#include "models/pelvoy/PelvoyModule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace tessary_test;
+using Bytes = SimulatedController::Bytes;
+using Malformation = SimulatedDevice::Malformation;
+
+namespace
+{
+constexpr int deviceMember = 0x0B;
+
+juce::String text(const char* key)
+{
+    return getLocalisedText(key);
+}
+
+// The bench with the Pelvoy's own environment, its device on channel 2.
+class PelvoyBench
+{
+public:
+    PelvoyBench() : bench(controller_models::pelvoy)
+    {
+        bench.device().memberId = deviceMember;
+        bench.device().channel = 2;
+        auto id = bench.deviceId();
+        bench.replaceEnvironment(
+            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(pelvoyModule, id)));
+    }
+
+    ConnectionManager& commands() { return *bench.environment()->getConnectionManager(); }
+    TransferBench::Run run(ConnectionCommandBase* command)
+    {
+        std::unique_ptr<ConnectionCommandBase> owned(command);
+        return command != nullptr ? bench.run(command) : TransferBench::Run{};
+    }
+    void fill(int seed)
+    {
+        for (int scene = 0; scene < 16; ++scene)
+            bench.setSceneBytes(scene, SimulatedController::makeImage(500, seed + scene));
+        bench.setGlobalBytes(SimulatedController::makeImage(3667, seed + 99));
+    }
+
+    TransferBench bench;
+};
+
+Bytes request(int code, int parameter = -1)
+{
+    Bytes m{0xF0,
+            0x42,
+            0x42,
+            0x00,
+            0x01,
+            0x69,
+            deviceMember,
+            (std::uint8_t)(parameter < 0 ? 1 : 2),
+            0x00,
+            0x00,
+            (std::uint8_t) code};
+    if (parameter >= 0)
+        m.push_back((std::uint8_t) parameter);
+    m.push_back(0xF7);
+    return m;
+}
+
+const Bytes identityRequest{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+} // namespace
+
+TEST(PelvoyTransfer, ReceiveSceneSpeaksTheDialectInsideTheModeCheck)
+{
+    PelvoyBench pb;
+    auto& device = pb.bench.device();
+    const auto before = pb.bench.sceneBytes(4);
+    const auto run =
+        pb.run(pb.commands().createReceiveSceneDataCommand(pb.bench.client(), pb.bench.environment(), 4));
+    ASSERT_EQ(run.result, 0) << run.status;
+    EXPECT_EQ(run.status, text("Connection_Success_ReceiveSceneData"));
+    EXPECT_EQ(pb.bench.sceneBytes(4), device.getScene(4));
+
+    // The mode request goes out before the wrapped command's first message;
+    // every frame carries the member byte of the identity reply.
+    std::vector<Bytes> sent;
+    for (const auto& received : device.getReceived())
+        sent.push_back(received.bytes);
+    const std::vector<Bytes> expected = {identityRequest,  request(0x12),   identityRequest,
+                                         request(0x14, 4), identityRequest, request(0x10)};
+    EXPECT_EQ(sent, expected);
+
+    EXPECT_EQ(pb.bench.undoManager().getUndoDescription(), "ReceiveSceneData");
+    EXPECT_TRUE(pb.bench.dataCenter()->isSceneModified());
+    ASSERT_TRUE(pb.bench.undoManager().undo());
+    EXPECT_EQ(pb.bench.sceneBytes(4), before);
+}
+
+TEST(PelvoyTransfer, SetAndGlobalReceivesAndEveryWrite)
+{
+    PelvoyBench pb;
+    auto& device = pb.bench.device();
+    device.packetSize = 13;   // replies arrive in pieces
+    device.replyDelayMs = 10; // slow enough for the bar to be seen moving
+
+    auto run = pb.run(pb.commands().createReceiveSceneSetCommand(pb.bench.client(), pb.bench.environment()));
+    ASSERT_EQ(run.result, 0) << run.status;
+    for (int scene = 0; scene < 16; ++scene)
+        EXPECT_EQ(pb.bench.sceneBytes(scene), device.getScene(scene)) << scene;
+    EXPECT_EQ(pb.bench.undoManager().getUndoDescription(), "ReceiveSceneSet 15");
+    EXPECT_EQ(device.getCurrentScene(), 0);
+    // The bar moves through the wrapped command: scene by scene to 100.
+    std::vector<int> shown;
+    for (const int value : run.progress)
+        if (value != 0 && (shown.empty() || shown.back() != value))
+            shown.push_back(value);
+    ASSERT_GE(shown.size(), 4u) << "progress stuck";
+    EXPECT_EQ(shown.back(), 100);
+    for (size_t i = 0; i + 1 < shown.size(); ++i)
+        EXPECT_LT(shown[i], shown[i + 1]);
+    // The dialog shows the wrapped command's texts.
+    EXPECT_NE(
+        std::find(run.statuses.begin(), run.statuses.end(), text("Connection_Processing_ReceiveSceneSet")),
+        run.statuses.end());
+
+    device.replyDelayMs = 0;
+    run = pb.run(pb.commands().createReceiveGlobalDataCommand(pb.bench.client(), pb.bench.environment()));
+    ASSERT_EQ(run.result, 0) << run.status;
+    EXPECT_EQ(pb.bench.globalBytes(), device.getGlobal());
+    EXPECT_TRUE(pb.bench.dataCenter()->isGlobalModified());
+    EXPECT_EQ(pb.bench.undoManager().getUndoDescription(), "ReceiveSceneSet 15"); // no step of its own
+
+    // Writes: the document's bytes end up in the device.
+    pb.fill(40);
+    auto* center = pb.bench.dataCenter();
+    run = pb.run(pb.commands().createWriteSceneDataCommand(pb.bench.client(), center->getSceneData(2), 2));
+    ASSERT_EQ(run.result, 0) << run.status;
+    EXPECT_EQ(device.getScene(2), pb.bench.sceneBytes(2));
+    EXPECT_NE(device.getScene(3), pb.bench.sceneBytes(3));
+    EXPECT_EQ(device.countReceived(request(0x14)), 0); // no scene change
+
+    run = pb.run(pb.commands().createWriteSceneSetCommand(pb.bench.client(), center->getSceneSet()));
+    ASSERT_EQ(run.result, 0) << run.status;
+    EXPECT_EQ(run.status, text("Connection_Success_WriteSceneSet"));
+    for (int scene = 0; scene < 16; ++scene)
+        EXPECT_EQ(device.getScene(scene), pb.bench.sceneBytes(scene)) << scene;
+    EXPECT_EQ(device.getCurrentScene(), 0);
+
+    run = pb.run(pb.commands().createWriteGlobalDataCommand(pb.bench.client(), center->getGlobalData()));
+    ASSERT_EQ(run.result, 0) << run.status;
+    EXPECT_EQ(run.status, text("Connection_Success_WriteGlobalData"));
+    EXPECT_EQ(device.getGlobal(), pb.bench.globalBytes());
+}
+
+namespace
+{
+enum class Transfer
+{
+    receiveScene,
+    receiveSet,
+    receiveGlobal,
+    writeScene,
+    writeSet,
+    writeGlobal,
+};
+
+ConnectionCommandBase* makeCommand(PelvoyBench& pb, Transfer transfer)
+{
+    auto& manager = pb.commands();
+    auto* center = pb.bench.dataCenter();
+    auto* client = pb.bench.client();
+    switch (transfer)
+    {
+    case Transfer::receiveScene:
+        return manager.createReceiveSceneDataCommand(client, pb.bench.environment(), 1);
+    case Transfer::receiveSet:
+        return manager.createReceiveSceneSetCommand(client, pb.bench.environment());
+    case Transfer::receiveGlobal:
+        return manager.createReceiveGlobalDataCommand(client, pb.bench.environment());
+    case Transfer::writeScene:
+        return manager.createWriteSceneDataCommand(client, center->getSceneData(1), 1);
+    case Transfer::writeSet:
+        return manager.createWriteSceneSetCommand(client, center->getSceneSet());
+    case Transfer::writeGlobal:
+        return manager.createWriteGlobalDataCommand(client, center->getGlobalData());
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST(PelvoyTransfer, EveryFaultEndsWithItsTextAndTheDocumentUnchanged)
+{
+    struct Fault
+    {
+        const char* name;
+        Transfer transfer;
+        std::function<void(SimulatedController&)> misbehave;
+        const char* statusKey; // null: the gone device's time-out or failed send
+        const char* detailKey;
+    };
+    const Fault faults[] = {
+        {"silent", Transfer::receiveScene, [](auto& d) { d.silent = true; }, "Connection_Error_Timeout", ""},
+        {"late", Transfer::receiveGlobal, [](auto& d) { d.replyDelayMs = 3600; }, "Connection_Error_Timeout",
+         ""},
+        {"refusal of the scene change", Transfer::receiveSet, [](auto& d) { d.nakSceneChange = true; },
+         "Connection_Error_ReceiveNak", ""},
+        {"refusal of a written dump", Transfer::writeScene, [](auto& d) { d.nakDumps = true; },
+         "Connection_Error_ReceiveNak", ""},
+        {"refusal of the global dump", Transfer::writeGlobal, [](auto& d) { d.nakDumps = true; },
+         "Connection_Error_ReceiveNak", ""},
+        {"write error", Transfer::writeSet, [](auto& d) { d.writeError = true; },
+         "Connection_Error_ReceiveWriteError", ""},
+        {"short dump", Transfer::receiveScene, [](auto& d) { d.dumpSizeOffset = -1; },
+         "Connection_Error_MessageBroken", ""},
+        {"long dump", Transfer::receiveGlobal, [](auto& d) { d.dumpSizeOffset = 1; },
+         "Connection_Error_MessageBroken", ""},
+        {"length field disagrees", Transfer::receiveScene,
+         [](auto& d) { d.dumpMalformation = Malformation::shortReply; }, "Connection_Error_Timeout", ""},
+        {"corrupt", Transfer::receiveSet, [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
+         "Connection_Error_Timeout", ""},
+        {"another device", Transfer::writeScene, [](auto& d) { d.familyId = 0x136; },
+         "Connection_Error_UnsupportedDevice", ""},
+        {"native mode", Transfer::receiveGlobal, [](auto& d) { d.mode = 1; }, "Connection_Error_Mode",
+         "Connection_Error_ModeDetail"},
+        {"vanishes", Transfer::receiveSet, [](auto& d) { d.vanishAfterMessages = 9; }, nullptr, ""},
+    };
+
+    for (const auto& fault : faults)
+    {
+        SCOPED_TRACE(fault.name);
+        PelvoyBench pb;
+        pb.fill(300);
+        std::vector<Bytes> scenes;
+        for (int scene = 0; scene < 16; ++scene)
+            scenes.push_back(pb.bench.sceneBytes(scene));
+        const auto global = pb.bench.globalBytes();
+        fault.misbehave(pb.bench.device());
+
+        const auto run = pb.run(makeCommand(pb, fault.transfer));
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(run.result, 1);
+        if (fault.statusKey != nullptr)
+            EXPECT_EQ(run.status, text(fault.statusKey));
+        else
+            EXPECT_TRUE(run.status == text("Connection_Error_Timeout") ||
+                        run.status == text("Connection_Error_SendFailed"))
+                << run.status;
+        const juce::String detail =
+            juce::String(fault.detailKey).isEmpty() ? juce::String() : text(fault.detailKey);
+        EXPECT_EQ(run.detail, detail.replace("<BR>", "\n", true));
+
+        for (int scene = 0; scene < 16; ++scene)
+            EXPECT_EQ(pb.bench.sceneBytes(scene), scenes[(size_t) scene]) << scene;
+        EXPECT_EQ(pb.bench.globalBytes(), global);
+        EXPECT_FALSE(pb.bench.dataCenter()->isSceneModified());
+        EXPECT_FALSE(pb.bench.dataCenter()->isGlobalModified());
+        EXPECT_FALSE(pb.bench.undoManager().canUndo());
+    }
+}
+
+TEST(PelvoyTransfer, NativeModeSendsNothingButTheCheck)
+{
+    PelvoyBench pb;
+    pb.bench.device().mode = 1;
+    const auto run = pb.run(makeCommand(pb, Transfer::writeSet));
+    EXPECT_EQ(run.result, 1);
+    std::vector<Bytes> sent;
+    for (const auto& received : pb.bench.device().getReceived())
+        sent.push_back(received.bytes);
+    EXPECT_EQ(sent, (std::vector<Bytes>{identityRequest, request(0x12)}));
+}
