@@ -8,12 +8,14 @@
 #include "models/kavrin/KavrinModule.h"
 #include "models/mivoss/MivossModule.h"
 #include "models/nembra/NembraModule.h"
+#include "models/pelvoy/PelvoyModule.h"
 
 std::span<const ControllerModel* const> controllerModelList()
 {
     static const ControllerModel* const models[] = {
         &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule,
         &ambrelModule, &bostinModule, &kavrinModule,
+        &pelvoyModule,
     };
     return models;
 }

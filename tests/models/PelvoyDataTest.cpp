@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+namespace pelvoy_data_test
+{
+
 using keyboard_test::sha256Hex;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -631,3 +634,4 @@ TEST(PelvoyData, DumpsAndModelDescription)
     SupportedModels::release();
     CZQBResource::release();
 }
+} // namespace pelvoy_data_test

@@ -11,6 +11,9 @@
 
 #include <map>
 
+namespace pelvoy_replies_test
+{
+
 namespace
 {
 using Kind = ControllerMessageInformation;
@@ -104,3 +107,4 @@ TEST(PelvoyReplies, IdentityRepliesSetTheMemberByteOfLaterFrames)
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0xF0, 0x42, 0x43, 0x00, 0x01, 0x69, 0x2A, 0x04, 0x00, 0x00,
                                                 0x51, 0x01, 0x01, 0x02, 0xF7}));
 }
+} // namespace pelvoy_replies_test

@@ -19,6 +19,9 @@
 #include <algorithm>
 #include <functional>
 
+namespace pelvoy_transfer_test
+{
+
 using namespace tessary_test;
 using Bytes = SimulatedController::Bytes;
 using Malformation = SimulatedDevice::Malformation;
@@ -282,3 +285,4 @@ TEST(PelvoyTransfer, NativeModeSendsNothingButTheCheck)
         sent.push_back(received.bytes);
     EXPECT_EQ(sent, (std::vector<Bytes>{identityRequest, request(0x12)}));
 }
+} // namespace pelvoy_transfer_test

@@ -895,6 +895,30 @@ std::vector<Picture> pictures()
     list.push_back({"kavrinCalibrationBottomRight", 107, 24,
                     [](auto& g, int w, int h) { drawCornerMarker(g, w, h, false); }});
 
+    // The Pelvoy: transport buttons left, arpeggiator and chord keys, the
+    // encoder and a row of eight knobs with the bank key, keys below them.
+    list.push_back({"pelvoyPanel", 800, 200,
+                    [](auto& g, int w, int h)
+                    {
+                        drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 10.0f);
+                        drawKeyboard(g, 420.0f, 128.0f, 15.0f, 66.0f, 25);
+                        for (int n = 0; n < 8; ++n)
+                            drawKnob(g, 425.0f + 48.0f * (float) n + 15.5f, 94.5f, 21.0f);
+                        const PanelControl plates[] = {
+                            {270, 150, Control::button}, {310, 150, Control::button}, {350, 150, Control::button},
+                            {215, 0, Control::button},   {215, 105, Control::button}, {62, 150, Control::button},
+                            {377, 0, Control::button},   {30, 105, Control::button},  {65, 105, Control::button},
+                            {100, 105, Control::button}, {135, 105, Control::button}, {170, 105, Control::button},
+                            {170, 50, Control::button},  {113, 0, Control::button},   {260, 105, Control::button},
+                            {260, 0, Control::button},   {377, 80, Control::button},
+                        };
+                        for (const auto& c : plates)
+                            drawPlate(g, c.x, c.y);
+                        for (int n = 0; n < 8; ++n)
+                            drawPlate(g, 425 + 48 * n, 80, 1.0f);
+                        drawCaption(g, "PELVOY", {430, 4, w - 442, 16}, juce::Justification::centredRight, 11.0f);
+                    }});
+
     // Panels of the other controller models, at the sizes their cell tables need.
     struct Generic
     {
@@ -904,7 +928,6 @@ std::vector<Picture> pictures()
         Kind kind;
     };
     const Generic generic[] = {
-        {"pelvoyPanel", 800, 200, "PELVOY", Kind::keyboardPads},
         {"lomadiPanel", 540, 300, "LOMADI", Kind::mixer},
         {"ivranePanel", 892, 197, "IVRANE", Kind::keyboardPads},
         {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},

@@ -32,7 +32,8 @@ WheelSupportedComboBox& KeyboardEditPage::addComboBox(const juce::String& name, 
     box->addListener(this);
     box->setBounds(bounds);
     auto& result = *box;
-    widgets.push_back({std::move(box), parameter, bounds, std::move(toPosition), std::move(toValue), {}, false});
+    widgets.push_back(
+        {std::move(box), parameter, bounds, std::move(toPosition), std::move(toValue), {}, false});
     return result;
 }
 
@@ -75,7 +76,8 @@ void KeyboardEditPage::addLabel(const juce::String& text, juce::Rectangle<int> a
 }
 
 void KeyboardEditPage::addLabel(const juce::String& text, juce::Rectangle<int> area,
-                                juce::Justification justification, const juce::Font& font, juce::Colour colour)
+                                juce::Justification justification, const juce::Font& font,
+                                juce::Colour colour)
 {
     labels.push_back({text, area, justification, font, colour});
 }

@@ -2,8 +2,8 @@
 
 #include "base/StringTable.h"
 #include "framework/ParameterTableAccess.h"
+#include "framework/SceneNameBytes.h"
 #include "models/pelvoy/PelvoyData.h"
-#include "models/pelvoy/PelvoyName.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
 
 #include <array>
@@ -45,12 +45,6 @@ constexpr std::array<std::array<int, 6>, 9> displayParameters{{
     {0, 1, 2, 3, 4, 5},                                                 // Button
 }};
 
-// Writes a name's bytes into consecutive parameters from 0.
-template <class Write> void writeName(const std::vector<std::uint8_t>& bytes, Write write)
-{
-    for (int i = 0; i < (int) bytes.size(); ++i)
-        write(i, bytes[(size_t) i]);
-}
 } // namespace
 
 PelvoySceneDataAccessor::PelvoySceneDataAccessor(StringTable* stringTable)
@@ -66,15 +60,20 @@ juce::String PelvoySceneDataAccessor::getSceneName(const SceneData* scene) const
     std::array<std::uint8_t, pelvoy::sceneNameBytes> bytes{};
     for (int i = 0; i < pelvoy::sceneNameBytes; ++i)
         bytes[(size_t) i] = (std::uint8_t) getRawValue(scene, commonGroup, 0, i);
-    return pelvoy::readName(bytes.data(), pelvoy::sceneNameBytes);
+    return SceneNameBytes::read(bytes.data(), pelvoy::sceneNameBytes);
 }
 
 void PelvoySceneDataAccessor::setSceneName(SceneData* scene, const juce::String& name)
 {
     if (scene == nullptr)
         return;
-    if (const auto bytes = pelvoy::encodeName(name, maxSceneNameCharacters, pelvoy::sceneNameBytes))
-        writeName(*bytes, [&](int i, int byte) { setRawValue(scene, commonGroup, 0, i, byte); });
+    // Nine characters at most: the tenth byte is always a blank.
+    std::array<std::uint8_t, pelvoy::sceneNameBytes> bytes{};
+    if (!SceneNameBytes::write(bytes.data(), maxSceneNameCharacters, name))
+        return;
+    bytes[maxSceneNameCharacters] = ' ';
+    for (int i = 0; i < pelvoy::sceneNameBytes; ++i)
+        setRawValue(scene, commonGroup, 0, i, bytes[(size_t) i]);
 }
 
 juce::String PelvoySceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const
@@ -169,7 +168,7 @@ juce::String PelvoyGlobalParameterDataAccessor::getChordSetName(const GlobalData
                                       PelvoyGlobalDataParameterTable::chordSetNameGroup, chordSet, 0) ||
         row.byteOffset + pelvoy::chordSetNameBytes > data->getSize())
         return {};
-    return pelvoy::readName(data->getData() + row.byteOffset, pelvoy::chordSetNameBytes);
+    return SceneNameBytes::read(data->getData() + row.byteOffset, pelvoy::chordSetNameBytes);
 }
 
 void PelvoyGlobalParameterDataAccessor::setChordSetName(GlobalData* data, int chordSet,
@@ -177,9 +176,9 @@ void PelvoyGlobalParameterDataAccessor::setChordSetName(GlobalData* data, int ch
 {
     if (data == nullptr || chordSet < 0 || chordSet >= pelvoy::chordSetCount)
         return;
-    if (const auto bytes = pelvoy::encodeName(name, pelvoy::chordSetNameBytes, pelvoy::chordSetNameBytes))
-        writeName(*bytes,
-                  [&](int i, int byte) {
-                      setRawValue(data, PelvoyGlobalDataParameterTable::chordSetNameGroup, chordSet, i, byte);
-                  });
+    std::array<std::uint8_t, pelvoy::chordSetNameBytes> bytes{};
+    if (!SceneNameBytes::write(bytes.data(), pelvoy::chordSetNameBytes, name))
+        return;
+    for (int i = 0; i < pelvoy::chordSetNameBytes; ++i)
+        setRawValue(data, PelvoyGlobalDataParameterTable::chordSetNameGroup, chordSet, i, bytes[(size_t) i]);
 }

@@ -2,7 +2,10 @@
 
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyDisplayOperators.h"
+#include "models/pelvoy/PelvoyGlobalPages.h"
 #include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoySettingsPages.h"
+#include "models/pelvoy/PelvoySmallPages.h"
 
 #include <array>
 
@@ -41,7 +44,22 @@ constexpr std::array<KeyboardPanelCell, numCells> makeCells()
 
 constexpr auto pelvoyCells = makeCells();
 
-const KeyboardPanel pelvoyPanel{"pelvoyPanel", 6, 11, 3, pelvoyCells, {}};
+// Indexed by edit type.
+const KeyboardPanel::PageMaker pelvoyPages[] = {
+    nullptr,
+    &makeEditPage<PelvoyCommonEditComponent>,
+    &makeEditPage<PelvoyMidiCiEditComponent>,
+    &makeEditPage<PelvoyArpEditComponent>,
+    &makeEditPage<PelvoyChordEditComponent>,
+    &makeEditPage<PelvoyKeyEditComponent>,
+    &makeEditPage<PelvoyWheelEditComponent>,
+    &makeEditPage<PelvoyEncoderEditComponent>,
+    &makeEditPage<PelvoyKnobEditComponent>,
+    &makeEditPage<PelvoyButtonEditComponent>,
+    &makeEditPage<PelvoyKnobSelectEditComponent>,
+};
+
+const KeyboardPanel pelvoyPanel{"pelvoyPanel", 6, 11, 3, pelvoyCells, pelvoyPages};
 } // namespace
 
 PelvoyGuiController::PelvoyGuiController(StringTable* stringTable)
@@ -51,7 +69,7 @@ PelvoyGuiController::PelvoyGuiController(StringTable* stringTable)
 
 juce::Component* PelvoyGuiController::createGlobalEditComponent()
 {
-    return nullptr;
+    return new PelvoyGlobalEditComponent();
 }
 
 juce::String PelvoyGuiController::getDisplayTypeName(int index)

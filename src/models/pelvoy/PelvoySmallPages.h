@@ -1,0 +1,57 @@
+#pragma once
+
+#include "models/keyboard/KeyboardEditPage.h"
+
+class PelvoyNoteCcSlider;
+
+// The Pelvoy's small scene pages: a column of captions and one widget per
+// parameter of the selected controls.
+
+class PelvoyMidiCiEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit PelvoyMidiCiEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+class PelvoyKeyEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit PelvoyKeyEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+class PelvoyWheelEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit PelvoyWheelEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+class PelvoyKnobEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit PelvoyKnobEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+// A button's widgets are enabled while it sends something; its number is a
+// note name while it sends notes.
+class PelvoyButtonEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit PelvoyButtonEditComponent(const juce::Array<ParameterInformation*>& selection);
+    void refresh() override;
+
+private:
+    juce::ComboBox* assignType = nullptr;
+    PelvoyNoteCcSlider* number = nullptr;
+};
+
+// The bank of eight knobs the panel shows: a view choice, not scene data.
+class PelvoyKnobSelectEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit PelvoyKnobSelectEditComponent(const juce::Array<ParameterInformation*>& selection);
+    void refresh() override;
+    void comboBoxChanged(juce::ComboBox*) override;
+
+private:
+    juce::ComboBox* bank = nullptr;
+};

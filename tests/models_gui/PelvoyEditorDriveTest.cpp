@@ -1,0 +1,179 @@
+// The Pelvoy driven through the whole editor as a user drives it: choose
+// the simulated Pelvoy, receive its scenes, click a button on the panel,
+// change its number on the page that opens, undo and redo with the edit
+// commands, write back and compare what the device stored; then the global
+// page over the editor.
+
+#include "support/EditorHostFixture.h"
+
+#include "app/ActionManager.h"
+#include "editor/ConnectionDialog.h"
+#include "editor/ParameterDisplayComponent.h"
+#include "editor/ParameterDisplayComponentHolder.h"
+#include "editor/TargetSelectComponent.h"
+#include "framework/GuiController.h"
+#include "framework/SceneData.h"
+#include "gui/MainComponent.h"
+#include "models/keyboard/KeyboardEditPage.h"
+#include "models/pelvoy/PelvoyGlobalPages.h"
+#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoySmallPages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace pelvoy_drive_test
+{
+
+namespace
+{
+using Bytes = tessary_test::SimulatedController::Bytes;
+
+// Presses OK on a transfer dialog that waits for it.
+class PelvoyDialogOk : public juce::Timer
+{
+public:
+    explicit PelvoyDialogOk(MasterGuiManager& gui) : guiManager(gui) { startTimer(10); }
+    ~PelvoyDialogOk() override { stopTimer(); }
+    void timerCallback() override
+    {
+        if (auto* dialog = guiManager.getRunningDialog())
+            if (dialog->getOkButton().isVisible() && dialog->getOkButton().isEnabled())
+            {
+                statuses.add(dialog->getStatusText());
+                dialog->getOkButton().triggerClick();
+            }
+    }
+    MasterGuiManager& guiManager;
+    juce::StringArray statuses;
+};
+
+class PelvoyEditorDrive : public tessary_test::EditorHostFixture
+{
+protected:
+    bool command(juce::CommandID id)
+    {
+        const bool done = host->getCommandManager()->invokeDirectly(id, false);
+        tessary_test::pumpMessages(40);
+        return done;
+    }
+
+    SceneData& scene(int index) const
+    {
+        return *host->getDeviceEnvironment()->getDataCenter()->getSceneData(index);
+    }
+    Bytes sceneBytes(int index) const
+    {
+        return Bytes(scene(index).getData(), scene(index).getData() + scene(index).getSize());
+    }
+
+    void click(ParameterDisplayComponent& target)
+    {
+        const juce::Point<float> at(5.0f, 5.0f);
+        target.mouseUp(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f,
+                                        0.0f, 0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(), at,
+                                        juce::Time::getCurrentTime(), 1, false));
+        tessary_test::pumpMessages(40);
+    }
+
+    // A picture of the editor for a person to look at, when asked for.
+    void snapshot(const juce::String& name)
+    {
+        const auto folder = juce::SystemStats::getEnvironmentVariable("TESSARY_SCREENSHOT_DIR", {});
+        if (folder.isEmpty())
+            return;
+        auto image = main()->createComponentSnapshot(main()->getLocalBounds(), true, 1.0f);
+        auto file = juce::File(folder).getChildFile(name + ".png");
+        file.deleteFile();
+        juce::FileOutputStream out(file);
+        juce::PNGImageFormat().writeImageToStream(image, out);
+    }
+};
+} // namespace
+
+TEST_F(PelvoyEditorDrive, ReceiveEditUndoRedoWrite)
+{
+    auto& device = addDevice(tessary_test::controller_models::pelvoy, "Pelvoy Sim");
+    device.memberId = 1;
+    // The device holds default scenes, each named, the first on channel 3.
+    const auto& defaults = pelvoy::defaultScene();
+    for (int index = 0; index < 16; ++index)
+    {
+        Bytes stored(defaults.begin(), defaults.end());
+        stored[0] = (std::uint8_t)('A' + index);
+        device.setScene(index, stored);
+    }
+    Bytes first = device.getScene(0);
+    first[50] = 3;
+    device.setScene(0, first);
+    PreferencesData::getInstance()->warningBeforeWriting = false;
+    PelvoyDialogOk okPresser(*host->getMasterGuiManager());
+
+    ASSERT_TRUE(boot());
+    ASSERT_TRUE(choose(3));
+    auto* environment = host->getDeviceEnvironment();
+    ASSERT_NE(environment, nullptr);
+    ASSERT_EQ(environment->getModelIndex(), 3);
+    auto* controller = environment->getGuiController();
+    ASSERT_EQ(main()->getPanel()->getHolder()->getNumCells(), 145);
+    EXPECT_EQ(main()->getSelector()->getSelectedItemIndex(), 3);
+
+    // Receive every scene.
+    ASSERT_TRUE(command(ActionManager::receiveSceneSet));
+    for (int index = 0; index < 16; ++index)
+        ASSERT_EQ(sceneBytes(index), device.getScene(index)) << index;
+    host->getUndoManager()->clearUndoHistory();
+    snapshot("Pelvoy-received");
+
+    // Click the Play button: its page opens; change its CC number.
+    auto* play = main()->getPanel()->getHolder()->getCell(135);
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->getDisplayStrings(), juce::StringArray({"CC#", "41"}));
+    click(*play);
+    EXPECT_EQ(controller->getSelection().toVector(), std::vector<int>{135});
+    auto* page = dynamic_cast<PelvoyButtonEditComponent*>(main()->getEditPage());
+    ASSERT_NE(page, nullptr);
+    auto* number = dynamic_cast<juce::Slider*>(page->findWidget("CCNumber"));
+    ASSERT_NE(number, nullptr);
+    number->setValue(77, juce::sendNotificationSync);
+    tessary_test::pumpMessages(40);
+    Bytes edited = first;
+    edited[449] = 77;
+    EXPECT_EQ(sceneBytes(0), edited);
+    EXPECT_EQ(play->getDisplayStrings(), juce::StringArray({"CC#", "77"}));
+    EXPECT_EQ(host->getUndoManager()->getUndoDescription(), "SetParameterByEditPage");
+    snapshot("Pelvoy-edited");
+
+    // Undo and redo by command; page and cell follow.
+    ASSERT_TRUE(command(ActionManager::editUndo));
+    EXPECT_EQ(sceneBytes(0), first);
+    EXPECT_EQ((int) number->getValue(), 41);
+    EXPECT_EQ(play->getDisplayStrings(), juce::StringArray({"CC#", "41"}));
+    ASSERT_TRUE(command(ActionManager::editRedo));
+    EXPECT_EQ(sceneBytes(0), edited);
+    EXPECT_EQ((int) number->getValue(), 77);
+
+    // Write the set back: the device stores exactly the document.
+    ASSERT_TRUE(command(ActionManager::writeSceneSet));
+    ASSERT_TRUE(tessary_test::pumpUntil([&] { return device.getScene(0) == edited; }, 10000));
+    for (int index = 0; index < 16; ++index)
+        EXPECT_EQ(device.getScene(index), sceneBytes(index)) << index;
+    EXPECT_TRUE(okPresser.statuses.isEmpty()) << okPresser.statuses.joinIntoString("; ");
+
+    // The global page over the editor; Close takes it away.
+    host->showGlobalEditOverlay();
+    tessary_test::pumpMessages(40);
+    bool shown = false;
+    std::function<void(juce::Component&)> find = [&](juce::Component& c)
+    {
+        if (dynamic_cast<PelvoyGlobalEditComponent*>(&c) != nullptr)
+            shown = true;
+        for (auto* child : c.getChildren())
+            find(*child);
+    };
+    find(*main());
+    EXPECT_TRUE(shown);
+    snapshot("Pelvoy-global");
+}
+} // namespace pelvoy_drive_test
