@@ -4,6 +4,7 @@
 // commands, write back and compare what the device stored; then the global
 // page over the editor.
 
+#include "DriveTesting.h"
 #include "support/EditorHostFixture.h"
 
 #include "app/ActionManager.h"
@@ -30,25 +31,6 @@ namespace
 {
 using Bytes = tessary_test::SimulatedController::Bytes;
 
-// Presses OK on a transfer dialog that waits for it.
-class PelvoyDialogOk : public juce::Timer
-{
-public:
-    explicit PelvoyDialogOk(MasterGuiManager& gui) : guiManager(gui) { startTimer(10); }
-    ~PelvoyDialogOk() override { stopTimer(); }
-    void timerCallback() override
-    {
-        if (auto* dialog = guiManager.getRunningDialog())
-            if (dialog->getOkButton().isVisible() && dialog->getOkButton().isEnabled())
-            {
-                statuses.add(dialog->getStatusText());
-                dialog->getOkButton().triggerClick();
-            }
-    }
-    MasterGuiManager& guiManager;
-    juce::StringArray statuses;
-};
-
 class PelvoyEditorDrive : public tessary_test::EditorHostFixture
 {
 protected:
@@ -68,27 +50,8 @@ protected:
         return Bytes(scene(index).getData(), scene(index).getData() + scene(index).getSize());
     }
 
-    void click(ParameterDisplayComponent& target)
-    {
-        const juce::Point<float> at(5.0f, 5.0f);
-        target.mouseUp(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f,
-                                        0.0f, 0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(), at,
-                                        juce::Time::getCurrentTime(), 1, false));
-        tessary_test::pumpMessages(40);
-    }
-
-    // A picture of the editor for a person to look at, when asked for.
-    void snapshot(const juce::String& name)
-    {
-        const auto folder = juce::SystemStats::getEnvironmentVariable("TESSARY_SCREENSHOT_DIR", {});
-        if (folder.isEmpty())
-            return;
-        auto image = main()->createComponentSnapshot(main()->getLocalBounds(), true, 1.0f);
-        auto file = juce::File(folder).getChildFile(name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out(file);
-        juce::PNGImageFormat().writeImageToStream(image, out);
-    }
+    void click(ParameterDisplayComponent& target) { tessary_test::clickOn(target); }
+    void snapshot(const juce::String& name) { tessary_test::snapshotFor(*main(), name); }
 };
 } // namespace
 
@@ -108,7 +71,7 @@ TEST_F(PelvoyEditorDrive, ReceiveEditUndoRedoWrite)
     first[50] = 3;
     device.setScene(0, first);
     PreferencesData::getInstance()->warningBeforeWriting = false;
-    PelvoyDialogOk okPresser(*host->getMasterGuiManager());
+    tessary_test::DialogOk okPresser(*host->getMasterGuiManager());
 
     ASSERT_TRUE(boot());
     ASSERT_TRUE(choose(3));

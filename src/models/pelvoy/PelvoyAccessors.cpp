@@ -1,6 +1,9 @@
 #include "models/pelvoy/PelvoyAccessors.h"
 
 #include "base/StringTable.h"
+#include "framework/CurrentDeviceEnvironment.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
 #include "framework/ParameterTableAccess.h"
 #include "framework/SceneNameBytes.h"
 #include "models/pelvoy/PelvoyData.h"
@@ -158,6 +161,19 @@ void PelvoyGlobalParameterDataAccessor::initialiseBlock(GlobalData* data, const 
 {
     if (globalControlHasBlock(control))
         GlobalParameterDataAccessor::initialiseBlock(data, control);
+}
+
+PelvoyGlobalParameterDataAccessor* PelvoyGlobalParameterDataAccessor::findCurrent(GlobalData*& data)
+{
+    data = nullptr;
+    auto* environment = getCurrentDeviceEnvironment();
+    if (environment == nullptr || environment->getDataCenter() == nullptr)
+        return nullptr;
+    auto* accessor =
+        dynamic_cast<PelvoyGlobalParameterDataAccessor*>(environment->getGlobalParameterDataAccessor());
+    if (accessor != nullptr)
+        data = environment->getDataCenter()->getGlobalData();
+    return data != nullptr ? accessor : nullptr;
 }
 
 juce::String PelvoyGlobalParameterDataAccessor::getChordSetName(const GlobalData* data, int chordSet) const

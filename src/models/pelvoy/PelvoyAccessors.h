@@ -55,6 +55,10 @@ public:
     void initialiseBlock(GlobalData* data, const ParameterInformation* control) override;
     bool isEnabled(const GlobalData*, int, int, int) const override { return true; }
 
+    // The current document's accessor, with its global data in data; null
+    // (and data null) when the document has either missing.
+    static PelvoyGlobalParameterDataAccessor* findCurrent(GlobalData*& data);
+
     juce::String getChordSetName(const GlobalData* data, int chordSet) const;
     // At most six characters; a name outside 7-bit ASCII is not stored.
     void setChordSetName(GlobalData* data, int chordSet, const juce::String& name);

@@ -94,28 +94,12 @@ void PelvoyWheelParameterDisplayOperator::appendLines(juce::StringArray& lines, 
 void PelvoyKnobParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
                                                      const Cell& cell) const
 {
-    switch (displayType)
-    {
-    case channelType:
-        lines.add(cell.valueText(displayType));
-        break;
-    case assignType:
+    if (displayType == assignType)
         lines.add("CC");
-        break;
-    case numberType:
-        // Knob entry n sends control change n.
-        addCcLines(lines, juce::String(cell.element));
-        break;
-    case lowerType:
-        lines.addArray({"Min", cell.valueText(displayType)});
-        break;
-    case upperType:
-        lines.addArray({"Max", cell.valueText(displayType)});
-        break;
-    default:
-        lines.add(noValue);
-        break;
-    }
+    else if (displayType == numberType)
+        addCcLines(lines, juce::String(cell.element)); // knob entry n sends control change n
+    else
+        PelvoyWheelParameterDisplayOperator::appendLines(lines, displayType, cell);
 }
 
 void PelvoyButtonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,

@@ -68,6 +68,7 @@ class PelvoyKeyParameterDisplayOperator final : public PelvoyParameterDisplayOpe
 // Channel, CC number, lower and upper value.
 class PelvoyWheelParameterDisplayOperator : public PelvoyParameterDisplayOperatorCommon
 {
+protected:
     void appendLines(juce::StringArray& lines, int displayType, const Cell& cell) const override;
 };
 
@@ -76,7 +77,8 @@ class PelvoyEncoderParameterDisplayOperator final : public PelvoyWheelParameterD
 {
 };
 
-class PelvoyKnobParameterDisplayOperator final : public PelvoyParameterDisplayOperatorCommon
+// As the wheel, but a knob always sends the control change of its number.
+class PelvoyKnobParameterDisplayOperator final : public PelvoyWheelParameterDisplayOperator
 {
     void appendLines(juce::StringArray& lines, int displayType, const Cell& cell) const override;
 };

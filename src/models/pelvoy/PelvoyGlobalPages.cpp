@@ -15,6 +15,7 @@
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
 #include "models/pelvoy/PelvoySliders.h"
+#include "models/pelvoy/PelvoySmallPages.h"
 #include "models/pelvoy/SetChordSetNameAction.h"
 
 namespace
@@ -113,12 +114,9 @@ void PelvoyGlobalTabPage::paint(juce::Graphics& g)
 
 int PelvoyGlobalTabPage::readValue(int group, int element, int parameter) const
 {
-    auto* environment = getCurrentDeviceEnvironment();
-    auto* accessor = environment != nullptr ? environment->getGlobalParameterDataAccessor() : nullptr;
-    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    auto* global = dataCenter != nullptr ? dataCenter->getGlobalData() : nullptr;
-    return accessor != nullptr && global != nullptr ? accessor->getValue(global, group, element, parameter)
-                                                    : 0;
+    GlobalData* global = nullptr;
+    const auto* accessor = PelvoyGlobalParameterDataAccessor::findCurrent(global);
+    return accessor != nullptr ? accessor->getValue(global, group, element, parameter) : 0;
 }
 
 void PelvoyGlobalTabPage::refresh()
@@ -167,11 +165,8 @@ void PelvoyGlobalTabPage::sliderValueChanged(juce::Slider* slider)
 PelvoyGlobalGeneralEditComponent::PelvoyGlobalGeneralEditComponent(const ParameterInformation* tab)
     : PelvoyGlobalTabPage(tab)
 {
-    juce::StringArray channels;
-    for (int channel = 1; channel <= 16; ++channel)
-        channels.add(juce::String(channel));
     addCaption("Global MIDI Channel", tabCaption(60));
-    addComboBox("MIDICh", 0, channels, tabWidget(60, 88));
+    addComboBox("MIDICh", 0, pelvoyChannelItems(false), tabWidget(60, 88));
     addCaption("Controller Mode", tabCaption(100));
     addComboBox("ControllerMode", 1,
                 {"Assignable", "Logic", "GarageBand", "Live", "FL Studio", "Cubase", "Studio One",
@@ -255,16 +250,11 @@ void PelvoyGlobalPedalEditComponent::refresh()
 PelvoyGlobalUserChordSetEditComponent::PelvoyGlobalUserChordSetEditComponent(const ParameterInformation* tab)
     : PelvoyGlobalTabPage(tab)
 {
-    setSelector = std::make_unique<WheelSupportedComboBox>("ChordSelect");
-    setSelector->setEditableText(false);
-    setSelector->setJustificationType(juce::Justification::centredLeft);
-    setSelector->setTextWhenNothingSelected({});
-    setSelector->setTextWhenNoChoicesAvailable("(no choices)");
+    juce::StringArray sets;
     for (int set = 0; set < pelvoy::chordSetCount; ++set)
-        setSelector->addItem("Chord" + juce::String(33 + set), set + 1);
-    setSelector->addListener(this);
-    setSelector->setBounds(120, 20, 100, 24);
-    addAndMakeVisible(*setSelector);
+        sets.add("Chord" + juce::String(33 + set));
+    // The set shown is the page's own choice, not a global parameter.
+    setSelector = &addComboBox("ChordSelect", -1, sets, {120, 20, 100, 24});
     addCaption("Chord Set", {20, 20, 80, 24});
 
     nameEditor = std::make_unique<juce::TextEditor>("ChordSetName");
@@ -317,14 +307,8 @@ void PelvoyGlobalUserChordSetEditComponent::refresh()
     for (const auto& slider : noteSliders)
         slider->setVisible(slider->chordSetIndex == currentSet);
 
-    auto* environment = getCurrentDeviceEnvironment();
-    auto* accessor =
-        environment != nullptr
-            ? dynamic_cast<PelvoyGlobalParameterDataAccessor*>(environment->getGlobalParameterDataAccessor())
-            : nullptr;
-    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    auto* global = dataCenter != nullptr ? dataCenter->getGlobalData() : nullptr;
-    if (accessor != nullptr && global != nullptr)
+    GlobalData* global = nullptr;
+    if (auto* accessor = PelvoyGlobalParameterDataAccessor::findCurrent(global))
     {
         const auto name = accessor->getChordSetName(global, currentSet);
         if (name != nameEditor->getText())
@@ -348,7 +332,7 @@ void PelvoyGlobalUserChordSetEditComponent::refresh()
 
 void PelvoyGlobalUserChordSetEditComponent::comboBoxChanged(juce::ComboBox* box)
 {
-    if (box != setSelector.get() || box->getSelectedItemIndex() < 0)
+    if (box != setSelector || box->getSelectedItemIndex() < 0)
         return;
     currentSet = box->getSelectedItemIndex();
     refresh();

@@ -104,7 +104,7 @@ public:
 
 private:
     int currentSet = 0;
-    std::unique_ptr<WheelSupportedComboBox> setSelector;
+    WheelSupportedComboBox* setSelector = nullptr;
     std::unique_ptr<juce::TextEditor> nameEditor;
     std::vector<std::unique_ptr<PelvoyUserChordSlider>> noteSliders; // [set][key][note]
 };

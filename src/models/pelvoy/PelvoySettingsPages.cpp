@@ -12,20 +12,12 @@
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoySliders.h"
+#include "models/pelvoy/PelvoySmallPages.h"
 
 namespace
 {
 const auto right = juce::Justification::centredRight;
 const auto left = juce::Justification::centredLeft;
-
-juce::StringArray pelvoyChannelItems()
-{
-    juce::StringArray items;
-    for (int channel = 1; channel <= 16; ++channel)
-        items.add(juce::String(channel));
-    items.add("Global");
-    return items;
-}
 
 juce::String userChordSetItem(int set, const juce::String& name)
 {
@@ -75,13 +67,8 @@ PelvoyChordEditComponent::PelvoyChordEditComponent(const juce::Array<ParameterIn
 void PelvoyChordEditComponent::refresh()
 {
     KeyboardEditPage::refresh();
-    auto* environment = getCurrentDeviceEnvironment();
-    auto* accessor =
-        environment != nullptr
-            ? dynamic_cast<PelvoyGlobalParameterDataAccessor*>(environment->getGlobalParameterDataAccessor())
-            : nullptr;
-    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    auto* global = dataCenter != nullptr ? dataCenter->getGlobalData() : nullptr;
+    GlobalData* global = nullptr;
+    auto* accessor = PelvoyGlobalParameterDataAccessor::findCurrent(global);
     if (accessor == nullptr || global == nullptr || chordSet == nullptr)
         return;
     for (int set = 0; set < pelvoy::chordSetCount; ++set)

@@ -1,10 +1,7 @@
 #include "models/pelvoy/PelvoySliders.h"
 
 #include "base/CZQBResource.h"
-#include "framework/CurrentDeviceEnvironment.h"
-#include "framework/DataCenter.h"
-#include "framework/DeviceEnvironment.h"
-#include "framework/GlobalParameterDataAccessor.h"
+#include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
 
@@ -97,11 +94,9 @@ juce::String PelvoyUserChordSlider::getTextFromValue(double value)
 double PelvoyUserChordSlider::snapValue(double attemptedValue, DragMode)
 {
     int v = (int) attemptedValue;
-    auto* environment = getCurrentDeviceEnvironment();
-    auto* accessor = environment != nullptr ? environment->getGlobalParameterDataAccessor() : nullptr;
-    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    const auto* global = dataCenter != nullptr ? dataCenter->getGlobalData() : nullptr;
-    if (accessor == nullptr || global == nullptr)
+    GlobalData* global = nullptr;
+    const auto* accessor = PelvoyGlobalParameterDataAccessor::findCurrent(global);
+    if (accessor == nullptr)
         return v;
     const int chord = pelvoy::chordsPerSet * chordSetIndex + chordKeyIndex;
     const int step = v > (int) getValue() ? 1 : -1;

@@ -25,15 +25,17 @@ juce::Rectangle<int> widgetBox(int row, int width, int x = 180)
     return {x, rowY(row), width, rowHeight};
 }
 
-juce::StringArray channelItems()
+} // namespace
+
+juce::StringArray pelvoyChannelItems(bool withGlobal)
 {
     juce::StringArray items;
     for (int channel = 1; channel <= 16; ++channel)
         items.add(juce::String(channel));
-    items.add("Global");
+    if (withGlobal)
+        items.add("Global");
     return items;
 }
-} // namespace
 
 PelvoyMidiCiEditComponent::PelvoyMidiCiEditComponent(const juce::Array<ParameterInformation*>& selection)
     : KeyboardEditPage(selection)
@@ -49,7 +51,7 @@ PelvoyKeyEditComponent::PelvoyKeyEditComponent(const juce::Array<ParameterInform
     : KeyboardEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
-    addComboBox("MIDICh", 0, channelItems(), widgetBox(0, 104));
+    addComboBox("MIDICh", 0, pelvoyChannelItems(), widgetBox(0, 104));
     addLabel("Octave", captionBox(1), juce::Justification::centredRight);
     addSlider("Octave", 1, -3, 3, 1, widgetBox(1, 104));
     addLabel("Transpose", captionBox(2), juce::Justification::centredRight);
@@ -61,7 +63,7 @@ PelvoyWheelEditComponent::PelvoyWheelEditComponent(const juce::Array<ParameterIn
     : KeyboardEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
-    addComboBox("MidiCh", 0, channelItems(), widgetBox(0, 104));
+    addComboBox("MidiCh", 0, pelvoyChannelItems(), widgetBox(0, 104));
     addLabel("CC Number", captionBox(1), juce::Justification::centredRight);
     // The mod wheel's CC of the mod mapping; "not mapped" (255) shows as 1.
     addSlider("CCNumber", 26, 0, 127, 1, widgetBox(1, 104), 20,
@@ -77,7 +79,7 @@ PelvoyKnobEditComponent::PelvoyKnobEditComponent(const juce::Array<ParameterInfo
     : KeyboardEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
-    addComboBox("MIDIChannel", 0, channelItems(), widgetBox(0, 104));
+    addComboBox("MIDIChannel", 0, pelvoyChannelItems(), widgetBox(0, 104));
     addLabel("Left Value", captionBox(1), juce::Justification::centredRight);
     addSlider("MinValue", 1, 0, 127, 1, widgetBox(1, 104));
     addLabel("Right Value", captionBox(2), juce::Justification::centredRight);
@@ -89,7 +91,7 @@ PelvoyButtonEditComponent::PelvoyButtonEditComponent(const juce::Array<Parameter
     : KeyboardEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
-    addComboBox("midich", 0, channelItems(), widgetBox(0, 104));
+    addComboBox("midich", 0, pelvoyChannelItems(), widgetBox(0, 104));
     addLabel("Assign Type", captionBox(1), juce::Justification::centredRight);
     assignType = &addComboBox("AssignType", 1, {"No Assign", "Control Change", "Note"}, widgetBox(1, 120));
     assignType->addSeparator();
