@@ -133,8 +133,18 @@ void RusvelWindowTest::dragWithPointer(juce::DragAndDropContainer& source, juce:
         },
         deadline));
     ASSERT_TRUE(moveAndWait(from));
+    // A press the X server loses under heavy load is pressed again, a few
+    // times, before the drag gives up.
     pointer.press();
-    ASSERT_TRUE(pumpUntil(buttonDown, deadline));
+    bool pressed = pumpUntil(buttonDown, deadline / 4);
+    for (int again = 0; !pressed && again < 4; ++again)
+    {
+        pointer.release();
+        ASSERT_TRUE(moveAndWait(from));
+        pointer.press();
+        pressed = pumpUntil(buttonDown, deadline / 4);
+    }
+    ASSERT_TRUE(pressed);
     // Far enough to count as a drag, then to the target in small steps.
     for (int step = 1; step <= 12; ++step)
         ASSERT_TRUE(moveAndWait(from + (to - from) * step / 12));
