@@ -201,8 +201,10 @@ TEST_F(KavrinEditorDrive, CalibrationFromTheHiddenTab)
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return host->getMasterConnectionManager()->getLockDepth() == 0; },
                                         20000));
 
+    // The tab follows the state on the message thread, a little after it.
     tab->getStartButton().triggerClick();
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return calibration.getState() == KavrinCalibStateController::topLeft; }));
+    tessary_test::pumpUntil([&] { return tab->getDescription(0) == getLocalisedText("Kavrin_Calib_Desc2_1"); });
     EXPECT_EQ(tab->getDescription(0), getLocalisedText("Kavrin_Calib_Desc2_1"));
     EXPECT_FALSE(page->getButton("Close")->isEnabled());
     EXPECT_FALSE(page->getButton("Receive")->isEnabled());
@@ -213,6 +215,7 @@ TEST_F(KavrinEditorDrive, CalibrationFromTheHiddenTab)
     tab->getStartButton().triggerClick();
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return !calibration.arePortsOpen(); }));
     EXPECT_EQ(calibration.getState(), KavrinCalibStateController::completed);
+    tessary_test::pumpUntil([&] { return tab->getDescription(0) == getLocalisedText("Kavrin_Calib_Desc4_1"); });
     EXPECT_EQ(tab->getDescription(0), getLocalisedText("Kavrin_Calib_Desc4_1"));
     EXPECT_TRUE(page->getButton("Close")->isEnabled());
     EXPECT_EQ(device.getCalibrationCodes(), (std::vector<int>{0x01, 0x02, 0x03, 0x04}));
