@@ -56,12 +56,12 @@ function(tessary_add_test_suite target dir)
   target_link_libraries(${target} PRIVATE tessary_test_main ${ARG_DEPS})
   tessary_unity(${target})
   if(ARG_XVFB)
-    # Windows, menus and modal loops need an X server.
-    add_test(NAME ${target} COMMAND "${PROJECT_SOURCE_DIR}/tools/xvfb/with-x" $<TARGET_FILE:${target}>)
-    set_tests_properties(${target} PROPERTIES TIMEOUT 900)
-  else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+    # Windows, menus and modal loops need an X server: each test gets one of
+    # its own, so a suite of windows is no longer one long run that a busy
+    # machine can stretch past any time limit.
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tools/xvfb/with-x")
   endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # tessary_add_fuzzer(<name> SOURCES ...): the libFuzzer target fuzz_<name> of these
