@@ -256,23 +256,7 @@ TEST_F(RusvelMainWindow, TheAboutAreaCoversTheWindowUntilClicked)
         << "stays on top of the tabs";
 
     const auto centre = main().getAboutComponent().localPointToGlobal(juce::Point<int>(100, 100));
-    // The click goes where the X server has the window: wait until the pointer is
-    // seen over the About area before pressing, or a busy machine clicks too early.
-    auto mouse = juce::Desktop::getInstance().getMainMouseSource();
-    const auto overAbout = [&]
-    {
-        auto* under = mouse.getComponentUnderMouse();
-        return under == &main().getAboutComponent() ||
-               (under != nullptr && main().getAboutComponent().isParentOf(under));
-    };
-    ASSERT_TRUE(pumpUntil(
-        [&]
-        {
-            pointer.moveTo(centre + juce::Point<int>(overAbout() ? 0 : 1, 0));
-            pointer.moveTo(centre);
-            return overAbout();
-        },
-        30000));
+    ASSERT_TRUE(pointAt(main().getAboutComponent(), centre));
     pointer.press();
     pointer.release();
     ASSERT_TRUE(pumpUntil([&] { return !main().isAboutShown(); }, 30000));

@@ -91,6 +91,24 @@ void RusvelWindowTest::connectToDevice()
     main().getCommunicator().reopenMidiPorts();
 }
 
+bool RusvelWindowTest::pointAt(juce::Component& target, juce::Point<int> screenPoint)
+{
+    constexpr int deadline = 30000;
+    auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+    // A pixel to and fro, so every try is a motion the toolkit hears of.
+    int wiggle = 0;
+    const bool over = pumpUntil(
+        [&]
+        {
+            pointer.moveTo(screenPoint + juce::Point<int>(++wiggle % 2, 0));
+            auto* under = mouse.getComponentUnderMouse();
+            return under != nullptr && (under == &target || target.isParentOf(under));
+        },
+        deadline);
+    pointer.moveTo(screenPoint);
+    return over && pumpUntil([&] { return mouse.getScreenPosition().roundToInt() == screenPoint; }, deadline);
+}
+
 void RusvelWindowTest::dragWithPointer(juce::DragAndDropContainer& source, juce::Point<int> from,
                                        juce::Point<int> to, bool copy)
 {
@@ -123,16 +141,8 @@ void RusvelWindowTest::dragWithPointer(juce::DragAndDropContainer& source, juce:
     pointer.release();
     ASSERT_TRUE(pumpUntil([&] { return !buttonDown(); }, deadline));
     auto* sourceComponent = dynamic_cast<juce::Component*>(&source);
-    int wiggle = 0;
-    ASSERT_TRUE(pumpUntil(
-        [&]
-        {
-            pointer.moveTo(from + juce::Point<int>(++wiggle % 2, 0));
-            auto* under = mouse.getComponentUnderMouse();
-            return under != nullptr && (under == sourceComponent || sourceComponent->isParentOf(under));
-        },
-        deadline));
-    ASSERT_TRUE(moveAndWait(from));
+    ASSERT_NE(sourceComponent, nullptr);
+    ASSERT_TRUE(pointAt(*sourceComponent, from));
     // A press the X server loses under heavy load is pressed again, a few
     // times, before the drag gives up.
     pointer.press();

@@ -72,6 +72,11 @@ protected:
     // Receives the device's settings through the window's own MIDI client.
     void connectToDevice();
 
+    // Moves the real pointer to a screen point and waits until the toolkit sees
+    // it there, over `target`: the X server places windows when it gets to it,
+    // so a press sent any earlier can land elsewhere on a busy machine.
+    bool pointAt(juce::Component& target, juce::Point<int> screenPoint);
+
     // A drag of the real pointer from one screen point to another, started in
     // `source`; with Option held at the drop when `copy` is set.
     void dragWithPointer(juce::DragAndDropContainer& source, juce::Point<int> from, juce::Point<int> to,
