@@ -20,12 +20,6 @@ namespace qm = tessary_editor::quarro;
 
 constexpr int quarroModelIndex = 1;
 
-MasterGuiManager* quarroGuiManager()
-{
-    auto* host = Host::getInstance();
-    return host != nullptr ? host->getMasterGuiManager() : nullptr;
-}
-
 // The Quarro window's view of the running application, through the host.
 class QuarroHostServices : public qm::ApplicationServices
 {
@@ -45,32 +39,32 @@ public:
 
     bool hasMainWindow() const override
     {
-        auto* gui = quarroGuiManager();
+        auto* gui = hostGuiManager();
         return gui != nullptr && gui->getMainWindow() != nullptr;
     }
 
     void setWindowTitle(const juce::String& title) override
     {
-        if (auto* gui = quarroGuiManager())
+        if (auto* gui = hostGuiManager())
             if (auto* window = gui->getMainWindow())
                 window->setName(title);
     }
 
     bool isDialogOpen() const override
     {
-        auto* gui = quarroGuiManager();
+        auto* gui = hostGuiManager();
         return gui != nullptr && gui->isBusy();
     }
 
     void setDialogOpen(bool open) override
     {
-        if (auto* gui = quarroGuiManager())
+        if (auto* gui = hostGuiManager())
             gui->setBusy(open);
     }
 
     int showYesNoBox(const juce::String& title, const juce::String& message) override
     {
-        auto* gui = quarroGuiManager();
+        auto* gui = hostGuiManager();
         return gui != nullptr ? gui->showYesNoBox(title, message) : -1;
     }
 
@@ -134,7 +128,7 @@ public:
         juce::MessageManager::callAsync(
             []
             {
-                if (auto* gui = quarroGuiManager())
+                if (auto* gui = hostGuiManager())
                     gui->returnToDeviceSelect();
             });
     }
@@ -147,7 +141,7 @@ public:
 
     bool runPreferencesDialog(juce::Component* parent) override
     {
-        auto* gui = quarroGuiManager();
+        auto* gui = hostGuiManager();
         if (gui == nullptr || gui->isBusy())
             return false;
         MasterGuiManager::BusyScope scope(*gui);
