@@ -103,15 +103,9 @@ void RusvelHostServices::showDeviceSelect()
     juce::MessageManager::callAsync(
         []
         {
-            auto* owner = Host::getInstance();
-            auto* gui = owner != nullptr ? owner->getMasterGuiManager() : nullptr;
-            auto* window = gui != nullptr ? gui->getMainWindow() : nullptr;
-            if (window == nullptr)
-                return;
-            window->createClassicMainComponent();
-            window->installClassicMenuBar();
-            gui->setClassicEditorShown(true);
-            gui->showDeviceSelect();
+            auto* gui = hostGuiManager();
+            if (gui != nullptr && gui->getMainWindow() != nullptr)
+                gui->returnToDeviceSelect();
         });
 }
 
