@@ -2,15 +2,12 @@
 
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
-#include "base/PreferencesData.h"
-#include "framework/DeviceEnvironment.h"
+#include "app/ModuleHostLookups.h"
 #include "gui/MainComponentFactory.h"
 #include "gui/MainWindow.h"
 #include "gui/MenuBarModelFactory.h"
 #include "gui/PreferencesEditComponent.h"
 #include "gui/RunModalDialog.h"
-#include "midi/DeviceId.h"
-#include "midi/MasterConnectionManager.h"
 #include "orlisk/core/ApplicationHost.h"
 #include "orlisk/core/ApplicationServices.h"
 #include "orlisk/core/Files.h"
@@ -43,9 +40,7 @@ public:
 
     void setWindowTitle(const juce::String& title) override
     {
-        if (auto* gui = hostGuiManager())
-            if (auto* window = gui->getMainWindow())
-                window->setName(title);
+        module_host::setMainWindowTitle(hostGuiManager(), title);
     }
 
     bool isBusy() const override
@@ -63,26 +58,14 @@ public:
     ModulePreferences getPreferences() const override
     {
         ModulePreferences result;
-        if (auto* preferences = PreferencesData::getInstance())
-        {
-            result.available = true;
-            result.midiPortManualSetting = preferences->midiPortManualSetting;
-            result.midiInPortName = preferences->midiInPortName;
-            result.midiOutPortName = preferences->midiOutPortName;
-            result.warningBeforeWriting = preferences->warningBeforeWriting;
-            result.enableAutoReceive = preferences->enableAutoReceive;
-        }
+        result.available = module_host::readPreferences(result);
         return result;
     }
 
     DevicePorts getDevicePorts() const override
     {
-        auto* host = Host::getInstance();
-        auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
-        if (environment == nullptr)
-            return {};
-        const auto& id = environment->getDeviceId();
-        return {id.inputName, id.outputName};
+        const auto ports = module_host::devicePortNames(Host::getInstance());
+        return {ports.input, ports.output};
     }
 
     void returnToDeviceSelect() override
@@ -103,31 +86,13 @@ public:
         return runModalDialog(juce::translate("preferences"), &page, centreOn, juce::Colours::black) == 0;
     }
 
-    void startDeviceScan() override
-    {
-        if (auto* host = Host::getInstance())
-            if (auto* connections = host->getMasterConnectionManager())
-                connections->startDeviceScan();
-    }
+    void startDeviceScan() override { module_host::startDeviceScan(Host::getInstance()); }
 
-    juce::String takeLaunchPath() override
-    {
-        auto* host = Host::getInstance();
-        if (host == nullptr)
-            return {};
-        const auto path = host->getDocumentPath();
-        host->setDocumentPath({});
-        return path;
-    }
+    juce::String takeLaunchPath() override { return module_host::takeDocumentPath(Host::getInstance()); }
 
     juce::String takePendingDocumentPath() override
     {
-        auto* host = Host::getInstance();
-        if (host == nullptr)
-            return {};
-        const auto path = host->getNewerModuleDocumentPath();
-        host->setNewerModuleDocumentPath({});
-        return path;
+        return module_host::takeNewerModuleDocumentPath(Host::getInstance());
     }
 
     std::unique_ptr<ProgressDisplay> showProgress(const juce::String& title, std::function<double()> progress) override

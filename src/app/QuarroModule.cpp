@@ -2,14 +2,10 @@
 
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
-#include "base/PreferencesData.h"
-#include "framework/DeviceEnvironment.h"
+#include "app/ModuleHostLookups.h"
 #include "gui/MainComponentFactory.h"
 #include "gui/MainWindow.h"
 #include "gui/MenuBarModelFactory.h"
-#include "gui/PreferencesEditComponent.h"
-#include "gui/RunModalDialog.h"
-#include "midi/MasterConnectionManager.h"
 #include "quarro/core/FileProxy.h"
 #include "quarro/gui/QuarroApplicationServices.h"
 #include "quarro/gui/Quarro_MainComponent.h"
@@ -45,9 +41,7 @@ public:
 
     void setWindowTitle(const juce::String& title) override
     {
-        if (auto* gui = hostGuiManager())
-            if (auto* window = gui->getMainWindow())
-                window->setName(title);
+        module_host::setMainWindowTitle(hostGuiManager(), title);
     }
 
     bool isDialogOpen() const override
@@ -71,14 +65,7 @@ public:
     Preferences getPreferences() const override
     {
         Preferences result;
-        if (auto* preferences = PreferencesData::getInstance())
-        {
-            result.midiPortManualSetting = preferences->midiPortManualSetting;
-            result.midiInPortName = preferences->midiInPortName;
-            result.midiOutPortName = preferences->midiOutPortName;
-            result.warningBeforeWriting = preferences->warningBeforeWriting;
-            result.enableAutoReceive = preferences->enableAutoReceive;
-        }
+        module_host::readPreferences(result);
         return result;
     }
 
@@ -89,36 +76,22 @@ public:
 
     juce::String getDeviceInputPortName() const override
     {
-        auto* host = Host::getInstance();
-        auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
-        return environment != nullptr ? environment->getDeviceId().inputName : juce::String();
+        return module_host::devicePortNames(Host::getInstance()).input;
     }
 
     juce::String getDeviceOutputPortName() const override
     {
-        auto* host = Host::getInstance();
-        auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
-        return environment != nullptr ? environment->getDeviceId().outputName : juce::String();
+        return module_host::devicePortNames(Host::getInstance()).output;
     }
 
     juce::String takeLaunchDocumentPath() override
     {
-        auto* host = Host::getInstance();
-        if (host == nullptr)
-            return {};
-        const auto path = host->getDocumentPath();
-        host->setDocumentPath({});
-        return path;
+        return module_host::takeDocumentPath(Host::getInstance());
     }
 
     juce::String takeOpenedDocumentPath() override
     {
-        auto* host = Host::getInstance();
-        if (host == nullptr)
-            return {};
-        const auto path = host->getNewerModuleDocumentPath();
-        host->setNewerModuleDocumentPath({});
-        return path;
+        return module_host::takeNewerModuleDocumentPath(Host::getInstance());
     }
 
     void returnToDeviceSelect() override
@@ -141,20 +114,10 @@ public:
 
     bool runPreferencesDialog(juce::Component* parent) override
     {
-        auto* gui = hostGuiManager();
-        if (gui == nullptr || gui->isBusy())
-            return false;
-        MasterGuiManager::BusyScope scope(*gui);
-        PreferencesEditComponent page;
-        return runModalDialog(juce::translate("preferences"), &page, parent, juce::Colour(0xFF000000)) == 0;
+        return module_host::runPreferencesDialog(hostGuiManager(), parent);
     }
 
-    void startDeviceScan() override
-    {
-        if (auto* host = Host::getInstance())
-            if (auto* connections = host->getMasterConnectionManager())
-                connections->startDeviceScan();
-    }
+    void startDeviceScan() override { module_host::startDeviceScan(Host::getInstance()); }
 };
 } // namespace
 

@@ -2,13 +2,9 @@
 
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
+#include "app/ModuleHostLookups.h"
 #include "base/CZQBResource.h"
-#include "base/PreferencesData.h"
-#include "framework/DeviceEnvironment.h"
 #include "gui/MainWindow.h"
-#include "gui/PreferencesEditComponent.h"
-#include "gui/RunModalDialog.h"
-#include "midi/MasterConnectionManager.h"
 
 juce::UndoManager* RusvelHostServices::getUndoManager()
 {
@@ -28,9 +24,7 @@ void RusvelHostServices::commandStatusChanged()
 
 void RusvelHostServices::setWindowTitle(const juce::String& title)
 {
-    if (auto* gui = host.getMasterGuiManager())
-        if (auto* window = gui->getMainWindow())
-            window->setName(title);
+    module_host::setMainWindowTitle(host.getMasterGuiManager(), title);
 }
 
 bool RusvelHostServices::hasMainWindow()
@@ -42,27 +36,18 @@ bool RusvelHostServices::hasMainWindow()
 RusvelHostServices::Preferences RusvelHostServices::getPreferences()
 {
     Preferences preferences;
-    if (auto* data = PreferencesData::getInstance())
-    {
-        preferences.midiPortManualSetting = data->midiPortManualSetting;
-        preferences.midiInPortName = data->midiInPortName;
-        preferences.midiOutPortName = data->midiOutPortName;
-        preferences.warningBeforeWriting = data->warningBeforeWriting;
-        preferences.enableAutoReceive = data->enableAutoReceive;
-    }
+    module_host::readPreferences(preferences);
     return preferences;
 }
 
 juce::String RusvelHostServices::getDeviceInputPortName()
 {
-    auto* environment = host.getDeviceEnvironment();
-    return environment != nullptr ? environment->getDeviceId().inputName : juce::String();
+    return module_host::devicePortNames(&host).input;
 }
 
 juce::String RusvelHostServices::getDeviceOutputPortName()
 {
-    auto* environment = host.getDeviceEnvironment();
-    return environment != nullptr ? environment->getDeviceId().outputName : juce::String();
+    return module_host::devicePortNames(&host).output;
 }
 
 juce::String RusvelHostServices::getLocalisedText(const juce::String& key)
@@ -84,16 +69,12 @@ bool RusvelHostServices::isDialogRunning()
 
 juce::String RusvelHostServices::takeDocumentPath()
 {
-    auto path = host.getDocumentPath();
-    host.setDocumentPath({});
-    return path;
+    return module_host::takeDocumentPath(&host);
 }
 
 juce::String RusvelHostServices::takeModuleDocumentPath()
 {
-    auto path = host.getNewerModuleDocumentPath();
-    host.setNewerModuleDocumentPath({});
-    return path;
+    return module_host::takeNewerModuleDocumentPath(&host);
 }
 
 void RusvelHostServices::showDeviceSelect()
@@ -118,19 +99,8 @@ void RusvelHostServices::requestQuit()
 void RusvelHostServices::showPreferences()
 {
     auto* gui = host.getMasterGuiManager();
-    if (gui == nullptr || gui->isBusy())
-        return;
-    auto* window = gui->getMainWindow();
-    if (window == nullptr)
-        return;
-    int result = 1;
-    {
-        // Over the module's window: there is no classic main component to hold it.
-        MasterGuiManager::BusyScope scope(*gui);
-        PreferencesEditComponent page;
-        result = runModalDialog(juce::translate("preferences"), &page, window, juce::Colour(0xff000000));
-    }
-    if (result == 0)
-        if (auto* connection = host.getMasterConnectionManager())
-            connection->startDeviceScan();
+    auto* window = gui != nullptr ? gui->getMainWindow() : nullptr;
+    // Over the module's window: there is no classic main component to hold it.
+    if (window != nullptr && module_host::runPreferencesDialog(gui, window))
+        module_host::startDeviceScan(&host);
 }

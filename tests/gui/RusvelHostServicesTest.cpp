@@ -27,6 +27,15 @@ TEST_F(RusvelHostServicesTest, TheHostAnswersTheModule)
     EXPECT_FALSE(read.warningBeforeWriting);
     EXPECT_TRUE(services.getDeviceInputPortName().isEmpty()) << "no device chosen";
 
+    // Each document path is handed over once.
+    host->setDocumentPath("/tmp/a.rusvel_lib");
+    host->setNewerModuleDocumentPath("/tmp/b.rusvel_lib");
+    EXPECT_EQ(services.takeDocumentPath(), "/tmp/a.rusvel_lib");
+    EXPECT_EQ(services.takeModuleDocumentPath(), "/tmp/b.rusvel_lib");
+    EXPECT_TRUE(services.takeDocumentPath().isEmpty());
+    EXPECT_TRUE(services.takeModuleDocumentPath().isEmpty());
+    EXPECT_TRUE(host->getDocumentPath().isEmpty());
+
     // While another of the manager's boxes runs, the module's Yes/No box is refused.
     host->getMasterGuiManager()->setBusy(true);
     EXPECT_TRUE(services.isDialogRunning());
