@@ -14,11 +14,6 @@ namespace tessary_test
 {
 TestEditor::TestEditor()
 {
-    folder = juce::File::createTempFile("test-editor");
-    folder.createDirectory();
-    variables.set("HOME", folder.getFullPathName().toStdString());
-    variables.set("XDG_CONFIG_HOME", folder.getFullPathName().toStdString());
-
     // In the host's order.
     CZQBResource::acquire();
     DebugLogger::acquire();
@@ -50,7 +45,6 @@ TestEditor::~TestEditor()
     ImageResourceManager::release();
     DebugLogger::release();
     CZQBResource::release();
-    folder.deleteRecursively();
 }
 
 void TestEditor::replaceDeviceEnvironment(std::unique_ptr<DeviceEnvironment> replacement)

@@ -61,8 +61,7 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
 private:
-    ScopedEnvironment variables;
-    juce::File folder;
+    ScopedSettingsHome home;
     std::unique_ptr<juce::UndoManager> undoManager;
     std::unique_ptr<DeviceEnvironment> environment;
     std::unique_ptr<MasterConnectionManager> connections;
