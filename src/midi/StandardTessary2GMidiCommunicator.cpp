@@ -8,21 +8,14 @@ StandardTessary2GMidiCommunicator::StandardTessary2GMidiCommunicator(CZQBMidi* m
 {
 }
 
+StandardTessary2GSysExGenerator StandardTessary2GMidiCommunicator::generator() const
+{
+    return StandardTessary2GSysExGenerator(getModelId(), memberByte, getMemberId());
+}
+
 bool StandardTessary2GMidiCommunicator::sendVendorMessage(const std::uint8_t* body, int length, int channel)
 {
-    juce::MemoryOutputStream out(16);
-    out.writeByte((char) 0xf0);
-    out.writeByte((char) manufacturerId);
-    out.writeByte((char) channelByte(channel));
-    appendModelIdField(out, getModelId());
-    if (memberByte)
-        out.writeByte((char) (getMemberId() & 0x7f));
-    out.writeByte((char) (length & 0x7f));
-    out.writeByte((char) ((length >> 7) & 0x7f));
-    out.writeByte((char) ((length >> 14) & 0x7f));
-    out.write(body, (size_t) length);
-    out.writeByte((char) 0xf7);
-    return sendMessage(out.getData(), out.getDataSize());
+    return sendMessage(generator().createMessage(body, length, channel));
 }
 
 bool StandardTessary2GMidiCommunicator::sendRequest(int function, int parameter, int channel)
@@ -40,15 +33,13 @@ bool StandardTessary2GMidiCommunicator::sendShortRequest(int function, int chann
 juce::MemoryBlock StandardTessary2GMidiCommunicator::createSceneDataDump(const std::uint8_t* bytes, int size,
                                                                          int channel) const
 {
-    return StandardTessary2GSysExGenerator(getModelId(), memberByte, getMemberId())
-        .createDump(functionSceneDataDump, bytes, size, channel);
+    return generator().createDump(functionSceneDataDump, bytes, size, channel);
 }
 
 juce::MemoryBlock StandardTessary2GMidiCommunicator::createGlobalDataDump(const std::uint8_t* bytes, int size,
                                                                           int channel) const
 {
-    return StandardTessary2GSysExGenerator(getModelId(), memberByte, getMemberId())
-        .createDump(functionGlobalDataDump, bytes, size, channel);
+    return generator().createDump(functionGlobalDataDump, bytes, size, channel);
 }
 
 std::unique_ptr<ControllerMessageInformation>

@@ -2,6 +2,8 @@
 
 #include "midi/ControllerMidiCommunicator.h"
 
+class StandardTessary2GSysExGenerator;
+
 // Speaks the second-generation protocol: vendor messages
 // F0 42 4g [model id] l0 l1 l2 <code> ... F7 with a three-byte length that
 // counts the code and everything after it up to the F7. Models whose frames
@@ -37,6 +39,8 @@ public:
     std::unique_ptr<ControllerMessageInformation> classify(const std::uint8_t* bytes, int count) override;
 
 private:
+    // The frames of this device: its model id and, when it has one, its member byte.
+    StandardTessary2GSysExGenerator generator() const;
     bool sendVendorMessage(const std::uint8_t* body, int length, int channel);
 
     const bool memberByte;

@@ -29,13 +29,17 @@ juce::MemoryBlock StandardTessary2GSysExGenerator::createDump(int function, cons
         return {};
 
     const int packedLength = getPacked7BitLength(size);
-    const int length = packedLength + 1;
-
-    std::vector<std::uint8_t> packed((size_t) packedLength);
+    std::vector<std::uint8_t> body((size_t) packedLength + 1);
+    body[0] = (std::uint8_t) (function & 0x7f);
     if (packedLength > 0)
-        pack7BitData(packed.data(), bytes, size);
+        pack7BitData(body.data() + 1, bytes, size);
+    return createMessage(body.data(), (int) body.size(), channel);
+}
 
-    juce::MemoryOutputStream out((size_t) packedLength + 12);
+juce::MemoryBlock StandardTessary2GSysExGenerator::createMessage(const std::uint8_t* body, int length,
+                                                                 int channel) const
+{
+    juce::MemoryOutputStream out((size_t) length + 11);
     out.writeByte((char) 0xf0);
     out.writeByte((char) ControllerMidiCommunicator::manufacturerId);
     out.writeByte((char) ControllerMidiCommunicator::channelByte(channel));
@@ -45,8 +49,7 @@ juce::MemoryBlock StandardTessary2GSysExGenerator::createDump(int function, cons
     out.writeByte((char) (length & 0x7f));
     out.writeByte((char) ((length >> 7) & 0x7f));
     out.writeByte((char) ((length >> 14) & 0x7f));
-    out.writeByte((char) (function & 0x7f));
-    out.write(packed.data(), packed.size());
+    out.write(body, (size_t) length);
     out.writeByte((char) 0xf7);
     return out.getMemoryBlock();
 }

@@ -23,6 +23,9 @@ public:
     juce::MemoryBlock createGlobalDataDump(const Data* data, int channel) const;
 
     juce::MemoryBlock createDump(int function, const std::uint8_t* bytes, int size, int channel) const;
+    // Any message of the protocol: the frame around `length` bytes of body
+    // (the code and what follows it).
+    juce::MemoryBlock createMessage(const std::uint8_t* body, int length, int channel) const;
 
     int getModelId() const { return modelId; }
 
