@@ -34,8 +34,9 @@ ParameterBlockData GlobalParameterDataAccessor::getBlock(const GlobalData* data,
 {
     if (data == nullptr || control == nullptr)
         return {};
+    // Without a table the block is the tag alone.
     return ParameterTableAccess::readBlock(
-        table.get(), modelIndex, *control,
+        hasBlock(*control) ? table.get() : nullptr, modelIndex, *control,
         [&](int parameter) { return getRawValue(data, control->group, control->element, parameter); });
 }
 
@@ -50,7 +51,7 @@ void GlobalParameterDataAccessor::setBlock(GlobalData* data, const ParameterInfo
 
 void GlobalParameterDataAccessor::initialiseBlock(GlobalData* data, const ParameterInformation* control)
 {
-    if (data == nullptr || control == nullptr || defaultData == nullptr)
+    if (data == nullptr || control == nullptr || defaultData == nullptr || !hasBlock(*control))
         return;
     ParameterTableAccess::copyBlock(
         table.get(), *control,

@@ -28,6 +28,7 @@ public:
     virtual juce::String getControllerName(const GlobalData* data, int group) const;
     virtual juce::String getElementLabel(const GlobalData* data, int group, int element) const;
 
+    // As SceneDataAccessor's: no pairs, and no reset, for a control without a block.
     virtual ParameterBlockData getBlock(const GlobalData* data, const ParameterInformation* control) const;
     virtual void setBlock(GlobalData* data, const ParameterInformation* control,
                           const ParameterBlockData& block);
@@ -53,6 +54,11 @@ public:
     const SceneParameterTable* getParameterTable() const { return table.get(); }
     StringTable* getStringTable() const { return strings; }
     const GlobalData* getDefaultData() const { return defaultData.get(); }
+
+protected:
+    // Whether the control's edit type carries its parameters in blocks: every
+    // edit type, unless the model says otherwise.
+    virtual bool hasBlock(const ParameterInformation&) const { return true; }
 
 private:
     const int modelIndex;

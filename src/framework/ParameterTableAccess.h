@@ -37,7 +37,8 @@ public:
     using RawReader = std::function<int(int parameter)>;
     using RawWriter = std::function<void(int parameter, int value)>;
 
-    // The block of every parameter of the control's group.
+    // The block of every parameter of the control's group; without a table,
+    // the control's tag alone.
     static ParameterBlockData readBlock(const SceneParameterTable* table, int modelIndex,
                                         const ParameterInformation& control, const RawReader& read);
     // Writes every parameter of the control's group from another image of it.

@@ -29,8 +29,9 @@ ParameterBlockData SceneDataAccessor::getBlock(const SceneData* scene,
 {
     if (scene == nullptr || control == nullptr)
         return {};
+    // Without a table the block is the tag alone.
     return ParameterTableAccess::readBlock(
-        table.get(), modelIndex, *control,
+        hasBlock(*control) ? table.get() : nullptr, modelIndex, *control,
         [&](int parameter) { return getRawValue(scene, control->group, control->element, parameter); });
 }
 
@@ -46,7 +47,7 @@ void SceneDataAccessor::setBlock(SceneData* scene, const ParameterInformation* c
 
 void SceneDataAccessor::initialiseBlock(SceneData* scene, const ParameterInformation* control)
 {
-    if (scene == nullptr || control == nullptr || defaultScene == nullptr)
+    if (scene == nullptr || control == nullptr || defaultScene == nullptr || !hasBlock(*control))
         return;
     ParameterTableAccess::copyBlock(
         table.get(), *control,

@@ -32,12 +32,14 @@ public:
     virtual juce::String getElementLabel(const SceneData* scene, int group, int element) const = 0;
 
     // Every parameter of the control as (parameter index, raw value), tagged
-    // with this accessor's model index and the control.
+    // with this accessor's model index and the control; no pairs for a
+    // control without a block.
     virtual ParameterBlockData getBlock(const SceneData* scene, const ParameterInformation* control) const;
     // Writes a block of this model to the target control; other models' blocks are ignored.
     virtual void setBlock(SceneData* scene, const ParameterInformation* control,
                           const ParameterBlockData& block);
-    // Every parameter of the control takes its value from the default scene.
+    // Every parameter of the control takes its value from the default scene;
+    // a control without a block keeps its values.
     virtual void initialiseBlock(SceneData* scene, const ParameterInformation* control);
 
     virtual juce::String getParameterName(const SceneData* scene, int group, int element,
@@ -61,6 +63,11 @@ public:
     const SceneParameterTable* getParameterTable() const { return table.get(); }
     StringTable* getStringTable() const { return strings; }
     const SceneData* getDefaultScene() const { return defaultScene.get(); }
+
+protected:
+    // Whether the control's edit type carries its parameters in blocks: every
+    // edit type, unless the model says otherwise.
+    virtual bool hasBlock(const ParameterInformation&) const { return true; }
 
 private:
     const int modelIndex;

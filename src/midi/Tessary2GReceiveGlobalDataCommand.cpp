@@ -2,13 +2,6 @@
 
 #include "midi/StandardTessary2GMidiCommunicator.h"
 
-Tessary2GReceiveGlobalDataCommand::Tessary2GReceiveGlobalDataCommand(CZQBMidi* client, int modelId,
-                                                                     TransferDocument* env)
-    : Tessary2GReceiveGlobalDataCommand(client, env,
-                                        std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId))
-{
-}
-
 Tessary2GReceiveGlobalDataCommand::Tessary2GReceiveGlobalDataCommand(
     CZQBMidi* client, TransferDocument* env, std::unique_ptr<StandardTessary2GMidiCommunicator> comm)
     : TessaryReceiveGlobalDataCommand(client, std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)),

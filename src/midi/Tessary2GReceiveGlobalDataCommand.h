@@ -10,7 +10,6 @@ class StandardTessary2GMidiCommunicator;
 class Tessary2GReceiveGlobalDataCommand : public TessaryReceiveGlobalDataCommand
 {
 public:
-    Tessary2GReceiveGlobalDataCommand(CZQBMidi* client, int modelId, TransferDocument* document);
     // With a communicator of the model's own dialect.
     Tessary2GReceiveGlobalDataCommand(CZQBMidi* client, TransferDocument* document,
                                       std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);

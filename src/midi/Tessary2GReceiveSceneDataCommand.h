@@ -10,8 +10,6 @@ class StandardTessary2GMidiCommunicator;
 class Tessary2GReceiveSceneDataCommand : public TessaryReceiveSceneDataCommand
 {
 public:
-    Tessary2GReceiveSceneDataCommand(CZQBMidi* client, int modelId, TransferDocument* document,
-                                     int sceneIndex);
     // With a communicator of the model's own dialect.
     Tessary2GReceiveSceneDataCommand(CZQBMidi* client, TransferDocument* document, int sceneIndex,
                                      std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);

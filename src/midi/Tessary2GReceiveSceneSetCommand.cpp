@@ -2,13 +2,6 @@
 
 #include "midi/StandardTessary2GMidiCommunicator.h"
 
-Tessary2GReceiveSceneSetCommand::Tessary2GReceiveSceneSetCommand(CZQBMidi* client, int modelId,
-                                                                 TransferDocument* env)
-    : Tessary2GReceiveSceneSetCommand(client, env,
-                                      std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId))
-{
-}
-
 Tessary2GReceiveSceneSetCommand::Tessary2GReceiveSceneSetCommand(
     CZQBMidi* client, TransferDocument* env, std::unique_ptr<StandardTessary2GMidiCommunicator> comm)
     : TessaryReceiveSceneSetCommand(client, std::unique_ptr<ControllerMidiCommunicator>(std::move(comm)), env)

@@ -10,7 +10,6 @@ class StandardTessary2GMidiCommunicator;
 class Tessary2GReceiveSceneSetCommand : public TessaryReceiveSceneSetCommand
 {
 public:
-    Tessary2GReceiveSceneSetCommand(CZQBMidi* client, int modelId, TransferDocument* document);
     // With a communicator of the model's own dialect.
     Tessary2GReceiveSceneSetCommand(CZQBMidi* client, TransferDocument* document,
                                     std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);

@@ -211,38 +211,6 @@ TEST(ControllerTransfer, WritesStoreTheDocumentInTheDevice)
 
 namespace
 {
-enum class Transfer
-{
-    receiveScene,
-    receiveSet,
-    receiveGlobal,
-    writeScene,
-    writeSet,
-    writeGlobal,
-};
-
-ConnectionCommandBase* makeCommand(TransferBench& bench, Transfer transfer)
-{
-    auto& manager = commands(bench);
-    auto* dataCenter = bench.dataCenter();
-    switch (transfer)
-    {
-    case Transfer::receiveScene:
-        return manager.createReceiveSceneDataCommand(bench.client(), bench.environment(), 1);
-    case Transfer::receiveSet:
-        return manager.createReceiveSceneSetCommand(bench.client(), bench.environment());
-    case Transfer::receiveGlobal:
-        return manager.createReceiveGlobalDataCommand(bench.client(), bench.environment());
-    case Transfer::writeScene:
-        return manager.createWriteSceneDataCommand(bench.client(), dataCenter->getSceneData(1), 1);
-    case Transfer::writeSet:
-        return manager.createWriteSceneSetCommand(bench.client(), dataCenter->getSceneSet());
-    case Transfer::writeGlobal:
-        return manager.createWriteGlobalDataCommand(bench.client(), dataCenter->getGlobalData());
-    }
-    return nullptr;
-}
-
 struct FaultCase
 {
     const char* name;
@@ -306,31 +274,19 @@ TEST(ControllerTransfer, FaultsGiveTheirTextAndLeaveTheDataAlone)
         SCOPED_TRACE(c.name);
         TransferBench bench(*c.spec);
         fillDocument(bench, 300);
-        std::vector<Bytes> documentScenes;
-        for (int scene = 0; scene < c.spec->sceneCount; ++scene)
-            documentScenes.push_back(bench.sceneBytes(scene));
-        const auto documentGlobal = bench.globalBytes();
+        const auto document = bench.documentBytes();
         std::vector<Bytes> deviceScenes;
         for (int scene = 0; scene < c.spec->sceneCount; ++scene)
             deviceScenes.push_back(bench.device().getScene(scene));
         c.misbehave(bench.device());
 
-        std::unique_ptr<ConnectionCommandBase> command(makeCommand(bench, c.transfer));
+        std::unique_ptr<ConnectionCommandBase> command(bench.makeCommand(c.transfer));
         ASSERT_NE(command, nullptr);
         const auto run = bench.run(command.get());
 
         EXPECT_TRUE(run.finished);
         EXPECT_EQ(run.result, 1);
-        if (c.statusKey != nullptr)
-        {
-            EXPECT_EQ(run.status, text(c.statusKey));
-        }
-        else
-        {
-            EXPECT_TRUE(run.status == text("Connection_Error_Timeout") ||
-                        run.status == text("Connection_Error_SendFailed"))
-                << run.status;
-        }
+        EXPECT_TRUE(endedWith(run, c.statusKey));
         auto expectedDetail = juce::String(c.detailKey).isEmpty() ? juce::String() : text(c.detailKey);
         expectedDetail = expectedDetail.replace("<BR>", "\n", true);
         EXPECT_EQ(run.detail, expectedDetail);
@@ -340,9 +296,7 @@ TEST(ControllerTransfer, FaultsGiveTheirTextAndLeaveTheDataAlone)
             EXPECT_LT(run.seconds, c.atLeastSeconds + 2.0);
         }
 
-        for (int scene = 0; scene < c.spec->sceneCount; ++scene)
-            EXPECT_EQ(bench.sceneBytes(scene), documentScenes[(size_t) scene]) << scene;
-        EXPECT_EQ(bench.globalBytes(), documentGlobal);
+        EXPECT_EQ(bench.documentBytes(), document);
         EXPECT_FALSE(bench.dataCenter()->isSceneModified());
         EXPECT_FALSE(bench.dataCenter()->isGlobalModified());
         EXPECT_FALSE(bench.undoManager().canUndo());

@@ -199,3 +199,31 @@ TEST_F(ParameterAccess, InitialiseBlockResetsOnlyThatControl)
     for (int i : {0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15})
         EXPECT_EQ(scene.getData()[i], 0x55) << i;
 }
+
+TEST_F(ParameterAccess, AControlWithoutABlockCarriesItsTagAloneAndKeepsItsValues)
+{
+    // A model whose edit type 5 carries no block.
+    class NoKnobBlocks final : public TestSceneAccessor
+    {
+    public:
+        using TestSceneAccessor::TestSceneAccessor;
+
+    protected:
+        bool hasBlock(const ParameterInformation& control) const override { return control.editType != 5; }
+    };
+    NoKnobBlocks model(strings.get());
+    for (int i = 0; i < sceneSize; ++i)
+        scene.getData()[i] = 0x55;
+    const ParameterInformation knob(5, 1, 1);
+
+    const auto block = model.getBlock(&scene, &knob);
+    EXPECT_EQ(block.modelId, testModelIndex);
+    EXPECT_EQ(block.editType, 5);
+    EXPECT_EQ(block.sourceControllerId, 1);
+    EXPECT_EQ(block.sourceControllerIndex, 1);
+    EXPECT_TRUE(block.pairs.empty());
+
+    model.initialiseBlock(&scene, &knob);
+    for (int i = 0; i < sceneSize; ++i)
+        EXPECT_EQ(scene.getData()[i], 0x55) << i;
+}

@@ -19,7 +19,9 @@
 
 #include <functional>
 
+using tessary_test::endedWith;
 using tessary_test::SimulatedController;
+using tessary_test::Transfer;
 using tessary_test::TransferBench;
 namespace SimulatedBostin = tessary_test::SimulatedBostin;
 using Bytes = SimulatedController::Bytes;
@@ -27,16 +29,6 @@ using Malformation = tessary_test::SimulatedDevice::Malformation;
 
 namespace
 {
-enum class Transfer
-{
-    receiveScene,
-    receiveSet,
-    receiveGlobal,
-    writeScene,
-    writeSet,
-    writeGlobal,
-};
-
 // The bench with the Bostin's real environment and a device holding the
 // factory images.
 class BostinBench
@@ -49,47 +41,10 @@ public:
         SimulatedBostin::loadFactoryImages(bench.device());
     }
 
-    ConnectionManager& connections() { return *bench.environment()->getConnectionManager(); }
     DataCenter& data() { return *bench.dataCenter(); }
-
-    ConnectionCommandBase* make(Transfer transfer, int scene = 1)
-    {
-        auto& manager = connections();
-        switch (transfer)
-        {
-        case Transfer::receiveScene:
-            return manager.createReceiveSceneDataCommand(bench.client(), bench.environment(), scene);
-        case Transfer::receiveSet:
-            return manager.createReceiveSceneSetCommand(bench.client(), bench.environment());
-        case Transfer::receiveGlobal:
-            return manager.createReceiveGlobalDataCommand(bench.client(), bench.environment());
-        case Transfer::writeScene:
-            return manager.createWriteSceneDataCommand(bench.client(), data().getSceneData(scene), scene);
-        case Transfer::writeSet:
-            return manager.createWriteSceneSetCommand(bench.client(), data().getSceneSet());
-        case Transfer::writeGlobal:
-            return manager.createWriteGlobalDataCommand(bench.client(), data().getGlobalData());
-        }
-        return nullptr;
-    }
-
-    TransferBench::Run run(Transfer transfer, int scene = 1)
-    {
-        std::unique_ptr<ConnectionCommandBase> command(make(transfer, scene));
-        if (command == nullptr)
-            return {};
-        return bench.run(command.get());
-    }
-
-    // The document's scenes and global data, in that order.
-    std::vector<Bytes> document() const
-    {
-        std::vector<Bytes> all;
-        for (int scene = 0; scene < 4; ++scene)
-            all.push_back(bench.sceneBytes(scene));
-        all.push_back(bench.globalBytes());
-        return all;
-    }
+    TransferBench::Run run(Transfer transfer, int scene = 1) { return bench.run(transfer, scene); }
+    std::vector<Bytes> document() const { return bench.documentBytes(); }
+    // The device's scenes and global data, in that order.
     std::vector<Bytes> device()
     {
         std::vector<Bytes> all;
@@ -216,16 +171,7 @@ TEST(BostinTransfer, FaultsEndWithTheirTextAndLeaveTheDocumentAlone)
         const auto run = b.run(fault.transfer);
         EXPECT_TRUE(run.finished);
         EXPECT_EQ(run.result, 1);
-        if (fault.statusKey != nullptr)
-        {
-            EXPECT_EQ(run.status, getLocalisedText(fault.statusKey));
-        }
-        else
-        {
-            EXPECT_TRUE(run.status == getLocalisedText("Connection_Error_Timeout") ||
-                        run.status == getLocalisedText("Connection_Error_SendFailed"))
-                << run.status;
-        }
+        EXPECT_TRUE(endedWith(run, fault.statusKey));
         EXPECT_EQ(b.document(), documentBefore);
         EXPECT_FALSE(b.data().isSceneModified());
         EXPECT_FALSE(b.data().isGlobalModified());

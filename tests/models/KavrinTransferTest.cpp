@@ -21,23 +21,15 @@
 
 #include <functional>
 
+using tessary_test::endedWith;
 using tessary_test::SimulatedController;
+using tessary_test::Transfer;
 using tessary_test::TransferBench;
 using Bytes = SimulatedController::Bytes;
 using Malformation = tessary_test::SimulatedDevice::Malformation;
 
 namespace kavrin_transfer_test
 {
-enum class Transfer
-{
-    receiveScene,
-    receiveSet,
-    receiveGlobal,
-    writeScene,
-    writeSet,
-    writeGlobal,
-};
-
 // The bench with the Kavrin's own environment and a device holding the
 // Kavrin's default images, a few of them changed.
 class KavrinBench
@@ -63,35 +55,8 @@ public:
         bench.device().setGlobal(global);
     }
 
-    ConnectionCommandBase* make(Transfer transfer)
-    {
-        auto& manager = *bench.environment()->getConnectionManager();
-        auto* center = bench.dataCenter();
-        switch (transfer)
-        {
-        case Transfer::receiveScene:
-            return manager.createReceiveSceneDataCommand(bench.client(), bench.environment(), 2);
-        case Transfer::receiveSet:
-            return manager.createReceiveSceneSetCommand(bench.client(), bench.environment());
-        case Transfer::receiveGlobal:
-            return manager.createReceiveGlobalDataCommand(bench.client(), bench.environment());
-        case Transfer::writeScene:
-            return manager.createWriteSceneDataCommand(bench.client(), center->getSceneData(2), 2);
-        case Transfer::writeSet:
-            return manager.createWriteSceneSetCommand(bench.client(), center->getSceneSet());
-        case Transfer::writeGlobal:
-            return manager.createWriteGlobalDataCommand(bench.client(), center->getGlobalData());
-        }
-        return nullptr;
-    }
-
-    TransferBench::Run run(Transfer transfer)
-    {
-        std::unique_ptr<ConnectionCommandBase> command(make(transfer));
-        if (command == nullptr)
-            return {};
-        return bench.run(command.get());
-    }
+    // The one-scene transfers are of scene 2.
+    TransferBench::Run run(Transfer transfer) { return bench.run(transfer, 2); }
 
     TransferBench bench;
 };
@@ -176,10 +141,7 @@ TEST(KavrinTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
         SCOPED_TRACE(c.name);
         KavrinBench kb;
         auto& bench = kb.bench;
-        std::vector<Bytes> scenes;
-        for (int i = 0; i < 8; ++i)
-            scenes.push_back(bench.sceneBytes(i));
-        const auto global = bench.globalBytes();
+        const auto document = bench.documentBytes();
         std::vector<Bytes> deviceScenes;
         for (int i = 0; i < 8; ++i)
             deviceScenes.push_back(bench.device().getScene(i));
@@ -188,19 +150,8 @@ TEST(KavrinTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
         const auto run = kb.run(c.transfer);
         EXPECT_TRUE(run.finished);
         EXPECT_EQ(run.result, 1);
-        if (c.status != nullptr)
-        {
-            EXPECT_EQ(run.status, text(c.status));
-        }
-        else
-        {
-            EXPECT_TRUE(run.status == text("Connection_Error_Timeout") ||
-                        run.status == text("Connection_Error_SendFailed"))
-                << run.status;
-        }
-        for (int i = 0; i < 8; ++i)
-            EXPECT_EQ(bench.sceneBytes(i), scenes[(size_t) i]) << i;
-        EXPECT_EQ(bench.globalBytes(), global);
+        EXPECT_TRUE(endedWith(run, c.status));
+        EXPECT_EQ(bench.documentBytes(), document);
         EXPECT_FALSE(bench.dataCenter()->isSceneModified());
         EXPECT_FALSE(bench.dataCenter()->isGlobalModified());
         if (c.transfer == Transfer::writeScene)

@@ -168,42 +168,6 @@ TEST(PelvoyTransfer, SetAndGlobalReceivesAndEveryWrite)
     EXPECT_EQ(device.getGlobal(), pb.bench.globalBytes());
 }
 
-namespace
-{
-enum class Transfer
-{
-    receiveScene,
-    receiveSet,
-    receiveGlobal,
-    writeScene,
-    writeSet,
-    writeGlobal,
-};
-
-ConnectionCommandBase* makeCommand(PelvoyBench& pb, Transfer transfer)
-{
-    auto& manager = pb.commands();
-    auto* center = pb.bench.dataCenter();
-    auto* client = pb.bench.client();
-    switch (transfer)
-    {
-    case Transfer::receiveScene:
-        return manager.createReceiveSceneDataCommand(client, pb.bench.environment(), 1);
-    case Transfer::receiveSet:
-        return manager.createReceiveSceneSetCommand(client, pb.bench.environment());
-    case Transfer::receiveGlobal:
-        return manager.createReceiveGlobalDataCommand(client, pb.bench.environment());
-    case Transfer::writeScene:
-        return manager.createWriteSceneDataCommand(client, center->getSceneData(1), 1);
-    case Transfer::writeSet:
-        return manager.createWriteSceneSetCommand(client, center->getSceneSet());
-    case Transfer::writeGlobal:
-        return manager.createWriteGlobalDataCommand(client, center->getGlobalData());
-    }
-    return nullptr;
-}
-} // namespace
-
 TEST(PelvoyTransfer, EveryFaultEndsWithItsTextAndTheDocumentUnchanged)
 {
     struct Fault
@@ -246,28 +210,18 @@ TEST(PelvoyTransfer, EveryFaultEndsWithItsTextAndTheDocumentUnchanged)
         SCOPED_TRACE(fault.name);
         PelvoyBench pb;
         pb.fill(300);
-        std::vector<Bytes> scenes;
-        for (int scene = 0; scene < 16; ++scene)
-            scenes.push_back(pb.bench.sceneBytes(scene));
-        const auto global = pb.bench.globalBytes();
+        const auto document = pb.bench.documentBytes();
         fault.misbehave(pb.bench.device());
 
-        const auto run = pb.run(makeCommand(pb, fault.transfer));
+        const auto run = pb.bench.run(fault.transfer);
         EXPECT_TRUE(run.finished);
         EXPECT_EQ(run.result, 1);
-        if (fault.statusKey != nullptr)
-            EXPECT_EQ(run.status, text(fault.statusKey));
-        else
-            EXPECT_TRUE(run.status == text("Connection_Error_Timeout") ||
-                        run.status == text("Connection_Error_SendFailed"))
-                << run.status;
+        EXPECT_TRUE(endedWith(run, fault.statusKey));
         const juce::String detail =
             juce::String(fault.detailKey).isEmpty() ? juce::String() : text(fault.detailKey);
         EXPECT_EQ(run.detail, detail.replace("<BR>", "\n", true));
 
-        for (int scene = 0; scene < 16; ++scene)
-            EXPECT_EQ(pb.bench.sceneBytes(scene), scenes[(size_t) scene]) << scene;
-        EXPECT_EQ(pb.bench.globalBytes(), global);
+        EXPECT_EQ(pb.bench.documentBytes(), document);
         EXPECT_FALSE(pb.bench.dataCenter()->isSceneModified());
         EXPECT_FALSE(pb.bench.dataCenter()->isGlobalModified());
         EXPECT_FALSE(pb.bench.undoManager().canUndo());
@@ -278,7 +232,7 @@ TEST(PelvoyTransfer, NativeModeSendsNothingButTheCheck)
 {
     PelvoyBench pb;
     pb.bench.device().mode = 1;
-    const auto run = pb.run(makeCommand(pb, Transfer::writeSet));
+    const auto run = pb.bench.run(Transfer::writeSet);
     EXPECT_EQ(run.result, 1);
     std::vector<Bytes> sent;
     for (const auto& received : pb.bench.device().getReceived())

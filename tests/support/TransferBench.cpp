@@ -4,6 +4,7 @@
 #include "support/TestEditor.h"
 #include "support/VirtualMidi.h"
 
+#include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "framework/DataCenter.h"
@@ -12,6 +13,7 @@
 #include "framework/SceneData.h"
 #include "midi/CZQBMidi.h"
 #include "midi/ConnectionCommandBase.h"
+#include "midi/ConnectionManager.h"
 #include "midi/ConnectionThread.h"
 #include "midi/MasterConnectionManager.h"
 
@@ -178,6 +180,35 @@ TransferBench::Run TransferBench::run(ConnectionCommandBase* command, int timeou
     return result;
 }
 
+ConnectionCommandBase* TransferBench::makeCommand(Transfer transfer, int scene)
+{
+    auto& manager = *environment()->getConnectionManager();
+    switch (transfer)
+    {
+    case Transfer::receiveScene:
+        return manager.createReceiveSceneDataCommand(client(), environment(), scene);
+    case Transfer::receiveSet:
+        return manager.createReceiveSceneSetCommand(client(), environment());
+    case Transfer::receiveGlobal:
+        return manager.createReceiveGlobalDataCommand(client(), environment());
+    case Transfer::writeScene:
+        return manager.createWriteSceneDataCommand(client(), dataCenter()->getSceneData(scene), scene);
+    case Transfer::writeSet:
+        return manager.createWriteSceneSetCommand(client(), dataCenter()->getSceneSet());
+    case Transfer::writeGlobal:
+        return manager.createWriteGlobalDataCommand(client(), dataCenter()->getGlobalData());
+    }
+    return nullptr;
+}
+
+TransferBench::Run TransferBench::run(Transfer transfer, int scene)
+{
+    std::unique_ptr<ConnectionCommandBase> command(makeCommand(transfer, scene));
+    if (command == nullptr)
+        return {};
+    return run(command.get());
+}
+
 SimulatedController::Bytes TransferBench::sceneBytes(int scene) const
 {
     const auto* data = dataCenter()->getSceneData(scene);
@@ -206,5 +237,24 @@ void TransferBench::setGlobalBytes(const SimulatedController::Bytes& bytes)
     auto* data = dataCenter()->getGlobalData();
     if (data != nullptr && (int) bytes.size() == data->getSize())
         std::memcpy(data->getData(), bytes.data(), bytes.size());
+}
+
+std::vector<SimulatedController::Bytes> TransferBench::documentBytes() const
+{
+    std::vector<SimulatedController::Bytes> all;
+    for (int scene = 0; scene < spec.sceneCount; ++scene)
+        all.push_back(sceneBytes(scene));
+    all.push_back(globalBytes());
+    return all;
+}
+
+::testing::AssertionResult endedWith(const TransferBench::Run& run, const char* statusKey)
+{
+    if (statusKey != nullptr ? run.status == getLocalisedText(statusKey)
+                             : run.status == getLocalisedText("Connection_Error_Timeout") ||
+                                   run.status == getLocalisedText("Connection_Error_SendFailed"))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "status \"" << run.status << "\", expected "
+                                         << (statusKey != nullptr ? statusKey : "a gone device's text");
 }
 } // namespace tessary_test

@@ -4,6 +4,7 @@
 #include "support/ScopedEnvironment.h"
 #include "support/SimulatedController.h"
 
+#include <gtest/gtest.h>
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <memory>
@@ -18,6 +19,17 @@ class MasterConnectionManager;
 
 namespace tessary_test
 {
+// The six transfers of a controller's environment.
+enum class Transfer
+{
+    receiveScene,
+    receiveSet,
+    receiveGlobal,
+    writeScene,
+    writeSet,
+    writeGlobal,
+};
+
 // What the bench needs of the editor it runs in: by default the editor as
 // the lower layers see it (TestEditor); the GUI suites hand in the host.
 class BenchEditor
@@ -60,6 +72,12 @@ public:
 
     // Runs `command` (not owned) to its end.
     Run run(ConnectionCommandBase* command, int timeoutMs = 60000);
+    // The environment's command for the transfer (the caller owns it); the
+    // one-scene transfers are of `scene`.
+    ConnectionCommandBase* makeCommand(Transfer transfer, int scene = 1);
+    // Makes the command and runs it; a run that never started when the
+    // environment has no such command.
+    Run run(Transfer transfer, int scene = 1);
 
     const ControllerModelSpec spec;
     SimulatedController& device() { return *simulated; }
@@ -78,10 +96,16 @@ public:
     SimulatedController::Bytes globalBytes() const;
     void setSceneBytes(int scene, const SimulatedController::Bytes& bytes);
     void setGlobalBytes(const SimulatedController::Bytes& bytes);
+    // Every scene of the model, then the global data.
+    std::vector<SimulatedController::Bytes> documentBytes() const;
 
 private:
     std::unique_ptr<BenchEditor> benchEditor;
     std::unique_ptr<SimulatedController> simulated;
     DeviceId id;
 };
+
+// Whether a failed run shows the text of `statusKey`; without a key, one of
+// the texts a device gone mid-transfer leaves (time-out or failed send).
+::testing::AssertionResult endedWith(const TransferBench::Run& run, const char* statusKey);
 } // namespace tessary_test

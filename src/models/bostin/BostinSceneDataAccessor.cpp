@@ -62,30 +62,9 @@ juce::String BostinSceneDataAccessor::getElementLabel(const SceneData*, int grou
     return {};
 }
 
-bool BostinSceneDataAccessor::hasBlock(const ParameterInformation* control)
+bool BostinSceneDataAccessor::hasBlock(const ParameterInformation& control) const
 {
-    return control != nullptr && control->editType >= 1 && control->editType <= 4;
-}
-
-ParameterBlockData BostinSceneDataAccessor::getBlock(const SceneData* scene,
-                                                     const ParameterInformation* control) const
-{
-    if (scene == nullptr || control == nullptr)
-        return {};
-    if (hasBlock(control))
-        return SceneDataAccessor::getBlock(scene, control);
-    ParameterBlockData block;
-    block.modelId = getModelIndex();
-    block.editType = control->editType;
-    block.sourceControllerId = control->group;
-    block.sourceControllerIndex = control->element;
-    return block;
-}
-
-void BostinSceneDataAccessor::initialiseBlock(SceneData* scene, const ParameterInformation* control)
-{
-    if (hasBlock(control))
-        SceneDataAccessor::initialiseBlock(scene, control);
+    return control.editType >= 1 && control.editType <= 4;
 }
 
 bool BostinSceneDataAccessor::isEnabled(const SceneData* scene, int group, int element, int parameter) const

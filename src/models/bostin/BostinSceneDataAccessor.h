@@ -16,15 +16,12 @@ public:
     // "X" and "Y" for the axes, 1 to 12 for the pads.
     juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
 
-    // Blocks of the four edit types carry every parameter of the control's
-    // group; other edit types carry none and reset nothing.
-    ParameterBlockData getBlock(const SceneData* scene, const ParameterInformation* control) const override;
-    void initialiseBlock(SceneData* scene, const ParameterInformation* control) override;
-
     bool isEnabled(const SceneData* scene, int group, int element, int parameter) const override;
     bool getWheelParameter(int& parameter, const SceneData* scene, int group, int element,
                            int displayType) const override;
 
-private:
-    static bool hasBlock(const ParameterInformation* control);
+protected:
+    // Blocks of the four edit types carry every parameter of the control's
+    // group; other edit types carry none and reset nothing.
+    bool hasBlock(const ParameterInformation& control) const override;
 };

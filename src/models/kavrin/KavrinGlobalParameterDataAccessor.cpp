@@ -29,24 +29,3 @@ void KavrinGlobalParameterDataAccessor::setDeviceName(GlobalData* data, const ju
     if (SceneNameBytes::write(bytes, deviceNameSize - 1, name))
         bytes[deviceNameSize - 1] = ' ';
 }
-
-ParameterBlockData KavrinGlobalParameterDataAccessor::getBlock(const GlobalData* data,
-                                                               const ParameterInformation* control) const
-{
-    if (data == nullptr || control == nullptr)
-        return {};
-    if (isBlockEditType(control->editType))
-        return GlobalParameterDataAccessor::getBlock(data, control);
-    ParameterBlockData block;
-    block.modelId = getModelIndex();
-    block.editType = control->editType;
-    block.sourceControllerId = control->group;
-    block.sourceControllerIndex = control->element;
-    return block;
-}
-
-void KavrinGlobalParameterDataAccessor::initialiseBlock(GlobalData* data, const ParameterInformation* control)
-{
-    if (control != nullptr && isBlockEditType(control->editType))
-        GlobalParameterDataAccessor::initialiseBlock(data, control);
-}

@@ -14,10 +14,12 @@ public:
     void setDeviceName(GlobalData* data, const juce::String& name) override;
     juce::String getControllerName(const GlobalData*, int) const override { return {}; }
     juce::String getParameterName(const GlobalData*, int, int, int) const override { return {}; }
-    ParameterBlockData getBlock(const GlobalData* data, const ParameterInformation* control) const override;
-    void initialiseBlock(GlobalData* data, const ParameterInformation* control) override;
     bool isEnabled(const GlobalData*, int, int, int) const override { return true; }
 
+protected:
     // Edit types of the global tabs that carry blocks: 1 to 6.
-    static bool isBlockEditType(int editType) { return editType >= 1 && editType <= 6; }
+    bool hasBlock(const ParameterInformation& control) const override
+    {
+        return control.editType >= 1 && control.editType <= 6;
+    }
 };

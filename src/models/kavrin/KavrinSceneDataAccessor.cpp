@@ -66,27 +66,6 @@ juce::String KavrinSceneDataAccessor::getElementLabel(const SceneData*, int grou
     return {};
 }
 
-ParameterBlockData KavrinSceneDataAccessor::getBlock(const SceneData* scene,
-                                                     const ParameterInformation* control) const
-{
-    if (scene == nullptr || control == nullptr)
-        return {};
-    if (isPanelEditType(control->editType))
-        return SceneDataAccessor::getBlock(scene, control);
-    ParameterBlockData block;
-    block.modelId = getModelIndex();
-    block.editType = control->editType;
-    block.sourceControllerId = control->group;
-    block.sourceControllerIndex = control->element;
-    return block;
-}
-
-void KavrinSceneDataAccessor::initialiseBlock(SceneData* scene, const ParameterInformation* control)
-{
-    if (control != nullptr && isPanelEditType(control->editType))
-        SceneDataAccessor::initialiseBlock(scene, control);
-}
-
 bool KavrinSceneDataAccessor::isEnabled(const SceneData* scene, int group, int element, int parameter) const
 {
     auto is = [&](int controlling, int value) { return getValue(scene, group, element, controlling) == value; };

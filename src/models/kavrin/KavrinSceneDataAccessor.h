@@ -14,12 +14,14 @@ public:
     juce::String getSceneName(const SceneData* scene) const override;
     void setSceneName(SceneData* scene, const juce::String& name) override;
     juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
-    ParameterBlockData getBlock(const SceneData* scene, const ParameterInformation* control) const override;
-    void initialiseBlock(SceneData* scene, const ParameterInformation* control) override;
     bool isEnabled(const SceneData* scene, int group, int element, int parameter) const override;
     bool getWheelParameter(int& parameter, const SceneData* scene, int group, int element,
                            int displayType) const override;
 
-    // Edit types of the panel's controls: 1 Common to 9 Button.
-    static bool isPanelEditType(int editType) { return editType >= 1 && editType <= 9; }
+protected:
+    // Blocks of the panel's edit types: 1 Common to 9 Button.
+    bool hasBlock(const ParameterInformation& control) const override
+    {
+        return control.editType >= 1 && control.editType <= 9;
+    }
 };

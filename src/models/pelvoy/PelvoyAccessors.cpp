@@ -107,10 +107,9 @@ ParameterBlockData PelvoySceneDataAccessor::getBlock(const SceneData* scene,
     return SceneDataAccessor::getBlock(scene, control);
 }
 
-void PelvoySceneDataAccessor::initialiseBlock(SceneData* scene, const ParameterInformation* control)
+bool PelvoySceneDataAccessor::hasBlock(const ParameterInformation& control) const
 {
-    if (sceneControlHasBlock(control))
-        SceneDataAccessor::initialiseBlock(scene, control);
+    return sceneControlHasBlock(&control);
 }
 
 int PelvoySceneDataAccessor::getValue(const SceneData* scene, int group, int element, int parameter) const
@@ -157,10 +156,9 @@ ParameterBlockData PelvoyGlobalParameterDataAccessor::getBlock(const GlobalData*
     return GlobalParameterDataAccessor::getBlock(data, control);
 }
 
-void PelvoyGlobalParameterDataAccessor::initialiseBlock(GlobalData* data, const ParameterInformation* control)
+bool PelvoyGlobalParameterDataAccessor::hasBlock(const ParameterInformation& control) const
 {
-    if (globalControlHasBlock(control))
-        GlobalParameterDataAccessor::initialiseBlock(data, control);
+    return globalControlHasBlock(&control);
 }
 
 PelvoyGlobalParameterDataAccessor* PelvoyGlobalParameterDataAccessor::findCurrent(GlobalData*& data)

@@ -23,9 +23,9 @@ public:
     // Buttons by their names, knobs 1 to 128.
     juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
 
-    // Neither the Keyboard control nor the knob-bank control carries a block.
+    // Neither the Keyboard control nor the knob-bank control carries a block;
+    // an empty block still names the control.
     ParameterBlockData getBlock(const SceneData* scene, const ParameterInformation* control) const override;
-    void initialiseBlock(SceneData* scene, const ParameterInformation* control) override;
 
     int getValue(const SceneData* scene, int group, int element, int parameter) const override;
     void setValue(SceneData* scene, int group, int element, int parameter, int value) override;
@@ -39,6 +39,9 @@ public:
     static int getKnobBank() { return knobBank.load(); }
     static void setKnobBank(int bank) { knobBank.store(bank); }
 
+protected:
+    bool hasBlock(const ParameterInformation& control) const override;
+
 private:
     static std::atomic<int> knobBank;
 };
@@ -51,8 +54,8 @@ public:
     // strings is not owned.
     explicit PelvoyGlobalParameterDataAccessor(StringTable* strings);
 
+    // Only the tabs of edit types 1 to 4 carry blocks; others give an empty block.
     ParameterBlockData getBlock(const GlobalData* data, const ParameterInformation* control) const override;
-    void initialiseBlock(GlobalData* data, const ParameterInformation* control) override;
     bool isEnabled(const GlobalData*, int, int, int) const override { return true; }
 
     // The current document's accessor, with its global data in data; null
@@ -62,4 +65,7 @@ public:
     juce::String getChordSetName(const GlobalData* data, int chordSet) const;
     // At most six characters; a name outside 7-bit ASCII is not stored.
     void setChordSetName(GlobalData* data, int chordSet, const juce::String& name);
+
+protected:
+    bool hasBlock(const ParameterInformation& control) const override;
 };
