@@ -95,18 +95,23 @@ void CommonLookAndFeel::drawButtonText(juce::Graphics& g, juce::TextButton& butt
     g.setFont(getApplicationFont(16.0f));
     g.setColour(button.isEnabled() ? juce::Colour(0xffffffff) : juce::Colour(0xff646464));
 
+    const auto area = getButtonTextArea(button, juce::roundToInt(16.0f * 0.6f));
+    if (!area.isEmpty())
+        g.drawFittedText(button.getButtonText(), area, juce::Justification::centred, 2);
+}
+
+juce::Rectangle<int> CommonLookAndFeel::getButtonTextArea(const juce::Button& button, int indentLimit)
+{
     const int width = button.getWidth();
     const int height = button.getHeight();
     const int corner = juce::jmin(width, height) / 2;
-    const int textHeight = juce::roundToInt(16.0f * 0.6f);
-    const int leftIndent = juce::jmin(textHeight, 2 + corner / (button.isConnectedOnLeft() ? 4 : 2));
-    const int rightIndent = juce::jmin(textHeight, 2 + corner / (button.isConnectedOnRight() ? 4 : 2));
+    const int leftIndent = juce::jmin(indentLimit, 2 + corner / (button.isConnectedOnLeft() ? 4 : 2));
+    const int rightIndent = juce::jmin(indentLimit, 2 + corner / (button.isConnectedOnRight() ? 4 : 2));
     const int textWidth = width - leftIndent - rightIndent;
     if (textWidth <= 0)
-        return;
+        return {};
     const int yIndent = juce::jmin(4, juce::roundToInt((float) height * 0.3f));
-    g.drawFittedText(button.getButtonText(), leftIndent, yIndent, textWidth, height - yIndent * 2,
-                     juce::Justification::centred, 2);
+    return {leftIndent, yIndent, textWidth, height - yIndent * 2};
 }
 
 void CommonLookAndFeel::drawToggleButton(juce::Graphics& g, juce::ToggleButton& button,

@@ -63,6 +63,9 @@ public:
                                     bool drawTitleTextOnLeft) override;
     // The font of a title drawn in a title bar of that height.
     static juce::Font getDocumentWindowTitleFont(int titleBarHeight);
+    // Where a text button's text goes in the toolkit's own layout, the side
+    // indents capped at indentLimit; empty when no width is left.
+    static juce::Rectangle<int> getButtonTextArea(const juce::Button&, int indentLimit);
 
     const juce::Image& getTabFrontLeftImage() const { return tabFrontLeftImage; }
     const juce::Image& getTabFrontRightImage() const { return tabFrontRightImage; }

@@ -221,6 +221,18 @@ TEST(CommonLookAndFeel, ButtonTextIsDrawnOnlyWhenItFitsBetweenTheIndents)
     }
 }
 
+TEST(CommonLookAndFeel, ButtonTextAreaFollowsTheToolkitLayout)
+{
+    juce::TextButton tab("tab");
+    tab.setSize(150, 30);
+    EXPECT_EQ(juce::Rectangle<int>(9, 4, 132, 22), CommonLookAndFeel::getButtonTextArea(tab, 10));
+    juce::TextButton templateButton("TEMPLATE");
+    templateButton.setSize(200, 30);
+    EXPECT_EQ(juce::Rectangle<int>(8, 4, 184, 22), CommonLookAndFeel::getButtonTextArea(templateButton, 8));
+    templateButton.setSize(4, 30);
+    EXPECT_TRUE(CommonLookAndFeel::getButtonTextArea(templateButton, 8).isEmpty());
+}
+
 TEST(CommonLookAndFeel, TextEditorIsWhiteWhileFocusedAndDarkOtherwise)
 {
     CommonLookAndFeel lf;

@@ -21,20 +21,6 @@ juce::Rectangle<float> insetByThree(const juce::Component& c)
 }
 } // namespace
 
-juce::Rectangle<int> standardButtonTextArea(const juce::Button& button, int f)
-{
-    const int w = button.getWidth();
-    const int h = button.getHeight();
-    const int cornerSize = juce::jmin(w, h) / 2;
-    const int leftIndent = juce::jmin(f, 2 + cornerSize / (button.isConnectedOnLeft() ? 4 : 2));
-    const int rightIndent = juce::jmin(f, 2 + cornerSize / (button.isConnectedOnRight() ? 4 : 2));
-    const int textWidth = w - leftIndent - rightIndent;
-    if (textWidth <= 0)
-        return {};
-    const int yIndent = juce::jmin(4, juce::roundToInt((float) h * 0.3f));
-    return {leftIndent, yIndent, textWidth, h - 2 * yIndent};
-}
-
 juce::Font latinFont(float height)
 {
     auto typeface = getLatinTypeface();
@@ -176,7 +162,7 @@ void ScaleBottomComponentLookAndFeel::drawButtonText(juce::Graphics& g, juce::Te
 {
     g.setFont(latinFont(16.0f));
     g.setColour(juce::Colour(0xff2d2d2d));
-    const auto area = standardButtonTextArea(button, juce::roundToInt(0.6f * typefaceHeight));
+    const auto area = getButtonTextArea(button, juce::roundToInt(0.6f * typefaceHeight));
     if (!area.isEmpty())
         g.drawFittedText(button.getButtonText(), area, juce::Justification::centred, 2);
 }

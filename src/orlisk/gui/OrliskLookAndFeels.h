@@ -45,8 +45,4 @@ public:
 
 // The Latin typeface at a height.
 juce::Font latinFont(float height);
-
-// Where a text button's text goes in the toolkit's standard layout, with the
-// indents capped at f; empty when no width is left.
-juce::Rectangle<int> standardButtonTextArea(const juce::Button& button, int f);
 } // namespace tessary_editor::orlisk

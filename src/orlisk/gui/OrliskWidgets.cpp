@@ -63,7 +63,7 @@ void Orlisk_TabButton::paintButton(juce::Graphics& g, bool, bool)
     // application typeface, so that translated captions are readable.
     g.setFont(getApplicationTypeface().withHeight(16.0f));
     g.setColour(selected ? juce::Colours::white : juce::Colour(pageColour));
-    const auto area = standardButtonTextArea(*this, juce::roundToInt(16.0f * 0.6f));
+    const auto area = CommonLookAndFeel::getButtonTextArea(*this, juce::roundToInt(16.0f * 0.6f));
     if (!area.isEmpty())
         g.drawFittedText(getButtonText(), area, juce::Justification::centred, 2);
 }

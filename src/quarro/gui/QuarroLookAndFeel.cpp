@@ -68,17 +68,9 @@ void QuarroLookAndFeel::drawButtonText(juce::Graphics& g, juce::TextButton& butt
 {
     g.setColour(juce::Colour(buttonColours[getButtonColourMode(button)].text));
     g.setFont(getRobotoFont(16.0f));
-    const int w = button.getWidth();
-    const int h = button.getHeight();
-    const int yIndent = juce::jmin(4, juce::roundToInt((float) h * 0.3f));
-    const int cornerSize = juce::jmin(w, h) / 2;
-    const int fontHeight = juce::roundToInt(16.0f * 0.6f);
-    const int leftIndent = juce::jmin(fontHeight, 2 + cornerSize / (button.isConnectedOnLeft() ? 4 : 2));
-    const int rightIndent = juce::jmin(fontHeight, 2 + cornerSize / (button.isConnectedOnRight() ? 4 : 2));
-    const int textWidth = w - leftIndent - rightIndent;
-    if (textWidth > 0)
-        g.drawFittedText(button.getButtonText(), leftIndent, yIndent, textWidth, h - 2 * yIndent,
-                         juce::Justification::centred, 2);
+    const auto area = getButtonTextArea(button, juce::roundToInt(16.0f * 0.6f));
+    if (!area.isEmpty())
+        g.drawFittedText(button.getButtonText(), area, juce::Justification::centred, 2);
 }
 
 void QuarroLookAndFeel::drawToggleButton(juce::Graphics& g, juce::ToggleButton& button,

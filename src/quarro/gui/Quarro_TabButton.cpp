@@ -3,6 +3,7 @@
 #include "base/CZQBResource.h"
 #include "base/ImageResourceManager.h"
 #include "editor/AboutNotice.h"
+#include "editor/CommonLookAndFeel.h"
 #include "base/ApplicationTypeface.h"
 
 Quarro_TabButton::Quarro_TabButton(const juce::String& name) : juce::TextButton(name)
@@ -47,15 +48,9 @@ void Quarro_TabButton::paintButton(juce::Graphics& g, bool, bool)
     g.setColour(juce::Colour(0xff000000u + (juce::uint32) grey * 0x010101u));
     // The application typeface, so that translated tab texts are readable.
     g.setFont(getApplicationTypeface().withHeight(16.0f));
-    const int yIndent = juce::jmin(4, juce::roundToInt((float) h * 0.3f));
-    const int corner = juce::jmin(w, h) / 2;
-    const int fontPart = juce::roundToInt(16.0f * 0.6f);
-    const int leftIndent = juce::jmin(fontPart, 2 + corner / (isConnectedOnLeft() ? 4 : 2));
-    const int rightIndent = juce::jmin(fontPart, 2 + corner / (isConnectedOnRight() ? 4 : 2));
-    const int textWidth = w - leftIndent - rightIndent;
-    if (textWidth > 0)
-        g.drawFittedText(getButtonText(), leftIndent, yIndent, textWidth, h - 2 * yIndent,
-                         juce::Justification::centred, 2);
+    const auto area = CommonLookAndFeel::getButtonTextArea(*this, juce::roundToInt(16.0f * 0.6f));
+    if (!area.isEmpty())
+        g.drawFittedText(getButtonText(), area, juce::Justification::centred, 2);
 }
 
 Quarro_AboutComponent::Quarro_AboutComponent()

@@ -35,26 +35,11 @@ void RusvelLookAndFeel::drawButtonBackground(juce::Graphics& g, juce::Button& bu
         g.fillAll(juce::Colour(down ? facePressed : face));
 }
 
-juce::Rectangle<int> RusvelLookAndFeel::buttonTextArea(const juce::Button& button, float fontHeight)
-{
-    const int w = button.getWidth();
-    const int h = button.getHeight();
-    const int cornerSize = juce::jmin(w, h) / 2;
-    const int limit = juce::roundToInt(fontHeight * 0.6f);
-    const int leftIndent = juce::jmin(limit, 2 + cornerSize / (button.isConnectedOnLeft() ? 4 : 2));
-    const int rightIndent = juce::jmin(limit, 2 + cornerSize / (button.isConnectedOnRight() ? 4 : 2));
-    const int textWidth = w - leftIndent - rightIndent;
-    const int yIndent = juce::jmin(4, juce::roundToInt(float(h) * 0.3f));
-    if (textWidth <= 0)
-        return {};
-    return {leftIndent, yIndent, textWidth, h - 2 * yIndent};
-}
-
 void RusvelLookAndFeel::drawButtonText(juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     g.setFont(rusvelFont(16.0f, button.getButtonText()));
     g.setColour(juce::Colour(isGlobalPageShown() ? grey : dark));
-    const auto area = buttonTextArea(button, 16.0f);
+    const auto area = getButtonTextArea(button, juce::roundToInt(16.0f * 0.6f));
     if (!area.isEmpty())
         g.drawFittedText(button.getButtonText(), area, juce::Justification::centred, 2);
 }

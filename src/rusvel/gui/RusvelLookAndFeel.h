@@ -31,10 +31,6 @@ public:
 
     // True while the window shows the GLOBAL page.
     static bool isGlobalPageShown();
-
-    // The text area of a text button, as the toolkit lays its own out; empty
-    // when the indents leave no room.
-    static juce::Rectangle<int> buttonTextArea(const juce::Button&, float fontHeight);
 };
 
 // The PROGRAM page's "SYNCED" / "UNSYNCED" label: yellow Roboto 16 at its left edge.

@@ -1,7 +1,7 @@
 #include "rusvel/gui/Rusvel_TabButton.h"
 
+#include "editor/CommonLookAndFeel.h"
 #include "rusvel/gui/RusvelGuiSupport.h"
-#include "rusvel/gui/RusvelLookAndFeel.h"
 
 namespace tessary_editor::rusvel
 {
@@ -39,7 +39,7 @@ void Rusvel_TabButton::paintButton(juce::Graphics& g, bool, bool)
     const auto level = juce::uint8(textLevel());
     g.setFont(rusvelFont(16.0f, getButtonText()));
     g.setColour(juce::Colour(level, level, level));
-    const auto area = RusvelLookAndFeel::buttonTextArea(*this, 16.0f);
+    const auto area = CommonLookAndFeel::getButtonTextArea(*this, juce::roundToInt(16.0f * 0.6f));
     if (!area.isEmpty())
         g.drawFittedText(getButtonText(), area, juce::Justification::centred, 2);
 }

@@ -469,18 +469,3 @@ TEST_F(PagesTest, ScaleRowsToggleAndSetOffsetsByDragWheelAndTyping)
     EXPECT_EQ(0, container->userScales[4].enable(0));
 }
 } // namespace orlisk_test
-
-namespace orlisk_test
-{
-TEST(OrliskButtonText, StandardLayoutOfTheTabsAndTheTemplateButton)
-{
-    juce::TextButton tab("tab");
-    tab.setSize(150, 30);
-    EXPECT_EQ(juce::Rectangle<int>(9, 4, 132, 22), standardButtonTextArea(tab, 10));
-    juce::TextButton templateButton("TEMPLATE");
-    templateButton.setSize(200, 30);
-    EXPECT_EQ(juce::Rectangle<int>(8, 4, 184, 22), standardButtonTextArea(templateButton, 8));
-    templateButton.setSize(4, 30);
-    EXPECT_TRUE(standardButtonTextArea(templateButton, 8).isEmpty());
-}
-} // namespace orlisk_test
