@@ -1,6 +1,6 @@
 // Simulated devices for the real editor: the same devices the tests drive,
 // joined to a running editor's virtual MIDI service through its socket
-// (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin and the Kavrin
+// (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin, the Fasko and the Kavrin
 // answer identity, device search, dump and write requests from images that
 // start as the model's defaults (the Kavrin also the touch-pad calibration);
 // the Rusvel, the Quarro and the Orlisk answer their own transfers
@@ -12,6 +12,7 @@
 #include "support/KeyboardModels.h"
 #include "support/SimulatedBostin.h"
 #include "support/SimulatedController.h"
+#include "support/SimulatedFasko.h"
 #include "support/SimulatedKavrin.h"
 #include "support/SimulatedOrlisk.h"
 #include "support/SimulatedQuarro.h"
@@ -54,7 +55,7 @@ constexpr const char* usage =
     "usage: tessary_simulated_devices [--socket PATH] MODEL...\n"
     "Joins the editor's virtual MIDI service at PATH (default: $TESSARY_MIDI_SOCKET) with one simulated\n"
     "device per MODEL, a model name such as Hestra or Nembra. The keyboard controllers (Ambrel, Dovra,\n"
-    "Elvint, Hestra, Mivoss, Nembra) and the Bostin answer dumps and writes, the Rusvel, the Quarro and the Orlisk\n"
+    "Elvint, Hestra, Mivoss, Nembra), the Bostin and the Fasko answer dumps and writes, the Rusvel, the Quarro and the Orlisk\n"
     "their own transfers; the other models only identify themselves.\n"
     "Runs until the editor closes the connection or the program is stopped.\n";
 
@@ -159,6 +160,8 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
     }
     if (row.index == tessary_test::SimulatedBostin::spec().modelIndex)
         return tessary_test::SimulatedBostin::make(service, ports);
+    if (row.index == tessary_test::SimulatedFasko::spec().modelIndex)
+        return tessary_test::SimulatedFasko::make(service, ports);
     if (row.index == kavrin::modelIndex)
     {
         // The Kavrin, from its default images, with the touch-pad calibration.

@@ -441,6 +441,42 @@ void drawBostinPanel(juce::Graphics& g, int w, int h)
     drawCaption(g, "BOSTIN", {w - 140, 160, 128, 18}, juce::Justification::centredRight, 11.0f);
 }
 
+// The Fasko: the X-Y touch surface left and sixteen trigger pads in two rows
+// of eight, the right half of each row set a little apart; each pad cell
+// lands on its pad.
+void drawFaskoPanel(juce::Graphics& g, int w, int h)
+{
+    drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 10.0f);
+
+    const juce::Rectangle<float> surface(22.0f, 30.0f, 150.0f, 124.0f);
+    g.setColour(plate);
+    g.fillRoundedRectangle(surface, 6.0f);
+    g.setColour(plateEdge);
+    g.drawRoundedRectangle(surface.reduced(0.5f), 6.0f, 1.0f);
+    g.setColour(juce::Colour(0xff34343a));
+    for (float x = surface.getX() + 25.0f; x < surface.getRight() - 4.0f; x += 25.0f)
+        g.drawVerticalLine((int) x, surface.getY() + 4.0f, surface.getBottom() - 4.0f);
+    for (float y = surface.getY() + 31.0f; y < surface.getBottom() - 4.0f; y += 31.0f)
+        g.drawHorizontalLine((int) y, surface.getX() + 4.0f, surface.getRight() - 4.0f);
+    g.setColour(blue.withAlpha(0.8f));
+    g.drawArrow({30.0f, 146.0f, 164.0f, 146.0f}, 1.5f, 7.0f, 7.0f);
+    g.drawArrow({30.0f, 146.0f, 30.0f, 38.0f}, 1.5f, 7.0f, 7.0f);
+    drawCaption(g, "X-Y PAD", {22, 158, 150, 14}, juce::Justification::centred, 10.0f);
+
+    for (int pad = 0; pad < 16; ++pad)
+    {
+        const int column = pad % 8;
+        const int cellX = 203 + 61 * column + (column >= 4 ? 4 : 0), cellY = 58 + 61 * (pad / 8);
+        const juce::Rectangle<float> body((float) cellX - 12.0f, (float) cellY - 14.0f, 55.0f, 55.0f);
+        drawPad(g, body, juce::Colour(0xff4a4a4e));
+        g.setColour(accent.withAlpha(0.7f));
+        g.drawRoundedRectangle(body.reduced(2.5f), 2.0f, 1.0f);
+        drawCaption(g, juce::String(pad + 1), {(int) body.getX() + 4, cellY + 29, 20, 11},
+                    juce::Justification::centredLeft, 9.0f);
+    }
+    drawCaption(g, "FASKO", {w - 140, 163, 128, 18}, juce::Justification::centredRight, 11.0f);
+}
+
 // The Kavrin: knobs left, the touch pad in the middle, the chord-scale
 // button and two rows of pads right, a sustain button and keys below.
 void drawTouchPad(juce::Graphics& g, juce::Rectangle<float> r)
@@ -889,6 +925,7 @@ std::vector<Picture> pictures()
 
     list.push_back({"bostinPanel", 680, 185, drawBostinPanel});
     list.push_back({"kavrinPanel", 640, 260, drawKavrinPanel});
+    list.push_back({"faskoPanel", 700, 185, drawFaskoPanel});
     list.push_back({"kavrinCalibrationPad", 235, 154, drawCalibrationPad});
     list.push_back({"kavrinCalibrationTopLeft", 107, 24,
                     [](auto& g, int w, int h) { drawCornerMarker(g, w, h, true); }});
@@ -931,7 +968,6 @@ std::vector<Picture> pictures()
         {"lomadiPanel", 540, 300, "LOMADI", Kind::mixer},
         {"ivranePanel", 892, 197, "IVRANE", Kind::keyboardPads},
         {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},
-        {"faskoPanel", 700, 185, "FASKO", Kind::padController},
         {"galdenPanel", 770, 215, "GALDEN", Kind::faderController},
         {"cadrelPanel", 714, 230, "CADREL", Kind::faderController},
     };

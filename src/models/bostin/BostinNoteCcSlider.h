@@ -1,24 +1,6 @@
 #pragma once
 
-#include "editor/ParameterSlider.h"
+#include "models/keyboard/NoteCcSlider.h"
 
-// The slider of a control-change or note number. In note mode it shows note
-// names (C-1 to G9) and accepts them typed; 128 and above read "---", the
-// number that switches a pad's message off.
-class BostinNoteCcSlider : public ParameterSlider
-{
-public:
-    using ParameterSlider::ParameterSlider;
-
-    juce::String getTextFromValue(double value) override;
-    double getValueFromText(const juce::String& text) override;
-
-    // The owner sets it and then calls updateText().
-    bool noteMode = false;
-
-    static constexpr int offNumber = 128;
-    static constexpr const char* offText = "---";
-
-    // A typed note name ("c#4", "-" for off) as a number; 0 when it is none.
-    static int noteNumberFromText(const juce::String& text);
-};
+// The Bostin's CC/note numbers use the layer's slider as it is.
+using BostinNoteCcSlider = NoteCcSlider;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-class BostinNoteCcSlider;
+class NoteCcSlider;
 
 // The page of one or several trigger pads: assign type, channel, the eight
 // CC or note numbers (shown as note names on note pads), pad behaviour,
@@ -19,5 +19,5 @@ public:
     static constexpr int numNumbers = 8;
 
 private:
-    std::array<BostinNoteCcSlider*, numNumbers> numberSliders{};
+    std::array<NoteCcSlider*, numNumbers> numberSliders{};
 };

@@ -28,7 +28,6 @@ juce::Rectangle<int> rect(int x, int y, int w, int h)
 const juce::StringArray onOff{"Disable", "Enable"};
 const juce::StringArray curves{"Light", "Mid-Light", "Normal", "Mid-Heavy", "Heavy", "Const"};
 constexpr int constCurve = 5;
-const juce::Colour tabColour(0xff2d2d2d);
 
 int plusOne(int stored)
 {
@@ -40,153 +39,7 @@ int minusOne(int shown)
     return shown - 1;
 }
 
-struct GlobalTarget
-{
-    DeviceEnvironment* environment = getCurrentDeviceEnvironment();
-    DataCenter* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    GlobalParameterDataAccessor* accessor =
-        environment != nullptr ? environment->getGlobalParameterDataAccessor() : nullptr;
-    GlobalData* data = dataCenter != nullptr ? dataCenter->getGlobalData() : nullptr;
-
-    bool found() const { return accessor != nullptr && data != nullptr; }
-};
 } // namespace
-
-// Tabs ---------------------------------------------------------------------------
-
-KavrinGlobalTab::KavrinGlobalTab(const ParameterInformation* tabInformation) : GlobalParameterEditComponent(tabInformation) {}
-
-KavrinGlobalTab::~KavrinGlobalTab()
-{
-    for (auto& widget : widgets)
-        widget.component.reset();
-}
-
-WheelSupportedComboBox& KavrinGlobalTab::addChooser(const juce::String& name, int parameter,
-                                                    const juce::StringArray& items, juce::Rectangle<int> bounds,
-                                                    int group)
-{
-    auto chooser = std::make_unique<WheelSupportedComboBox>(name);
-    addAndMakeVisible(*chooser);
-    chooser->setEditableText(false);
-    chooser->setJustificationType(juce::Justification::centredLeft);
-    chooser->setTextWhenNothingSelected({});
-    chooser->setTextWhenNoChoicesAvailable("(no choices)");
-    chooser->addItemList(items, 1);
-    chooser->addListener(this);
-    chooser->setBounds(bounds);
-    auto& result = *chooser;
-    widgets.push_back({std::move(chooser), group, parameter, {}, {}});
-    return result;
-}
-
-ParameterSlider& KavrinGlobalTab::addSlider(const juce::String& name, int parameter, double minimum, double maximum,
-                                            juce::Rectangle<int> bounds, int textBoxWidth, int group,
-                                            Conversion toShown, Conversion toValue)
-{
-    auto slider = std::make_unique<ParameterSlider>(name);
-    addAndMakeVisible(*slider);
-    slider->setSliderStyle(juce::Slider::IncDecButtons);
-    slider->setIncDecButtonsMode(juce::Slider::incDecButtonsDraggable_Vertical);
-    slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, textBoxWidth, 20);
-    slider->setRange(minimum, maximum, 1);
-    slider->addListener(this);
-    slider->setBounds(bounds);
-    auto& result = *slider;
-    widgets.push_back({std::move(slider), group, parameter, std::move(toShown), std::move(toValue)});
-    return result;
-}
-
-void KavrinGlobalTab::addItemLabel(const juce::String& text, juce::Rectangle<int> area, float textHeight)
-{
-    labels.push_back({text, area, juce::Justification::centredRight, textHeight});
-}
-
-void KavrinGlobalTab::addHeading(const juce::String& text, juce::Rectangle<int> area, float textHeight)
-{
-    labels.push_back({text, area, juce::Justification::centredLeft, textHeight});
-}
-
-void KavrinGlobalTab::finishConstruction()
-{
-    setSize(width, height);
-    refresh();
-}
-
-juce::Component* KavrinGlobalTab::findWidget(const juce::String& name) const
-{
-    for (auto* child : getChildren())
-        if (child->getName() == name)
-            return child;
-    return nullptr;
-}
-
-void KavrinGlobalTab::paint(juce::Graphics& g)
-{
-    g.setColour(juce::Colours::white);
-    for (const auto& label : labels)
-    {
-        g.setFont(juce::Font(label.height, juce::Font::plain));
-        g.drawText(label.text, label.area, label.justification, true);
-    }
-}
-
-int KavrinGlobalTab::readValue(int parameter, int group) const
-{
-    const GlobalTarget target;
-    const auto* tab = getInformation();
-    if (!target.found() || tab == nullptr)
-        return 0;
-    return target.accessor->getValue(target.data, group >= 0 ? group : tab->group, tab->element, parameter);
-}
-
-void KavrinGlobalTab::writeValue(int parameter, int value, int group)
-{
-    if (group < 0)
-        setGlobalParameter(parameter, value);
-    else
-        setGlobalParameterOf(group, 0, parameter, value);
-}
-
-void KavrinGlobalTab::refresh()
-{
-    for (const auto& widget : widgets)
-    {
-        if (widget.parameter < 0)
-            continue;
-        const int stored = readValue(widget.parameter, widget.group);
-        const int shown = widget.toShown ? widget.toShown(stored) : stored;
-        if (auto* chooser = dynamic_cast<juce::ComboBox*>(widget.component.get()))
-            chooser->setSelectedItemIndex(shown, juce::dontSendNotification);
-        else if (auto* slider = dynamic_cast<juce::Slider*>(widget.component.get()))
-            slider->setValue(shown, juce::dontSendNotification);
-    }
-}
-
-const KavrinGlobalTab::Widget* KavrinGlobalTab::widgetFor(const juce::Component* component) const
-{
-    for (const auto& widget : widgets)
-        if (widget.component.get() == component)
-            return &widget;
-    return nullptr;
-}
-
-void KavrinGlobalTab::comboBoxChanged(juce::ComboBox* chooser)
-{
-    const auto* widget = widgetFor(chooser);
-    const int index = chooser != nullptr ? chooser->getSelectedItemIndex() : -1;
-    if (widget != nullptr && widget->parameter >= 0 && index >= 0)
-        writeValue(widget->parameter, index, widget->group);
-}
-
-void KavrinGlobalTab::sliderValueChanged(juce::Slider* slider)
-{
-    const auto* widget = widgetFor(slider);
-    if (widget == nullptr || widget->parameter < 0)
-        return;
-    const int shown = (int) slider->getValue();
-    writeValue(widget->parameter, widget->toValue ? widget->toValue(shown) : shown, widget->group);
-}
 
 // Common tab -----------------------------------------------------------------------
 
@@ -238,7 +91,7 @@ void KavrinGlobalCommonEditComponent::refresh()
         const int tenths = readValue(kavrin::tempoLow) + readValue(kavrin::tempoHigh) * 256;
         tempo->setValue(tenths / 10.0, juce::dontSendNotification);
     }
-    const GlobalTarget target;
+    const CurrentGlobalData target;
     if (nameBox == nullptr || !target.found())
         return;
     const auto stored = target.accessor->getDeviceName(target.data);
@@ -266,7 +119,7 @@ void KavrinGlobalCommonEditComponent::textEditorTextChanged(juce::TextEditor& ed
 
 void KavrinGlobalCommonEditComponent::textEditorReturnKeyPressed(juce::TextEditor& editor)
 {
-    const GlobalTarget target;
+    const CurrentGlobalData target;
     auto* undo = getEditorUndoManager();
     if (undo == nullptr || !target.found() || target.dataCenter == nullptr)
         return;
@@ -519,72 +372,17 @@ KavrinGlobalEditComponent::KavrinGlobalEditComponent()
 }
 
 KavrinGlobalEditComponent::KavrinGlobalEditComponent(bool withCalibration)
+    : ControllerGlobalEditor(juce::Colour(0xff646464))
 {
-    const struct
-    {
-        const char* name;
-        int x;
-    } buttonPlaces[] = {{"Receive", 74}, {"Write", 162}, {"Open", 266}, {"Save", 354}, {"Close", 441}};
-    for (const auto& place : buttonPlaces)
-    {
-        auto button = std::make_unique<juce::TextButton>(place.name);
-        button->setButtonText(place.name);
-        addAndMakeVisible(*button);
-        button->addListener(this);
-        button->setBounds(place.x, 350, 80, 24);
-        buttons.push_back(std::move(button));
-    }
-    lookAndFeel = std::make_unique<OverlayComponentLookAndFeel>();
-    for (auto& button : buttons)
-        button->setLookAndFeel(lookAndFeel.get());
     if (withCalibration)
         calibrationInformation = std::make_unique<ParameterInformation>(1, 0, 0);
-
-    tabs = std::make_unique<juce::TabbedComponent>(juce::TabbedButtonBar::TabsAtTop);
-    addAndMakeVisible(*tabs);
-    tabs->addTab("Common", tabColour, new KavrinGlobalCommonEditComponent(&commonInformation), true);
-    tabs->addTab("Controller", tabColour, new KavrinGlobalControllerEditComponent(&controllerInformation), true);
-    tabs->addTab("Power Management", tabColour, new KavrinGlobalPowerManagementEditComponent(&powerInformation),
-                 true);
+    addTab("Common", new KavrinGlobalCommonEditComponent(&commonInformation));
+    addTab("Controller", new KavrinGlobalControllerEditComponent(&controllerInformation));
+    addTab("Power Management", new KavrinGlobalPowerManagementEditComponent(&powerInformation));
     if (calibrationInformation != nullptr)
-        tabs->addTab("Calibration", tabColour, new KavrinGlobalCalibrationEditComponent(calibrationInformation.get()),
-                     true);
-    tabs->setCurrentTabIndex(0);
-    tabs->setOutline(0);
-    tabs->setColour(juce::TabbedComponent::outlineColourId, juce::Colours::white);
-    setSize(600, 400);
+        addTab("Calibration", new KavrinGlobalCalibrationEditComponent(calibrationInformation.get()));
+    finishConstruction();
     updateButtons();
-    refresh();
-}
-
-KavrinGlobalEditComponent::~KavrinGlobalEditComponent()
-{
-    tabs.reset();
-    for (auto& button : buttons)
-        button->setLookAndFeel(nullptr);
-    buttons.clear();
-    lookAndFeel.reset();
-}
-
-juce::Button* KavrinGlobalEditComponent::getButton(const juce::String& name) const
-{
-    for (const auto& button : buttons)
-        if (button->getName() == name)
-            return button.get();
-    return nullptr;
-}
-
-void KavrinGlobalEditComponent::paint(juce::Graphics& g)
-{
-    g.fillAll(juce::Colour(0xff646464));
-    g.setColour(juce::Colour(0xff646464));
-    g.drawRect(getLocalBounds(), 1);
-}
-
-void KavrinGlobalEditComponent::resized()
-{
-    if (tabs != nullptr)
-        tabs->setBounds(20, 20, 550, 300);
 }
 
 void KavrinGlobalEditComponent::updateButtons()
@@ -602,24 +400,4 @@ void KavrinGlobalEditComponent::handleOtherMessage(const juce::Message& message)
     const auto* m = Message4Param::from(message);
     if (m != nullptr && m->id == Message4Param::touchPadCalibrationStep)
         updateButtons();
-}
-
-void KavrinGlobalEditComponent::buttonClicked(juce::Button* button)
-{
-    if (button == getButton("Close"))
-    {
-        postBroadcastMessage(Message4Param::closeGlobalOverlay);
-        return;
-    }
-    auto* context = EditorCommandContext::get();
-    if (context == nullptr)
-        return;
-    if (button == getButton("Receive"))
-        context->receiveGlobalData();
-    else if (button == getButton("Write"))
-        context->writeGlobalData();
-    else if (button == getButton("Open"))
-        context->openGlobalDataFile();
-    else if (button == getButton("Save"))
-        context->saveGlobalDataFile();
 }

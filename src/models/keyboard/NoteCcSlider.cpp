@@ -1,4 +1,4 @@
-#include "models/bostin/BostinNoteCcSlider.h"
+#include "models/keyboard/NoteCcSlider.h"
 
 #include "base/CZQBResource.h"
 
@@ -14,22 +14,25 @@ int boundedInt(const juce::String& text)
 }
 } // namespace
 
-juce::String BostinNoteCcSlider::getTextFromValue(double value)
+juce::String NoteCcSlider::getTextFromValue(double value)
 {
     if (!valueShown)
         return {};
     const int number = (int) value;
     if (number >= offNumber)
         return offText;
-    return noteMode ? getMidiNoteName(number) : ParameterSlider::getTextFromValue(value);
+    if (noteMode)
+        return getMidiNoteName(number);
+    const auto plain = ParameterSlider::getTextFromValue(value);
+    return plusSign ? "+ " + plain : plain;
 }
 
-double BostinNoteCcSlider::getValueFromText(const juce::String& text)
+double NoteCcSlider::getValueFromText(const juce::String& text)
 {
     return noteMode ? (double) noteNumberFromText(text) : ParameterSlider::getValueFromText(text);
 }
 
-int BostinNoteCcSlider::noteNumberFromText(const juce::String& text)
+int NoteCcSlider::noteNumberFromText(const juce::String& text)
 {
     const auto t = text.trim().toLowerCase();
     if (t.isEmpty())

@@ -1,0 +1,105 @@
+#include "models/fasko/FaskoAccessors.h"
+
+#include "framework/ParameterInformation.h"
+#include "framework/ParameterTableAccess.h"
+#include "models/fasko/FaskoData.h"
+#include "models/fasko/FaskoParameterTables.h"
+
+using namespace fasko;
+
+namespace
+{
+// By display type, the pad parameter the panel wheel changes.
+constexpr int wheelParameters[] = {padChannel,  padAssignType, padBehavior,
+                                   padNumber1,  padNumber2,    padNumber3,
+                                   padNumber4,  padGateArp,    padTouchScaleGateArp};
+
+// A block that names the control and carries no parameters.
+ParameterBlockData emptyBlock(int modelIndex, const ParameterInformation& control)
+{
+    return ParameterTableAccess::readBlock(nullptr, modelIndex, control, {});
+}
+} // namespace
+
+FaskoSceneDataAccessor::FaskoSceneDataAccessor(StringTable* stringTable)
+    : SceneDataAccessor(fasko::modelIndex, new FaskoSceneDataParameterTable(), stringTable, new FaskoSceneData())
+{
+}
+
+juce::String FaskoSceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const
+{
+    if (group == padGroup && element >= 0 && element < numPads)
+        return juce::String(element + 1);
+    return {};
+}
+
+ParameterBlockData FaskoSceneDataAccessor::getBlock(const SceneData* scene, const ParameterInformation* control) const
+{
+    if (scene == nullptr || control == nullptr)
+        return {};
+    if (control->editType == padEditType)
+        return SceneDataAccessor::getBlock(scene, control);
+    return emptyBlock(getModelIndex(), *control);
+}
+
+void FaskoSceneDataAccessor::initialiseBlock(SceneData* scene, const ParameterInformation* control)
+{
+    if (control != nullptr && control->editType == padEditType)
+        SceneDataAccessor::initialiseBlock(scene, control);
+}
+
+void FaskoSceneDataAccessor::setValue(SceneData* scene, int group, int element, int parameter, int value)
+{
+    setRawValue(scene, group, element, parameter, value);
+    if (group != padGroup || parameter != padAssignType || value != assignProgramChange)
+        return;
+    setRawValue(scene, group, element, padBehavior, 0);
+    for (int number : {padNumber2, padNumber3, padNumber4})
+        setRawValue(scene, group, element, number, numberNone);
+}
+
+bool FaskoSceneDataAccessor::isEnabled(const SceneData* scene, int group, int element, int parameter) const
+{
+    if (group != padGroup || parameter == padAssignType)
+        return true;
+    switch (getRawValue(scene, group, element, padAssignType))
+    {
+    case assignNone:
+        return false;
+    case assignProgramChange:
+        return parameter == padGateArp || parameter == padTouchScaleGateArp || parameter == padNumber1 ||
+               parameter == padChannel;
+    default:
+        return true;
+    }
+}
+
+bool FaskoSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*, int group, int,
+                                               int displayType) const
+{
+    if (group != padGroup || displayType < 0 || displayType >= (int) std::size(wheelParameters))
+        return false;
+    parameter = wheelParameters[displayType];
+    return true;
+}
+
+FaskoGlobalParameterDataAccessor::FaskoGlobalParameterDataAccessor(StringTable* stringTable)
+    : GlobalParameterDataAccessor(fasko::modelIndex, new FaskoGlobalDataParameterTable(), stringTable, new FaskoGlobalData())
+{
+}
+
+ParameterBlockData FaskoGlobalParameterDataAccessor::getBlock(const GlobalData* data,
+                                                              const ParameterInformation* control) const
+{
+    if (data == nullptr || control == nullptr)
+        return {};
+    if (isBlockEditType(control->editType))
+        return GlobalParameterDataAccessor::getBlock(data, control);
+    return emptyBlock(getModelIndex(), *control);
+}
+
+void FaskoGlobalParameterDataAccessor::initialiseBlock(GlobalData* data, const ParameterInformation* control)
+{
+    if (control != nullptr && isBlockEditType(control->editType))
+        GlobalParameterDataAccessor::initialiseBlock(data, control);
+}

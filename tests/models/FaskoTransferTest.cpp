@@ -1,0 +1,299 @@
+// The Fasko's own environment against a simulated Fasko on the virtual MIDI
+// service: every transfer through the real client and commands inside the
+// mode check, the scene write that leaves the device on its scene, and the
+// faults a device can show.
+
+#include "support/MessagePump.h"
+#include "support/SimulatedFasko.h"
+#include "support/TransferBench.h"
+
+#include "base/CZQBResource.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/DeviceEnvironmentFactory.h"
+#include "framework/GlobalParameterDataAccessor.h"
+#include "framework/SceneDataAccessor.h"
+#include "framework/SceneSet.h"
+#include "midi/ConnectionCommandBase.h"
+#include "midi/ConnectionManager.h"
+#include "models/fasko/FaskoModule.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using tessary_test::SimulatedController;
+using tessary_test::TransferBench;
+using Bytes = SimulatedController::Bytes;
+using Malformation = tessary_test::SimulatedDevice::Malformation;
+
+namespace fasko_transfer_test
+{
+enum class Transfer
+{
+    receiveScene,
+    receiveSet,
+    receiveGlobal,
+    writeScene,
+    writeSet,
+    writeGlobal,
+};
+
+const Bytes identityRequest{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+
+// A function request to the device on its channel and with its member id.
+Bytes functionRequest(const SimulatedController& device, int code, int parameter)
+{
+    return {0xF0, 0x42, (std::uint8_t) (0x40 | device.channel.load()), 0x00, 0x01, 0x12,
+            (std::uint8_t) device.memberId.load(), 0x1F, (std::uint8_t) code, (std::uint8_t) parameter, 0xF7};
+}
+
+Bytes modeRequest(const SimulatedController& device)
+{
+    return functionRequest(device, 0x12, 0);
+}
+
+// The bench with the Fasko's own environment and a device holding the
+// factory images with a note changed on every scene and the channel on the
+// global data.
+class FaskoBench
+{
+public:
+    FaskoBench() : bench(tessary_test::SimulatedFasko::spec())
+    {
+        bench.replaceEnvironment(
+            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(faskoModule, bench.deviceId())));
+        tessary_test::SimulatedFasko::loadFactoryImages(bench.device());
+        for (int i = 0; i < 4; ++i)
+        {
+            auto scene = bench.device().getScene(i);
+            scene[1] = (std::uint8_t) (60 + i); // pad 1's number 1
+            scene[6] = 0x28;                     // pad 2 sends control changes
+            bench.device().setScene(i, scene);
+        }
+        auto global = bench.device().getGlobal();
+        global[0] = 5;
+        bench.device().setGlobal(global);
+    }
+
+    TransferBench::Run run(Transfer transfer)
+    {
+        auto& manager = *bench.environment()->getConnectionManager();
+        auto* center = bench.dataCenter();
+        std::unique_ptr<ConnectionCommandBase> command;
+        switch (transfer)
+        {
+        case Transfer::receiveScene:
+            command.reset(manager.createReceiveSceneDataCommand(bench.client(), bench.environment(), 2));
+            break;
+        case Transfer::receiveSet:
+            command.reset(manager.createReceiveSceneSetCommand(bench.client(), bench.environment()));
+            break;
+        case Transfer::receiveGlobal:
+            command.reset(manager.createReceiveGlobalDataCommand(bench.client(), bench.environment()));
+            break;
+        case Transfer::writeScene:
+            command.reset(manager.createWriteSceneDataCommand(bench.client(), center->getSceneData(2), 2));
+            break;
+        case Transfer::writeSet:
+            command.reset(manager.createWriteSceneSetCommand(bench.client(), center->getSceneSet()));
+            break;
+        case Transfer::writeGlobal:
+            command.reset(manager.createWriteGlobalDataCommand(bench.client(), center->getGlobalData()));
+            break;
+        }
+        if (command == nullptr)
+            return {};
+        return bench.run(command.get());
+    }
+
+    // What the device received, in order.
+    std::vector<Bytes> received()
+    {
+        std::vector<Bytes> messages;
+        for (const auto& r : bench.device().getReceived())
+            messages.push_back(r.bytes);
+        return messages;
+    }
+
+    TransferBench bench;
+};
+
+juce::String text(const char* key)
+{
+    return getLocalisedText(key);
+}
+
+TEST(FaskoTransfer, EveryTransferCarriesTheImagesInsideTheModeCheck)
+{
+    FaskoBench fb;
+    auto& bench = fb.bench;
+    auto& device = bench.device();
+    auto* center = bench.dataCenter();
+    auto* scenes = bench.environment()->getSceneDataAccessor();
+
+    struct Step
+    {
+        Transfer transfer;
+        const char* status;
+        std::function<void()> edit;
+        std::function<void()> check;
+    };
+    const Step steps[] = {
+        {Transfer::receiveScene, "Connection_Success_ReceiveSceneData", [] {},
+         [&] {
+             EXPECT_EQ(bench.sceneBytes(2), device.getScene(2));
+             EXPECT_EQ(scenes->getValue(center->getSceneData(2), 1, 0, 4), 62);
+             // The device goes to the scene before its dump is asked for.
+             EXPECT_EQ(device.getCurrentScene(), 2);
+         }},
+        {Transfer::receiveSet, "Connection_Success_ReceiveSceneSet", [] {},
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 EXPECT_EQ(bench.sceneBytes(i), device.getScene(i)) << i;
+         }},
+        {Transfer::receiveGlobal, "Connection_Success_ReceiveGlobalData", [] {},
+         [&] {
+             EXPECT_EQ(bench.globalBytes(), device.getGlobal());
+             EXPECT_EQ(bench.environment()->getGlobalParameterDataAccessor()->getValue(center->getGlobalData(), 2, 0,
+                                                                                        0),
+                       5);
+         }},
+        {Transfer::writeScene, "Connection_Success_WriteSceneData",
+         [&] {
+             // The set's receive left the device on another scene.
+             EXPECT_NE(device.getCurrentScene(), 2);
+             scenes->setValue(center->getSceneData(2), 1, 4, 0, 3);
+         },
+         [&] {
+             EXPECT_EQ(device.getScene(2), bench.sceneBytes(2));
+             // The write ends with the change to the written scene.
+             EXPECT_EQ(fb.received().back(), functionRequest(device, 0x14, 2));
+             EXPECT_EQ(device.getCurrentScene(), 2);
+         }},
+        {Transfer::writeSet, "Connection_Success_WriteSceneSet",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 scenes->setValue(center->getSceneData(i), 1, 15, 8, i);
+         },
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 EXPECT_EQ(device.getScene(i), bench.sceneBytes(i)) << i;
+         }},
+        {Transfer::writeGlobal, "Connection_Success_WriteGlobalData",
+         [&] { bench.environment()->getGlobalParameterDataAccessor()->setValue(center->getGlobalData(), 5, 0, 0, 7); },
+         [&] { EXPECT_EQ(device.getGlobal(), bench.globalBytes()); }},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE((int) step.transfer);
+        step.edit();
+        device.clearReceived();
+        const auto run = fb.run(step.transfer);
+        EXPECT_EQ(run.status, text(step.status));
+        step.check();
+        // Identity first, then the mode, then the transfer itself.
+        const auto messages = fb.received();
+        ASSERT_GE(messages.size(), 3u);
+        EXPECT_EQ(messages[0], identityRequest);
+        EXPECT_EQ(messages[1], modeRequest(device));
+    }
+}
+
+TEST(FaskoTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
+{
+    struct Case
+    {
+        const char* name;
+        Transfer transfer;
+        std::function<void(SimulatedController&)> misbehave;
+        const char* status; // null: the gone device's timeout or failed send
+    };
+    const Case cases[] = {
+        {"silent", Transfer::receiveScene, [](auto& d) { d.silent = true; }, "Connection_Error_Timeout"},
+        {"late past the time-out", Transfer::receiveGlobal, [](auto& d) { d.replyDelayMs = 4000; },
+         "Connection_Error_Timeout"},
+        {"refused write", Transfer::writeScene, [](auto& d) { d.nakDumps = true; }, "Connection_Error_ReceiveNak"},
+        {"refused scene change", Transfer::receiveScene, [](auto& d) { d.nakSceneChange = true; },
+         "Connection_Error_ReceiveNak"},
+        {"write error", Transfer::writeSet, [](auto& d) { d.writeError = true; },
+         "Connection_Error_ReceiveWriteError"},
+        {"short dump", Transfer::receiveSet, [](auto& d) { d.dumpSizeOffset = -1; },
+         "Connection_Error_MessageBroken"},
+        {"long dump", Transfer::receiveScene, [](auto& d) { d.dumpSizeOffset = 3; },
+         "Connection_Error_MessageBroken"},
+        {"corrupt dump", Transfer::receiveGlobal, [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
+         "Connection_Error_Timeout"},
+        {"another model", Transfer::writeGlobal, [](auto& d) { d.familyId = 0x103; },
+         "Connection_Error_UnsupportedDevice"},
+        {"vanishes", Transfer::receiveSet, [](auto& d) { d.vanishAfterMessages = 4; }, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FaskoBench fb;
+        auto& bench = fb.bench;
+        std::vector<Bytes> scenes, deviceScenes;
+        for (int i = 0; i < 4; ++i)
+        {
+            scenes.push_back(bench.sceneBytes(i));
+            deviceScenes.push_back(bench.device().getScene(i));
+        }
+        const auto global = bench.globalBytes();
+        c.misbehave(bench.device());
+
+        const auto run = fb.run(c.transfer);
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(run.result, 1);
+        if (c.status != nullptr)
+        {
+            EXPECT_EQ(run.status, text(c.status));
+        }
+        else
+        {
+            EXPECT_TRUE(run.status == text("Connection_Error_Timeout") ||
+                        run.status == text("Connection_Error_SendFailed"))
+                << run.status;
+        }
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(bench.sceneBytes(i), scenes[(size_t) i]) << i;
+        EXPECT_EQ(bench.globalBytes(), global);
+        EXPECT_FALSE(bench.dataCenter()->isSceneModified());
+        EXPECT_FALSE(bench.dataCenter()->isGlobalModified());
+        if (c.transfer == Transfer::writeScene)
+        {
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(bench.device().getScene(i), deviceScenes[(size_t) i]) << i;
+        }
+    }
+}
+
+TEST(FaskoTransfer, ADeviceInAnotherModeGetsNoRequestAndNoDump)
+{
+    for (auto transfer : {Transfer::receiveScene, Transfer::receiveSet, Transfer::receiveGlobal, Transfer::writeScene,
+                          Transfer::writeSet, Transfer::writeGlobal})
+    {
+        SCOPED_TRACE((int) transfer);
+        FaskoBench fb;
+        auto& device = fb.bench.device();
+        device.mode = 1;
+        const auto deviceScene = device.getScene(2);
+        const auto documentScene = fb.bench.sceneBytes(2);
+        const auto run = fb.run(transfer);
+        EXPECT_EQ(run.status, text("Connection_Error_Mode"));
+        EXPECT_EQ(fb.received(), (std::vector<Bytes>{identityRequest, modeRequest(device)}));
+        EXPECT_EQ(device.getScene(2), deviceScene);
+        EXPECT_EQ(fb.bench.sceneBytes(2), documentScene);
+    }
+}
+
+TEST(FaskoTransfer, SplitRepliesAreJoined)
+{
+    FaskoBench fb;
+    fb.bench.device().packetSize = 1;
+    const auto run = fb.run(Transfer::receiveSet);
+    EXPECT_EQ(run.status, text("Connection_Success_ReceiveSceneSet"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(fb.bench.sceneBytes(i), fb.bench.device().getScene(i)) << i;
+}
+} // namespace fasko_transfer_test
