@@ -62,10 +62,29 @@ TargetSelectComponent::~TargetSelectComponent()
             removeChildComponent(holder->getCell(i));
 }
 
+juce::Point<int> TargetSelectComponent::pictureOrigin() const
+{
+    if (!panelImage.isValid())
+        return {cellOffsetX, cellOffsetY};
+    return {(getWidth() - panelImage.getWidth()) / 2, cellOffsetY};
+}
+
 void TargetSelectComponent::paint(juce::Graphics& g)
 {
     if (panelImage.isValid())
-        g.drawImageAt(panelImage, (getWidth() - panelImage.getWidth()) / 2, 20);
+        g.drawImageAt(panelImage, pictureOrigin().x, pictureOrigin().y);
+}
+
+void TargetSelectComponent::resized()
+{
+    const auto origin = pictureOrigin();
+    if (holder == nullptr || origin == cellOrigin)
+        return;
+    const auto shift = origin - cellOrigin;
+    for (int i = 0; i < holder->getNumCells(); ++i)
+        if (auto* cell = holder->getCell(i))
+            cell->setTopLeftPosition(cell->getPosition() + shift);
+    cellOrigin = origin;
 }
 
 void TargetSelectComponent::mouseDown(const juce::MouseEvent& event)

@@ -17,7 +17,8 @@ class TargetSelectComponent : public juce::Component,
                               public juce::MessageListener
 {
 public:
-    // Where the cells' coordinates start within the panel.
+    // Where the cells' coordinates start within the panel at its own width;
+    // a wider panel centres the picture and the cells move with it.
     static constexpr int cellOffsetX = 1;
     static constexpr int cellOffsetY = 20;
 
@@ -25,6 +26,7 @@ public:
     ~TargetSelectComponent() override;
 
     void paint(juce::Graphics&) override;
+    void resized() override;
     void mouseDown(const juce::MouseEvent&) override;
     void mouseDrag(const juce::MouseEvent&) override;
     void mouseUp(const juce::MouseEvent&) override;
@@ -56,7 +58,11 @@ public:
 private:
     std::unique_ptr<ParameterDisplayComponentHolder> holder;
     juce::LassoComponent<ParameterDisplayComponent*> lasso;
+    // The picture's top left within the panel, where the cells' coordinates start.
+    juce::Point<int> pictureOrigin() const;
+
     juce::Image panelImage;
+    juce::Point<int> cellOrigin{cellOffsetX, cellOffsetY};
     bool panelDragged = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TargetSelectComponent)

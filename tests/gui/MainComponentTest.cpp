@@ -112,6 +112,12 @@ TEST_F(MainComponentTest, EightScenesWidenANarrowPanelAndAddTheGlobalButton)
     EXPECT_EQ(m->getHeight(), 235 + 347 + 36 + 25);
     EXPECT_EQ(m->getSceneRow()->getSceneButton(7)->getBounds(), juce::Rectangle<int>(7 * 88 + 8, 6, 80, 24));
     EXPECT_EQ(m->getSceneRow()->getGlobalButton()->getBounds(), juce::Rectangle<int>(832 - 88, 6, 80, 24));
+
+    // The picture stands in the middle of the wider panel and the cells move
+    // with it: the first cell is at (20, 30) of the picture.
+    auto* cell = m->getPanel()->getChildComponent(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getBounds(), juce::Rectangle<int>((792 - 600) / 2 + 20, 20 + 30, 31, 29));
 }
 
 TEST_F(MainComponentTest, SixteenScenesTakeTwoLinesAndAOneSceneModelAfterwardsNone)
