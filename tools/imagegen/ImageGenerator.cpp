@@ -519,7 +519,8 @@ void drawKavrinPanel(juce::Graphics& g, int w, int h)
     drawCaption(g, "KAVRIN", {20, 6, 130, 16}, juce::Justification::centredLeft, 12.0f);
     drawCaption(g, "TOUCH PAD", {326, 132, 130, 14}, juce::Justification::centred, 10.0f);
     drawCaption(g, "CHORD", {416, 76, 52, 12}, juce::Justification::centred, 9.0f);
-    drawCaption(g, "SUSTAIN", {192, 172, 62, 12}, juce::Justification::centred, 9.0f);
+    // Beside the button: below it the keys begin.
+    drawCaption(g, "SUSTAIN", {242, 149, 62, 12}, juce::Justification::centredLeft, 9.0f);
 }
 
 // The calibration page's view of the touch pad and its two corner markers.
