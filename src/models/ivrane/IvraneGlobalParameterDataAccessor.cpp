@@ -1,0 +1,19 @@
+#include "models/ivrane/IvraneGlobalParameterDataAccessor.h"
+
+IvraneGlobalParameterDataAccessor::IvraneGlobalParameterDataAccessor(StringTable* stringTable, GlobalData* defaults)
+    : GlobalParameterDataAccessor(modelIndex, new IvraneGlobalDataParameterTable(), stringTable, defaults)
+{
+}
+
+juce::String IvraneGlobalParameterDataAccessor::getElementLabel(const GlobalData*, int group, int element) const
+{
+    if (group == 3 || group == 4)
+        return juce::String(element + 1);
+    return {};
+}
+
+bool IvraneGlobalParameterDataAccessor::hasBlock(const ParameterInformation& control) const
+{
+    return control.editType >= IvraneGlobalDataParameterTable::firstEditType &&
+           control.editType <= IvraneGlobalDataParameterTable::lastEditType;
+}
