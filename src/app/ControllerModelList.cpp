@@ -4,6 +4,7 @@
 #include "models/bostin/BostinModule.h"
 #include "models/dovra/DovraModule.h"
 #include "models/elvint/ElvintModule.h"
+#include "models/fasko/FaskoModule.h"
 #include "models/hestra/HestraModule.h"
 #include "models/kavrin/KavrinModule.h"
 #include "models/mivoss/MivossModule.h"
@@ -14,7 +15,7 @@ std::span<const ControllerModel* const> controllerModelList()
 {
     static const ControllerModel* const models[] = {
         &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule,
-        &ambrelModule, &bostinModule, &kavrinModule,
+        &ambrelModule, &bostinModule, &faskoModule, &kavrinModule,
         &pelvoyModule,
     };
     return models;

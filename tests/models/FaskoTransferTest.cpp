@@ -23,22 +23,13 @@
 #include <functional>
 
 using tessary_test::SimulatedController;
+using tessary_test::Transfer;
 using tessary_test::TransferBench;
 using Bytes = SimulatedController::Bytes;
 using Malformation = tessary_test::SimulatedDevice::Malformation;
 
 namespace fasko_transfer_test
 {
-enum class Transfer
-{
-    receiveScene,
-    receiveSet,
-    receiveGlobal,
-    writeScene,
-    writeSet,
-    writeGlobal,
-};
-
 const Bytes identityRequest{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 
 // A function request to the device on its channel and with its member id.
@@ -76,36 +67,8 @@ public:
         bench.device().setGlobal(global);
     }
 
-    TransferBench::Run run(Transfer transfer)
-    {
-        auto& manager = *bench.environment()->getConnectionManager();
-        auto* center = bench.dataCenter();
-        std::unique_ptr<ConnectionCommandBase> command;
-        switch (transfer)
-        {
-        case Transfer::receiveScene:
-            command.reset(manager.createReceiveSceneDataCommand(bench.client(), bench.environment(), 2));
-            break;
-        case Transfer::receiveSet:
-            command.reset(manager.createReceiveSceneSetCommand(bench.client(), bench.environment()));
-            break;
-        case Transfer::receiveGlobal:
-            command.reset(manager.createReceiveGlobalDataCommand(bench.client(), bench.environment()));
-            break;
-        case Transfer::writeScene:
-            command.reset(manager.createWriteSceneDataCommand(bench.client(), center->getSceneData(2), 2));
-            break;
-        case Transfer::writeSet:
-            command.reset(manager.createWriteSceneSetCommand(bench.client(), center->getSceneSet()));
-            break;
-        case Transfer::writeGlobal:
-            command.reset(manager.createWriteGlobalDataCommand(bench.client(), center->getGlobalData()));
-            break;
-        }
-        if (command == nullptr)
-            return {};
-        return bench.run(command.get());
-    }
+    // The one-scene transfers are of scene 2.
+    TransferBench::Run run(Transfer transfer) { return bench.run(transfer, 2); }
 
     // What the device received, in order.
     std::vector<Bytes> received()
@@ -233,31 +196,17 @@ TEST(FaskoTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
         SCOPED_TRACE(c.name);
         FaskoBench fb;
         auto& bench = fb.bench;
-        std::vector<Bytes> scenes, deviceScenes;
+        const auto document = bench.documentBytes();
+        std::vector<Bytes> deviceScenes;
         for (int i = 0; i < 4; ++i)
-        {
-            scenes.push_back(bench.sceneBytes(i));
             deviceScenes.push_back(bench.device().getScene(i));
-        }
-        const auto global = bench.globalBytes();
         c.misbehave(bench.device());
 
         const auto run = fb.run(c.transfer);
         EXPECT_TRUE(run.finished);
         EXPECT_EQ(run.result, 1);
-        if (c.status != nullptr)
-        {
-            EXPECT_EQ(run.status, text(c.status));
-        }
-        else
-        {
-            EXPECT_TRUE(run.status == text("Connection_Error_Timeout") ||
-                        run.status == text("Connection_Error_SendFailed"))
-                << run.status;
-        }
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(bench.sceneBytes(i), scenes[(size_t) i]) << i;
-        EXPECT_EQ(bench.globalBytes(), global);
+        EXPECT_TRUE(endedWith(run, c.status));
+        EXPECT_EQ(bench.documentBytes(), document);
         EXPECT_FALSE(bench.dataCenter()->isSceneModified());
         EXPECT_FALSE(bench.dataCenter()->isGlobalModified());
         if (c.transfer == Transfer::writeScene)

@@ -1,7 +1,6 @@
 #include "models/fasko/FaskoAccessors.h"
 
 #include "framework/ParameterInformation.h"
-#include "framework/ParameterTableAccess.h"
 #include "models/fasko/FaskoData.h"
 #include "models/fasko/FaskoParameterTables.h"
 
@@ -13,12 +12,6 @@ namespace
 constexpr int wheelParameters[] = {padChannel,  padAssignType, padBehavior,
                                    padNumber1,  padNumber2,    padNumber3,
                                    padNumber4,  padGateArp,    padTouchScaleGateArp};
-
-// A block that names the control and carries no parameters.
-ParameterBlockData emptyBlock(int modelIndex, const ParameterInformation& control)
-{
-    return ParameterTableAccess::readBlock(nullptr, modelIndex, control, {});
-}
 } // namespace
 
 FaskoSceneDataAccessor::FaskoSceneDataAccessor(StringTable* stringTable)
@@ -31,21 +24,6 @@ juce::String FaskoSceneDataAccessor::getElementLabel(const SceneData*, int group
     if (group == padGroup && element >= 0 && element < numPads)
         return juce::String(element + 1);
     return {};
-}
-
-ParameterBlockData FaskoSceneDataAccessor::getBlock(const SceneData* scene, const ParameterInformation* control) const
-{
-    if (scene == nullptr || control == nullptr)
-        return {};
-    if (control->editType == padEditType)
-        return SceneDataAccessor::getBlock(scene, control);
-    return emptyBlock(getModelIndex(), *control);
-}
-
-void FaskoSceneDataAccessor::initialiseBlock(SceneData* scene, const ParameterInformation* control)
-{
-    if (control != nullptr && control->editType == padEditType)
-        SceneDataAccessor::initialiseBlock(scene, control);
 }
 
 void FaskoSceneDataAccessor::setValue(SceneData* scene, int group, int element, int parameter, int value)
@@ -84,22 +62,7 @@ bool FaskoSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*,
 }
 
 FaskoGlobalParameterDataAccessor::FaskoGlobalParameterDataAccessor(StringTable* stringTable)
-    : GlobalParameterDataAccessor(fasko::modelIndex, new FaskoGlobalDataParameterTable(), stringTable, new FaskoGlobalData())
+    : GlobalParameterDataAccessor(fasko::modelIndex, new FaskoGlobalDataParameterTable(), stringTable,
+                                  new FaskoGlobalData())
 {
-}
-
-ParameterBlockData FaskoGlobalParameterDataAccessor::getBlock(const GlobalData* data,
-                                                              const ParameterInformation* control) const
-{
-    if (data == nullptr || control == nullptr)
-        return {};
-    if (isBlockEditType(control->editType))
-        return GlobalParameterDataAccessor::getBlock(data, control);
-    return emptyBlock(getModelIndex(), *control);
-}
-
-void FaskoGlobalParameterDataAccessor::initialiseBlock(GlobalData* data, const ParameterInformation* control)
-{
-    if (control != nullptr && isBlockEditType(control->editType))
-        GlobalParameterDataAccessor::initialiseBlock(data, control);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/GlobalParameterDataAccessor.h"
+#include "framework/ParameterInformation.h"
 #include "framework/SceneDataAccessor.h"
 
 // Reads and writes Fasko scenes: the sixteen pads, whose first byte packs
@@ -13,9 +14,6 @@ public:
 
     // "1" to "16" for the pads.
     juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
-    // Only the pad page's edit type carries and resets parameters.
-    ParameterBlockData getBlock(const SceneData* scene, const ParameterInformation* control) const override;
-    void initialiseBlock(SceneData* scene, const ParameterInformation* control) override;
     // A program change sends one number and never toggles.
     void setValue(SceneData* scene, int group, int element, int parameter, int value) override;
     bool isEnabled(const SceneData* scene, int group, int element, int parameter) const override;
@@ -23,6 +21,10 @@ public:
                            int displayType) const override;
 
     static constexpr int padEditType = 1;
+
+protected:
+    // Only the pad page's edit type carries and resets parameters.
+    bool hasBlock(const ParameterInformation& control) const override { return control.editType == padEditType; }
 };
 
 // Reads and writes the Fasko global data: common settings, X-Y pad, touch
@@ -32,10 +34,12 @@ class FaskoGlobalParameterDataAccessor final : public GlobalParameterDataAccesso
 public:
     explicit FaskoGlobalParameterDataAccessor(StringTable* strings);
 
-    // The common, X-Y pad and touch-scale pages carry blocks; the user scale does not.
-    ParameterBlockData getBlock(const GlobalData* data, const ParameterInformation* control) const override;
-    void initialiseBlock(GlobalData* data, const ParameterInformation* control) override;
     bool isEnabled(const GlobalData*, int, int, int) const override { return true; }
 
-    static bool isBlockEditType(int editType) { return editType >= 2 && editType <= 4; }
+protected:
+    // The common, X-Y pad and touch-scale pages carry blocks; the user scale does not.
+    bool hasBlock(const ParameterInformation& control) const override
+    {
+        return control.editType >= 2 && control.editType <= 4;
+    }
 };
