@@ -30,32 +30,10 @@ namespace
 {
 using Bytes = tessary_test::SimulatedController::Bytes;
 
-class BostinEditorDrive : public tessary_test::EditorHostFixture
+class BostinEditorDrive : public tessary_test::ControllerEditorDrive
 {
 protected:
-    bool command(juce::CommandID id)
-    {
-        const bool done = host->getCommandManager()->invokeDirectly(id, false);
-        tessary_test::pumpMessages(40);
-        return done;
-    }
-
-    DataCenter& data() const { return *host->getDeviceEnvironment()->getDataCenter(); }
-    Bytes sceneBytes(int scene) const
-    {
-        const auto* s = data().getSceneData(scene);
-        return Bytes(s->getData(), s->getData() + s->getSize());
-    }
-    Bytes globalBytes() const
-    {
-        const auto* g = data().getGlobalData();
-        return Bytes(g->getData(), g->getData() + g->getSize());
-    }
-
     void click(juce::Component& target) { tessary_test::clickOn(target); }
-
-    // A picture of the whole window for a person to look at, when asked for.
-    void snapshot(const juce::String& name) { tessary_test::snapshotFor(*window(), name); }
 
     juce::Component& child(juce::Component& parent, const juce::String& name)
     {

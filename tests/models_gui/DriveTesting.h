@@ -2,6 +2,11 @@
 
 #include "app/MasterGuiManager.h"
 #include "editor/ConnectionDialog.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/GlobalData.h"
+#include "framework/SceneData.h"
+#include "support/EditorHostFixture.h"
 #include "support/MessagePump.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -52,4 +57,34 @@ inline void snapshotFor(juce::Component& component, const juce::String& name)
     juce::FileOutputStream out(file);
     juce::PNGImageFormat().writeImageToStream(image, out);
 }
+
+// A drive of a controller model's editor: commands as the menus invoke them
+// and the bytes of the document the editor holds.
+class ControllerEditorDrive : public EditorHostFixture
+{
+protected:
+    using Bytes = SimulatedController::Bytes;
+
+    bool command(juce::CommandID id)
+    {
+        const bool done = host->getCommandManager()->invokeDirectly(id, false);
+        pumpMessages(40);
+        return done;
+    }
+
+    DataCenter& data() const { return *host->getDeviceEnvironment()->getDataCenter(); }
+    Bytes sceneBytes(int scene) const
+    {
+        const auto* s = data().getSceneData(scene);
+        return Bytes(s->getData(), s->getData() + s->getSize());
+    }
+    Bytes globalBytes() const
+    {
+        const auto* g = data().getGlobalData();
+        return Bytes(g->getData(), g->getData() + g->getSize());
+    }
+
+    // A picture of the whole window for a person to look at, when asked for.
+    void snapshot(const juce::String& name) { snapshotFor(*window(), name); }
+};
 } // namespace tessary_test

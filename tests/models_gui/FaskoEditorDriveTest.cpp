@@ -26,30 +26,9 @@ namespace
 {
 using Bytes = tessary_test::SimulatedController::Bytes;
 
-class FaskoEditorDrive : public tessary_test::EditorHostFixture
+class FaskoEditorDrive : public tessary_test::ControllerEditorDrive
 {
 protected:
-    bool command(juce::CommandID id)
-    {
-        const bool done = host->getCommandManager()->invokeDirectly(id, false);
-        tessary_test::pumpMessages(40);
-        return done;
-    }
-
-    DataCenter& data() const { return *host->getDeviceEnvironment()->getDataCenter(); }
-    Bytes sceneBytes(int scene) const
-    {
-        const auto* s = data().getSceneData(scene);
-        return Bytes(s->getData(), s->getData() + s->getSize());
-    }
-    Bytes globalBytes() const
-    {
-        const auto* g = data().getGlobalData();
-        return Bytes(g->getData(), g->getData() + g->getSize());
-    }
-
-    void snapshot(const juce::String& name) { tessary_test::snapshotFor(*window(), name); }
-
     template <typename Widget> Widget& on(ControllerGlobalTab& tab, const juce::String& name)
     {
         auto* found = dynamic_cast<Widget*>(tab.findWidget(name));

@@ -22,7 +22,7 @@ FaskoTriggerPadEditComponent::FaskoTriggerPadEditComponent(const juce::Array<Par
 
     const juce::StringArray onOff{"Disable", "Enable"};
     auto& assign = addComboBox("AssignType", padAssignType,
-                               {"No Assign", "Control Change", "Note", "Program Change"}, {100, 56, 110, 24});
+                               {"No Assign", "Control Change", "Note", "Program Change"}, {100, 56, 126, 24});
     addComboBox("Gate Arp", padGateArp, onOff, {355, 16, 96, 24});
     addComboBox("TouchScaleGateArp", padTouchScaleGateArp, onOff, {355, 56, 96, 24});
     const auto& behavior = addComboBox("Pad Behavior", padBehavior, {"Momentary", "Toggle"}, {100, 96, 96, 24});
