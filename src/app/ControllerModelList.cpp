@@ -7,6 +7,7 @@
 #include "models/fasko/FaskoModule.h"
 #include "models/hestra/HestraModule.h"
 #include "models/kavrin/KavrinModule.h"
+#include "models/lomadi/LomadiModule.h"
 #include "models/mivoss/MivossModule.h"
 #include "models/nembra/NembraModule.h"
 #include "models/pelvoy/PelvoyModule.h"
@@ -15,7 +16,7 @@ std::span<const ControllerModel* const> controllerModelList()
 {
     static const ControllerModel* const models[] = {
         &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule,
-        &ambrelModule, &bostinModule, &faskoModule, &kavrinModule,
+        &ambrelModule, &bostinModule, &faskoModule, &kavrinModule, &lomadiModule,
         &pelvoyModule,
     };
     return models;

@@ -216,11 +216,11 @@ TEST_F(FileCommandsTest, FailedOpenLeavesTheDocumentAndItsPath)
 TEST_F(FileCommandsTest, OpeningAModelThatIsNotBuiltIsRefusedAndKeepsTheDocument)
 {
     auto* before = host->getDeviceEnvironment();
-    auto file = folder.getChildFile("x.lomadi_set");
+    auto file = folder.getChildFile("x.jelbor_set");
     file.replaceWithText("whatever");
     EXPECT_FALSE(host->getFileManager()->openFile(file.getFullPathName(), true));
     EXPECT_EQ(host->getDeviceEnvironment(), before);
-    EXPECT_TRUE(lastMessageShown().contains("Lomadi"));
+    EXPECT_TRUE(lastMessageShown().contains("Jelbor"));
 
     // Through the Open command: no question about global data that would not be lost.
     document()->setGlobalModified(true);
@@ -230,7 +230,7 @@ TEST_F(FileCommandsTest, OpeningAModelThatIsNotBuiltIsRefusedAndKeepsTheDocument
     ASSERT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.requests[0].kind, ScriptedDialogs::Kind::openFile);
     EXPECT_EQ(dialogs.requests[1].kind, ScriptedDialogs::Kind::messageBox);
-    EXPECT_TRUE(dialogs.requests[1].message.contains("Lomadi"));
+    EXPECT_TRUE(dialogs.requests[1].message.contains("Jelbor"));
     EXPECT_EQ(host->getDeviceEnvironment(), before);
     EXPECT_TRUE(document()->isGlobalModified());
 }

@@ -2,6 +2,7 @@
 // device's layout, look-ups, names, value texts and enabling rules, blocks,
 // files and dumps, the panel cells and the assembled environment.
 
+#include "ModelDataTesting.h"
 #include "support/KeyboardModels.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestEditor.h"
@@ -34,46 +35,21 @@
 
 namespace kavrin_model_test
 {
-using Bytes = std::vector<std::uint8_t>;
+using model_data_test::bytesOf;
+using model_data_test::Bytes;
 
 std::string sha256Of(const Data& data)
 {
     return keyboard_test::sha256Hex(data.getData(), (size_t) data.getSize());
 }
 
-Bytes bytesOf(const Data& data)
-{
-    return Bytes(data.getData(), data.getData() + data.getSize());
-}
-
-Bytes bytesOf(const juce::MemoryBlock& block)
-{
-    return Bytes((const std::uint8_t*) block.getData(), (const std::uint8_t*) block.getData() + block.getSize());
-}
-
 // The model's string table and accessors over one scene and the global data.
-class KavrinData : public ::testing::Test
+class KavrinData
+    : public model_data_test::ModelAccessorsTest<KavrinSceneDataAccessor, KavrinGlobalParameterDataAccessor>
 {
 protected:
-    KavrinData()
-    {
-        CZQBResource::acquire();
-        strings = std::make_unique<StringTable>("KavrinParameterStrings");
-        scenes = std::make_unique<KavrinSceneDataAccessor>(strings.get());
-        globals = std::make_unique<KavrinGlobalParameterDataAccessor>(strings.get());
-    }
-    ~KavrinData() override
-    {
-        scenes.reset();
-        globals.reset();
-        strings.reset();
-        CZQBResource::release();
-    }
+    KavrinData() : ModelAccessorsTest("KavrinParameterStrings") {}
 
-    tessary_test::ScopedEnvironment settings;
-    std::unique_ptr<StringTable> strings;
-    std::unique_ptr<KavrinSceneDataAccessor> scenes;
-    std::unique_ptr<KavrinGlobalParameterDataAccessor> globals;
     KavrinSceneData scene;
     KavrinGlobalData global;
 };

@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+using keyboard_test::enabledStates;
 using keyboard_test::pick;
 using keyboard_test::slide;
+using keyboard_test::textOf;
 using keyboard_test::widget;
 
 namespace kavrin_pages_test
@@ -64,19 +66,6 @@ protected:
     tessary_test::TestEditor editor;
     std::vector<std::unique_ptr<ParameterInformation>> owned;
 };
-
-std::vector<bool> enabledStates(const KeyboardEditPage& page, std::initializer_list<const char*> names)
-{
-    std::vector<bool> states;
-    for (const auto* name : names)
-        states.push_back(page.findWidget(name)->isEnabled());
-    return states;
-}
-
-juce::String textOf(juce::Slider& slider)
-{
-    return slider.getTextFromValue(slider.getValue());
-}
 
 TEST_F(KavrinPages, PadPageEnablesByAssignTypeAndShowsNotes)
 {

@@ -81,6 +81,21 @@ template <typename Widget> Widget& widget(const KeyboardEditPage& page, const ju
     return *found;
 }
 
+// Whether each of the named widgets is enabled, in order.
+inline std::vector<bool> enabledStates(const KeyboardEditPage& page, std::initializer_list<const char*> names)
+{
+    std::vector<bool> states;
+    for (const auto* name : names)
+        states.push_back(page.findWidget(name)->isEnabled());
+    return states;
+}
+
+// The text a slider shows for its value.
+inline juce::String textOf(juce::Slider& slider)
+{
+    return slider.getTextFromValue(slider.getValue());
+}
+
 // The user picks an item of a combo box, or sets a slider, with notification.
 inline void pick(juce::ComboBox& box, int index)
 {

@@ -1,6 +1,7 @@
 // Simulated devices for the real editor: the same devices the tests drive,
 // joined to a running editor's virtual MIDI service through its socket
-// (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin, the Fasko and the Kavrin
+// (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin, the Fasko, the Kavrin,
+// the Lomadi and the Pelvoy
 // answer identity, device search, dump and write requests from images that
 // start as the model's defaults (the Kavrin also the touch-pad calibration);
 // the Rusvel, the Quarro and the Orlisk answer their own transfers
@@ -14,12 +15,14 @@
 #include "support/SimulatedController.h"
 #include "support/SimulatedFasko.h"
 #include "support/SimulatedKavrin.h"
+#include "support/SimulatedLomadi.h"
 #include "support/SimulatedOrlisk.h"
 #include "support/SimulatedQuarro.h"
 #include "support/SimulatedRusvel.h"
 
 #include "midi/ModelTable.h"
 #include "models/kavrin/KavrinModelSpec.h"
+#include "models/lomadi/LomadiModelSpec.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "platform/VirtualMidiService.h"
 
@@ -166,6 +169,11 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
     {
         // The Kavrin, from its default images, with the touch-pad calibration.
         return std::make_unique<tessary_test::SimulatedKavrin>(service, ports);
+    }
+    if (row.index == lomadi::modelIndex)
+    {
+        // The Lomadi, from its default images.
+        return std::make_unique<tessary_test::SimulatedLomadi>(service, ports);
     }
     if (row.index == pelvoy::modelIndex)
     {

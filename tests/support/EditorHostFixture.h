@@ -105,6 +105,24 @@ protected:
         return *devices.back();
     }
 
+    // A simulated device of its own class (Device(service, ports)), joined before the boot.
+    template <class Device> Device& addSimulated(const std::string& name)
+    {
+        auto device = std::make_unique<Device>(tessary_test::virtualMidiService(),
+                                               std::vector<tessary_test::SimulatedPortSpec>{{name}});
+        auto& added = *device;
+        devices.push_back(std::move(device));
+        return added;
+    }
+
+    // A menu command as the user gives it, then the message loop a little.
+    bool runCommand(juce::CommandID id)
+    {
+        const bool done = host->getCommandManager()->invokeDirectly(id, false);
+        tessary_test::pumpMessages(40);
+        return done;
+    }
+
     // Host::start, then the message loop until the device-select page shows.
     bool boot(int timeoutMs = 15000)
     {

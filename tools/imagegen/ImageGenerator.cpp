@@ -523,6 +523,58 @@ void drawKavrinPanel(juce::Graphics& g, int w, int h)
     drawCaption(g, "SUSTAIN", {242, 149, 62, 12}, juce::Justification::centredLeft, 9.0f);
 }
 
+// The Lomadi: the scene button top left, the transport cluster above the
+// jog wheel, and eight channel strips of four track buttons, a knob and a
+// fader each.
+void drawJogWheel(juce::Graphics& g, float cx, float cy, float radius)
+{
+    g.setColour(plate);
+    g.fillEllipse(cx - radius, cy - radius, radius * 2.0f, radius * 2.0f);
+    g.setColour(plateEdge);
+    g.drawEllipse(cx - radius + 0.5f, cy - radius + 0.5f, radius * 2.0f - 1.0f, radius * 2.0f - 1.0f, 1.0f);
+    g.setColour(juce::Colour(0xff3a3a3c));
+    for (int i = 0; i < 24; ++i)
+    {
+        const float a = juce::MathConstants<float>::twoPi * (float) i / 24.0f;
+        g.drawLine(cx + std::cos(a) * (radius - 7.0f), cy + std::sin(a) * (radius - 7.0f),
+                   cx + std::cos(a) * (radius - 2.0f), cy + std::sin(a) * (radius - 2.0f), 1.0f);
+    }
+}
+
+void drawLomadiPanel(juce::Graphics& g, int w, int h)
+{
+    drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 10.0f);
+    drawCaption(g, "LOMADI", {14, 6, 120, 16}, juce::Justification::centredLeft, 12.0f);
+    drawPlate(g, 15, 35);
+    drawCaption(g, "SCENE", {50, 42, 60, 14}, juce::Justification::centredLeft, 9.0f);
+    // Transport: cycle and markers, rewind and forward with the track keys,
+    // return to zero, stop, play and record.
+    const int transport[][2] = {{15, 85},  {50, 85},  {85, 85},  {120, 85}, {15, 130}, {50, 130},
+                                {85, 130}, {120, 130}, {15, 185}, {50, 185}, {85, 185}, {120, 185}};
+    for (const auto& t : transport)
+        drawPlate(g, t[0], t[1], 1.0f);
+    drawCaption(g, "MARKER", {50, 70, 101, 12}, juce::Justification::centred, 9.0f);
+    drawCaption(g, "TRACK", {85, 117, 66, 12}, juce::Justification::centred, 9.0f);
+    drawCaption(g, "TRANSPORT", {15, 168, 136, 12}, juce::Justification::centred, 9.0f);
+    drawJogWheel(g, 83.5f, 255.0f, 38.0f);
+    drawPlate(g, 68, 237);
+    // Channel strips: mute, solo, record and select rows, knob, fader.
+    const char* rows[] = {"M", "S", "R", "SEL"};
+    for (int r = 0; r < 4; ++r)
+        drawCaption(g, rows[r], {514, 35 + 30 * r + 9, 24, 12}, juce::Justification::centredLeft, 8.0f);
+    for (int e = 0; e < 8; ++e)
+    {
+        const int x = 164 + 45 * e;
+        for (int r = 0; r < 4; ++r)
+            drawPlate(g, x, 35 + 30 * r, 1.0f);
+        // The knob's rim shows around its cell.
+        drawKnob(g, (float) x + 15.5f, 184.5f, 21.0f);
+        drawFader(g, (float) x + 15.5f, 208.0f, 52.0f);
+        drawPlate(g, x, 265, 1.0f);
+        drawCaption(g, juce::String(e + 1), {x + 33, 156, 10, 10}, juce::Justification::centredLeft, 9.0f);
+    }
+}
+
 // The calibration page's view of the touch pad and its two corner markers.
 void drawCalibrationPad(juce::Graphics& g, int w, int h)
 {
@@ -927,6 +979,7 @@ std::vector<Picture> pictures()
     list.push_back({"bostinPanel", 680, 185, drawBostinPanel});
     list.push_back({"kavrinPanel", 640, 260, drawKavrinPanel});
     list.push_back({"faskoPanel", 700, 185, drawFaskoPanel});
+    list.push_back({"lomadiPanel", 540, 300, drawLomadiPanel});
     list.push_back({"kavrinCalibrationPad", 235, 154, drawCalibrationPad});
     list.push_back({"kavrinCalibrationTopLeft", 107, 24,
                     [](auto& g, int w, int h) { drawCornerMarker(g, w, h, true); }});
@@ -966,7 +1019,6 @@ std::vector<Picture> pictures()
         Kind kind;
     };
     const Generic generic[] = {
-        {"lomadiPanel", 540, 300, "LOMADI", Kind::mixer},
         {"ivranePanel", 892, 197, "IVRANE", Kind::keyboardPads},
         {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},
         {"galdenPanel", 770, 215, "GALDEN", Kind::faderController},

@@ -12,6 +12,7 @@ layers it lists:
     editor               base, platform, midi, framework
     models/keyboard      base, platform, midi, framework, editor
     models/<model>       the same and models/keyboard
+    models/lomadi        the same and models/kavrin (both second-generation models)
     app, gui             everything but the module cores' and GUIs' insides
     <module>/core        base, platform, midi, units   (module: rusvel, quarro, orlisk)
     <module>/gui         the same, its own core and editor
@@ -32,6 +33,8 @@ LOWER = {
     "editor": {"base", "platform", "midi", "framework"},
 }
 MODULES = ("rusvel", "quarro", "orlisk")
+# A model built on another model's pages and accessors.
+MODEL_BASES = {"models/lomadi": {"models/kavrin"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 WINDOWLESS = ("midi", "framework", "units")
 WINDOW_MODULES = ("juce_gui_basics", "juce_gui_extra")
@@ -55,7 +58,8 @@ def allowed(source_area, target_area):
     if source_area == "models/keyboard":
         return target_area in below_models
     if source_area.startswith("models/"):
-        return target_area in below_models or target_area == "models/keyboard"
+        return (target_area in below_models or target_area == "models/keyboard"
+                or target_area in MODEL_BASES.get(source_area, set()))
     for module in MODULES:
         if source_area == module + "/core":
             return target_area in {"base", "platform", "midi", "units"}

@@ -53,9 +53,15 @@ void KavrinEditPage::addTitle(const juce::String& text, juce::Rectangle<int> are
 // Common page --------------------------------------------------------------
 
 KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : KavrinCommonEditComponent(selection, box(17, 16, 120, 24))
+{
+}
+
+KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection,
+                                                     juce::Rectangle<int> labelArea)
     : KavrinEditPage(selection)
 {
-    addRightLabel("Scene Name", box(17, 16, 120, 24));
+    addRightLabel("Scene Name", labelArea);
     nameBox = std::make_unique<juce::TextEditor>("SceneName");
     addAndMakeVisible(*nameBox);
     nameBox->setMultiLine(false);
@@ -80,7 +86,8 @@ void KavrinCommonEditComponent::refresh()
     KavrinEditPage::refresh();
     auto* environment = getCurrentDeviceEnvironment();
     auto* accessor = environment != nullptr ? environment->getSceneDataAccessor() : nullptr;
-    auto* scene = environment != nullptr ? DataCenter::getCurrentSceneData(environment->getDataCenter()) : nullptr;
+    auto* scene =
+        environment != nullptr ? DataCenter::getCurrentSceneData(environment->getDataCenter()) : nullptr;
     if (nameBox == nullptr || accessor == nullptr || scene == nullptr)
         return;
     const auto stored = accessor->getSceneName(scene);
@@ -104,7 +111,8 @@ void KavrinCommonEditComponent::textEditorReturnKeyPressed(juce::TextEditor& edi
     const auto text = editor.getText();
     undo->beginNewTransaction("SetSceneName");
     for (int i = 0; i < getSelectedControls().size(); ++i)
-        undo->perform(new SetSceneNameAction(environment, dataCenter->getCurrentScene(), text), "SetSceneName");
+        undo->perform(new SetSceneNameAction(environment, dataCenter->getCurrentScene(), text),
+                      "SetSceneName");
 }
 
 // Keyboard and chord scale ---------------------------------------------------
@@ -140,7 +148,8 @@ int chordNoteStored(int shown)
 }
 } // namespace
 
-KavrinTriggerPadEditComponent::KavrinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection)
+KavrinTriggerPadEditComponent::KavrinTriggerPadEditComponent(
+    const juce::Array<ParameterInformation*>& selection)
     : KavrinEditPage(selection)
 {
     addRightLabel("MIDI Channel", box(3, 16, 90, 24));
@@ -151,15 +160,16 @@ KavrinTriggerPadEditComponent::KavrinTriggerPadEditComponent(const juce::Array<P
     addRightLabel("Note/CC/Prog", box(235, 62, 96, 32));
     addRightLabel("Number", box(235, 78, 96, 32));
 
-    numbers[0] = static_cast<KavrinNoteCcSlider*>(
-        &addSlider(std::make_unique<KavrinNoteCcSlider>("NoteCCNumber1"), 2, 0, 127, 1, box(364, 16, 104, 24)));
+    numbers[0] = static_cast<KavrinNoteCcSlider*>(&addSlider(
+        std::make_unique<KavrinNoteCcSlider>("NoteCCNumber1"), 2, 0, 127, 1, box(364, 16, 104, 24)));
     channel = &addComboBox("MIDIChannel", 0, channelItems(), box(108, 16, 108, 24));
-    addComboBox("AssignType", 1, {"Note", "Control Change", "Program Change", "No Assign"}, box(108, 56, 108, 24));
+    addComboBox("AssignType", 1, {"Note", "Control Change", "Program Change", "No Assign"},
+                box(108, 56, 108, 24));
     behaviour = &addComboBox("PadBehavior", 6, momentaryOrToggle, box(108, 96, 108, 24));
     for (int i = 1; i < 4; ++i)
         numbers[i] = static_cast<KavrinNoteCcSlider*>(
-            &addSlider(std::make_unique<KavrinNoteCcSlider>("NoteCCNumber" + juce::String(i + 1)), 2 + i, 0, 128, 1,
-                       box(364, 16 + 40 * i, 104, 24), 20, chordNoteShown, chordNoteStored));
+            &addSlider(std::make_unique<KavrinNoteCcSlider>("NoteCCNumber" + juce::String(i + 1)), 2 + i, 0,
+                       128, 1, box(364, 16 + 40 * i, 104, 24), 20, chordNoteShown, chordNoteStored));
     finishConstruction(470, 250);
 }
 
@@ -181,12 +191,20 @@ void KavrinTriggerPadEditComponent::refresh()
 
 // Knobs ------------------------------------------------------------------------
 
-KavrinKnobSliderEditComponent::KavrinKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection)
+KavrinKnobSliderEditComponent::KavrinKnobSliderEditComponent(
+    const juce::Array<ParameterInformation*>& selection)
+    : KavrinKnobSliderEditComponent(
+          selection,
+          {{"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"}, box(17, 56, 120, 24)})
+{
+}
+
+KavrinKnobSliderEditComponent::KavrinKnobSliderEditComponent(
+    const juce::Array<ParameterInformation*>& selection, const Captions& captions)
     : KavrinEditPage(selection)
 {
-    const char* captions[] = {"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"};
     for (int i = 0; i < 5; ++i)
-        addRightLabel(captions[i], box(17, 16 + 40 * i, 120, 24));
+        addRightLabel(captions.text[i], i == 1 ? captions.enableArea : box(17, 16 + 40 * i, 120, 24));
     addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
     addComboBox("AssignType", 1, enableOrDisable, box(176, 56, 104, 24));
     addSlider("CCNumber", 2, 0, 127, 1, box(176, 96, 104, 24));
@@ -199,8 +217,9 @@ void KavrinKnobSliderEditComponent::refresh()
 {
     KavrinEditPage::refresh();
     const bool enabled = !commonValueIs(1, 1);
-    enableAll({findWidget("MIDIChannel"), findWidget("CCNumber"), findWidget("LeftValue"), findWidget("Transpose")},
-              enabled);
+    enableAll(
+        {findWidget("MIDIChannel"), findWidget("CCNumber"), findWidget("LeftValue"), findWidget("Transpose")},
+        enabled);
 }
 
 // Touch pad --------------------------------------------------------------------
@@ -253,7 +272,8 @@ void KavrinTouchPadMIDIEditComponent::refresh()
               !isParameterCommon(5) || getParameter(5) == 0);
     enableAll({findWidget("YCCNumber"), findWidget("YLowerValue"), findWidget("YUpperValue")},
               !isParameterCommon(9) || getParameter(9) == 0);
-    const bool silent = getParameter(1) == noAssign && getParameter(5) == noAssign && getParameter(9) == noAssign;
+    const bool silent =
+        getParameter(1) == noAssign && getParameter(5) == noAssign && getParameter(9) == noAssign;
     enableAll({findWidget("MIDIChannel")}, !silent);
 }
 
@@ -275,7 +295,8 @@ KavrinTouchPadPitchModEditComponent::KavrinTouchPadPitchModEditComponent(
 void KavrinTouchPadPitchModEditComponent::refresh()
 {
     KavrinEditPage::refresh();
-    enableAll({findWidget("CCNumber"), findWidget("LowerValue"), findWidget("UpperValue")}, !commonValueIs(0, 1));
+    enableAll({findWidget("CCNumber"), findWidget("LowerValue"), findWidget("UpperValue")},
+              !commonValueIs(0, 1));
 }
 
 KavrinTouchPadTouchScaleEditComponent::KavrinTouchPadTouchScaleEditComponent(
@@ -284,7 +305,8 @@ KavrinTouchPadTouchScaleEditComponent::KavrinTouchPadTouchScaleEditComponent(
 {
     addTitle("Y-axis", box(12, 73, 130, 24));
     addRightLabel("MIDI Channel", box(17, 16, 151, 24));
-    const char* captions[] = {"Y-axis Enable", "Y-axis CC Number", "Y-axis Lower Value", "Y-axis Upper Value"};
+    const char* captions[] = {"Y-axis Enable", "Y-axis CC Number", "Y-axis Lower Value",
+                              "Y-axis Upper Value"};
     for (int i = 0; i < 4; ++i)
         addRightLabel(captions[i], box(9, 96 + 40 * i, 151, 24));
     addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
@@ -305,26 +327,45 @@ void KavrinTouchPadTouchScaleEditComponent::refresh()
 // Sustain button -----------------------------------------------------------------
 
 KavrinButtonEditComponent::KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : KavrinButtonEditComponent(selection, "CC Number", "ButtonBehavior", false)
+{
+}
+
+KavrinButtonEditComponent::KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection,
+                                                     const char* numberCaption, const char* behaviourName,
+                                                     bool noteNames)
     : KavrinEditPage(selection)
 {
-    const char* captions[] = {"MIDI Channel", "Assign Type", "CC Number", "Off Value", "On Value"};
+    const char* captions[] = {"MIDI Channel", "Assign Type", numberCaption, "Off Value", "On Value"};
     for (int i = 0; i < 5; ++i)
         addRightLabel(captions[i], box(17, 16 + 40 * i, 120, 24));
     addRightLabel("Button Behavior", box(16, 216, 120, 24));
     addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 120, 24));
     addComboBox("AssignType", 1, {"Control Change", "Note", "No Assign"}, box(176, 56, 120, 24));
-    addSlider("CCNumber", 2, 0, 127, 1, box(176, 96, 104, 24));
+    if (noteNames)
+        noteNumber = static_cast<KavrinNoteCcSlider*>(&addSlider(
+            std::make_unique<KavrinNoteCcSlider>("CCNumber"), 2, 0, 127, 1, box(176, 96, 104, 24)));
+    else
+        addSlider("CCNumber", 2, 0, 127, 1, box(176, 96, 104, 24));
     addSlider("OffValue", 3, 0, 127, 1, box(176, 136, 104, 24));
     addSlider("OnValue", 4, 0, 127, 1, box(176, 176, 104, 24));
-    addComboBox("ButtonBehavior", 5, momentaryOrToggle, box(176, 216, 120, 24));
+    behaviour = &addComboBox(behaviourName, 5, momentaryOrToggle, box(176, 216, 120, 24));
     finishConstruction(470, 250);
 }
 
 void KavrinButtonEditComponent::refresh()
 {
     KavrinEditPage::refresh();
+    constexpr int controlChange = 0;
+    constexpr int note = 1;
     constexpr int noAssign = 2;
-    enableAll({findWidget("MIDIChannel"), findWidget("CCNumber"), findWidget("OffValue"), findWidget("OnValue"),
-               findWidget("ButtonBehavior")},
+    enableAll({findWidget("MIDIChannel"), findWidget("CCNumber"), findWidget("OffValue"),
+               findWidget("OnValue"), behaviour},
               !commonValueIs(1, noAssign));
+    if (noteNumber == nullptr)
+        return;
+    // The number follows the assign type even when it did not change itself.
+    const int assign = isParameterCommon(1) ? getParameter(1) : controlChange;
+    noteNumber->noteMode = assign == note;
+    noteNumber->updateText();
 }

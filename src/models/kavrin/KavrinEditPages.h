@@ -36,6 +36,11 @@ public:
     void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
     void textEditorFocusLost(juce::TextEditor&) override {}
 
+protected:
+    // The scene-name caption in labelArea; a model's page adds its widgets after.
+    KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection,
+                              juce::Rectangle<int> labelArea);
+
 private:
     std::unique_ptr<juce::TextEditor> nameBox;
 };
@@ -83,6 +88,17 @@ public:
     explicit KavrinKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
 
     void refresh() override;
+
+protected:
+    // The captions of channel, enable, CC number and the two ends, and where
+    // the enable caption stands.
+    struct Captions
+    {
+        const char* text[5];
+        juce::Rectangle<int> enableArea;
+    };
+    KavrinKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection,
+                                  const Captions& captions);
 };
 
 // The touch pad as X-Y pad: touch, X axis and Y axis, each its own control change.
@@ -110,11 +126,21 @@ public:
     void refresh() override;
 };
 
-// The sustain button.
+// The sustain button (and the buttons of other models).
 class KavrinButtonEditComponent : public KavrinEditPage
 {
 public:
     explicit KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection);
 
     void refresh() override;
+
+protected:
+    // With noteNames the number shows and takes note names while the buttons
+    // send notes (buttons that disagree count as sending control changes).
+    KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection, const char* numberCaption,
+                              const char* behaviourName, bool noteNames);
+
+private:
+    KavrinNoteCcSlider* noteNumber = nullptr;
+    juce::Component* behaviour = nullptr;
 };

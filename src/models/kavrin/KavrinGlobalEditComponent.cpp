@@ -41,10 +41,100 @@ int minusOne(int shown)
 
 } // namespace
 
+// Tab helpers -----------------------------------------------------------------------
+
+void KavrinGlobalTab::addPowerColumns(const PowerParameters& p)
+{
+    addHeading("USB", rect(14, 6, 85, 24));
+    addItemLabel("Auto LED Off", rect(0, 86, 150, 24));
+    addItemLabel("LED Brightness", rect(0, 136, 150, 24));
+    addItemLabel("LED Illumination", rect(0, 186, 150, 24));
+    addHeading("Battery", rect(279, 6, 90, 24));
+    addItemLabel(p.powerSaveCaption, rect(270, 36, 150, 24));
+    addItemLabel("Auto LED Off", rect(270, 86, 150, 24));
+    addItemLabel("LED Brightness", rect(270, 136, 150, 24));
+    addItemLabel("LED Illumination", rect(270, 186, 150, 24));
+
+    // Brightness is stored as 0 to 2 and shown as 1 to 3.
+    addChooser("USBLEDIllumination", p.usbIllumination, onOff, rect(164, 186, 88, 24));
+    addSlider("USBLEDBrightness", p.usbBrightness, 1, 3, rect(164, 136, 88, 24), 45, -1, plusOne, minusOne);
+    addChooser("USBAutoLEDOff", p.usbAutoLedOff, onOff, rect(164, 86, 88, 24));
+    addChooser("BatteryAutoPowerSave", p.batteryPowerSave, {"Disable", "30 min", "1 hour", "2 hours", "4 hours"},
+               rect(434, 36, 88, 24));
+    addChooser("BatteryLEDIllumination", p.batteryIllumination, onOff, rect(434, 186, 88, 24));
+    addSlider("BatteryLEDBrightness", p.batteryBrightness, 1, 3, rect(434, 136, 88, 24), 45, -1, plusOne,
+              minusOne);
+    addChooser("BatteryAutoLEDOff", p.batteryAutoLedOff, onOff, rect(434, 86, 88, 24));
+}
+
+juce::StringArray KavrinGlobalTab::channelItems()
+{
+    juce::StringArray channels;
+    for (int n = 1; n <= 16; ++n)
+        channels.add(juce::String(n));
+    return channels;
+}
+
+// Device-name tab ---------------------------------------------------------------
+
+KavrinDeviceNameTab::~KavrinDeviceNameTab()
+{
+    if (nameBox != nullptr)
+        nameBox->removeListener(this);
+    nameBox.reset();
+}
+
+void KavrinDeviceNameTab::addDeviceNameField(juce::Rectangle<int> bounds)
+{
+    nameBox = std::make_unique<juce::TextEditor>("DeviceName");
+    addAndMakeVisible(*nameBox);
+    nameBox->setMultiLine(false);
+    nameBox->setReturnKeyStartsNewLine(false);
+    nameBox->setReadOnly(false);
+    nameBox->setScrollbarsShown(true);
+    nameBox->setCaretVisible(true);
+    nameBox->setPopupMenuEnabled(true);
+    nameBox->setBounds(bounds);
+    nameBox->addListener(this);
+}
+
+void KavrinDeviceNameTab::finishConstruction()
+{
+    KavrinGlobalTab::finishConstruction();
+    if (nameBox != nullptr)
+        nameBox->setCaretPosition(0);
+}
+
+void KavrinDeviceNameTab::refresh()
+{
+    KavrinGlobalTab::refresh();
+    const CurrentGlobalData target;
+    if (nameBox == nullptr || !target.found())
+        return;
+    const auto stored = target.accessor->getDeviceName(target.data);
+    if (stored != nameBox->getText())
+        nameBox->setText(stored, false);
+}
+
+void KavrinDeviceNameTab::textEditorTextChanged(juce::TextEditor& editor)
+{
+    textEditorReturnKeyPressed(editor);
+}
+
+void KavrinDeviceNameTab::textEditorReturnKeyPressed(juce::TextEditor& editor)
+{
+    const CurrentGlobalData target;
+    auto* undo = getEditorUndoManager();
+    if (undo == nullptr || !target.found() || target.dataCenter == nullptr)
+        return;
+    undo->beginNewTransaction("SetDeviceName");
+    undo->perform(new SetDeviceNameAction(target.environment, editor.getText()), "SetDeviceName");
+}
+
 // Common tab -----------------------------------------------------------------------
 
 KavrinGlobalCommonEditComponent::KavrinGlobalCommonEditComponent(const ParameterInformation* tabInformation)
-    : KavrinGlobalTab(tabInformation)
+    : KavrinDeviceNameTab(tabInformation)
 {
     using namespace kavrin;
     addItemLabel("Global MIDI Channel", rect(15, 35, 150, 24));
@@ -54,49 +144,24 @@ KavrinGlobalCommonEditComponent::KavrinGlobalCommonEditComponent(const Parameter
     addItemLabel("BPM", rect(333, 155, 72, 24));
 
     addChooser("ClockSource", clockSource, {"Auto", "Internal", "External-USB"}, rect(184, 155, 128, 24));
-    nameBox = std::make_unique<juce::TextEditor>("DeviceName");
-    addAndMakeVisible(*nameBox);
-    nameBox->setMultiLine(false);
-    nameBox->setReturnKeyStartsNewLine(false);
-    nameBox->setReadOnly(false);
-    nameBox->setScrollbarsShown(true);
-    nameBox->setCaretVisible(true);
-    nameBox->setPopupMenuEnabled(true);
-    nameBox->setBounds(rect(184, 95, 150, 24));
-    nameBox->addListener(this);
-    juce::StringArray channels;
-    for (int n = 1; n <= 16; ++n)
-        channels.add(juce::String(n));
-    addChooser("MIDIChannel", globalChannel, channels, rect(184, 35, 128, 24));
+    addDeviceNameField(rect(184, 95, 150, 24));
+    addChooser("MIDIChannel", globalChannel, channelItems(), rect(184, 35, 128, 24));
     addChooser("BatteryType", batteryType, {"Alkaline", "Ni-MH"}, rect(184, 215, 128, 24));
     // The tempo spans two parameters: shown and written here, not by the table.
     tempo = &addSlider("Tempo", -1, 20.0, 300.0, rect(420, 155, 100, 24), 50);
     tempo->setRange(20.0, 300.0, 0.1);
     tempo->setNumDecimalPlacesToDisplay(1);
     finishConstruction();
-    nameBox->setCaretPosition(0);
-}
-
-KavrinGlobalCommonEditComponent::~KavrinGlobalCommonEditComponent()
-{
-    nameBox->removeListener(this);
-    nameBox.reset();
 }
 
 void KavrinGlobalCommonEditComponent::refresh()
 {
-    KavrinGlobalTab::refresh();
+    KavrinDeviceNameTab::refresh();
     if (tempo != nullptr)
     {
         const int tenths = readValue(kavrin::tempoLow) + readValue(kavrin::tempoHigh) * 256;
         tempo->setValue(tenths / 10.0, juce::dontSendNotification);
     }
-    const CurrentGlobalData target;
-    if (nameBox == nullptr || !target.found())
-        return;
-    const auto stored = target.accessor->getDeviceName(target.data);
-    if (stored != nameBox->getText())
-        nameBox->setText(stored, false);
 }
 
 void KavrinGlobalCommonEditComponent::sliderValueChanged(juce::Slider* slider)
@@ -110,21 +175,6 @@ void KavrinGlobalCommonEditComponent::sliderValueChanged(juce::Slider* slider)
     const int tenths = juce::roundToInt(slider->getValue() * 10.0);
     writeValue(kavrin::tempoLow, tenths & 0xFF);
     writeValue(kavrin::tempoHigh, tenths >> 8);
-}
-
-void KavrinGlobalCommonEditComponent::textEditorTextChanged(juce::TextEditor& editor)
-{
-    textEditorReturnKeyPressed(editor);
-}
-
-void KavrinGlobalCommonEditComponent::textEditorReturnKeyPressed(juce::TextEditor& editor)
-{
-    const CurrentGlobalData target;
-    auto* undo = getEditorUndoManager();
-    if (undo == nullptr || !target.found() || target.dataCenter == nullptr)
-        return;
-    undo->beginNewTransaction("SetDeviceName");
-    undo->perform(new SetDeviceNameAction(target.environment, editor.getText()), "SetDeviceName");
 }
 
 // Controller tab -------------------------------------------------------------------
@@ -175,26 +225,9 @@ KavrinGlobalPowerManagementEditComponent::KavrinGlobalPowerManagementEditCompone
     const ParameterInformation* tabInformation)
     : KavrinGlobalTab(tabInformation)
 {
-    addHeading("USB", rect(14, 6, 85, 24));
-    addItemLabel("Auto LED Off", rect(0, 86, 150, 24));
-    addItemLabel("LED Brightness", rect(0, 136, 150, 24));
-    addItemLabel("LED Illumination", rect(0, 186, 150, 24));
-    addHeading("Battery", rect(279, 6, 90, 24));
-    addItemLabel("Auto Power Off", rect(270, 36, 150, 24));
-    addItemLabel("Auto LED Off", rect(270, 86, 150, 24));
-    addItemLabel("LED Brightness", rect(270, 136, 150, 24));
-    addItemLabel("LED Illumination", rect(270, 186, 150, 24));
+    addPowerColumns({1, 2, 3, 5, 6, 7, 8, "Auto Power Off"});
     addItemLabel("LED Eco Mode", rect(0, 240, 150, 24));
     addItemLabel("LED Eco Mode", rect(270, 240, 150, 24));
-
-    addChooser("USBLEDIllumination", 3, onOff, rect(164, 186, 88, 24));
-    addSlider("USBLEDBrightness", 2, 1, 3, rect(164, 136, 88, 24), 45, -1, plusOne, minusOne);
-    addChooser("USBAutoLEDOff", 1, onOff, rect(164, 86, 88, 24));
-    addChooser("BatteryAutoPowerSave", 5, {"Disable", "30 min", "1 hour", "2 hours", "4 hours"},
-               rect(434, 36, 88, 24));
-    addChooser("BatteryLEDIllumination", 8, onOff, rect(434, 186, 88, 24));
-    addSlider("BatteryLEDBrightness", 7, 1, 3, rect(434, 136, 88, 24), 45, -1, plusOne, minusOne);
-    addChooser("BatteryAutoLEDOff", 6, onOff, rect(434, 86, 88, 24));
     addChooser("USB LED Animation Level", 4, onOff, rect(164, 238, 88, 24));
     addChooser("Battery LED Animation Level", 9, onOff, rect(434, 238, 88, 24));
     finishConstruction();

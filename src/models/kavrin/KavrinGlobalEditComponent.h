@@ -25,24 +25,54 @@ public:
 
     static constexpr int width = 540;
     static constexpr int height = 300;
+
+protected:
+    // The USB and battery columns of LED and power settings, by parameter.
+    struct PowerParameters
+    {
+        int usbAutoLedOff, usbBrightness, usbIllumination;
+        int batteryPowerSave, batteryAutoLedOff, batteryBrightness, batteryIllumination;
+        const char* powerSaveCaption;
+    };
+    void addPowerColumns(const PowerParameters& parameters);
+    // "1" to "16": the global channel has no "Global" item.
+    static juce::StringArray channelItems();
 };
 
-// Global MIDI channel, wireless device name, clock source, tempo, battery type.
-class KavrinGlobalCommonEditComponent : public KavrinGlobalTab, public juce::TextEditor::Listener
+// A tab with the wireless device name: every change of the text is one
+// "SetDeviceName" step; the field then shows what was stored.
+class KavrinDeviceNameTab : public KavrinGlobalTab, public juce::TextEditor::Listener
 {
 public:
-    explicit KavrinGlobalCommonEditComponent(const ParameterInformation* tabInformation);
-    ~KavrinGlobalCommonEditComponent() override;
+    using KavrinGlobalTab::KavrinGlobalTab;
+    ~KavrinDeviceNameTab() override;
 
     void refresh() override;
-    void sliderValueChanged(juce::Slider*) override;
     void textEditorTextChanged(juce::TextEditor&) override;
     void textEditorReturnKeyPressed(juce::TextEditor&) override;
     void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
     void textEditorFocusLost(juce::TextEditor&) override {}
 
+protected:
+    // The field "DeviceName"; the tab listens to it from here on.
+    void addDeviceNameField(juce::Rectangle<int> bounds);
+    // Sizes and refreshes the tab, then puts the text cursor at the name's start.
+    void finishConstruction();
+
 private:
     std::unique_ptr<juce::TextEditor> nameBox;
+};
+
+// Global MIDI channel, wireless device name, clock source, tempo, battery type.
+class KavrinGlobalCommonEditComponent : public KavrinDeviceNameTab
+{
+public:
+    explicit KavrinGlobalCommonEditComponent(const ParameterInformation* tabInformation);
+
+    void refresh() override;
+    void sliderValueChanged(juce::Slider*) override;
+
+private:
     ParameterSlider* tempo = nullptr;
 };
 

@@ -13,6 +13,12 @@ KavrinGlobalParameterDataAccessor::KavrinGlobalParameterDataAccessor(StringTable
 {
 }
 
+KavrinGlobalParameterDataAccessor::KavrinGlobalParameterDataAccessor(int model, SceneParameterTable* parameterTable,
+                                                                     StringTable* stringTable, GlobalData* reference)
+    : GlobalParameterDataAccessor(model, parameterTable, stringTable, reference)
+{
+}
+
 juce::String KavrinGlobalParameterDataAccessor::getDeviceName(const GlobalData* data) const
 {
     if (data == nullptr || data->getSize() < deviceNameOffset + deviceNameSize)

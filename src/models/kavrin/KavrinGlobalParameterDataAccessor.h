@@ -17,6 +17,10 @@ public:
     bool isEnabled(const GlobalData*, int, int, int) const override { return true; }
 
 protected:
+    // A model that shares the Kavrin's device-name field; table and reference data are owned.
+    KavrinGlobalParameterDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings,
+                                      GlobalData* reference);
+
     // Edit types of the global tabs that carry blocks: 1 to 6.
     bool hasBlock(const ParameterInformation& control) const override
     {

@@ -41,6 +41,12 @@ KavrinSceneDataAccessor::KavrinSceneDataAccessor(StringTable* stringTable)
 {
 }
 
+KavrinSceneDataAccessor::KavrinSceneDataAccessor(int model, SceneParameterTable* parameterTable,
+                                                 StringTable* stringTable, SceneData* defaults)
+    : SceneDataAccessor(model, parameterTable, stringTable, defaults)
+{
+}
+
 juce::String KavrinSceneDataAccessor::getSceneName(const SceneData* scene) const
 {
     if (scene == nullptr || scene->getSize() < sceneNameOffset + sceneNameSize)
@@ -108,11 +114,5 @@ bool KavrinSceneDataAccessor::isEnabled(const SceneData* scene, int group, int e
 bool KavrinSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*, int group, int,
                                                 int displayType) const
 {
-    if (group < 0 || group >= sceneGroupCount || displayType < 0 || displayType >= numDisplayTypes)
-        return false;
-    const int found = wheelTable[group][displayType];
-    if (found == none)
-        return false;
-    parameter = found;
-    return true;
+    return wheelParameterOf(wheelTable, parameter, group, displayType);
 }

@@ -19,6 +19,20 @@ public:
                            int displayType) const override;
 
 protected:
+    // A model that shares the Kavrin's scene-name field; table and defaults are owned.
+    KavrinSceneDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings, SceneData* defaults);
+
+    // The wheel's parameter from a table by group and display type, -1 for none.
+    template <size_t Groups, size_t Types>
+    static bool wheelParameterOf(const int (&table)[Groups][Types], int& parameter, int group, int displayType)
+    {
+        if (group < 0 || group >= (int) Groups || displayType < 0 || displayType >= (int) Types ||
+            table[group][displayType] < 0)
+            return false;
+        parameter = table[group][displayType];
+        return true;
+    }
+
     // Blocks of the panel's edit types: 1 Common to 9 Button.
     bool hasBlock(const ParameterInformation& control) const override
     {

@@ -1,21 +1,35 @@
 #include "models/keyboard/KeyboardSysExGenerator.h"
 
 #include "midi/ModelTable.h"
+#include "midi/StandardTessary2GSysExGenerator.h"
 #include "midi/StandardTessarySysExGenerator.h"
 #include "models/keyboard/KeyboardSubId.h"
 
 KeyboardSysExGenerator::KeyboardSysExGenerator(const KeyboardModelSpec& modelSpec) : spec(modelSpec) {}
 
+namespace
+{
+bool secondGeneration(const KeyboardModelSpec& spec)
+{
+    return spec.protocol.generation == ControllerProtocol::Generation::second && !spec.protocol.memberByte;
+}
+} // namespace
+
 juce::MemoryBlock KeyboardSysExGenerator::createSceneDataDump(Data* sceneData, int channel)
 {
     const auto* row = ModelTable::findRow(spec.modelIndex);
+    if (row != nullptr && secondGeneration(spec))
+        return StandardTessary2GSysExGenerator((int) row->familyId).createSceneDataDump(sceneData, channel);
     const auto subId = KeyboardSubId::current(spec);
     if (row == nullptr || !subId.has_value())
         return {};
     return StandardTessarySysExGenerator((int) row->familyId, *subId).createSceneDataDump(sceneData, channel);
 }
 
-juce::MemoryBlock KeyboardSysExGenerator::createGlobalDataDump(Data*, int)
+juce::MemoryBlock KeyboardSysExGenerator::createGlobalDataDump(Data* globalData, int channel)
 {
-    return {};
+    const auto* row = ModelTable::findRow(spec.modelIndex);
+    if (row == nullptr || !row->hasGlobalData || !secondGeneration(spec))
+        return {};
+    return StandardTessary2GSysExGenerator((int) row->familyId).createGlobalDataDump(globalData, channel);
 }

@@ -3,10 +3,11 @@
 #include "midi/SysExGenerator.h"
 #include "models/keyboard/KeyboardModelSpec.h"
 
-// The scene dump of a keyboard controller for the SysEx file export: the
-// first-generation dump with the model's family id and sub id. Models that
-// use the member id give an empty block without a current environment;
-// there is no global dump.
+// The dumps of a controller model for the SysEx file export. First
+// generation: the scene dump with the model's family id and sub id (models
+// that use the member id give an empty block without a current environment)
+// and no global dump. Second generation (without the member byte): scene and
+// global dumps with the family id as model id.
 class KeyboardSysExGenerator : public SysExGenerator
 {
 public:

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "models/kavrin/KavrinEditPages.h"
+#include "models/kavrin/KavrinNoteCcSlider.h"
+
+// The Lomadi scene pages are the Kavrin's with the Lomadi's captions, plus
+// the LED mode and the jog wheel.
+
+// The number slider of the button page: note names while the buttons send notes.
+using LomadiNoteCcSlider = KavrinNoteCcSlider;
+
+// Scene name and LED mode.
+class LomadiCommonEditComponent final : public KavrinCommonEditComponent
+{
+public:
+    explicit LomadiCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+// Knobs and sliders alike.
+class LomadiKnobSliderEditComponent final : public KavrinKnobSliderEditComponent
+{
+public:
+    explicit LomadiKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+// Track and transport buttons alike.
+class LomadiButtonEditComponent final : public KavrinButtonEditComponent
+{
+public:
+    explicit LomadiButtonEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+// The jog wheel: channel, value type and acceleration, and the numbers of
+// each kind of value; nothing is disabled by the value type.
+class LomadiJogDialEditComponent final : public KavrinEditPage
+{
+public:
+    explicit LomadiJogDialEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
