@@ -4,7 +4,9 @@
 
 class DeviceEnvironment;
 
-// Renames a scene through the model's scene accessor.
+// Renames a scene through the model's scene accessor. Undo puts back the
+// scene's exact bytes (a name field of zero bytes stays zero bytes), and a
+// rename that changes no byte leaves the modified flag alone.
 class SetSceneNameAction : public juce::UndoableAction
 {
 public:
@@ -20,5 +22,6 @@ private:
     const int sceneIndex;
     const juce::String newName;
     juce::String oldName; // the name found at the last perform
+    juce::MemoryBlock oldImage; // the scene's bytes before the last perform
     bool savedModified = false;
 };

@@ -1,7 +1,7 @@
 // Simulated devices for the real editor: the same devices the tests drive,
 // joined to a running editor's virtual MIDI service through its socket
-// (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin, the Fasko, the Kavrin,
-// the Lomadi and the Pelvoy
+// (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin, the Fasko, the Ivrane,
+// the Kavrin, the Lomadi and the Pelvoy
 // answer identity, device search, dump and write requests from images that
 // start as the model's defaults (the Kavrin also the touch-pad calibration);
 // the Rusvel, the Quarro and the Orlisk answer their own transfers
@@ -14,6 +14,7 @@
 #include "support/SimulatedBostin.h"
 #include "support/SimulatedController.h"
 #include "support/SimulatedFasko.h"
+#include "support/SimulatedIvrane.h"
 #include "support/SimulatedKavrin.h"
 #include "support/SimulatedLomadi.h"
 #include "support/SimulatedOrlisk.h"
@@ -21,6 +22,7 @@
 #include "support/SimulatedRusvel.h"
 
 #include "midi/ModelTable.h"
+#include "models/ivrane/IvraneModelSpec.h"
 #include "models/kavrin/KavrinModelSpec.h"
 #include "models/lomadi/LomadiModelSpec.h"
 #include "models/pelvoy/PelvoyImages.h"
@@ -165,6 +167,11 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
         return tessary_test::SimulatedBostin::make(service, ports);
     if (row.index == tessary_test::SimulatedFasko::spec().modelIndex)
         return tessary_test::SimulatedFasko::make(service, ports);
+    if (row.index == ivrane::modelIndex)
+    {
+        // The Ivrane, from its default images, with the mode check.
+        return std::make_unique<tessary_test::SimulatedIvrane>(service, ports);
+    }
     if (row.index == kavrin::modelIndex)
     {
         // The Kavrin, from its default images, with the touch-pad calibration.

@@ -573,6 +573,58 @@ void drawLomadiPanel(juce::Graphics& g, int w, int h)
         drawPlate(g, x, 265, 1.0f);
         drawCaption(g, juce::String(e + 1), {x + 33, 156, 10, 10}, juce::Justification::centredLeft, 9.0f);
     }
+
+// The Ivrane: knobs, sliders and three rows of F buttons left, the mod
+// wheel at the edge, the touch pad and touch scale in the middle with the
+// track keys, two interleaved banks of pads right with the transport keys
+// below them, the keyboard, pedal and Common plates along the bottom.
+void drawIvranePanel(juce::Graphics& g, int w, int h)
+{
+    drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 8.0f);
+    drawPlate(g, 0, 0, 1.0f); // the Model plate in the corner
+    drawWheel(g, 2, 97);
+    for (int e = 0; e < 8; ++e)
+    {
+        const int x = 45 + 36 * e;
+        drawKnob(g, (float) x + 15.5f, 14.5f, 13.0f);
+        drawPlate(g, x, 60, 1.0f);
+        drawFader(g, (float) x + 15.5f, 63.0f, 23.0f);
+        for (int row = 0; row < 3; ++row)
+            drawPad(g, juce::Rectangle<float>((float) x, 120.0f + 30.0f * (float) row, 31.0f, 26.0f),
+                    juce::Colour(0xff4a4a4e));
+    }
+    drawCaption(g, "SOLO", {330, 126, 26, 14}, juce::Justification::centredLeft, 8.0f);
+    drawCaption(g, "MUTE", {330, 156, 26, 14}, juce::Justification::centredLeft, 8.0f);
+    drawCaption(g, "REC", {330, 186, 26, 10}, juce::Justification::centredLeft, 8.0f);
+    // Track keys, touch pad and touch scale.
+    drawPad(g, {360.0f, 40.0f, 31.0f, 29.0f}, juce::Colour(0xff3e3e42));
+    drawPad(g, {360.0f, 80.0f, 31.0f, 29.0f}, juce::Colour(0xff3e3e42));
+    drawTouchPad(g, {402.0f, 37.0f, 37.0f, 74.0f});
+    drawPlate(g, 445, 40, 2.0f);
+    g.setColour(juce::Colour(0xff303034));
+    g.fillRoundedRectangle(447.0f, 72.0f, 27.0f, 40.0f, 3.0f);
+    drawPlate(g, 470, 0, 2.0f);
+    drawCaption(g, "TRACK", {356, 112, 40, 10}, juce::Justification::centred, 8.0f);
+    drawCaption(g, "TOUCH", {400, 112, 80, 10}, juce::Justification::centred, 8.0f);
+    drawCaption(g, "CHORD", {430, 4, 38, 10}, juce::Justification::centredRight, 8.0f);
+    // Two pad banks, bank A 30 pixels above bank B at every pad position.
+    for (int e = 0; e < 16; ++e)
+    {
+        const float x = 517.0f + 47.0f * (float) (e % 8);
+        const float y = 70.0f * (float) (e / 8);
+        drawPad(g, {x - 2.0f, y, 35.0f, 59.0f}, juce::Colour(0xff2e2e32));
+        g.setColour(accent.withAlpha(0.6f));
+        g.drawHorizontalLine((int) y + 29, x + 2.0f, x + 29.0f);
+    }
+    // Transport keys.
+    const int transport[][2] = {{674, 140}, {636, 140}, {712, 140}, {560, 140}, {598, 140}, {750, 140},
+                                {636, 172}, {560, 172}, {598, 172}};
+    for (const auto& key : transport)
+        drawPad(g, juce::Rectangle<float>((float) key[0], (float) key[1], 31.0f, 24.0f), juce::Colour(0xff3e3e42));
+    drawCaption(g, "IVRANE", {790, 172, 92, 18}, juce::Justification::centredRight, 12.0f);
+    // Common, keyboard, pedal switch and expression pedal along the bottom.
+    for (int x : {365, 405, 445, 485})
+        drawPlate(g, x, 170, 1.0f);
 }
 
 // The calibration page's view of the touch pad and its two corner markers.
@@ -980,6 +1032,8 @@ std::vector<Picture> pictures()
     list.push_back({"kavrinPanel", 640, 260, drawKavrinPanel});
     list.push_back({"faskoPanel", 700, 185, drawFaskoPanel});
     list.push_back({"lomadiPanel", 540, 300, drawLomadiPanel});
+
+    list.push_back({"ivranePanel", 892, 197, drawIvranePanel});
     list.push_back({"kavrinCalibrationPad", 235, 154, drawCalibrationPad});
     list.push_back({"kavrinCalibrationTopLeft", 107, 24,
                     [](auto& g, int w, int h) { drawCornerMarker(g, w, h, true); }});
@@ -1020,6 +1074,8 @@ std::vector<Picture> pictures()
     };
     const Generic generic[] = {
         {"ivranePanel", 892, 197, "IVRANE", Kind::keyboardPads},
+
+        {"lomadiPanel", 540, 300, "LOMADI", Kind::mixer},
         {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},
         {"galdenPanel", 770, 215, "GALDEN", Kind::faderController},
         {"cadrelPanel", 714, 230, "CADREL", Kind::faderController},

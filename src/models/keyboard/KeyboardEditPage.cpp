@@ -139,7 +139,7 @@ void KeyboardEditPage::show(const Widget& widget, int value)
 
 void KeyboardEditPage::refresh()
 {
-    gateValue = 0;
+    gateValue = gateWhileMixed;
     if (gate != nullptr && isParameterCommon(gateParameter))
     {
         gateValue = getParameter(gateParameter);

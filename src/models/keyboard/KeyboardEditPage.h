@@ -70,18 +70,21 @@ protected:
                   const juce::Font& font, juce::Colour colour = juce::Colours::white);
 
     // Every other widget is enabled only while the selection agrees on the
-    // box's parameter (0 unless given) other than 0 (the control sends something).
-    void gateOnAssignType(WheelSupportedComboBox& box, int parameter = 0)
+    // box's parameter (0 unless given) other than 0 (the control sends
+    // something). While the selection disagrees the gate counts as
+    // valueWhileMixed.
+    void gateOnAssignType(WheelSupportedComboBox& box, int parameter = 0, int valueWhileMixed = 0)
     {
         gate = &box;
         gateParameter = parameter;
+        gateWhileMixed = valueWhileMixed;
     }
     // A widget that applies to other values of the gate than "not 0"; the
-    // rule is asked with 0 while the selection disagrees on the gate.
+    // rule is asked with the mixed value while the selection disagrees on the gate.
     void enableWhen(const juce::Component& widget, std::function<bool(int gateValue)> rule);
     // The slider's text is blank while the selection disagrees on its parameter.
     void blankWhileMixed(const ParameterSlider& slider);
-    // The gate's value as the last refresh saw it: 0 while the selection disagrees.
+    // The gate's value as the last refresh saw it: the mixed value while the selection disagrees.
     int getGateValue() const { return gateValue; }
 
     // Sizes the page and shows the stored values; the last step of a page's
@@ -117,6 +120,7 @@ private:
     WheelSupportedComboBox* gate = nullptr;
     int gateParameter = 0;
     int gateValue = 0;
+    int gateWhileMixed = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KeyboardEditPage)
 };

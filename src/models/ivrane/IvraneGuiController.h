@@ -1,0 +1,21 @@
+#pragma once
+
+#include "models/keyboard/KeyboardGuiController.h"
+
+// The Ivrane's panel of 92 cells, its scene pages and its global page. In the
+// 25-key variant the knobs and pads 9 to 16 of both banks cannot be selected.
+class IvraneGuiController : public KeyboardGuiController
+{
+public:
+    explicit IvraneGuiController(StringTable* table);
+
+    juce::Component* createGlobalEditComponent() override;
+    bool isSelectable(const ParameterInformation& control) override;
+
+    // Whether the control exists on the device of the given model variant.
+    static bool existsOnVariant(const ParameterInformation& control, int variant);
+    // The model variant as the current environment's scene accessor gives it.
+    static int currentModelVariant();
+
+    static const KeyboardPanel layout;
+};

@@ -1,0 +1,49 @@
+#include "models/ivrane/IvraneModule.h"
+
+#include "base/StringTable.h"
+#include "models/ivrane/IvraneData.h"
+#include "models/ivrane/IvraneGuiController.h"
+#include "models/ivrane/IvraneSceneDataAccessor.h"
+#include "models/ivrane/IvraneTransfers.h"
+
+const IvraneModule ivraneModule;
+
+int IvraneModule::getModelIndex() const
+{
+    return ivrane::modelIndex;
+}
+
+DataCenter* IvraneModule::createDataCenter() const
+{
+    return new IvraneDataCenter();
+}
+
+StringTable* IvraneModule::createStringTable() const
+{
+    return new StringTable("IvraneParameterStrings");
+}
+
+SceneDataAccessor* IvraneModule::createSceneDataAccessor(StringTable* strings) const
+{
+    return new IvraneSceneDataAccessor(strings);
+}
+
+FileAccessor* IvraneModule::createFileAccessor() const
+{
+    return new IvraneFileAccessor();
+}
+
+GuiController* IvraneModule::createGuiController(StringTable* strings) const
+{
+    return new IvraneGuiController(strings);
+}
+
+ConnectionManager* IvraneModule::createConnectionManager() const
+{
+    return new IvraneConnectionManager();
+}
+
+SysExGenerator* IvraneModule::createSysExGenerator() const
+{
+    return new IvraneSysExGenerator();
+}
