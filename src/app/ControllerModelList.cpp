@@ -6,6 +6,7 @@
 #include "models/elvint/ElvintModule.h"
 #include "models/fasko/FaskoModule.h"
 #include "models/hestra/HestraModule.h"
+#include "models/ivrane/IvraneModule.h"
 #include "models/kavrin/KavrinModule.h"
 #include "models/lomadi/LomadiModule.h"
 #include "models/mivoss/MivossModule.h"
@@ -17,7 +18,7 @@ std::span<const ControllerModel* const> controllerModelList()
     static const ControllerModel* const models[] = {
         &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule,
         &ambrelModule, &bostinModule, &faskoModule, &kavrinModule, &lomadiModule,
-        &pelvoyModule,
+        &pelvoyModule, &ivraneModule,
     };
     return models;
 }

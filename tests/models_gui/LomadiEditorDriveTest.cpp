@@ -12,6 +12,7 @@
 #include "editor/ParameterDisplayComponent.h"
 #include "editor/ParameterDisplayComponentHolder.h"
 #include "editor/TargetSelectComponent.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"

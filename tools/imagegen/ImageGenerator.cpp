@@ -573,6 +573,7 @@ void drawLomadiPanel(juce::Graphics& g, int w, int h)
         drawPlate(g, x, 265, 1.0f);
         drawCaption(g, juce::String(e + 1), {x + 33, 156, 10, 10}, juce::Justification::centredLeft, 9.0f);
     }
+}
 
 // The Ivrane: knobs, sliders and three rows of F buttons left, the mod
 // wheel at the edge, the touch pad and touch scale in the middle with the
@@ -1073,9 +1074,6 @@ std::vector<Picture> pictures()
         Kind kind;
     };
     const Generic generic[] = {
-        {"ivranePanel", 892, 197, "IVRANE", Kind::keyboardPads},
-
-        {"lomadiPanel", 540, 300, "LOMADI", Kind::mixer},
         {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},
         {"galdenPanel", 770, 215, "GALDEN", Kind::faderController},
         {"cadrelPanel", 714, 230, "CADREL", Kind::faderController},

@@ -5,6 +5,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneDataAccessor.h"
 #include "models/ivrane/IvraneEditPages.h"
+#include "models/ivrane/IvraneGlobalEditComponent.h"
 #include "models/ivrane/IvraneModelSpec.h"
 #include "models/ivrane/IvraneParameterDisplayOperators.h"
 #include "models/ivrane/IvraneSceneDataAccessor.h"
@@ -118,7 +119,7 @@ IvraneGuiController::IvraneGuiController(StringTable* stringTable) : KeyboardGui
 
 juce::Component* IvraneGuiController::createGlobalEditComponent()
 {
-    return nullptr;
+    return new IvraneGlobalEditComponent();
 }
 
 bool IvraneGuiController::existsOnVariant(const ParameterInformation& control, int variant)

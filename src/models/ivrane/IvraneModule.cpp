@@ -2,6 +2,7 @@
 
 #include "base/StringTable.h"
 #include "models/ivrane/IvraneData.h"
+#include "models/ivrane/IvraneGlobalParameterDataAccessor.h"
 #include "models/ivrane/IvraneGuiController.h"
 #include "models/ivrane/IvraneSceneDataAccessor.h"
 #include "models/ivrane/IvraneTransfers.h"
@@ -26,6 +27,11 @@ StringTable* IvraneModule::createStringTable() const
 SceneDataAccessor* IvraneModule::createSceneDataAccessor(StringTable* strings) const
 {
     return new IvraneSceneDataAccessor(strings);
+}
+
+GlobalParameterDataAccessor* IvraneModule::createGlobalParameterDataAccessor(StringTable* strings) const
+{
+    return new IvraneGlobalParameterDataAccessor(strings, new IvraneGlobalData());
 }
 
 FileAccessor* IvraneModule::createFileAccessor() const

@@ -10,6 +10,7 @@ public:
     DataCenter* createDataCenter() const override;
     StringTable* createStringTable() const override;
     SceneDataAccessor* createSceneDataAccessor(StringTable* strings) const override;
+    GlobalParameterDataAccessor* createGlobalParameterDataAccessor(StringTable* strings) const override;
     FileAccessor* createFileAccessor() const override;
     GuiController* createGuiController(StringTable* strings) const override;
     ConnectionManager* createConnectionManager() const override;
