@@ -6,7 +6,7 @@
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
-#include "framework/DefaultImageGlobalData.h"
+#include "models/ivrane/IvraneData.h"
 #include "models/ivrane/IvraneGlobalParameterDataAccessor.h"
 #include "models/ivrane/IvraneGlobalParameterTable.h"
 
@@ -47,8 +47,7 @@ protected:
     {
         CZQBResource::acquire();
         strings = std::make_unique<StringTable>("IvraneParameterStrings");
-        globals = std::make_unique<IvraneGlobalParameterDataAccessor>(
-            strings.get(), new DefaultImageGlobalData(referenceImage.data(), 88));
+        globals = std::make_unique<IvraneGlobalParameterDataAccessor>(strings.get(), new IvraneGlobalData());
     }
     ~IvraneGlobal() override
     {
@@ -60,7 +59,7 @@ protected:
     tessary_test::ScopedEnvironment settings;
     std::unique_ptr<StringTable> strings;
     std::unique_ptr<IvraneGlobalParameterDataAccessor> globals;
-    DefaultImageGlobalData global{referenceImage.data(), 88};
+    IvraneGlobalData global;
 };
 
 struct Row
@@ -69,6 +68,18 @@ struct Row
     const char* list;
     int defaultValue;
 };
+
+TEST_F(IvraneGlobal, DefaultImageAsTheDeviceHoldsIt)
+{
+    const Bytes expected(referenceImage.begin(), referenceImage.end());
+    EXPECT_EQ(bytesOf(global), expected);
+    IvraneDataCenter center;
+    EXPECT_EQ(bytesOf(*center.getGlobalData()), expected);
+    for (int b = 0; b < 88; ++b)
+        global.getData()[b] = 0x11;
+    global.initialise();
+    EXPECT_EQ(bytesOf(global), expected);
+}
 
 TEST_F(IvraneGlobal, RowsAsTheDeviceLaysThemOut)
 {
@@ -186,6 +197,35 @@ TEST_F(IvraneGlobal, WritesTouchOnlyTheirByte)
     // A missing image reads 0 and takes nothing.
     EXPECT_EQ(globals->getValue(nullptr, 1, 0, 1), 0);
     globals->setValue(nullptr, 1, 0, 1, 5);
+}
+
+TEST_F(IvraneGlobal, TextsComeFromTheSceneListsAndStayInsideThem)
+{
+    const struct
+    {
+        int group, parameter, value;
+        const char* text;
+    } cases[] = {
+        {0, 0, 0, "1"},    {0, 0, 15, "16"},  {0, 0, 16, "Global"}, {0, 0, 17, ""},  {0, 0, -1, ""},
+        {1, 1, 1, "1"},    {1, 1, 127, "127"}, {1, 4, 128, ""},     {1, 3, 100, "100"},
+        // Lists the string table does not hold: the tabs show their own choices.
+        {0, 1, 1, ""},     {0, 2, 3, ""},     {1, 0, 8, ""},       {1, 2, 0, ""},    {2, 0, 2, ""},
+        {2, 1, 1, ""},     {2, 4, 9, ""},     {2, 5, 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(globals->getValueTextOf(&global, c.group, 0, c.parameter, c.value), c.text)
+            << c.group << "/" << c.parameter << " = " << c.value;
+    EXPECT_EQ(globals->getValueText(&global, 1, 0, 1), "100");
+
+    // Names: the scene controller list by group, the scene parameter list by row id.
+    EXPECT_EQ(globals->getControllerName(&global, 0), "Common");
+    EXPECT_EQ(globals->getControllerName(&global, 2), "Mod Wheel");
+    EXPECT_EQ(globals->getParameterName(&global, 0, 0, 0), "Scene MIDI Channel");
+    EXPECT_EQ(globals->getParameterName(&global, 1, 0, 3), "") << "row id 6 has no name";
+    EXPECT_EQ(globals->getParameterName(&global, 2, 0, 5), "On Value");
+    EXPECT_EQ(globals->getParameterName(&global, 2, 0, 6), "");
+    EXPECT_EQ(globals->getElementLabel(&global, 3, 2), "3");
+    EXPECT_EQ(globals->getElementLabel(&global, 0, 0), "");
 }
 
 TEST_F(IvraneGlobal, BlocksOfTheThreeTabs)

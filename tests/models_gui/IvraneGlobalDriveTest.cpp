@@ -1,0 +1,165 @@
+// The Ivrane's global data through the whole editor: choose the simulated
+// device, receive its global data from the global page, edit on each tab,
+// write it back, save and reopen its file and export its dump message.
+
+#include "DriveTesting.h"
+
+#include "support/EditorHostFixture.h"
+#include "support/SimulatedIvrane.h"
+
+#include "app/ActionManager.h"
+#include "framework/GlobalData.h"
+#include "models/ivrane/IvraneGlobalEditComponent.h"
+#include "models/ivrane/IvraneModelSpec.h"
+
+#include <gtest/gtest.h>
+
+namespace ivrane_global_drive_test
+{
+using Bytes = tessary_test::SimulatedController::Bytes;
+
+class IvraneGlobalDrive : public tessary_test::EditorHostFixture
+{
+protected:
+    tessary_test::SimulatedIvrane& addIvrane(const std::string& name)
+    {
+        auto device = std::make_unique<tessary_test::SimulatedIvrane>(
+            tessary_test::virtualMidiService(), std::vector<tessary_test::SimulatedPortSpec>{{name}});
+        auto& added = *device;
+        devices.push_back(std::move(device));
+        return added;
+    }
+
+    bool command(juce::CommandID id)
+    {
+        const bool done = host->getCommandManager()->invokeDirectly(id, false);
+        tessary_test::pumpMessages(40);
+        return done;
+    }
+
+    GlobalData& global() const { return *host->getDeviceEnvironment()->getDataCenter()->getGlobalData(); }
+    Bytes globalBytes() const { return Bytes(global().getData(), global().getData() + global().getSize()); }
+
+    IvraneGlobalEditComponent* openGlobalPage()
+    {
+        host->showGlobalEditOverlay();
+        tessary_test::pumpMessages(60);
+        return dynamic_cast<IvraneGlobalEditComponent*>(main()->getGlobalPage());
+    }
+};
+
+// The first-generation global dump of the Ivrane, built here byte by byte.
+Bytes expectedDump(const Bytes& image)
+{
+    Bytes packed;
+    for (size_t start = 0; start < image.size(); start += 7)
+    {
+        const size_t count = std::min<size_t>(7, image.size() - start);
+        std::uint8_t high = 0;
+        for (size_t k = 0; k < count; ++k)
+            high |= (std::uint8_t)(((image[start + k] >> 7) & 1) << k);
+        packed.push_back(high);
+        for (size_t k = 0; k < count; ++k)
+            packed.push_back(image[start + k] & 0x7F);
+    }
+    // Channel 1, model id 0x11C as 00 01 1C, sub id 0, the length, function 51.
+    Bytes dump;
+    for (int byte : {0xF0, 0x42, 0x40, 0x00, 0x01, 0x1C, 0x00, 0x7F, (int) packed.size() + 1, 0x51})
+        dump.push_back((std::uint8_t) byte);
+    for (auto byte : packed)
+        dump.push_back(byte);
+    dump.push_back(0xF7);
+    return dump;
+}
+
+TEST_F(IvraneGlobalDrive, ReceiveEditWriteSaveAndExportTheGlobalData)
+{
+    auto& device = addIvrane("Ivrane Sim");
+    auto stored = device.getGlobal();
+    stored[0] = 5;   // channel 6
+    stored[17] = 3;  // clock source "Ext. MIDI"
+    stored[56] = 9;  // brightness "10"
+    stored[48] = 0x2A; // no tab shows it
+    device.setGlobal(stored);
+    PreferencesData::getInstance()->warningBeforeWriting = false;
+    tessary_test::DialogOk okPresser(*host->getMasterGuiManager());
+
+    ASSERT_TRUE(boot());
+    ASSERT_TRUE(choose(ivrane::modelIndex));
+    ASSERT_NE(host->getDeviceEnvironment(), nullptr);
+    ASSERT_EQ(host->getDeviceEnvironment()->getModelIndex(), ivrane::modelIndex);
+    host->getUndoManager()->clearUndoHistory();
+
+    // The global page opens on its MIDI tab and receives from the device.
+    auto* page = openGlobalPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getTabs().getCurrentTabIndex(), 0);
+    page->getButton("Receive")->triggerClick();
+    ASSERT_TRUE(tessary_test::pumpUntil([&] { return globalBytes() == stored; }, 10000));
+    tessary_test::pumpMessages(60);
+    auto& midi = dynamic_cast<ControllerGlobalTab&>(*page->getTabs().getTabContentComponent(0));
+    EXPECT_EQ(dynamic_cast<juce::ComboBox*>(midi.findWidget("MidiChannel"))->getText(), "6");
+    EXPECT_EQ(dynamic_cast<juce::ComboBox*>(midi.findWidget("MidiClockSource"))->getText(), "Ext. MIDI");
+    tessary_test::snapshotFor(*main(), "ivrane-global-midi");
+
+    // An edit on each tab, written at once and not undone by Edit > Undo.
+    auto& velocity = dynamic_cast<ControllerGlobalTab&>(*page->getTabs().getTabContentComponent(1));
+    auto& common = dynamic_cast<ControllerGlobalTab&>(*page->getTabs().getTabContentComponent(2));
+    page->getTabs().setCurrentTabIndex(1);
+    dynamic_cast<juce::ComboBox*>(velocity.findWidget("KeyVelocityCurve"))
+        ->setSelectedItemIndex(8, juce::sendNotificationSync);
+    tessary_test::pumpMessages(60);
+    EXPECT_TRUE(velocity.findWidget("KeyConstVelocityValue")->isEnabled());
+    dynamic_cast<juce::Slider*>(velocity.findWidget("KeyConstVelocityValue"))
+        ->setValue(64, juce::sendNotificationSync);
+    tessary_test::snapshotFor(*main(), "ivrane-global-velocity");
+    page->getTabs().setCurrentTabIndex(2);
+    dynamic_cast<juce::ComboBox*>(common.findWidget("ScrollDirection"))
+        ->setSelectedItemIndex(1, juce::sendNotificationSync);
+    tessary_test::pumpMessages(60);
+    tessary_test::snapshotFor(*main(), "ivrane-global-common");
+    auto edited = stored;
+    edited[8] = 8;
+    edited[9] = 64;
+    edited[41] = 1;
+    EXPECT_EQ(globalBytes(), edited);
+    EXPECT_TRUE(document()->isGlobalModified());
+    EXPECT_FALSE(host->getUndoManager()->canUndo());
+    command(ActionManager::editUndo);
+    EXPECT_EQ(globalBytes(), edited);
+
+    // Written back byte for byte.
+    page->getButton("Write")->triggerClick();
+    ASSERT_TRUE(tessary_test::pumpUntil([&] { return device.getGlobal() == edited; }, 10000));
+
+    // Saved as a global-data file and read back after a change.
+    auto file = home.folder.getChildFile("stage.ivrane_glob");
+    dialogs.answerFile(file);
+    page->getButton("Save")->triggerClick();
+    tessary_test::pumpMessages(40);
+    ASSERT_TRUE(file.existsAsFile());
+    EXPECT_EQ(file.getSize(), 32 + 96) << "88 bytes padded to a multiple of 16";
+    EXPECT_FALSE(document()->isGlobalModified());
+    global().getData()[0] = 0;
+    dialogs.answerFile(file);
+    page->getButton("Open")->triggerClick();
+    tessary_test::pumpMessages(60);
+    EXPECT_EQ(globalBytes(), edited);
+    EXPECT_EQ(dynamic_cast<juce::ComboBox*>(midi.findWidget("MidiChannel"))->getText(), "6");
+
+    page->getButton("Close")->triggerClick();
+    ASSERT_TRUE(tessary_test::pumpUntil([&] { return main()->getGlobalPage() == nullptr; }, 5000));
+
+    // File > Save Global Data Dump Message writes the real dump.
+    auto dumpFile = home.folder.getChildFile("global.syx");
+    dialogs.answerFile(dumpFile);
+    ASSERT_TRUE(command(ActionManager::fileSaveGlobalDumpSysEx));
+    juce::MemoryBlock written;
+    ASSERT_TRUE(dumpFile.loadFileAsData(written));
+    const Bytes writtenBytes((const std::uint8_t*) written.getData(),
+                             (const std::uint8_t*) written.getData() + written.getSize());
+    EXPECT_EQ(writtenBytes.size(), 112u);
+    EXPECT_EQ(writtenBytes, expectedDump(edited));
+    EXPECT_TRUE(okPresser.statuses.isEmpty()) << okPresser.statuses.joinIntoString("; ");
+}
+} // namespace ivrane_global_drive_test
