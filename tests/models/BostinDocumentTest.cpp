@@ -21,7 +21,6 @@
 
 #include <functional>
 
-using keyboard_test::sha256Hex;
 
 namespace
 {
@@ -29,16 +28,6 @@ namespace
 // of the code under test.
 constexpr const char* sceneDigest = "4d53d07090eb2f920d77769570676d63356c8a7aab51706e39603ba5bb93d24d";
 constexpr const char* globalDigest = "f47c77248084acaf2f629a62709d8a3ee5c33fb3239bbd15ca833bf55fff5e96";
-
-std::string digestOf(const Data& data)
-{
-    return sha256Hex(data.getData(), (size_t) data.getSize());
-}
-
-std::string digestOf(const juce::MemoryBlock& block)
-{
-    return sha256Hex(block.getData(), block.getSize());
-}
 
 // The Bostin's environment in the editor as the lower layers see it.
 class BostinDocument : public ::testing::Test
@@ -50,27 +39,6 @@ protected:
 
     keyboard_test::HostWithEnvironment host{bostinModule, 0};
 };
-
-void scribble(Data& data, int seed)
-{
-    for (int i = 0; i < data.getSize(); ++i)
-        data.getData()[i] = (std::uint8_t) (i * 31 + seed);
-}
-
-// What a read of the file gives: the exception's key, or empty.
-juce::String readKey(const std::function<void(juce::InputStream&)>& read, const juce::MemoryBlock& file)
-{
-    juce::MemoryInputStream in(file, false);
-    try
-    {
-        read(in);
-    }
-    catch (const FileException& e)
-    {
-        return e.getKey();
-    }
-    return {};
-}
 } // namespace
 
 TEST_F(BostinDocument, EveryNewSceneAndGlobalDataHoldTheDefaultImage)
@@ -81,27 +49,27 @@ TEST_F(BostinDocument, EveryNewSceneAndGlobalDataHoldTheDefaultImage)
     for (int scene = 0; scene < 4; ++scene)
     {
         ASSERT_EQ(set->getScene(scene)->getSize(), 240);
-        EXPECT_EQ(digestOf(*set->getScene(scene)), sceneDigest) << scene;
+        EXPECT_EQ(keyboard_test::digestOf(*set->getScene(scene)), sceneDigest) << scene;
     }
     std::unique_ptr<SceneData> made(dataCenter().createSceneData());
-    EXPECT_EQ(digestOf(*made), sceneDigest);
+    EXPECT_EQ(keyboard_test::digestOf(*made), sceneDigest);
     std::unique_ptr<SceneSet> madeSet(dataCenter().createSceneSet());
     ASSERT_EQ(madeSet->getNumScenes(), 4);
     for (int scene = 0; scene < 4; ++scene)
-        EXPECT_EQ(digestOf(*madeSet->getScene(scene)), sceneDigest);
-    EXPECT_EQ(digestOf(*environment().getSceneDataAccessor()->getDefaultScene()), sceneDigest);
+        EXPECT_EQ(keyboard_test::digestOf(*madeSet->getScene(scene)), sceneDigest);
+    EXPECT_EQ(keyboard_test::digestOf(*environment().getSceneDataAccessor()->getDefaultScene()), sceneDigest);
 
-    scribble(*made, 3);
+    keyboard_test::scribble(*made, 3);
     made->initialise();
-    EXPECT_EQ(digestOf(*made), sceneDigest);
+    EXPECT_EQ(keyboard_test::digestOf(*made), sceneDigest);
 
     auto* global = dataCenter().getGlobalData();
     ASSERT_NE(global, nullptr);
     ASSERT_EQ(global->getSize(), 64);
-    EXPECT_EQ(digestOf(*global), globalDigest);
-    scribble(*global, 5);
+    EXPECT_EQ(keyboard_test::digestOf(*global), globalDigest);
+    keyboard_test::scribble(*global, 5);
     global->initialise();
-    EXPECT_EQ(digestOf(*global), globalDigest);
+    EXPECT_EQ(keyboard_test::digestOf(*global), globalDigest);
     EXPECT_EQ(global->getData()[0], 0x00);
     EXPECT_EQ(global->getData()[1], 0x01);
     EXPECT_EQ(global->getData()[2], 0x7F);
@@ -140,23 +108,23 @@ TEST_F(BostinDocument, SettingsFilesOfEveryKindAreByteExactAndComeBack)
         kind.write(out);
         const auto file = out.getMemoryBlock();
         ASSERT_EQ((int) file.getSize(), kind.size);
-        EXPECT_EQ(digestOf(file), kind.digest);
+        EXPECT_EQ(keyboard_test::digestOf(file), kind.digest);
         EXPECT_EQ(juce::String::fromUTF8((const char*) file.getData(), 8), kind.firstId);
 
         // Edited data written and read into another document comes back whole.
         for (int scene = 0; scene < 4; ++scene)
-            scribble(*set->getScene(scene), scene * 7);
-        scribble(*global, 99);
+            keyboard_test::scribble(*set->getScene(scene), scene * 7);
+        keyboard_test::scribble(*global, 99);
         juce::MemoryOutputStream edited;
         kind.write(edited);
         std::unique_ptr<DataCenter> other(bostinModule.createDataCenter());
-        EXPECT_EQ(readKey([&](auto& in) { kind.read(*other, in); }, edited.getMemoryBlock()), "");
+        EXPECT_EQ(keyboard_test::fileReadKey([&](auto& in) { kind.read(*other, in); }, edited.getMemoryBlock()), "");
         const bool sceneKind = juce::String(kind.what) != "global data";
         const int scenesInFile = juce::String(kind.what) == "scene set" ? 4 : (sceneKind ? 1 : 0);
         for (int scene = 0; scene < 4; ++scene)
-            EXPECT_EQ(digestOf(*other->getSceneSet()->getScene(scene)),
-                      scene < scenesInFile ? digestOf(*set->getScene(scene)) : sceneDigest);
-        EXPECT_EQ(digestOf(*other->getGlobalData()), sceneKind ? globalDigest : digestOf(*global));
+            EXPECT_EQ(keyboard_test::digestOf(*other->getSceneSet()->getScene(scene)),
+                      scene < scenesInFile ? keyboard_test::digestOf(*set->getScene(scene)) : sceneDigest);
+        EXPECT_EQ(keyboard_test::digestOf(*other->getGlobalData()), sceneKind ? globalDigest : keyboard_test::digestOf(*global));
     }
 }
 
@@ -178,12 +146,12 @@ TEST_F(BostinDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
     };
 
     for (int scene = 0; scene < 4; ++scene)
-        scribble(*set->getScene(scene), 40 + scene);
-    scribble(*global, 77);
+        keyboard_test::scribble(*set->getScene(scene), 40 + scene);
+    keyboard_test::scribble(*global, 77);
     std::vector<std::string> before;
     for (int scene = 0; scene < 4; ++scene)
-        before.push_back(digestOf(*set->getScene(scene)));
-    const auto globalBefore = digestOf(*global);
+        before.push_back(keyboard_test::digestOf(*set->getScene(scene)));
+    const auto globalBefore = keyboard_test::digestOf(*global);
 
     auto readSet = [&](auto& in) { files().readSceneSet(*set, in); };
     auto readScene = [&](auto& in) { files().readSceneData(*set->getScene(1), in); };
@@ -209,10 +177,10 @@ TEST_F(BostinDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(readKey(c.read, c.file), c.key);
+        EXPECT_EQ(keyboard_test::fileReadKey(c.read, c.file), c.key);
         for (int scene = 0; scene < 4; ++scene)
-            EXPECT_EQ(digestOf(*set->getScene(scene)), before[(size_t) scene]);
-        EXPECT_EQ(digestOf(*global), globalBefore);
+            EXPECT_EQ(keyboard_test::digestOf(*set->getScene(scene)), before[(size_t) scene]);
+        EXPECT_EQ(keyboard_test::digestOf(*global), globalBefore);
     }
 }
 
@@ -223,12 +191,12 @@ TEST_F(BostinDocument, SceneAndGlobalDumpsForTheSysExFile)
     const auto sceneDump = generator->createSceneDataDump(dataCenter().getSceneData(2), 0);
     ASSERT_EQ(sceneDump.getSize(), 289u);
     EXPECT_EQ(juce::String::toHexString(sceneDump.getData(), 14, 0), "f04240000103007f7f0202144000");
-    EXPECT_EQ(digestOf(sceneDump), "f58ebb85456c7dcfb98bb1e11a2b71e760aeb37cd13602dfb49f336d8d3b5845");
+    EXPECT_EQ(keyboard_test::digestOf(sceneDump), "f58ebb85456c7dcfb98bb1e11a2b71e760aeb37cd13602dfb49f336d8d3b5845");
 
     const auto globalDump = generator->createGlobalDataDump(dataCenter().getGlobalData(), 3);
     ASSERT_EQ(globalDump.getSize(), 85u);
     EXPECT_EQ(juce::String::toHexString(globalDump.getData(), 12, 0), "f04243000103007f4b510000");
-    EXPECT_EQ(digestOf(globalDump), "e8352ebbf8b3da5aa4ae2641bc3e8f7fa3d4bf7019c863402ce1da1f0ce14fa0");
+    EXPECT_EQ(keyboard_test::digestOf(globalDump), "e8352ebbf8b3da5aa4ae2641bc3e8f7fa3d4bf7019c863402ce1da1f0ce14fa0");
 }
 
 TEST_F(BostinDocument, EnvironmentHoldsEveryPartAndTheSixTransfers)

@@ -2,6 +2,7 @@
 
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
+#include "framework/FileException.h"
 #include "models/ambrel/AmbrelDataCenter.h"
 #include "models/ambrel/AmbrelModule.h"
 #include "models/ambrel/AmbrelSceneDataAccessor.h"
@@ -108,5 +109,35 @@ juce::UndoManager& HostWithEnvironment::undoManager() const
 std::string sha256Hex(const void* bytes, size_t size)
 {
     return juce::SHA256(bytes, size).toHexString().removeCharacters(" ").toStdString();
+}
+
+std::string digestOf(const Data& data)
+{
+    return sha256Hex(data.getData(), (size_t) data.getSize());
+}
+
+std::string digestOf(const juce::MemoryBlock& block)
+{
+    return sha256Hex(block.getData(), block.getSize());
+}
+
+void scribble(Data& data, int seed)
+{
+    for (int i = 0; i < data.getSize(); ++i)
+        data.getData()[i] = (std::uint8_t) (i * 31 + seed);
+}
+
+juce::String fileReadKey(const std::function<void(juce::InputStream&)>& read, const juce::MemoryBlock& file)
+{
+    juce::MemoryInputStream in(file, false);
+    try
+    {
+        read(in);
+    }
+    catch (const FileException& e)
+    {
+        return e.getKey();
+    }
+    return {};
 }
 } // namespace keyboard_test

@@ -90,4 +90,12 @@ private:
 
 // SHA-256 of bytes, lower-case hex.
 std::string sha256Hex(const void* bytes, size_t size);
+std::string digestOf(const Data& data);
+std::string digestOf(const juce::MemoryBlock& block);
+
+// Fills an image with a pattern of the seed, unlike any default image.
+void scribble(Data& data, int seed);
+
+// What reading a settings file gives: the FileException's key, or empty.
+juce::String fileReadKey(const std::function<void(juce::InputStream&)>& read, const juce::MemoryBlock& file);
 } // namespace keyboard_test

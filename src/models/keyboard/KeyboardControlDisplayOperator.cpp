@@ -36,3 +36,16 @@ juce::String KeyboardControlDisplayOperator::ControlValues::text(int parameter) 
 {
     return scene != nullptr ? accessor.getValueText(scene, group, element, parameter) : juce::String();
 }
+
+int KeyboardControlDisplayOperator::ControlValues::shownParameter(int displayType) const
+{
+    int parameter = -1;
+    if (!accessor.getWheelParameter(parameter, scene, group, element, displayType))
+        return -1;
+    return parameter;
+}
+
+int KeyboardControlDisplayOperator::ControlValues::sceneValue(int otherGroup, int otherElement, int parameter) const
+{
+    return scene != nullptr ? accessor.getValue(scene, otherGroup, otherElement, parameter) : 0;
+}

@@ -23,6 +23,12 @@ protected:
 
         int value(int parameter) const;
         juce::String text(int parameter) const;
+        // The parameter a display type shows on this control (the one the
+        // panel wheel changes); -1 when it shows none.
+        int shownParameter(int displayType) const;
+        int getGroup() const { return group; }
+        // A parameter of another control of the same scene (0 without a scene).
+        int sceneValue(int otherGroup, int otherElement, int parameter) const;
         // Parameter 0 at 1: control change, button or wheel enabled.
         bool isAssigned() const { return value(0) == 1; }
 

@@ -1,0 +1,68 @@
+#include "models/galden/GaldenGuiController.h"
+
+#include "framework/CurrentDeviceEnvironment.h"
+#include "models/galden/GaldenImages.h"
+#include "models/galden/GaldenParameterDisplayOperators.h"
+#include "models/galden/GaldenSceneDataAccessor.h"
+#include "models/galden/GaldenSceneDataParameterTable.h"
+
+#include <array>
+
+namespace
+{
+using Table = GaldenSceneDataParameterTable;
+
+constexpr int numCells = 1 + 6 * galden::numStrips + 1 + galden::numTransportButtons;
+constexpr int stripPitch = 65;
+
+// In control order: Common, the strips' channels, knobs, sliders, Solo, Mute
+// and Rec buttons, the transport channel and the transport buttons.
+constexpr std::array<KeyboardPanelCell, numCells> makeCells()
+{
+    std::array<KeyboardPanelCell, numCells> cells{};
+    std::size_t i = 0;
+    cells[i++] = {30, 0, makeDisplayOperator<GaldenCommonParameterDisplayOperator>};
+    for (int k = 0; k < galden::numStrips; ++k)
+        cells[i++] = {254 + stripPitch * k, 0, makeDisplayOperator<GaldenBlockCommonParameterDisplayOperator>};
+    for (int row : {47, 179})
+        for (int k = 0; k < galden::numStrips; ++k)
+            cells[i++] = {254 + stripPitch * k, row, makeDisplayOperator<GaldenKnobSliderParameterDisplayOperator>};
+    for (int row : {78, 113, 148})
+        for (int k = 0; k < galden::numStrips; ++k)
+            cells[i++] = {230 + stripPitch * k, row, makeDisplayOperator<GaldenSWParameterDisplayOperator>};
+    cells[i++] = {67, 0, makeDisplayOperator<GaldenTransportCommonParameterDisplayOperator>};
+    constexpr int transportCells[galden::numTransportButtons][2] = {
+        {30, 48}, {67, 48}, {0, 106}, {102, 82}, {140, 82}, {178, 82},
+        {30, 177}, {67, 177}, {104, 177}, {141, 177}, {178, 177},
+    };
+    for (const auto& at : transportCells)
+        cells[i++] = {at[0], at[1], makeDisplayOperator<GaldenTransportParameterDisplayOperator>};
+    return cells;
+}
+
+constexpr auto cells = makeCells();
+} // namespace
+
+// The scene pages come with the editor; until then no edit type opens one.
+const KeyboardPanel GaldenGuiController::layout{
+    "galdenPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, {},
+};
+
+GaldenGuiController::GaldenGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}
+
+bool GaldenGuiController::isSelectable(const ParameterInformation& control)
+{
+    return isSelectableInMode(GaldenSceneDataAccessor::currentControlMode(getCurrentDeviceEnvironment()),
+                              control.group, control.element);
+}
+
+bool GaldenGuiController::isSelectableInMode(int controlMode, int group, int element)
+{
+    if (controlMode <= galden::modeCc || controlMode >= galden::numControlModes)
+        return true;
+    if (group == Table::common)
+        return true;
+    // In the other program modes the DAW functions of five transport buttons
+    // stay the user's.
+    return controlMode != galden::modeProTools && group == Table::transport && galden::dawMirrorByte(element) >= 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/keyboard/KeyboardGuiController.h"
+
+// The Galden's panel: the Common cell, eight strips (channel, knob, slider,
+// Solo, Mute and Rec), the transport channel and the eleven transport
+// buttons. In the music-program control modes the controls that the program
+// fixes have no cell.
+class GaldenGuiController final : public KeyboardGuiController
+{
+public:
+    explicit GaldenGuiController(StringTable* stringTable);
+
+    // The control-mode filter of the current scene.
+    bool isSelectable(const ParameterInformation& control) override;
+    // The same for a given control mode.
+    static bool isSelectableInMode(int controlMode, int group, int element);
+
+    static constexpr int numDisplayTypes = 8;
+    static constexpr int numEditTypes = 8;
+    static constexpr int initialDisplayType = 3;
+
+    static const KeyboardPanel layout;
+};

@@ -1,0 +1,169 @@
+#include "models/galden/GaldenParameterDisplayOperators.h"
+
+#include "base/CZQBResource.h"
+#include "models/galden/GaldenImages.h"
+#include "models/galden/GaldenSceneDataParameterTable.h"
+
+namespace
+{
+using Table = GaldenSceneDataParameterTable;
+
+// Display types of the Galden's panel.
+enum DisplayType
+{
+    midiChannel = 0,
+    assignType = 1,
+    behaviour = 2,
+    number = 3,
+    lowerLeft = 4,
+    upperRight = 5,
+    offValue = 6,
+    onValue = 7,
+};
+
+using galden::assignControlChange;
+using galden::assignNone;
+using galden::assignNote;
+
+constexpr const char* noValue = "---";
+
+// The control modes as short as a cell needs them.
+constexpr const char* controlModeTexts[galden::numControlModes] = {"CC", "Cubase", "DP", "Live", "PT", "SONAR"};
+
+} // namespace
+
+void GaldenDisplayOperator::appendChannel(juce::StringArray& lines, int displayType, const ControlValues& values)
+{
+    const int parameter = values.shownParameter(displayType);
+    lines.add(displayType == midiChannel && parameter >= 0 ? values.text(parameter) : juce::String(noValue));
+}
+
+void GaldenDisplayOperator::appendButtonLines(juce::StringArray& lines, int displayType,
+                                              const ControlValues& values, const char* noteCaption)
+{
+    const int parameter = values.shownParameter(displayType);
+    if (parameter < 0)
+    {
+        lines.add(noValue);
+        return;
+    }
+    const int type = values.value(0);
+    const int value = values.value(parameter);
+    switch (displayType)
+    {
+    case assignType:
+        if (type == assignNote)
+            lines.add(noteCaption);
+        else if (type == assignControlChange)
+            lines.add("CC");
+        else if (type == assignNone)
+            lines.addArray({"No", "Assign"});
+        return;
+    case behaviour:
+        lines.add(type == assignNone ? noValue : value != 0 ? "Tgl" : "Momt");
+        return;
+    case number:
+        if (type == assignNote)
+            lines.addArray({"Note", getMidiNoteName(value)});
+        else if (type == assignControlChange)
+            lines.addArray({"CC#", values.text(parameter)});
+        else if (type == assignNone)
+            lines.add(noValue);
+        return;
+    case offValue:
+        if (type == assignControlChange)
+            lines.addArray({"Off", values.text(parameter)});
+        else if (type == assignNone || type == assignNote)
+            lines.add(noValue);
+        return;
+    case onValue:
+        if (type == assignControlChange || type == assignNote)
+            lines.addArray({"On", values.text(parameter)});
+        else if (type == assignNone)
+            lines.add(noValue);
+        return;
+    default:
+        lines.add(noValue);
+        return;
+    }
+}
+
+void GaldenCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                       const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    if (parameter >= 0 && displayType == midiChannel)
+        lines.add(juce::String(values.value(parameter) + 1));
+    else if (parameter >= 0 && displayType == assignType)
+    {
+        // A mode the device does not know gives no line.
+        const int mode = values.value(Table::controlModeParameter);
+        if (mode >= 0 && mode < galden::numControlModes)
+            lines.add(controlModeTexts[mode]);
+    }
+    else
+        lines.add(noValue);
+}
+
+void GaldenBlockCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                            const ControlValues& values) const
+{
+    appendChannel(lines, displayType, values);
+}
+
+void GaldenTransportCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                                const ControlValues& values) const
+{
+    appendChannel(lines, displayType, values);
+}
+
+void GaldenKnobSliderParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                           const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    const int enable = values.value(0);
+    const bool knob = values.getGroup() == Table::knob;
+    if (parameter < 0)
+        lines.add(noValue);
+    else if (displayType == assignType)
+    {
+        if (enable == 1)
+            lines.add("Enable");
+        else if (enable == 0)
+            lines.add("Disable");
+    }
+    else if (enable == 0)
+        lines.add(noValue);
+    else if (displayType == number)
+        lines.addArray({"CC#", values.text(parameter)});
+    else if (displayType == lowerLeft)
+        lines.addArray({knob ? "Left" : "Lower", values.text(parameter)});
+    else if (displayType == upperRight)
+        lines.addArray({knob ? "Right" : "Upper", values.text(parameter)});
+    else
+        lines.add(noValue);
+}
+
+void GaldenSWParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                   const ControlValues& values) const
+{
+    appendButtonLines(lines, displayType, values, "Note");
+}
+
+void GaldenTransportParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                          const ControlValues& values) const
+{
+    // In a music-program mode the program decides what the button does.
+    if (values.sceneValue(Table::common, 0, Table::controlModeParameter) != galden::modeCc)
+    {
+        lines.add(noValue);
+        return;
+    }
+    const int type = values.value(0);
+    if (displayType == number && type != assignControlChange && type != assignNote)
+    {
+        lines.add(noValue);
+        return;
+    }
+    appendButtonLines(lines, displayType, values, "NOTE");
+}

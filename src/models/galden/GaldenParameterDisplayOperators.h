@@ -1,0 +1,59 @@
+#pragma once
+
+#include "models/keyboard/KeyboardControlDisplayOperator.h"
+
+// The texts of the Galden's panel cells, one operator per kind of control.
+
+// What the channel and button cells share.
+class GaldenDisplayOperator : public KeyboardControlDisplayOperator
+{
+protected:
+    static void appendChannel(juce::StringArray& lines, int displayType, const ControlValues& values);
+    // The lines of a Solo, Mute, Rec or transport button; noteCaption names
+    // a note button's assign type.
+    static void appendButtonLines(juce::StringArray& lines, int displayType, const ControlValues& values,
+                                  const char* noteCaption);
+};
+
+// The scene channel (from 1) and the control mode.
+class GaldenCommonParameterDisplayOperator final : public KeyboardControlDisplayOperator
+{
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+};
+
+// A strip's channel.
+class GaldenBlockCommonParameterDisplayOperator final : public GaldenDisplayOperator
+{
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+};
+
+// A knob or a slider.
+class GaldenKnobSliderParameterDisplayOperator final : public KeyboardControlDisplayOperator
+{
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+};
+
+// A Solo, Mute or Rec button.
+class GaldenSWParameterDisplayOperator final : public GaldenDisplayOperator
+{
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+};
+
+// The transport buttons' channel.
+class GaldenTransportCommonParameterDisplayOperator final : public GaldenDisplayOperator
+{
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+};
+
+// A transport button: a plain button in control mode 0, fixed ("---") in the
+// music-program modes.
+class GaldenTransportParameterDisplayOperator final : public GaldenDisplayOperator
+{
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+};
