@@ -5,6 +5,7 @@
 #include "models/dovra/DovraModule.h"
 #include "models/elvint/ElvintModule.h"
 #include "models/fasko/FaskoModule.h"
+#include "models/galden/GaldenModule.h"
 #include "models/hestra/HestraModule.h"
 #include "models/ivrane/IvraneModule.h"
 #include "models/kavrin/KavrinModule.h"
@@ -18,7 +19,7 @@ std::span<const ControllerModel* const> controllerModelList()
     static const ControllerModel* const models[] = {
         &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule,
         &ambrelModule, &bostinModule, &faskoModule, &kavrinModule, &lomadiModule,
-        &pelvoyModule, &ivraneModule,
+        &pelvoyModule, &ivraneModule, &galdenModule,
     };
     return models;
 }

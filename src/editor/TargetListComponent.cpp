@@ -17,6 +17,14 @@ GuiController* currentController()
     auto* environment = getCurrentDeviceEnvironment();
     return environment != nullptr ? environment->getGuiController() : nullptr;
 }
+
+// A control the model hides from the panel just now (a mode or a bank of
+// the model) cannot be chosen in the list either.
+bool rowIsSelectable(GuiController& controller, int row)
+{
+    auto* control = controller.getController(row);
+    return control != nullptr && controller.isSelectable(*control);
+}
 } // namespace
 
 TargetListComponent::TargetListComponent()
@@ -76,7 +84,11 @@ void TargetListComponent::paintListBoxItem(int row, juce::Graphics& g, int width
     const auto text = getRowText(row);
     if (text.isEmpty())
         return;
-    g.setColour(rowIsSelected ? juce::Colour(0xffdce442) : juce::Colour(0xff646464));
+    auto* controller = currentController();
+    const bool selectable = controller != nullptr && rowIsSelectable(*controller, row);
+    g.setColour(rowIsSelected && selectable ? juce::Colour(0xffdce442)
+                : selectable                ? juce::Colour(0xff646464)
+                                            : juce::Colour(0xff3c3c3c));
     g.setFont(getLocalisedFont("Font_TargetList", juce::Font::bold, 16.5f));
     g.drawText(text, 0, 0, width, height - 1, juce::Justification::centred, true);
 }
@@ -90,7 +102,7 @@ void TargetListComponent::selectedRowsChanged(int)
     chosen.clear();
     const auto rows = list->getSelectedRows();
     for (int i = 0; i < controller->getNumControllers(); ++i)
-        if (rows.contains(i))
+        if (rows.contains(i) && rowIsSelectable(*controller, i))
             chosen.insert(i);
     controller->selectionChanged(this);
 }

@@ -534,6 +534,8 @@ TEST_F(GaldenPanel, EveryKindOfCellShowsItsLines)
         {"transport in mode 2 assign", [](auto& t) { t.set(0, 0, 1, 2); }, 53, 1, {"---"}},
         {"transport in mode 2 channel", [](auto& t) { t.set(0, 0, 1, 2); }, 55, 0, {"---"}},
         {"solo in mode 2 keeps its text", [](auto& t) { t.set(0, 0, 1, 2); }, 25, 3, {"CC#", "32"}},
+        // A mode the device does not know works as plain MIDI, as the filter shows it.
+        {"transport in an unknown mode", [](auto& t) { t.set(0, 0, 1, 9); }, 50, 3, {"CC#", "58"}},
     };
     for (const auto& c : cases)
     {

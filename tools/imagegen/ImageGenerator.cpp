@@ -477,6 +477,71 @@ void drawFaskoPanel(juce::Graphics& g, int w, int h)
     drawCaption(g, "FASKO", {w - 140, 163, 128, 18}, juce::Justification::centredRight, 11.0f);
 }
 
+// The Galden: the transport section left (scene and transport channel keys
+// on top, two track keys, CYCLE, the set and marker keys, the five tape keys
+// below), then eight strips of a channel key, a knob, Solo, Mute and Rec keys
+// and a fader whose cap rests on the slider's cell.
+void drawGaldenPanel(juce::Graphics& g, int w, int h)
+{
+    drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 10.0f);
+    const auto small = juce::Justification::centred;
+
+    drawPlate(g, 30, 0);
+    drawPlate(g, 67, 0);
+    drawCaption(g, "SCENE", {22, 33, 47, 11}, small, 9.0f);
+    drawCaption(g, "TRANSPORT", {103, 9, 60, 11}, juce::Justification::centredLeft, 9.0f);
+    struct Key
+    {
+        int x, y;
+        const char* name;
+        bool captionAbove;
+    };
+    const Key keys[] = {
+        {30, 48, "TRACK <", false}, {67, 48, "TRACK >", false}, {0, 106, "CYCLE", false},
+        {102, 82, "SET", false},    {140, 82, "MARK <", false}, {178, 82, "MARK >", false},
+        {30, 177, "REW", true},     {67, 177, "FF", true},      {104, 177, "STOP", true},
+        {141, 177, "PLAY", true},   {178, 177, "REC", true},
+    };
+    for (const auto& key : keys)
+    {
+        drawPlate(g, key.x, key.y);
+        const int captionY = key.captionAbove ? key.y - 15 : key.y + 33;
+        drawCaption(g, key.name, {key.x - 6, captionY, 43, 11}, small, 9.0f);
+    }
+    drawCaption(g, "GALDEN", {48, 132, 150, 18}, juce::Justification::centred, 13.0f);
+
+    // The strips, behind a line that parts them from the transport keys.
+    g.setColour(ink);
+    g.drawVerticalLine(218, 6.0f, (float) h - 6.0f);
+    const char* buttonLetters[] = {"S", "M", "R"};
+    for (int k = 0; k < 8; ++k)
+    {
+        const int strip = 254 + 65 * k;
+        const float cx = (float) strip + 15.5f;
+        drawPlate(g, strip, 0);
+        drawPlate(g, strip, 47, 1.0f);
+        drawKnob(g, cx, 61.5f, 13.0f);
+        drawCaption(g, juce::String(k + 1), {strip - 24, 50, 18, 14}, small, 11.0f);
+        for (int row = 0; row < 3; ++row)
+        {
+            const int y = 78 + 35 * row;
+            drawPad(g, juce::Rectangle<float>((float) strip - 25.0f, (float) y - 1.0f, 33.0f, 31.0f),
+                    juce::Colour(0xff4a4a4e));
+            drawCaption(g, buttonLetters[row], {strip - 38, y + 8, 9, 12}, small, 9.0f);
+        }
+        // Fader track down to the cap, which covers the slider's cell.
+        g.setColour(ink);
+        g.fillRoundedRectangle(cx - 2.5f, 80.0f, 5.0f, 126.0f, 2.5f);
+        const juce::Rectangle<float> cap((float) strip - 3.0f, 176.0f, 37.0f, 35.0f);
+        g.setColour(juce::Colour(0xff8c8c8e));
+        g.fillRoundedRectangle(cap, 3.0f);
+        g.setColour(ink);
+        g.drawRoundedRectangle(cap.reduced(0.5f), 3.0f, 1.0f);
+        g.setColour(juce::Colour(0xff2a2a2c));
+        g.fillRoundedRectangle(cap.reduced(3.0f), 2.0f);
+    }
+}
+
 // The Kavrin: knobs left, the touch pad in the middle, the chord-scale
 // button and two rows of pads right, a sustain button and keys below.
 void drawTouchPad(juce::Graphics& g, juce::Rectangle<float> r)
@@ -1030,6 +1095,7 @@ std::vector<Picture> pictures()
                     }});
 
     list.push_back({"bostinPanel", 680, 185, drawBostinPanel});
+    list.push_back({"galdenPanel", 770, 215, drawGaldenPanel});
     list.push_back({"kavrinPanel", 640, 260, drawKavrinPanel});
     list.push_back({"faskoPanel", 700, 185, drawFaskoPanel});
     list.push_back({"lomadiPanel", 540, 300, drawLomadiPanel});
@@ -1075,7 +1141,6 @@ std::vector<Picture> pictures()
     };
     const Generic generic[] = {
         {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},
-        {"galdenPanel", 770, 215, "GALDEN", Kind::faderController},
         {"cadrelPanel", 714, 230, "CADREL", Kind::faderController},
     };
     for (const auto& p : generic)

@@ -1,6 +1,7 @@
 #include "models/galden/GaldenGuiController.h"
 
 #include "framework/CurrentDeviceEnvironment.h"
+#include "models/galden/GaldenEditPages.h"
 #include "models/galden/GaldenImages.h"
 #include "models/galden/GaldenParameterDisplayOperators.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
@@ -41,11 +42,22 @@ constexpr std::array<KeyboardPanelCell, numCells> makeCells()
 }
 
 constexpr auto cells = makeCells();
+
+// By edit type: none, Common, Group Common, Knob/Slider, Button, Transport
+// Common, Transport; edit type 7 has no page.
+constexpr KeyboardPanel::PageMaker pages[] = {
+    nullptr,
+    makeEditPage<GaldenCommonEditComponent>,
+    makeEditPage<GaldenBlockCommonEditComponent>,
+    makeEditPage<GaldenKnobSliderEditComponent>,
+    makeEditPage<GaldenSwitchEditComponent>,
+    makeEditPage<GaldenTransportCommonEditComponent>,
+    makeEditPage<GaldenTransportEditComponent>,
+};
 } // namespace
 
-// The scene pages come with the editor; until then no edit type opens one.
 const KeyboardPanel GaldenGuiController::layout{
-    "galdenPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, {},
+    "galdenPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, pages,
 };
 
 GaldenGuiController::GaldenGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}
@@ -58,7 +70,8 @@ bool GaldenGuiController::isSelectable(const ParameterInformation& control)
 
 bool GaldenGuiController::isSelectableInMode(int controlMode, int group, int element)
 {
-    if (controlMode <= galden::modeCc || controlMode >= galden::numControlModes)
+    controlMode = galden::controlModeInEffect(controlMode);
+    if (controlMode == galden::modeCc)
         return true;
     if (group == Table::common)
         return true;

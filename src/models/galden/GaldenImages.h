@@ -32,6 +32,13 @@ constexpr int modeCc = 0;
 constexpr int modeProTools = 4;
 constexpr int numControlModes = 6;
 
+// The mode the device works in for a stored value: one it does not know is
+// taken as plain MIDI, so a control the panel shows also has its page.
+constexpr int controlModeInEffect(int stored)
+{
+    return stored >= 0 && stored < numControlModes ? stored : modeCc;
+}
+
 // The DAW function of a transport button (Transport, parameter 5) and the
 // code the device reads from the button's mirror byte.
 constexpr int numDawFunctions = 9;

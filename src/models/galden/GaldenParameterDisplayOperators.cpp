@@ -154,7 +154,8 @@ void GaldenTransportParameterDisplayOperator::appendLines(juce::StringArray& lin
                                                           const ControlValues& values) const
 {
     // In a music-program mode the program decides what the button does.
-    if (values.sceneValue(Table::common, 0, Table::controlModeParameter) != galden::modeCc)
+    if (galden::controlModeInEffect(values.sceneValue(Table::common, 0, Table::controlModeParameter)) !=
+        galden::modeCc)
     {
         lines.add(noValue);
         return;

@@ -96,7 +96,8 @@ int GaldenSceneDataAccessor::currentControlMode(const DeviceEnvironment* environ
     const auto* scene = DataCenter::getCurrentSceneData(environment->getDataCenter());
     if (scene == nullptr)
         return galden::modeCc;
-    return environment->getSceneDataAccessor()->getValue(scene, Table::common, 0, Table::controlModeParameter);
+    return galden::controlModeInEffect(
+        environment->getSceneDataAccessor()->getValue(scene, Table::common, 0, Table::controlModeParameter));
 }
 
 int GaldenSceneDataAccessor::getMin(const SceneData* scene, int group, int element, int parameter) const

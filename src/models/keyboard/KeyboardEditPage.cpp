@@ -32,8 +32,8 @@ WheelSupportedComboBox& KeyboardEditPage::addComboBox(const juce::String& name, 
     box->addListener(this);
     box->setBounds(bounds);
     auto& result = *box;
-    widgets.push_back(
-        {std::move(box), parameter, bounds, std::move(toPosition), std::move(toValue), {}, false});
+    widgets.push_back({std::move(box), parameter, bounds, std::move(toPosition), std::move(toValue), {}, false,
+                       currentShowRule});
     return result;
 }
 
@@ -65,7 +65,8 @@ ParameterSlider& KeyboardEditPage::addSlider(std::unique_ptr<ParameterSlider> sl
     slider->addListener(this);
     slider->setBounds(bounds);
     auto& result = *slider;
-    widgets.push_back({std::move(slider), parameter, bounds, std::move(toShown), std::move(toValue), {}, false});
+    widgets.push_back({std::move(slider), parameter, bounds, std::move(toShown), std::move(toValue), {}, false,
+                       currentShowRule});
     return result;
 }
 
@@ -79,7 +80,7 @@ void KeyboardEditPage::addLabel(const juce::String& text, juce::Rectangle<int> a
                                 juce::Justification justification, const juce::Font& font,
                                 juce::Colour colour)
 {
-    labels.push_back({text, area, justification, font, colour});
+    labels.push_back({text, area, justification, font, colour, currentShowRule, true});
 }
 
 void KeyboardEditPage::enableWhen(const juce::Component& widget, std::function<bool(int)> rule)
@@ -91,6 +92,12 @@ void KeyboardEditPage::enableWhen(const juce::Component& widget, std::function<b
 void KeyboardEditPage::blankWhileMixed(const ParameterSlider& slider)
 {
     if (auto* found = widgetFor(&slider))
+        found->blankWhileMixed = true;
+}
+
+void KeyboardEditPage::clearWhileMixed(const WheelSupportedComboBox& box)
+{
+    if (auto* found = widgetFor(&box))
         found->blankWhileMixed = true;
 }
 
@@ -114,6 +121,8 @@ void KeyboardEditPage::paint(juce::Graphics& g)
     // No background: the edit area shows through.
     for (const auto& label : labels)
     {
+        if (!label.shown)
+            continue;
         g.setColour(label.colour);
         g.setFont(label.font);
         g.drawText(label.text, label.area, label.justification, true);
@@ -137,13 +146,29 @@ void KeyboardEditPage::show(const Widget& widget, int value)
         slider->setValue(shown, juce::dontSendNotification);
 }
 
+void KeyboardEditPage::showOrHide()
+{
+    // Widgets without a rule keep whatever visibility their page gave them.
+    for (const auto& widget : widgets)
+        if (widget.shownWhile)
+            widget.component->setVisible(widget.shownWhile());
+    for (auto& label : labels)
+        label.shown = !label.shownWhile || label.shownWhile();
+    repaint();
+}
+
 void KeyboardEditPage::refresh()
 {
+    showOrHide();
     gateValue = gateWhileMixed;
     if (gate != nullptr && isParameterCommon(gateParameter))
     {
         gateValue = getParameter(gateParameter);
         gate->setSelectedItemIndex(gateValue, juce::dontSendNotification);
+    }
+    else if (const auto* gateWidget = widgetFor(gate); gateWidget != nullptr && gateWidget->blankWhileMixed)
+    {
+        gate->setSelectedId(0, juce::dontSendNotification);
     }
     for (const auto& widget : widgets)
     {
@@ -155,11 +180,18 @@ void KeyboardEditPage::refresh()
         if (common)
             show(widget, getParameter(widget.parameter));
         if (widget.blankWhileMixed)
+        {
             if (auto* slider = dynamic_cast<ParameterSlider*>(widget.component.get()))
             {
                 slider->valueShown = common;
                 slider->updateText();
             }
+            else if (auto* box = dynamic_cast<juce::ComboBox*>(widget.component.get());
+                     box != nullptr && !common)
+            {
+                box->setSelectedId(0, juce::dontSendNotification);
+            }
+        }
     }
 }
 

@@ -84,6 +84,11 @@ protected:
     void enableWhen(const juce::Component& widget, std::function<bool(int gateValue)> rule);
     // The slider's text is blank while the selection disagrees on its parameter.
     void blankWhileMixed(const ParameterSlider& slider);
+    // The box (the gate too) shows no item while the selection disagrees on its parameter.
+    void clearWhileMixed(const WheelSupportedComboBox& box);
+    // Widgets and captions added after this call are shown only while rule
+    // holds, asked at every refresh; an empty rule shows them always.
+    void showWhile(std::function<bool()> rule) { currentShowRule = std::move(rule); }
     // The gate's value as the last refresh saw it: the mixed value while the selection disagrees.
     int getGateValue() const { return gateValue; }
 
@@ -101,6 +106,7 @@ private:
         Conversion toValue;
         std::function<bool(int)> enabledFor; // none: while the gate is not 0
         bool blankWhileMixed = false;
+        std::function<bool()> shownWhile;
     };
     struct Label
     {
@@ -109,9 +115,12 @@ private:
         juce::Justification justification;
         juce::Font font;
         juce::Colour colour;
+        std::function<bool()> shownWhile;
+        bool shown = true;
     };
 
     void show(const Widget& widget, int value);
+    void showOrHide();
     const Widget* widgetFor(const juce::Component* component) const;
     Widget* widgetFor(const juce::Component* component);
 
@@ -121,6 +130,7 @@ private:
     int gateParameter = 0;
     int gateValue = 0;
     int gateWhileMixed = 0;
+    std::function<bool()> currentShowRule;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KeyboardEditPage)
 };

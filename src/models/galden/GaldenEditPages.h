@@ -1,0 +1,77 @@
+#pragma once
+
+#include "models/keyboard/KeyboardEditPage.h"
+#include "models/keyboard/NoteCcSlider.h"
+
+// The Galden's scene pages, one per edit type. Every page but Common shows
+// its controls only in control mode 0 ("CC"): in the music-program modes the
+// program fixes the strips, and the transport page offers only the DAW
+// function of the five buttons that keep one (none in "Pro Tools").
+
+// The CC/note number of a button; shows note names while the button sends notes.
+class GaldenNoteCcSlider final : public NoteCcSlider
+{
+public:
+    using NoteCcSlider::NoteCcSlider;
+};
+
+// Scene channel, control mode and LED mode.
+class GaldenCommonEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit GaldenCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
+    // Without a current scene the boxes keep what they show.
+    void refresh() override;
+};
+
+// The MIDI channel of one or more strips.
+class GaldenBlockCommonEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit GaldenBlockCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
+    void refresh() override;
+};
+
+// Any mix of knobs and sliders.
+class GaldenKnobSliderEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit GaldenKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+// What the button and transport pages share: assign type, behaviour, the
+// number (a note name on a note button), off and on values.
+class GaldenButtonEditPage : public KeyboardEditPage
+{
+public:
+    void refresh() override;
+
+protected:
+    GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection, const char* numberName);
+
+private:
+    GaldenNoteCcSlider* number = nullptr;
+};
+
+// Any mix of Solo, Mute and Rec buttons.
+class GaldenSwitchEditComponent final : public GaldenButtonEditPage
+{
+public:
+    explicit GaldenSwitchEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+// The transport buttons' MIDI channel.
+class GaldenTransportCommonEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit GaldenTransportCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
+    void refresh() override;
+};
+
+// One or more transport buttons: a plain button in mode 0, the DAW function
+// in the other program modes.
+class GaldenTransportEditComponent final : public GaldenButtonEditPage
+{
+public:
+    explicit GaldenTransportEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
