@@ -17,6 +17,7 @@
 #include "midi/SysExGenerator.h"
 #include "models/ambrel/AmbrelModule.h"
 #include "models/bostin/BostinModule.h"
+#include "models/cadrel/CadrelModule.h"
 #include "models/galden/GaldenModule.h"
 #include "models/dovra/DovraModule.h"
 #include "models/elvint/ElvintModule.h"
@@ -153,7 +154,8 @@ TEST_F(KeyboardEnvironmentTest, NothingIsBuiltForAnotherModelOrWithoutAGuiContro
 TEST_F(KeyboardEnvironmentTest, EveryKeyboardModelAssemblesAsItsModelTableRowSays)
 {
     const ControllerModel* models[] = {&mivossModule, &nembraModule, &elvintModule, &hestraModule,
-                                       &dovraModule,  &ambrelModule, &bostinModule, &galdenModule};
+                                       &dovraModule,  &ambrelModule, &bostinModule, &galdenModule,
+                                       &cadrelModule};
     ControllerModelRegistry::setModels(models);
     for (const auto* model : models)
     {

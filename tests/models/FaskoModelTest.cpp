@@ -34,22 +34,12 @@
 namespace fasko_model_test
 {
 using Bytes = std::vector<std::uint8_t>;
-using keyboard_test::sha256Hex;
+using keyboard_test::digestOf;
 
 // Worked out from the layouts and the file and dump formats, independently
 // of the code under test.
 constexpr const char* sceneDigest = "914dbe64b53e4b39a967073c94e8a0636eafbced81d8e45c1586e58c852aa341";
 constexpr const char* globalDigest = "e4979fe12414c75d3b414c7c1870fbc274280158d13bd8c8ae1afaff9519e87c";
-
-std::string digestOf(const Data& data)
-{
-    return sha256Hex(data.getData(), (size_t) data.getSize());
-}
-
-std::string digestOf(const juce::MemoryBlock& block)
-{
-    return sha256Hex(block.getData(), block.getSize());
-}
 
 Bytes bytesOf(const Data& data)
 {

@@ -1,9 +1,9 @@
 // Simulated devices for the real editor: the same devices the tests drive,
 // joined to a running editor's virtual MIDI service through its socket
-// (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin, the Fasko, the
-// Galden, the Ivrane, the Kavrin, the Lomadi and the Pelvoy answer identity,
-// device search, dump and write requests from images that start as the
-// model's defaults (the Kavrin also the touch-pad calibration); the Rusvel,
+// (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin, the Cadrel, the
+// Fasko, the Galden, the Ivrane, the Kavrin, the Lomadi and the Pelvoy answer
+// identity, device search, dump and write requests from images that start as
+// the model's defaults (the Kavrin also the touch-pad calibration); the Rusvel,
 // the Quarro and the Orlisk answer their own transfers as the tests' devices
 // do; the other models answer identity and device search.
 //
@@ -11,6 +11,7 @@
 
 #include "support/KeyboardModels.h"
 #include "support/SimulatedBostin.h"
+#include "support/SimulatedCadrel.h"
 #include "support/SimulatedController.h"
 #include "support/SimulatedFasko.h"
 #include "support/SimulatedGalden.h"
@@ -60,8 +61,8 @@ constexpr const char* usage =
     "usage: tessary_simulated_devices [--socket PATH] MODEL...\n"
     "Joins the editor's virtual MIDI service at PATH (default: $TESSARY_MIDI_SOCKET) with one simulated\n"
     "device per MODEL, a model name such as Hestra or Nembra. The keyboard controllers (Ambrel, Dovra,\n"
-    "Elvint, Hestra, Mivoss, Nembra), the Bostin, the Fasko and the Galden answer dumps and writes, the Rusvel,\n"
-    "the Quarro and the Orlisk their own transfers; the other models only identify themselves.\n"
+    "Elvint, Hestra, Mivoss, Nembra), the Bostin, the Cadrel, the Fasko and the Galden answer dumps and writes,\n"
+    "the Rusvel, the Quarro and the Orlisk their own transfers; the other models only identify themselves.\n"
     "Runs until the editor closes the connection or the program is stopped.\n";
 
 // Whole lines to the editor, from the main thread and the service thread.
@@ -204,6 +205,8 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
     }
     if (row.index == tessary_test::SimulatedGalden::spec().modelIndex)
         return tessary_test::SimulatedGalden::make(service, ports);
+    if (row.index == tessary_test::SimulatedCadrel::spec().modelIndex)
+        return tessary_test::SimulatedCadrel::make(service, ports);
     if (row.index == 0)
     {
         // The Rusvel, with its current program and globals and empty unit slots.

@@ -46,6 +46,7 @@ using G = SimulatedController::Generation;
 //                                         name      index id     generation  scenes size global mode   change
 inline const ControllerModelSpec ambrel  {"Ambrel",  15, 0x102, G::first,   1,  256,   0, false, false};
 inline const ControllerModelSpec bostin  {"Bostin",  16, 0x103, G::first,   4,  240,  64, false, false};
+inline const ControllerModelSpec cadrel  {"Cadrel",  17, 0x104, G::first,   4,  256,   0, false, false};
 inline const ControllerModelSpec fasko   {"Fasko",   11, 0x112, G::first,   4,   97,  47, true,  true};
 inline const ControllerModelSpec galden  {"Galden",  12, 0x113, G::first,   1,  339,   0, true,  false};
 inline const ControllerModelSpec ivrane  {"Ivrane",   8, 0x11c, G::first,  16,  640,  88, true,  false};

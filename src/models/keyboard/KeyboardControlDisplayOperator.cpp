@@ -49,3 +49,13 @@ int KeyboardControlDisplayOperator::ControlValues::sceneValue(int otherGroup, in
 {
     return scene != nullptr ? accessor.getValue(scene, otherGroup, otherElement, parameter) : 0;
 }
+
+const StringTable* KeyboardControlDisplayOperator::ControlValues::strings() const
+{
+    return accessor.getStringTable();
+}
+
+juce::String KeyboardControlDisplayOperator::ControlValues::textOf(int parameter, int shown) const
+{
+    return scene != nullptr ? accessor.getValueTextOf(scene, group, element, parameter, shown) : juce::String();
+}

@@ -4,6 +4,7 @@
 
 class SceneData;
 class SceneDataAccessor;
+class StringTable;
 
 // Base of the cells that show a control's own parameters. It finds the
 // current scene and the accessor once per call; a cell whose data is missing
@@ -23,12 +24,16 @@ protected:
 
         int value(int parameter) const;
         juce::String text(int parameter) const;
+        // The text the parameter would show holding value.
+        juce::String textOf(int parameter, int value) const;
         // The parameter a display type shows on this control (the one the
         // panel wheel changes); -1 when it shows none.
         int shownParameter(int displayType) const;
         int getGroup() const { return group; }
         // A parameter of another control of the same scene (0 without a scene).
         int sceneValue(int otherGroup, int otherElement, int parameter) const;
+        // The model's string table; null without one.
+        const StringTable* strings() const;
         // Parameter 0 at 1: control change, button or wheel enabled.
         bool isAssigned() const { return value(0) == 1; }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "models/keyboard/KeyboardGuiController.h"
+
+// The Cadrel's panel: the scene cell, nine strips (channel, knob, slider, two
+// buttons), the transport channel and the six transport buttons.
+class CadrelGuiController final : public KeyboardGuiController
+{
+public:
+    explicit CadrelGuiController(StringTable* stringTable);
+
+    static constexpr int numDisplayTypes = 11;
+    static constexpr int numEditTypes = 7;
+    static constexpr int initialDisplayType = 2;
+
+    static const KeyboardPanel layout;
+};

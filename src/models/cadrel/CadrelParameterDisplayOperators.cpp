@@ -1,0 +1,195 @@
+#include "models/cadrel/CadrelParameterDisplayOperators.h"
+
+#include "base/CZQBResource.h"
+#include "base/StringTable.h"
+#include "models/cadrel/CadrelImages.h"
+#include "models/cadrel/CadrelSceneDataParameterTable.h"
+
+namespace
+{
+// Display types of the Cadrel's panel.
+enum DisplayType
+{
+    midiChannel = 0,
+    assignType = 1,
+    number = 2,
+    lowerLeft = 3,
+    upperRight = 4,
+    behaviour = 5,
+    offValue = 6,
+    onValue = 7,
+    attackTime = 8,
+    releaseTime = 9,
+    mmcCommand = 10,
+};
+
+using cadrel::assignControlChange;
+using cadrel::assignNone;
+using cadrel::assignSecond;
+
+constexpr const char* noValue = "---";
+
+const char* behaviourText(int value)
+{
+    return value != 0 ? "Tgl" : "Momt";
+}
+
+void appendChannel(juce::StringArray& lines, int displayType, int parameter, const juce::String& text)
+{
+    lines.add(displayType == midiChannel && parameter >= 0 ? text : juce::String(noValue));
+}
+} // namespace
+
+void CadrelCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                       const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    if (displayType == midiChannel && parameter >= 0)
+        lines.add(juce::String(values.value(parameter) + 1));
+    else
+        lines.add(noValue);
+}
+
+void CadrelBlockCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                            const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    appendChannel(lines, displayType, parameter, parameter >= 0 ? values.text(parameter) : juce::String());
+}
+
+void CadrelTransportCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                                const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    appendChannel(lines, displayType, parameter, parameter >= 0 ? values.text(parameter) : juce::String());
+}
+
+void CadrelKnobSliderParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                           const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    const int mode = values.value(0);
+    const bool knob = values.getGroup() == CadrelSceneDataParameterTable::knob;
+    if (parameter < 0)
+        lines.add(noValue);
+    else if (displayType == assignType)
+        lines.add(mode == 1 ? "Enable" : "Disable");
+    else if (mode == 0)
+        lines.add(noValue);
+    else if (displayType == number)
+        lines.addArray({"CC#", values.text(parameter)});
+    else if (displayType == lowerLeft)
+        lines.addArray({knob ? "Left" : "Lower", values.text(parameter)});
+    else if (displayType == upperRight)
+        lines.addArray({knob ? "Right" : "Upper", values.text(parameter)});
+    else
+        lines.add(noValue);
+}
+
+void CadrelSWParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                   const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    const int mode = values.value(0);
+    if (parameter < 0)
+    {
+        lines.add(noValue);
+        return;
+    }
+    if (mode > assignSecond)
+    {
+        // An assign type the device does not know: no value to name.
+        if (displayType == behaviour)
+            lines.add(behaviourText(values.value(parameter)));
+        else if (displayType != assignType && displayType != number && displayType != onValue)
+            lines.add(noValue);
+        return;
+    }
+    if (mode == assignNone)
+    {
+        if (displayType == assignType)
+            lines.addArray({"No", "Assign"});
+        else
+            lines.add(noValue);
+        return;
+    }
+    const bool note = mode == assignSecond;
+    const int value = values.value(parameter);
+    switch (displayType)
+    {
+    case assignType:
+        lines.add(note ? "Note" : "CC");
+        return;
+    case number:
+        if (note)
+            lines.addArray({"Note", getMidiNoteName(value)});
+        else
+            lines.addArray({"CC#", values.text(parameter)});
+        return;
+    case behaviour:
+        lines.add(behaviourText(value));
+        return;
+    case onValue:
+        // A note is never sent with velocity 0: the device sends 1.
+        lines.addArray({note ? "Vel" : "On", note && value == 0 ? values.textOf(parameter, 1)
+                                                               : values.text(parameter)});
+        return;
+    case offValue:
+    case attackTime:
+    case releaseTime:
+        if (note)
+            lines.add(noValue);
+        else
+            lines.addArray({displayType == offValue ? "Off" : displayType == attackTime ? "Atk" : "Rel",
+                            values.text(parameter)});
+        return;
+    default:
+        lines.add(noValue);
+        return;
+    }
+}
+
+void CadrelTransportParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                          const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    const int mode = values.value(0);
+    if (parameter < 0)
+    {
+        lines.add(noValue);
+        return;
+    }
+    if (mode > assignSecond)
+    {
+        if (displayType != assignType)
+            lines.add(noValue);
+        return;
+    }
+    if (displayType == assignType)
+    {
+        if (mode == assignSecond)
+            lines.add("MMC");
+        else if (mode == assignControlChange)
+            lines.add("CC");
+        else
+            lines.addArray({"No", "Assign"});
+    }
+    else if (displayType == number && mode == assignSecond)
+        lines.add("MMC");
+    else if (displayType == number && mode == assignControlChange)
+        lines.addArray({"CC#", values.text(parameter)});
+    else if (displayType == behaviour && mode == assignControlChange)
+        lines.add(behaviourText(values.value(parameter)));
+    else if (displayType == mmcCommand && mode == assignSecond)
+    {
+        // The short command names are one word a line; an item the table
+        // lacks gives no line.
+        juce::StringArray words;
+        if (const auto* strings = values.strings())
+            words.addTokens(strings->getString("MmcCommandShort", values.value(parameter)), " \t\r\n", "");
+        words.removeEmptyStrings();
+        lines.addArray(words);
+    }
+    else
+        lines.add(noValue);
+}
