@@ -2,6 +2,7 @@
 
 #include "models/ambrel/AmbrelModule.h"
 #include "models/bostin/BostinModule.h"
+#include "models/cadrel/CadrelModule.h"
 #include "models/dovra/DovraModule.h"
 #include "models/elvint/ElvintModule.h"
 #include "models/fasko/FaskoModule.h"
@@ -19,7 +20,7 @@ std::span<const ControllerModel* const> controllerModelList()
     static const ControllerModel* const models[] = {
         &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule,
         &ambrelModule, &bostinModule, &faskoModule, &kavrinModule, &lomadiModule,
-        &pelvoyModule, &ivraneModule, &galdenModule,
+        &pelvoyModule, &ivraneModule, &galdenModule, &cadrelModule,
     };
     return models;
 }

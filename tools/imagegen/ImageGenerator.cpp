@@ -542,6 +542,50 @@ void drawGaldenPanel(juce::Graphics& g, int w, int h)
     }
 }
 
+// The Cadrel: the scene and transport channel keys and six transport
+// buttons left, nine strips right (channel key, knob, two buttons, fader).
+// The fader cells reach 7 px below the picture: each fader's cap sits at the
+// foot of its slot on the picture's lower edge, under the cell's top.
+void drawCadrelPanel(juce::Graphics& g, int w, int h)
+{
+    drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 10.0f);
+    drawPlate(g, 21, 3, 2.0f);
+    drawPlate(g, 60, 3, 2.0f);
+    drawCaption(g, "SCENE", {13, 36, 47, 12}, juce::Justification::centred, 9.0f);
+    drawCaption(g, "T.CH", {52, 36, 47, 12}, juce::Justification::centred, 9.0f);
+    drawCaption(g, "CADREL", {14, 58, 112, 18}, juce::Justification::centredLeft, 13.0f);
+    const char* transport[] = {"REW", "PLAY", "FF", "LOOP", "STOP", "REC"};
+    for (int j = 0; j < 6; ++j)
+    {
+        const int x = 21 + 39 * (j % 3), y = j < 3 ? 104 : 176;
+        drawPad(g, juce::Rectangle<float>((float) x, (float) y, 31.0f, 29.0f).expanded(3.0f),
+                juce::Colour(0xff4a4a4e));
+        drawCaption(g, transport[j], {x - 4, y + 33, 39, 11}, juce::Justification::centred, 9.0f);
+    }
+    g.setColour(ink);
+    g.drawVerticalLine(128, 10.0f, (float) h - 10.0f);
+
+    for (int k = 0; k < 9; ++k)
+    {
+        const int left = 137 + 60 * k;
+        drawPlate(g, left + 12, 3, 2.0f);
+        drawCaption(g, juce::String(k + 1), {left + 12, 37, 31, 12}, juce::Justification::centred, 10.0f);
+        drawKnob(g, (float) left + 39.5f, 86.5f, 19.0f);
+        for (int y : {128, 176})
+            drawPad(g, juce::Rectangle<float>((float) left, (float) y, 31.0f, 29.0f).expanded(3.0f),
+                    juce::Colour(0xff4a4a4e));
+        // Slot and cap of the fader.
+        const float cx = (float) left + 39.5f;
+        g.setColour(ink);
+        g.fillRoundedRectangle(cx - 2.5f, 112.0f, 5.0f, 100.0f, 2.0f);
+        const juce::Rectangle<float> cap((float) left + 21.0f, 205.0f, 37.0f, 35.0f);
+        g.setColour(juce::Colour(0xffb0b0b0));
+        g.fillRoundedRectangle(cap, 3.0f);
+        g.setColour(plateEdge);
+        g.drawRoundedRectangle(cap.reduced(0.5f), 3.0f, 1.0f);
+    }
+}
+
 // The Kavrin: knobs left, the touch pad in the middle, the chord-scale
 // button and two rows of pads right, a sustain button and keys below.
 void drawTouchPad(juce::Graphics& g, juce::Rectangle<float> r)
@@ -1096,6 +1140,7 @@ std::vector<Picture> pictures()
 
     list.push_back({"bostinPanel", 680, 185, drawBostinPanel});
     list.push_back({"galdenPanel", 770, 215, drawGaldenPanel});
+    list.push_back({"cadrelPanel", 714, 230, drawCadrelPanel});
     list.push_back({"kavrinPanel", 640, 260, drawKavrinPanel});
     list.push_back({"faskoPanel", 700, 185, drawFaskoPanel});
     list.push_back({"lomadiPanel", 540, 300, drawLomadiPanel});
@@ -1141,7 +1186,6 @@ std::vector<Picture> pictures()
     };
     const Generic generic[] = {
         {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},
-        {"cadrelPanel", 714, 230, "CADREL", Kind::faderController},
     };
     for (const auto& p : generic)
         list.push_back(

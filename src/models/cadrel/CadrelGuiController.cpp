@@ -1,5 +1,6 @@
 #include "models/cadrel/CadrelGuiController.h"
 
+#include "models/cadrel/CadrelEditPages.h"
 #include "models/cadrel/CadrelImages.h"
 #include "models/cadrel/CadrelParameterDisplayOperators.h"
 
@@ -34,11 +35,22 @@ constexpr std::array<KeyboardPanelCell, numCells> makeCells()
 }
 
 constexpr auto cells = makeCells();
+
+// By edit type: none, Common, Group Common, Knob/Slider, Button, Transport
+// Common, Transport.
+constexpr KeyboardPanel::PageMaker pages[] = {
+    nullptr,
+    makeEditPage<CadrelCommonEditComponent>,
+    makeEditPage<CadrelBlockCommonEditComponent>,
+    makeEditPage<CadrelKnobSliderEditComponent>,
+    makeEditPage<CadrelSwitchEditComponent>,
+    makeEditPage<CadrelTransportCommonEditComponent>,
+    makeEditPage<CadrelTransportEditComponent>,
+};
 } // namespace
 
-// The scene pages come with the editor; until then no edit type opens one.
 const KeyboardPanel CadrelGuiController::layout{
-    "cadrelPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, {},
+    "cadrelPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, pages,
 };
 
 CadrelGuiController::CadrelGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}

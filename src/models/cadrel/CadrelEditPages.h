@@ -1,0 +1,60 @@
+#pragma once
+
+#include "models/keyboard/KeyboardSceneNamePage.h"
+
+class NoteCcSlider;
+class ParameterSlider;
+
+// The scene's name and MIDI channel.
+class CadrelCommonEditComponent final : public KeyboardSceneNamePage
+{
+public:
+    explicit CadrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+// The MIDI channel of one or more channel strips; "Scene" follows the scene's.
+class CadrelBlockCommonEditComponent : public KeyboardEditPage
+{
+public:
+    explicit CadrelBlockCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
+
+    // Shows the first selected strip's channel, whatever the others hold.
+    void refresh() override;
+
+private:
+    juce::ComboBox* channel = nullptr;
+};
+
+// The transport section's MIDI channel: the strips' page on its own control.
+class CadrelTransportCommonEditComponent final : public CadrelBlockCommonEditComponent
+{
+public:
+    using CadrelBlockCommonEditComponent::CadrelBlockCommonEditComponent;
+};
+
+// Knobs and sliders: enable, CC number and the two ends of the range.
+class CadrelKnobSliderEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit CadrelKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
+
+// The strips' buttons: a control change or a note, with its values and times.
+class CadrelSwitchEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit CadrelSwitchEditComponent(const juce::Array<ParameterInformation*>& selection);
+
+    void refresh() override;
+
+private:
+    NoteCcSlider* number = nullptr;
+    ParameterSlider* onValue = nullptr;
+};
+
+// The transport buttons: a control change or an MMC command.
+class CadrelTransportEditComponent final : public KeyboardEditPage
+{
+public:
+    explicit CadrelTransportEditComponent(const juce::Array<ParameterInformation*>& selection);
+};
