@@ -7,10 +7,12 @@
 #include "support/SimulatedKavrin.h"
 
 #include "app/ActionManager.h"
+#include "base/CZQBResource.h"
 #include "editor/ConnectionDialog.h"
 #include "editor/ParameterDisplayComponent.h"
 #include "editor/ParameterDisplayComponentHolder.h"
 #include "editor/TargetSelectComponent.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"

@@ -61,8 +61,9 @@ constexpr const char* usage =
     "usage: tessary_simulated_devices [--socket PATH] MODEL...\n"
     "Joins the editor's virtual MIDI service at PATH (default: $TESSARY_MIDI_SOCKET) with one simulated\n"
     "device per MODEL, a model name such as Hestra or Nembra. The keyboard controllers (Ambrel, Dovra,\n"
-    "Elvint, Hestra, Mivoss, Nembra), the Bostin, the Cadrel, the Fasko and the Galden answer dumps and writes,\n"
-    "the Rusvel, the Quarro and the Orlisk their own transfers; the other models only identify themselves.\n"
+    "Elvint, Hestra, Mivoss, Nembra), the Bostin, the Cadrel, the Fasko, the Galden, the Ivrane, the Kavrin,\n"
+    "the Lomadi and the Pelvoy answer dumps and writes, the Rusvel, the Quarro and the Orlisk their own\n"
+    "transfers; the other models only identify themselves.\n"
     "Runs until the editor closes the connection or the program is stopped.\n";
 
 // Whole lines to the editor, from the main thread and the service thread.
