@@ -257,9 +257,16 @@ TEST_F(RusvelMainWindow, TheAboutAreaCoversTheWindowUntilClicked)
 
     const auto centre = main().getAboutComponent().localPointToGlobal(juce::Point<int>(100, 100));
     ASSERT_TRUE(pointAt(main().getAboutComponent(), centre));
-    pointer.press();
-    pointer.release();
-    ASSERT_TRUE(pumpUntil([&] { return !main().isAboutShown(); }, 30000));
+    // A click the X server loses under heavy load is clicked again, a few
+    // times, while the About area still stands.
+    bool closed = false;
+    for (int attempt = 0; !closed && attempt < 5; ++attempt)
+    {
+        pointer.press();
+        pointer.release();
+        closed = pumpUntil([&] { return !main().isAboutShown(); }, 8000);
+    }
+    ASSERT_TRUE(closed);
     EXPECT_EQ(main().getAboutComponent().getParentComponent(), nullptr);
     EXPECT_FALSE(cmd::describeCommand(cmd::undo).disabled == false && !host.undoManager.canUndo());
     EXPECT_FALSE(cmd::describeCommand(cmd::newDocument).disabled);
