@@ -2,14 +2,6 @@
 
 #include "midi/StandardTessary2GMidiCommunicator.h"
 
-ConnectionCommandWithModeCheck2G::ConnectionCommandWithModeCheck2G(CZQBMidi* client,
-                                                                   ConnectionCommandBase* wrappedCommand,
-                                                                   int modelId)
-    : ModeCheckedCommand(client, wrappedCommand,
-                         std::make_unique<StandardTessary2GMidiCommunicator>(client, modelId))
-{
-}
-
 ConnectionCommandWithModeCheck2G::ConnectionCommandWithModeCheck2G(
     CZQBMidi* client, ConnectionCommandBase* wrappedCommand,
     std::unique_ptr<StandardTessary2GMidiCommunicator> communicator)

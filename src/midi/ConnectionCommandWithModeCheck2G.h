@@ -8,9 +8,8 @@ class StandardTessary2GMidiCommunicator;
 class ConnectionCommandWithModeCheck2G : public ModeCheckedCommand
 {
 public:
-    // Takes ownership of the wrapped command.
-    ConnectionCommandWithModeCheck2G(CZQBMidi* client, ConnectionCommandBase* wrappedCommand, int modelId);
-    // With a communicator of the model's own dialect.
+    // Takes ownership of the wrapped command; speaks through a communicator
+    // of the model's own dialect.
     ConnectionCommandWithModeCheck2G(CZQBMidi* client, ConnectionCommandBase* wrappedCommand,
                                      std::unique_ptr<StandardTessary2GMidiCommunicator> communicator);
 };

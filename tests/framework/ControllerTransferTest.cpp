@@ -7,6 +7,7 @@
 #include "midi/ConnectionCommandBase.h"
 #include "midi/ConnectionCommandWithModeCheck2G.h"
 #include "midi/ConnectionManager.h"
+#include "midi/StandardTessary2GMidiCommunicator.h"
 #include "midi/StandardTessaryMidiCommunicator.h"
 #include "midi/TessaryWriteGlobalDataCommand.h"
 #include "midi/TessaryWriteSceneSetCommand.h"
@@ -358,7 +359,8 @@ TEST(ControllerTransfer, CommandsThatCannotStartFailWithoutSending)
     EXPECT_TRUE(unconnected.isSuccess(0));
 
     // A mode check with nothing to run.
-    ConnectionCommandWithModeCheck2G nothingWrapped(bench.client(), nullptr, 0x136);
+    ConnectionCommandWithModeCheck2G nothingWrapped(
+        bench.client(), nullptr, std::make_unique<StandardTessary2GMidiCommunicator>(bench.client(), 0x136));
     run = bench.run(&nothingWrapped);
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(run.status, text("Common_InternalError"));
