@@ -4,7 +4,14 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
 
 // Every suite runs on a real JUCE message thread, because the message bus,
 // timers and async updaters are part of the behaviour under test.
@@ -14,6 +21,39 @@ namespace juce
 extern int juce_gtkWebkitMain(int argc, const char* argv[]);
 }
 #endif
+
+namespace
+{
+// A program that hangs while it shuts down would sit out CTest's timeout with
+// every test passed and nothing to go on: it fails instead, and says where
+// each of its threads waits.
+void failIfExitHangs()
+{
+    std::thread(
+        []
+        {
+            std::this_thread::sleep_for(std::chrono::seconds(120));
+            std::fprintf(stderr, "test program: shutting down took over 120 s; its threads:\n");
+            std::error_code error;
+            for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+            {
+                std::string name, wchan;
+                std::getline(std::ifstream(task.path() / "comm"), name);
+                std::getline(std::ifstream(task.path() / "wchan"), wchan);
+                std::fprintf(stderr, "  %s %s waits in %s\n", task.path().filename().c_str(), name.c_str(),
+                             wchan.c_str());
+            }
+            const auto gdb = "gdb -p " + std::to_string(getpid()) +
+                             " -batch -ex 'thread apply all bt 20' 1>&2 2>/dev/null";
+            if (std::filesystem::exists("/usr/bin/gdb"))
+            {
+                [[maybe_unused]] const auto status = std::system(gdb.c_str());
+            }
+            std::abort();
+        })
+        .detach();
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -38,6 +78,7 @@ int main(int argc, char** argv)
         unsetenv("DISPLAY");
     }
     const int result = RUN_ALL_TESTS();
+    failIfExitHangs();
     juce::DeletedAtShutdown::deleteAll();
     return result;
 }
