@@ -1,7 +1,7 @@
-// The Ivrane's own environment against a simulated Ivrane on the virtual
-// MIDI service: every transfer through the real client and commands inside
-// the mode check, from the device's own images, and the faults a device can
-// show.
+// The Ivrane's and the Jelbor's own environments against a simulated device
+// of each on the virtual MIDI service: every transfer through the real client
+// and commands inside the mode check, from the device's own images, and the
+// faults a device can show.
 
 #include "support/MessagePump.h"
 #include "support/TransferBench.h"
@@ -16,6 +16,8 @@
 #include "midi/ConnectionManager.h"
 #include "models/ivrane/IvraneModelSpec.h"
 #include "models/ivrane/IvraneModule.h"
+#include "models/jelbor/JelborModelSpec.h"
+#include "models/jelbor/JelborModule.h"
 
 #include <gtest/gtest.h>
 
@@ -30,28 +32,48 @@ using Malformation = tessary_test::SimulatedDevice::Malformation;
 
 namespace ivrane_transfer_test
 {
-// The bench with the Ivrane's own environment and a device holding the
-// Ivrane's default images, each scene named and a few values changed.
+// A model on the Ivrane's protocol, as these tests need it.
+struct Family
+{
+    const char* name;
+    const tessary_test::ControllerModelSpec& spec;
+    const ControllerModel& module;
+    const std::uint8_t* defaultScene;
+    const std::uint8_t* defaultGlobal;
+    unsigned int otherFamilyId; // of the other model
+};
+
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
+const Family ivraneFamily{"Ivrane", tessary_test::controller_models::ivrane, ivraneModule,
+                          ivrane::defaultScene().data(), ivrane::defaultGlobal().data(), 0x127};
+const Family jelborFamily{"Jelbor", tessary_test::controller_models::jelbor, jelborModule,
+                          jelbor::defaultScene().data(), jelbor::defaultGlobal().data(), 0x11C};
+
+// The bench with the model's own environment and a device holding the
+// model's default images, each scene named and a few values changed.
 class IvraneBench
 {
 public:
-    IvraneBench() : bench(tessary_test::controller_models::ivrane)
+    explicit IvraneBench(const Family& model) : family(model), bench(model.spec)
     {
         bench.replaceEnvironment(
-            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(ivraneModule, bench.deviceId())));
-        bench.device().memberId = 0; // the Ivrane's sub id
-        const auto& defaults = ivrane::defaultScene();
+            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(family.module, bench.deviceId())));
+        bench.device().memberId = 0; // the sub id
+        const auto* defaults = family.defaultScene;
         for (int i = 0; i < ivrane::sceneCount; ++i)
         {
-            Bytes named(defaults.begin(), defaults.end());
+            Bytes named(defaults, defaults + family.spec.sceneSize);
             const auto name = "Scene " + std::to_string(i + 1);
             std::copy(name.begin(), name.end(), named.begin());
             named[26] = (std::uint8_t) (60 + i); // pad A 1's note
             named[17] = 0xF0;                     // high bits beside the arpeggiator switch
             bench.device().setScene(i, named);
         }
-        const auto& globalDefaults = ivrane::defaultGlobal();
-        Bytes global(globalDefaults.begin(), globalDefaults.end());
+        Bytes global(family.defaultGlobal, family.defaultGlobal + family.spec.globalSize);
         global[0] = 5;  // channel 6
         global[56] = 9; // brightness 10
         bench.device().setGlobal(global);
@@ -60,7 +82,12 @@ public:
     // The one-scene transfers are of scene 9.
     TransferBench::Run run(Transfer transfer) { return bench.run(transfer, 9); }
 
+    const Family& family;
     TransferBench bench;
+};
+
+class IvraneTransfer : public ::testing::TestWithParam<Family>
+{
 };
 
 juce::String text(const char* key)
@@ -68,9 +95,9 @@ juce::String text(const char* key)
     return getLocalisedText(key);
 }
 
-TEST(IvraneTransfer, EveryTransferCarriesTheImagesByteForByte)
+TEST_P(IvraneTransfer, EveryTransferCarriesTheImagesByteForByte)
 {
-    IvraneBench ib;
+    IvraneBench ib(GetParam());
     auto& bench = ib.bench;
     auto& device = bench.device();
     auto* center = bench.dataCenter();
@@ -110,19 +137,22 @@ TEST(IvraneTransfer, EveryTransferCarriesTheImagesByteForByte)
     run = ib.run(Transfer::writeGlobal);
     EXPECT_EQ(run.status, text("Connection_Success_WriteGlobalData"));
     EXPECT_EQ(device.getGlobal(), bench.globalBytes());
-    // The 88 bytes go as one dump.
-    EXPECT_EQ(device.countReceived({0xF0, 0x42, (std::uint8_t) (0x40 | device.channel.load()), 0x00, 0x01, 0x1C,
-                                    0x00, 0x7F, 0x66, 0x51}),
+    // The global bytes go as one dump (88 pack into 101, 104 into 119; the
+    // length byte counts one more).
+    const int size = ib.family.spec.globalSize;
+    EXPECT_EQ(device.countReceived({0xF0, 0x42, (std::uint8_t) (0x40 | device.channel.load()), 0x00, 0x01,
+                                    (std::uint8_t) (ib.family.spec.modelId & 0x7F), 0x00, 0x7F,
+                                    (std::uint8_t) (size + (size + 6) / 7 + 1), 0x51}),
               1);
 }
 
-TEST(IvraneTransfer, EveryTransferStartsWithTheIdentityAndModeRequests)
+TEST_P(IvraneTransfer, EveryTransferStartsWithTheIdentityAndModeRequests)
 {
     for (auto transfer : {Transfer::receiveScene, Transfer::receiveSet, Transfer::receiveGlobal,
                           Transfer::writeScene, Transfer::writeSet, Transfer::writeGlobal})
     {
         SCOPED_TRACE((int) transfer);
-        IvraneBench ib;
+        IvraneBench ib(GetParam());
         auto& device = ib.bench.device();
         device.clearReceived();
         const auto run = ib.run(transfer);
@@ -130,16 +160,17 @@ TEST(IvraneTransfer, EveryTransferStartsWithTheIdentityAndModeRequests)
         const auto received = device.getReceived();
         ASSERT_GE(received.size(), 2u);
         EXPECT_EQ(Bytes(received[0].bytes.begin(), received[0].bytes.begin() + 2), (Bytes{0xF0, 0x7E}));
-        const Bytes modeRequest{0xF0, 0x42, (std::uint8_t) (0x40 | device.channel.load()), 0x00, 0x01, 0x1C, 0x00,
-                                0x1F, 0x12};
+        const Bytes modeRequest{0xF0, 0x42, (std::uint8_t) (0x40 | device.channel.load()), 0x00, 0x01,
+                                (std::uint8_t) (GetParam().spec.modelId & 0x7F), 0x00, 0x1F, 0x12};
         ASSERT_GE(received[1].bytes.size(), modeRequest.size());
         EXPECT_EQ(Bytes(received[1].bytes.begin(), received[1].bytes.begin() + (long) modeRequest.size()),
                   modeRequest);
     }
 }
 
-TEST(IvraneTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
+TEST_P(IvraneTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
 {
+    const unsigned int otherFamily = GetParam().otherFamilyId;
     struct Case
     {
         const char* name;
@@ -164,14 +195,14 @@ TEST(IvraneTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
          "Connection_Error_Timeout"},
         {"wrong mode", Transfer::receiveSet, [](auto& d) { d.mode = 1; }, "Connection_Error_Mode"},
         {"wrong mode on a write", Transfer::writeGlobal, [](auto& d) { d.mode = 2; }, "Connection_Error_Mode"},
-        {"another model", Transfer::writeGlobal, [](auto& d) { d.familyId = 0x127; },
+        {"another model", Transfer::writeGlobal, [otherFamily](auto& d) { d.familyId = otherFamily; },
          "Connection_Error_UnsupportedDevice"},
         {"vanishes", Transfer::receiveSet, [](auto& d) { d.vanishAfterMessages = 5; }, nullptr},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        IvraneBench ib;
+        IvraneBench ib(GetParam());
         auto& bench = ib.bench;
         const auto document = bench.documentBytes();
         std::vector<Bytes> deviceScenes;
@@ -196,12 +227,14 @@ TEST(IvraneTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
     }
 }
 
-TEST(IvraneTransfer, SplitRepliesAreJoined)
+TEST_P(IvraneTransfer, SplitRepliesAreJoined)
 {
-    IvraneBench ib;
+    IvraneBench ib(GetParam());
     ib.bench.device().packetSize = 1;
     const auto run = ib.run(Transfer::receiveScene);
     EXPECT_EQ(run.status, text("Connection_Success_ReceiveSceneData"));
     EXPECT_EQ(ib.bench.sceneBytes(9), ib.bench.device().getScene(9));
 }
+INSTANTIATE_TEST_SUITE_P(Models, IvraneTransfer, ::testing::Values(ivraneFamily, jelborFamily),
+                         [](const auto& model) { return std::string(model.param.name); });
 } // namespace ivrane_transfer_test

@@ -1,7 +1,7 @@
 // Simulated devices for the real editor: the same devices the tests drive,
 // joined to a running editor's virtual MIDI service through its socket
 // (TESSARY_MIDI_SOCKET). The keyboard controllers, the Bostin, the Cadrel, the
-// Fasko, the Galden, the Ivrane, the Kavrin, the Lomadi and the Pelvoy answer
+// Fasko, the Galden, the Ivrane, the Jelbor, the Kavrin, the Lomadi and the Pelvoy answer
 // identity, device search, dump and write requests from images that start as
 // the model's defaults (the Kavrin also the touch-pad calibration); the Rusvel,
 // the Quarro and the Orlisk answer their own transfers as the tests' devices
@@ -16,6 +16,7 @@
 #include "support/SimulatedFasko.h"
 #include "support/SimulatedGalden.h"
 #include "support/SimulatedIvrane.h"
+#include "support/SimulatedJelbor.h"
 #include "support/SimulatedKavrin.h"
 #include "support/SimulatedLomadi.h"
 #include "support/SimulatedOrlisk.h"
@@ -24,6 +25,7 @@
 
 #include "midi/ModelTable.h"
 #include "models/ivrane/IvraneModelSpec.h"
+#include "models/jelbor/JelborModelSpec.h"
 #include "models/kavrin/KavrinModelSpec.h"
 #include "models/lomadi/LomadiModelSpec.h"
 #include "models/pelvoy/PelvoyImages.h"
@@ -61,8 +63,8 @@ constexpr const char* usage =
     "usage: tessary_simulated_devices [--socket PATH] MODEL...\n"
     "Joins the editor's virtual MIDI service at PATH (default: $TESSARY_MIDI_SOCKET) with one simulated\n"
     "device per MODEL, a model name such as Hestra or Nembra. The keyboard controllers (Ambrel, Dovra,\n"
-    "Elvint, Hestra, Mivoss, Nembra), the Bostin, the Cadrel, the Fasko, the Galden, the Ivrane, the Kavrin,\n"
-    "the Lomadi and the Pelvoy answer dumps and writes, the Rusvel, the Quarro and the Orlisk their own\n"
+    "Elvint, Hestra, Mivoss, Nembra), the Bostin, the Cadrel, the Fasko, the Galden, the Ivrane, the Jelbor,\n"
+    "the Kavrin, the Lomadi and the Pelvoy answer dumps and writes, the Rusvel, the Quarro and the Orlisk their own\n"
     "transfers; the other models only identify themselves.\n"
     "Runs until the editor closes the connection or the program is stopped.\n";
 
@@ -173,6 +175,11 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
     {
         // The Ivrane, from its default images, with the mode check.
         return std::make_unique<tessary_test::SimulatedIvrane>(service, ports);
+    }
+    if (row.index == jelbor::modelIndex)
+    {
+        // The Jelbor, from its own default images, with the mode check.
+        return std::make_unique<tessary_test::SimulatedJelbor>(service, ports);
     }
     if (row.index == kavrin::modelIndex)
     {

@@ -50,6 +50,7 @@ inline const ControllerModelSpec cadrel  {"Cadrel",  17, 0x104, G::first,   4,  
 inline const ControllerModelSpec fasko   {"Fasko",   11, 0x112, G::first,   4,   97,  47, true,  true};
 inline const ControllerModelSpec galden  {"Galden",  12, 0x113, G::first,   1,  339,   0, true,  false};
 inline const ControllerModelSpec ivrane  {"Ivrane",   8, 0x11c, G::first,  16,  640,  88, true,  false};
+inline const ControllerModelSpec jelbor  {"Jelbor",   9, 0x127, G::first,  16,  640, 104, true,  false};
 inline const ControllerModelSpec kavrin  {"Kavrin",   4, 0x136, G::second,  8,  240, 128, true,  false};
 inline const ControllerModelSpec lomadi  {"Lomadi",   5, 0x137, G::second,  5,  560, 128, true,  false};
 inline const ControllerModelSpec pelvoy  {"Pelvoy",   3, 0x169, G::secondWithMemberByte, 16, 500, 3667, true, false};

@@ -687,8 +687,9 @@ void drawLomadiPanel(juce::Graphics& g, int w, int h)
 // The Ivrane: knobs, sliders and three rows of F buttons left, the mod
 // wheel at the edge, the touch pad and touch scale in the middle with the
 // track keys, two interleaved banks of pads right with the transport keys
-// below them, the keyboard, pedal and Common plates along the bottom.
-void drawIvranePanel(juce::Graphics& g, int w, int h)
+// below them, the keyboard, pedal and Common plates along the bottom. The
+// Jelbor has the same controls under its own name.
+void drawIvranePanel(juce::Graphics& g, int w, int h, const juce::String& title)
 {
     drawBody(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, 8.0f);
     drawPlate(g, 0, 0, 1.0f); // the Model plate in the corner
@@ -731,7 +732,7 @@ void drawIvranePanel(juce::Graphics& g, int w, int h)
                                 {636, 172}, {560, 172}, {598, 172}};
     for (const auto& key : transport)
         drawPad(g, juce::Rectangle<float>((float) key[0], (float) key[1], 31.0f, 24.0f), juce::Colour(0xff3e3e42));
-    drawCaption(g, "IVRANE", {790, 172, 92, 18}, juce::Justification::centredRight, 12.0f);
+    drawCaption(g, title, {790, 172, 92, 18}, juce::Justification::centredRight, 12.0f);
     // Common, keyboard, pedal switch and expression pedal along the bottom.
     for (int x : {365, 405, 445, 485})
         drawPlate(g, x, 170, 1.0f);
@@ -759,14 +760,6 @@ void drawCornerMarker(juce::Graphics& g, int w, int h, bool dotLeft)
                         : juce::Rectangle<int>(0, 0, (int) lineEnd - 4, h);
     g.drawText("Touch", text, dotLeft ? juce::Justification::centredLeft : juce::Justification::centredRight,
                false);
-}
-
-// A panel whose controls belong to a model not laid out here yet: a plain
-// body with the device sketched across it.
-void drawGenericPanel(juce::Graphics& g, int w, int h, const juce::String& title, Kind kind)
-{
-    drawSketch(g, {1.0f, 1.0f, (float) w - 2.0f, (float) h - 2.0f}, kind);
-    drawCaption(g, title, {8, 4, w - 16, 16}, juce::Justification::topRight, 11.0f);
 }
 
 void drawTabEdge(juce::Graphics& g, int w, int h, bool left, bool front)
@@ -1145,7 +1138,8 @@ std::vector<Picture> pictures()
     list.push_back({"faskoPanel", 700, 185, drawFaskoPanel});
     list.push_back({"lomadiPanel", 540, 300, drawLomadiPanel});
 
-    list.push_back({"ivranePanel", 892, 197, drawIvranePanel});
+    list.push_back({"ivranePanel", 892, 197, [](auto& g, int w, int h) { drawIvranePanel(g, w, h, "IVRANE"); }});
+    list.push_back({"jelborPanel", 892, 197, [](auto& g, int w, int h) { drawIvranePanel(g, w, h, "JELBOR"); }});
     list.push_back({"kavrinCalibrationPad", 235, 154, drawCalibrationPad});
     list.push_back({"kavrinCalibrationTopLeft", 107, 24,
                     [](auto& g, int w, int h) { drawCornerMarker(g, w, h, true); }});
@@ -1175,21 +1169,6 @@ std::vector<Picture> pictures()
                             drawPlate(g, 425 + 48 * n, 80, 1.0f);
                         drawCaption(g, "PELVOY", {430, 4, w - 442, 16}, juce::Justification::centredRight, 11.0f);
                     }});
-
-    // Panels of the other controller models, at the sizes their cell tables need.
-    struct Generic
-    {
-        const char* name;
-        int w, h;
-        const char* title;
-        Kind kind;
-    };
-    const Generic generic[] = {
-        {"jelborPanel", 892, 197, "JELBOR", Kind::keyboardPads},
-    };
-    for (const auto& p : generic)
-        list.push_back(
-            {p.name, p.w, p.h, [p](auto& g, int w, int h) { drawGenericPanel(g, w, h, p.title, p.kind); }});
 
     forEachQuarroPicture([&list](const juce::String& name, int w, int h, QuarroPictureDrawing draw)
                          { list.push_back({name, w, h, std::move(draw)}); },

@@ -13,6 +13,7 @@ layers it lists:
     models/keyboard      base, platform, midi, framework, editor
     models/<model>       the same and models/keyboard
     models/lomadi        the same and models/kavrin (both second-generation models)
+    models/jelbor        the same and models/ivrane (the Jelbor is built on the Ivrane)
     app, gui             everything but the module cores' and GUIs' insides
     <module>/core        base, platform, midi, units   (module: rusvel, quarro, orlisk)
     <module>/gui         the same, its own core and editor
@@ -34,7 +35,7 @@ LOWER = {
 }
 MODULES = ("rusvel", "quarro", "orlisk")
 # A model built on another model's pages and accessors.
-MODEL_BASES = {"models/lomadi": {"models/kavrin"}}
+MODEL_BASES = {"models/lomadi": {"models/kavrin"}, "models/jelbor": {"models/ivrane"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 WINDOWLESS = ("midi", "framework", "units")
 WINDOW_MODULES = ("juce_gui_basics", "juce_gui_extra")

@@ -117,6 +117,11 @@ const KeyboardPanel IvraneGuiController::layout{"ivranePanel", 6, 18, 3, cells, 
 
 IvraneGuiController::IvraneGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}
 
+IvraneGuiController::IvraneGuiController(StringTable* stringTable, const KeyboardPanel& ownPanel)
+    : KeyboardGuiController(stringTable, ownPanel)
+{
+}
+
 juce::Component* IvraneGuiController::createGlobalEditComponent()
 {
     return new IvraneGlobalEditComponent();

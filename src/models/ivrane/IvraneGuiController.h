@@ -18,4 +18,8 @@ public:
     static int currentModelVariant();
 
     static const KeyboardPanel layout;
+
+protected:
+    // A model with the Ivrane's panel under a picture and edit types of its own.
+    IvraneGuiController(StringTable* table, const KeyboardPanel& ownPanel);
 };

@@ -51,7 +51,12 @@ bool isPadGroup(int group)
 using namespace ivrane_scene_rules;
 
 IvraneSceneDataAccessor::IvraneSceneDataAccessor(StringTable* stringTable)
-    : SceneDataAccessor(ivrane::modelIndex, new IvraneSceneDataParameterTable(), stringTable, new IvraneSceneData())
+    : IvraneSceneDataAccessor(stringTable, new IvraneSceneData())
+{
+}
+
+IvraneSceneDataAccessor::IvraneSceneDataAccessor(StringTable* stringTable, SceneData* referenceScene)
+    : SceneDataAccessor(ivrane::modelIndex, new IvraneSceneDataParameterTable(), stringTable, referenceScene)
 {
 }
 

@@ -12,6 +12,9 @@ class IvraneSceneDataAccessor : public SceneDataAccessor
 public:
     // The strings are not owned; the table and the reference scene are made here.
     explicit IvraneSceneDataAccessor(StringTable* strings);
+    // With the scene (owned) that cut and clear reset controls from: a model
+    // on the Ivrane's layout with defaults of its own gives its default scene.
+    IvraneSceneDataAccessor(StringTable* strings, SceneData* referenceScene);
 
     juce::String getSceneName(const SceneData* scene) const override;
     void setSceneName(SceneData* scene, const juce::String& name) override;
@@ -36,6 +39,4 @@ protected:
     {
         return control.group >= 0 && control.group < ivrane::transportGroup;
     }
-
-
 };

@@ -6,9 +6,9 @@
 
 namespace
 {
-const ModelTableRow& ivraneRow()
+const ModelTableRow& rowOf(int modelIndex)
 {
-    const auto* row = ModelTable::findRow(ivrane::modelIndex);
+    const auto* row = ModelTable::findRow(modelIndex);
     jassert(row != nullptr);
     return *row;
 }
@@ -20,29 +20,32 @@ ControllerProtocol ivraneProtocol()
     protocol.modeCheck = true;
     return protocol;
 }
-
-StandardTessarySysExGenerator dumpGenerator()
-{
-    return StandardTessarySysExGenerator((int) ivraneRow().familyId, 0);
-}
 } // namespace
 
 IvraneFileAccessor::IvraneFileAccessor()
-    : ChunkFileAccessor(ivraneRow().sceneDataChunkId, ivraneRow().sceneSetChunkId, ivraneRow().globalDataChunkId,
-                        true)
+    : ChunkFileAccessor(rowOf(ivrane::modelIndex).sceneDataChunkId, rowOf(ivrane::modelIndex).sceneSetChunkId,
+                        rowOf(ivrane::modelIndex).globalDataChunkId, true)
 {
 }
 
-IvraneConnectionManager::IvraneConnectionManager() : ControllerConnectionManager(ivrane::modelIndex, ivraneProtocol())
+IvraneFamilyConnectionManager::IvraneFamilyConnectionManager(int modelIndex)
+    : ControllerConnectionManager(modelIndex, ivraneProtocol())
 {
 }
 
-juce::MemoryBlock IvraneSysExGenerator::createSceneDataDump(Data* sceneData, int channel)
+IvraneConnectionManager::IvraneConnectionManager() : IvraneFamilyConnectionManager(ivrane::modelIndex) {}
+
+IvraneFamilySysExGenerator::IvraneFamilySysExGenerator(int model) : modelIndex(model) {}
+
+juce::MemoryBlock IvraneFamilySysExGenerator::createSceneDataDump(Data* sceneData, int channel)
 {
-    return dumpGenerator().createSceneDataDump(sceneData, channel);
+    return StandardTessarySysExGenerator((int) rowOf(modelIndex).familyId, 0).createSceneDataDump(sceneData, channel);
 }
 
-juce::MemoryBlock IvraneSysExGenerator::createGlobalDataDump(Data* globalData, int channel)
+juce::MemoryBlock IvraneFamilySysExGenerator::createGlobalDataDump(Data* globalData, int channel)
 {
-    return dumpGenerator().createGlobalDataDump(globalData, channel);
+    return StandardTessarySysExGenerator((int) rowOf(modelIndex).familyId, 0)
+        .createGlobalDataDump(globalData, channel);
 }
+
+IvraneSysExGenerator::IvraneSysExGenerator() : IvraneFamilySysExGenerator(ivrane::modelIndex) {}

@@ -1,0 +1,5 @@
+#include "models/jelbor/JelborGlobalParameterTable.h"
+
+#include "models/jelbor/JelborModelSpec.h"
+
+JelborGlobalDataParameterTable::JelborGlobalDataParameterTable() : StaticParameterTable(jelbor::globalGroups()) {}
