@@ -19,6 +19,11 @@ public:
     // Item index of the list; empty when the list, the item or its text is
     // missing. List and item names ignore case.
     juce::String getString(const juce::String& listName, int index) const;
+    // How many items the list holds from "Item_0" on without a gap; 0 when
+    // the list is missing.
+    int getItemCount(const juce::String& listName) const;
+    // The texts of those items, in order (one pass over the list).
+    juce::StringArray getItems(const juce::String& listName) const;
 
     bool isLoaded() const { return document != nullptr; }
 
