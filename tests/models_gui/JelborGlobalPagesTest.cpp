@@ -6,10 +6,18 @@
 #include "support/MessageLog.h"
 #include "support/TestEditor.h"
 
+#include "base/StringTable.h"
 #include "editor/WheelSupportedComboBox.h"
+#include "framework/DeviceEnvironmentFactory.h"
+#include "framework/GlobalData.h"
+#include "framework/GlobalParameterDataAccessor.h"
+#include "framework/GuiController.h"
+#include "midi/DeviceId.h"
 #include "models/ivrane/IvraneGlobalEditComponent.h"
 #include "models/jelbor/JelborGlobalEditComponent.h"
 #include "models/jelbor/JelborGlobalFavoriteEditComponent.h"
+#include "models/jelbor/JelborModelSpec.h"
+#include "models/jelbor/JelborModule.h"
 #include "models/jelbor/JelborProgramComboBox.h"
 
 #include <gtest/gtest.h>
@@ -137,5 +145,216 @@ TEST(JelborGlobalPage, WithoutAnEnvironmentTheTabsShowTheirFirstItemsAndWriteNot
     pick(chooserOf(page, 4, "TouchControlY"), 13);
     pick(chooserOf(page, 0, "MidiLocalControl"), 1);
     EXPECT_EQ(log.count(Message4Param::dataChanged), 0);
+}
+
+// On the Jelbor's own environment --------------------------------------------------------
+
+using Bytes = std::vector<std::uint8_t>;
+
+class JelborGlobalPages : public ::testing::Test
+{
+protected:
+    JelborGlobalPages()
+    {
+        DeviceId id;
+        id.modelIndex = jelbor::modelIndex;
+        editor.replaceDeviceEnvironment(
+            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(jelborModule, id)));
+        page = std::make_unique<JelborGlobalEditComponent>();
+    }
+
+    DataCenter& document() const { return *editor.getDeviceEnvironment()->getDataCenter(); }
+    GlobalData& global() const { return *document().getGlobalData(); }
+    Bytes bytes() const { return Bytes(global().getData(), global().getData() + global().getSize()); }
+    const StringTable& strings() const { return *editor.getDeviceEnvironment()->getStringTable(); }
+    JelborGlobalFavoriteEditComponent& favorites() const
+    {
+        return dynamic_cast<JelborGlobalFavoriteEditComponent&>(tabOf(*page, 3));
+    }
+    juce::ComboBox& chooser(int tab, const char* name) const { return chooserOf(*page, tab, name); }
+    // Stores bytes behind the page's back, as a file or the device would, and lets every tab hear of it.
+    void store(std::initializer_list<std::pair<int, int>> values)
+    {
+        for (const auto& [byte, value] : values)
+            global().getData()[byte] = (std::uint8_t) value;
+        postBroadcastMessage(Message4Param::dataChanged);
+        tessary_test::pumpMessages(40);
+    }
+    Bytes defaultWith(std::initializer_list<std::pair<int, int>> values) const
+    {
+        Bytes image(jelbor::defaultGlobal().begin(), jelbor::defaultGlobal().end());
+        for (const auto& [byte, value] : values)
+            image[(size_t) byte] = (std::uint8_t) value;
+        return image;
+    }
+    void startOver()
+    {
+        global().initialise();
+        document().setGlobalModified(false);
+        postBroadcastMessage(Message4Param::dataChanged);
+        tessary_test::pumpMessages(40);
+    }
+
+    tessary_test::TestEditor editor;
+    std::unique_ptr<JelborGlobalEditComponent> page;
+};
+
+TEST_F(JelborGlobalPages, ANewEnvironmentShowsTheDevicesDefaults)
+{
+    ASSERT_EQ(bytes(), defaultWith({}));
+    EXPECT_EQ(chooser(0, "MidiChannel").getText(), "1");
+    EXPECT_EQ(chooser(0, "MidiRouting").getText(), "Controller");
+    EXPECT_EQ(chooser(0, "MidiClockSource").getText(), "Auto");
+    EXPECT_EQ(chooser(0, "MidiLocalControl").getText(), "On");
+    EXPECT_EQ(chooser(4, "TouchScaleY").getText(), "Cutoff");
+    EXPECT_EQ(chooser(4, "TouchControlX").getText(), "Resonance");
+    EXPECT_EQ(chooser(4, "TouchControlY").getText(), "Cutoff");
+
+    // SET A F1 is the first synth, F2 the first piano; every slot as the default image holds it.
+    EXPECT_EQ(favorites().getChooser(0).getText(), "[261] " + strings().getString("SYNTH", 0));
+    EXPECT_EQ(favorites().getChooser(1).getText(), "[001] " + strings().getString("PIANOEP", 0));
+    const int defaults[] = {260, 0, 4, 38, 79, 82, 122, 128, 180, 182, 221, 243, 265, 268, 272, 398};
+    for (int k = 0; k < 16; ++k)
+    {
+        EXPECT_EQ(favorites().getChooser(k).getSelectedItemIndex(), defaults[k]) << k;
+        EXPECT_EQ(favorites().getChooser(k).getNumItems(), 512);
+    }
+    EXPECT_FALSE(document().isGlobalModified());
+}
+
+TEST_F(JelborGlobalPages, EveryChoiceOfTheMidiAndSoundTabsWritesItsByteAtOnceWithoutAnUndoStep)
+{
+    const struct
+    {
+        int tab;
+        const char* name;
+        int chosen, byte;
+    } cases[] = {
+        {0, "MidiChannel", 15, 0},     {0, "MidiRouting", 1, 16},   {0, "MidiClockSource", 2, 17},
+        {0, "MidiLocalControl", 0, 24}, {4, "TouchScaleY", 0, 96},  {4, "TouchControlX", 1, 97},
+        {4, "TouchControlY", 13, 98},
+    };
+    for (const auto& c : cases)
+    {
+        startOver();
+        tessary_test::MessageLog log;
+        pick(chooser(c.tab, c.name), c.chosen);
+        EXPECT_EQ(bytes(), defaultWith({{c.byte, c.chosen}})) << c.name;
+        EXPECT_TRUE(document().isGlobalModified()) << c.name;
+        EXPECT_EQ(log.count(Message4Param::dataChanged), 1) << c.name;
+    }
+    EXPECT_EQ(chooser(4, "TouchControlY").getText(), "Porta Time");
+    EXPECT_FALSE(editor.getUndoManager()->canUndo());
+}
+
+TEST_F(JelborGlobalPages, StoredValuesWithoutAnItemLeaveTheChoiceEmptyUntilAChoice)
+{
+    const struct
+    {
+        int tab;
+        const char* name;
+        int byte, stored;
+        const char* shown;
+    } cases[] = {
+        {0, "MidiChannel", 0, 16, ""},       {0, "MidiChannel", 0, 15, "16"},
+        {0, "MidiRouting", 16, 5, ""},       {0, "MidiClockSource", 17, 3, ""},
+        {0, "MidiLocalControl", 24, 2, ""},  {4, "TouchScaleY", 96, 14, ""},
+        {4, "TouchControlX", 97, 255, ""},   {4, "TouchControlY", 98, 13, "Porta Time"},
+    };
+    for (const auto& c : cases)
+    {
+        global().initialise();
+        store({{c.byte, c.stored}});
+        EXPECT_EQ(chooser(c.tab, c.name).getText(), c.shown) << c.name << " " << c.stored;
+    }
+    EXPECT_FALSE(document().isGlobalModified()) << "a refresh writes nothing";
+
+    // A routing of 5 from the device: a choice writes 0 or 1 again.
+    store({{16, 5}});
+    pick(chooser(0, "MidiRouting"), 1);
+    EXPECT_EQ(global().getData()[16], 1);
+    pick(chooser(0, "MidiRouting"), 0);
+    EXPECT_EQ(global().getData()[16], 0);
+}
+
+TEST_F(JelborGlobalPages, AFavouriteShowsOnlyAnIndexThatNamesAProgram)
+{
+    // slot, low, high, shown index (-1: none)
+    const struct
+    {
+        int slot, low, high, shown;
+    } cases[] = {
+        {0, 0xFF, 0x01, 511}, {0, 0x00, 0x02, -1}, {3, 0x58, 0x02, -1}, {15, 0xFF, 0xFF, -1},
+        {8, 0x00, 0x00, 0},   {15, 0x8E, 0x01, 398}, {7, 0x05, 0x80, -1},
+    };
+    for (const auto& c : cases)
+    {
+        startOver();
+        store({{64 + 2 * c.slot, c.low}, {65 + 2 * c.slot, c.high}});
+        auto& box = favorites().getChooser(c.slot);
+        const int index = c.low + 256 * c.high;
+        SCOPED_TRACE(index);
+        EXPECT_EQ(box.getSelectedItemIndex(), c.shown);
+        if (c.shown < 0)
+            EXPECT_EQ(box.getText(), "");
+        else
+            EXPECT_EQ(box.getText(), box.getItemText(c.shown));
+        // What is stored stays as it is.
+        auto* accessor = editor.getDeviceEnvironment()->getGlobalParameterDataAccessor();
+        EXPECT_EQ(accessor->getValue(&global(), 3, 0, 2 * c.slot), c.low);
+        EXPECT_EQ(accessor->getValue(&global(), 3, 0, 2 * c.slot + 1), c.high);
+        EXPECT_FALSE(document().isGlobalModified());
+    }
+}
+
+TEST_F(JelborGlobalPages, AFavouritePickWritesBothBytesOfItsSlot)
+{
+    const struct
+    {
+        int slot, index;
+    } cases[] = {{0, 511}, {5, 0}, {8, 255}, {15, 256}, {9, 300}};
+    for (const auto& c : cases)
+    {
+        startOver();
+        // A slot holding a number past the programs takes a pick as any other.
+        store({{64 + 2 * c.slot, 0x58}, {65 + 2 * c.slot, 0x02}});
+        document().setGlobalModified(false);
+        tessary_test::MessageLog log;
+        auto& box = favorites().getChooser(c.slot);
+        box.setSelectedItemIndex(c.index, juce::sendNotificationSync);
+        tessary_test::pumpMessages(40);
+        EXPECT_EQ(bytes(), defaultWith({{64 + 2 * c.slot, c.index & 0xFF}, {65 + 2 * c.slot, c.index >> 8}}))
+            << c.slot;
+        EXPECT_TRUE(document().isGlobalModified());
+        EXPECT_EQ(log.count(Message4Param::dataChanged), 2) << "one per byte";
+        EXPECT_EQ(box.getSelectedItemIndex(), c.index);
+    }
+    EXPECT_FALSE(editor.getUndoManager()->canUndo());
+
+    // The wheel steps to the next program and writes it.
+    startOver();
+    auto& first = favorites().getChooser(0);
+    keyboard_test::wheel(first, -1.0f);
+    tessary_test::pumpMessages(40);
+    EXPECT_EQ(global().getData()[64], 5);
+    EXPECT_EQ(global().getData()[65], 1);
+    EXPECT_EQ(first.getText().substring(0, 5), "[262]");
+}
+
+TEST_F(JelborGlobalPages, CloseAsksForTheOverlayToGoAndNothingElse)
+{
+    tessary_test::pumpMessages(40);
+    tessary_test::MessageLog log;
+    page->getButton("Close")->triggerClick();
+    tessary_test::pumpMessages(40);
+    EXPECT_EQ(log.count(Message4Param::closeGlobalOverlay), 1);
+    EXPECT_EQ(log.count(Message4Param::dataChanged), 0);
+    EXPECT_EQ(bytes(), defaultWith({}));
+}
+
+TEST_F(JelborGlobalPages, TheGuiControllerOpensThisPage)
+{
+    std::unique_ptr<juce::Component> opened(editor.getDeviceEnvironment()->getGuiController()->createGlobalEditComponent());
+    EXPECT_NE(dynamic_cast<JelborGlobalEditComponent*>(opened.get()), nullptr);
 }
 } // namespace jelbor_global_pages_test

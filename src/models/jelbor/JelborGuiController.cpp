@@ -1,5 +1,7 @@
 #include "models/jelbor/JelborGuiController.h"
 
+#include "models/jelbor/JelborGlobalEditComponent.h"
+
 const KeyboardPanel& JelborGuiController::jelborLayout()
 {
     // Built on first use: the Ivrane's cells and pages are another
@@ -17,5 +19,5 @@ JelborGuiController::JelborGuiController(StringTable* table) : IvraneGuiControll
 
 juce::Component* JelborGuiController::createGlobalEditComponent()
 {
-    return nullptr;
+    return new JelborGlobalEditComponent();
 }
