@@ -9,6 +9,7 @@
 #include "models/galden/GaldenModule.h"
 #include "models/hestra/HestraModule.h"
 #include "models/ivrane/IvraneModule.h"
+#include "models/jelbor/JelborModule.h"
 #include "models/kavrin/KavrinModule.h"
 #include "models/lomadi/LomadiModule.h"
 #include "models/mivoss/MivossModule.h"
@@ -20,7 +21,7 @@ std::span<const ControllerModel* const> controllerModelList()
     static const ControllerModel* const models[] = {
         &mivossModule, &nembraModule, &elvintModule, &hestraModule, &dovraModule,
         &ambrelModule, &bostinModule, &faskoModule, &kavrinModule, &lomadiModule,
-        &pelvoyModule, &ivraneModule, &galdenModule, &cadrelModule,
+        &pelvoyModule, &ivraneModule, &jelborModule, &galdenModule, &cadrelModule,
     };
     return models;
 }

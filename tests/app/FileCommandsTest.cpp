@@ -1,6 +1,8 @@
 #include "CommandsFixture.h"
 
+#include "app/ControllerModelList.h"
 #include "app/FileDiscardChecker.h"
+#include "framework/ControllerModel.h"
 #include "base/CZQBResource.h"
 
 using namespace commands_test;
@@ -215,6 +217,17 @@ TEST_F(FileCommandsTest, FailedOpenLeavesTheDocumentAndItsPath)
 
 TEST_F(FileCommandsTest, OpeningAModelThatIsNotBuiltIsRefusedAndKeepsTheDocument)
 {
+    // A build whose list of controller models lacks the Jelbor.
+    std::vector<const ControllerModel*> withoutJelbor;
+    for (const auto* model : controllerModelList())
+        if (model->getModelIndex() != 9)
+            withoutJelbor.push_back(model);
+    ControllerModelRegistry::setModels(withoutJelbor);
+    struct RestoreList
+    {
+        ~RestoreList() { ControllerModelRegistry::setModels(controllerModelList()); }
+    } restore;
+
     auto* before = host->getDeviceEnvironment();
     auto file = folder.getChildFile("x.jelbor_set");
     file.replaceWithText("whatever");

@@ -3,6 +3,8 @@
 // files and dumps, the panel cells with the model variant and the
 // assembled environment.
 
+#include "ModelDataTesting.h"
+
 #include "support/ScopedEnvironment.h"
 #include "support/TestEditor.h"
 
@@ -31,26 +33,9 @@
 
 namespace ivrane_model_test
 {
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes bytesOf(const Data& data)
-{
-    return Bytes(data.getData(), data.getData() + data.getSize());
-}
-
-Bytes bytesOf(const juce::MemoryBlock& block)
-{
-    return Bytes((const std::uint8_t*) block.getData(), (const std::uint8_t*) block.getData() + block.getSize());
-}
-
-Bytes fromHex(const char* hex)
-{
-    Bytes bytes;
-    for (const auto& token : juce::StringArray::fromTokens(hex, " \n", ""))
-        if (token.isNotEmpty())
-            bytes.push_back((std::uint8_t) token.getHexValue32());
-    return bytes;
-}
+using model_data_test::bytesOf;
+using model_data_test::Bytes;
+using model_data_test::fromHex;
 
 // Restores the program-wide model variant a test changes.
 struct VariantGuard

@@ -4,7 +4,10 @@
 // other), dumps, the model description, the assembled environment with cut
 // and clear back to the Jelbor's own defaults, and its GUI controller.
 
+#include "ModelDataTesting.h"
+
 #include "support/ScopedEnvironment.h"
+#include "support/SimulatedController.h"
 #include "support/TestEditor.h"
 
 #include "base/CZQBResource.h"
@@ -35,30 +38,13 @@
 
 namespace jelbor_model_test
 {
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes bytesOf(const Data& data)
-{
-    return Bytes(data.getData(), data.getData() + data.getSize());
-}
-
-Bytes bytesOf(const juce::MemoryBlock& block)
-{
-    return Bytes((const std::uint8_t*) block.getData(), (const std::uint8_t*) block.getData() + block.getSize());
-}
+using model_data_test::bytesOf;
+using model_data_test::Bytes;
+using model_data_test::fromHex;
 
 Bytes bytesOf(const juce::MemoryOutputStream& stream, size_t from, size_t to)
 {
     return Bytes((const std::uint8_t*) stream.getData() + from, (const std::uint8_t*) stream.getData() + to);
-}
-
-Bytes fromHex(const char* hex)
-{
-    Bytes bytes;
-    for (const auto& token : juce::StringArray::fromTokens(hex, " \n", ""))
-        if (token.isNotEmpty())
-            bytes.push_back((std::uint8_t) token.getHexValue32());
-    return bytes;
 }
 
 // The device's default scene as the maker lists it, 16 bytes a row.
@@ -439,12 +425,12 @@ TEST_F(JelborData, FilesOfAllThreeKinds)
         EXPECT_EQ(bytesOf(*fromIvrane.getSceneSet()->getScene(i)), bytesOf(*ivrane.getSceneSet()->getScene(i)));
 }
 
+// The image a dump carries after its header of `from` bytes, unpacked as the
+// simulated device reads it.
 Bytes unpack(const Bytes& dump, size_t from)
 {
     Bytes unpacked;
-    for (size_t i = from; i + 1 < dump.size(); i += 8)
-        for (size_t k = 1; k < 8 && i + k + 1 < dump.size(); ++k)
-            unpacked.push_back((std::uint8_t) (dump[i + k] | (((dump[i] >> (k - 1)) & 1) << 7)));
+    EXPECT_TRUE(tessary_test::SimulatedController::unpack(dump.data() + from, (int) (dump.size() - from - 1), unpacked));
     return unpacked;
 }
 

@@ -32,6 +32,16 @@ inline Bytes bytesOf(const juce::MemoryBlock& block)
                  (const std::uint8_t*) block.getData() + block.getSize());
 }
 
+// Bytes written out as hexadecimal pairs between blanks or line breaks.
+inline Bytes fromHex(const char* hex)
+{
+    Bytes bytes;
+    for (const auto& token : juce::StringArray::fromTokens(hex, " \n", ""))
+        if (token.isNotEmpty())
+            bytes.push_back((std::uint8_t) token.getHexValue32());
+    return bytes;
+}
+
 // The model's string table and both accessors, each made over it.
 template <class SceneAccessor, class GlobalAccessor> class ModelAccessorsTest : public ::testing::Test
 {

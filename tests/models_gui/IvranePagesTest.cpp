@@ -1,6 +1,6 @@
 // The Ivrane's scene pages on the model's own environment: what each shows,
 // what it enables and what one user gesture writes; the model variant as a
-// view choice.
+// view choice; the same pages on the Jelbor's environment.
 
 #include "KeyboardPageTesting.h"
 
@@ -9,15 +9,21 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
+#include "framework/GuiController.h"
 #include "midi/DeviceId.h"
 #include "models/ivrane/IvraneEditPages.h"
 #include "models/ivrane/IvraneGuiController.h"
 #include "models/ivrane/IvraneModule.h"
 #include "models/ivrane/IvraneNoteCcSlider.h"
 #include "models/ivrane/IvraneSceneDataAccessor.h"
+#include "models/jelbor/JelborModule.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using keyboard_test::pick;
 using keyboard_test::slide;
@@ -287,5 +293,85 @@ TEST_F(IvranePages, CommonPageNamesTheSceneAndChoosesTheDaw)
     store(0, 0, 12, 9);
     page.refresh();
     EXPECT_EQ(widget<juce::ComboBox>(page, "DawMode").getText(), "");
+}
+// The Jelbor's scene pages are the Ivrane's, on the Jelbor's own
+// environment: the page of each edit type, for controls of either pad bank,
+// and a page edit on a Jelbor scene as one undo step.
+class JelborPages : public IvranePages
+{
+protected:
+    JelborPages()
+    {
+        DeviceId id;
+        id.modelIndex = 9;
+        editor.replaceDeviceEnvironment(
+            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(jelborModule, id)));
+    }
+};
+
+template <typename Page> bool is(juce::Component* component)
+{
+    return dynamic_cast<Page*>(component) != nullptr;
+}
+
+TEST_F(JelborPages, EveryEditTypeGetsTheIvranesPage)
+{
+    struct Case
+    {
+        ParameterInformation control;
+        std::function<bool(juce::Component*)> isItsPage; // null: no page
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, nullptr},
+        {{1, 0, 0}, is<IvraneCommonEditComponent>},
+        {{2, 1, 0}, is<IvraneKeyboardEditComponent>},
+        {{3, 2, 0}, is<IvraneModWheelEditComponent>},
+        {{4, 3, 6}, is<IvraneTriggerPadEditComponent>},
+        {{4, 4, 15}, is<IvraneTriggerPadEditComponent>},
+        {{5, 8, 0}, is<IvraneKnobSliderEditComponent>},
+        {{6, 12, 7}, is<IvraneSwitchEditComponent>},
+        {{7, 13, 10}, is<IvraneTransportEditComponent>},
+        {{8, 5, 0}, is<IvraneScaledChordEditComponent>},
+        {{9, 6, 0}, is<IvraneTouchPadEditComponent>},
+        {{10, 7, 0}, is<IvraneTouchScaleEditComponent>},
+        {{11, 14, 0}, is<IvraneSwPedalEditComponent>},
+        {{12, 15, 0}, is<IvraneExpPedalEditComponent>},
+        {{13, 0, 0}, nullptr},
+        {{14, 0, 0}, nullptr},
+        {{15, 1, 0}, nullptr},
+        {{16, 2, 0}, nullptr},
+        {{17, 16, 0}, is<IvraneModelEditComponent>},
+        {{18, 3, 0}, nullptr},
+        {{19, 4, 0}, nullptr},
+    };
+    auto* gui = environment().getGuiController();
+    for (const auto& c : cases)
+    {
+        const int editType = c.control.editType;
+        std::unique_ptr<juce::Component> page(gui->createEditComponent(editType, select({c.control})));
+        if (c.isItsPage == nullptr)
+        {
+            EXPECT_EQ(page, nullptr) << editType;
+        }
+        else
+        {
+            EXPECT_TRUE(c.isItsPage(page.get())) << editType << " for group " << c.control.group;
+        }
+    }
+}
+
+TEST_F(JelborPages, APadPageEditsTheJelborScene)
+{
+    // Pad A 7 sends the Jelbor's own 48 (C3); a new note is one undo step.
+    IvraneTriggerPadEditComponent page(select({{4, 3, 6}}));
+    auto& note = widget<IvraneNoteCcSlider>(page, "NoteCCNumber1");
+    EXPECT_EQ(textOf(note), "C3");
+    const auto before = bytes();
+    note.setValue(note.getValueFromText("D3"), juce::sendNotificationSync);
+    tessary_test::pumpMessages(30);
+    EXPECT_EQ(scene().getData()[74], 50);
+    ASSERT_TRUE(undo().undo());
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(undo().canUndo());
 }
 } // namespace ivrane_pages_test

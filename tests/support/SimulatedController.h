@@ -49,6 +49,10 @@ public:
     // A full-size image with every kind of byte, the top bit set in many.
     static Bytes makeImage(int size, int seed);
 
+    // The protocol's 7-bit form: a byte of high bits before each seven bytes.
+    static Bytes pack(const Bytes& data);
+    static bool unpack(const std::uint8_t* packed, int packedLength, Bytes& out);
+
     // Mode reported to the mode request (models with the mode check only):
     // 0 lets transfers go on, anything else is the maker's native mode.
     std::atomic<int> mode{0};
@@ -79,9 +83,6 @@ private:
     Bytes makeReply(int code, int value = -1) const;
     Bytes makeDump(int function, const Bytes& data) const;
     void sendDump(int port, int function, const Bytes& image);
-
-    static Bytes pack(const Bytes& data);
-    static bool unpack(const std::uint8_t* packed, int packedLength, Bytes& out);
 
     const Model model;
     mutable std::recursive_mutex imageLock;
