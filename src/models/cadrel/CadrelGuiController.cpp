@@ -19,7 +19,7 @@ constexpr std::array<KeyboardPanelCell, numCells> makeCells()
     std::size_t i = 0;
     cells[i++] = {21, 3, makeDisplayOperator<CadrelCommonParameterDisplayOperator>};
     for (int k = 0; k < cadrel::numStrips; ++k)
-        cells[i++] = {149 + stripPitch * k, 3, makeDisplayOperator<CadrelBlockCommonParameterDisplayOperator>};
+        cells[i++] = {149 + stripPitch * k, 3, makeDisplayOperator<CadrelChannelParameterDisplayOperator>};
     for (int k = 0; k < cadrel::numStrips; ++k)
         cells[i++] = {161 + stripPitch * k, 72, makeDisplayOperator<CadrelKnobSliderParameterDisplayOperator>};
     for (int k = 0; k < cadrel::numStrips; ++k)
@@ -27,7 +27,7 @@ constexpr std::array<KeyboardPanelCell, numCells> makeCells()
     for (int row : {128, 176})
         for (int k = 0; k < cadrel::numStrips; ++k)
             cells[i++] = {137 + stripPitch * k, row, makeDisplayOperator<CadrelSWParameterDisplayOperator>};
-    cells[i++] = {60, 3, makeDisplayOperator<CadrelTransportCommonParameterDisplayOperator>};
+    cells[i++] = {60, 3, makeDisplayOperator<CadrelChannelParameterDisplayOperator>};
     for (int j = 0; j < cadrel::numTransportButtons; ++j)
         cells[i++] = {21 + 39 * (j % 3), j < 3 ? 104 : 176,
                       makeDisplayOperator<CadrelTransportParameterDisplayOperator>};

@@ -27,16 +27,9 @@ using cadrel::assignControlChange;
 using cadrel::assignNone;
 using cadrel::assignSecond;
 
-constexpr const char* noValue = "---";
-
 const char* behaviourText(int value)
 {
     return value != 0 ? "Tgl" : "Momt";
-}
-
-void appendChannel(juce::StringArray& lines, int displayType, int parameter, const juce::String& text)
-{
-    lines.add(displayType == midiChannel && parameter >= 0 ? text : juce::String(noValue));
 }
 } // namespace
 
@@ -50,18 +43,11 @@ void CadrelCommonParameterDisplayOperator::appendLines(juce::StringArray& lines,
         lines.add(noValue);
 }
 
-void CadrelBlockCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                            const ControlValues& values) const
+void CadrelChannelParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                        const ControlValues& values) const
 {
     const int parameter = values.shownParameter(displayType);
-    appendChannel(lines, displayType, parameter, parameter >= 0 ? values.text(parameter) : juce::String());
-}
-
-void CadrelTransportCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                                const ControlValues& values) const
-{
-    const int parameter = values.shownParameter(displayType);
-    appendChannel(lines, displayType, parameter, parameter >= 0 ? values.text(parameter) : juce::String());
+    lines.add(displayType == midiChannel && parameter >= 0 ? values.text(parameter) : juce::String(noValue));
 }
 
 void CadrelKnobSliderParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,

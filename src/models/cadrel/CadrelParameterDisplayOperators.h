@@ -11,8 +11,8 @@ protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
 };
 
-// A strip's channel, or the scene's.
-class CadrelBlockCommonParameterDisplayOperator final : public KeyboardControlDisplayOperator
+// A strip's or the transport buttons' channel, or the scene's.
+class CadrelChannelParameterDisplayOperator final : public KeyboardControlDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
@@ -27,13 +27,6 @@ protected:
 
 // One of a strip's two buttons.
 class CadrelSWParameterDisplayOperator final : public KeyboardControlDisplayOperator
-{
-protected:
-    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
-};
-
-// The transport buttons' channel, or the scene's.
-class CadrelTransportCommonParameterDisplayOperator final : public KeyboardControlDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;

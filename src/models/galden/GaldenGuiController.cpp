@@ -24,14 +24,14 @@ constexpr std::array<KeyboardPanelCell, numCells> makeCells()
     std::size_t i = 0;
     cells[i++] = {30, 0, makeDisplayOperator<GaldenCommonParameterDisplayOperator>};
     for (int k = 0; k < galden::numStrips; ++k)
-        cells[i++] = {254 + stripPitch * k, 0, makeDisplayOperator<GaldenBlockCommonParameterDisplayOperator>};
+        cells[i++] = {254 + stripPitch * k, 0, makeDisplayOperator<GaldenChannelParameterDisplayOperator>};
     for (int row : {47, 179})
         for (int k = 0; k < galden::numStrips; ++k)
             cells[i++] = {254 + stripPitch * k, row, makeDisplayOperator<GaldenKnobSliderParameterDisplayOperator>};
     for (int row : {78, 113, 148})
         for (int k = 0; k < galden::numStrips; ++k)
             cells[i++] = {230 + stripPitch * k, row, makeDisplayOperator<GaldenSWParameterDisplayOperator>};
-    cells[i++] = {67, 0, makeDisplayOperator<GaldenTransportCommonParameterDisplayOperator>};
+    cells[i++] = {67, 0, makeDisplayOperator<GaldenChannelParameterDisplayOperator>};
     constexpr int transportCells[galden::numTransportButtons][2] = {
         {30, 48}, {67, 48}, {0, 106}, {102, 82}, {140, 82}, {178, 82},
         {30, 177}, {67, 177}, {104, 177}, {141, 177}, {178, 177},

@@ -25,18 +25,10 @@ using galden::assignControlChange;
 using galden::assignNone;
 using galden::assignNote;
 
-constexpr const char* noValue = "---";
-
 // The control modes as short as a cell needs them.
 constexpr const char* controlModeTexts[galden::numControlModes] = {"CC", "Cubase", "DP", "Live", "PT", "SONAR"};
 
 } // namespace
-
-void GaldenDisplayOperator::appendChannel(juce::StringArray& lines, int displayType, const ControlValues& values)
-{
-    const int parameter = values.shownParameter(displayType);
-    lines.add(displayType == midiChannel && parameter >= 0 ? values.text(parameter) : juce::String(noValue));
-}
 
 void GaldenDisplayOperator::appendButtonLines(juce::StringArray& lines, int displayType,
                                               const ControlValues& values, const char* noteCaption)
@@ -105,16 +97,11 @@ void GaldenCommonParameterDisplayOperator::appendLines(juce::StringArray& lines,
         lines.add(noValue);
 }
 
-void GaldenBlockCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                            const ControlValues& values) const
+void GaldenChannelParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                        const ControlValues& values) const
 {
-    appendChannel(lines, displayType, values);
-}
-
-void GaldenTransportCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                                const ControlValues& values) const
-{
-    appendChannel(lines, displayType, values);
+    const int parameter = values.shownParameter(displayType);
+    lines.add(displayType == midiChannel && parameter >= 0 ? values.text(parameter) : juce::String(noValue));
 }
 
 void GaldenKnobSliderParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,

@@ -4,11 +4,10 @@
 
 // The texts of the Galden's panel cells, one operator per kind of control.
 
-// What the channel and button cells share.
+// What the button cells share.
 class GaldenDisplayOperator : public KeyboardControlDisplayOperator
 {
 protected:
-    static void appendChannel(juce::StringArray& lines, int displayType, const ControlValues& values);
     // The lines of a Solo, Mute, Rec or transport button; noteCaption names
     // a note button's assign type.
     static void appendButtonLines(juce::StringArray& lines, int displayType, const ControlValues& values,
@@ -22,8 +21,8 @@ protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
 };
 
-// A strip's channel.
-class GaldenBlockCommonParameterDisplayOperator final : public GaldenDisplayOperator
+// A strip's or the transport buttons' channel.
+class GaldenChannelParameterDisplayOperator final : public KeyboardControlDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
@@ -38,13 +37,6 @@ protected:
 
 // A Solo, Mute or Rec button.
 class GaldenSWParameterDisplayOperator final : public GaldenDisplayOperator
-{
-protected:
-    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
-};
-
-// The transport buttons' channel.
-class GaldenTransportCommonParameterDisplayOperator final : public GaldenDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
