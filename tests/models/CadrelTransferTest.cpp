@@ -8,7 +8,6 @@
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
-#include "framework/SceneSet.h"
 #include "models/cadrel/CadrelImages.h"
 #include "models/cadrel/CadrelModule.h"
 
@@ -42,18 +41,14 @@ public:
 
     TransferBench::Run run(Transfer transfer, int scene = 1) { return bench.run(transfer, scene); }
 
-    std::vector<Bytes> document() const
-    {
-        std::vector<Bytes> all;
-        for (int scene = 0; scene < 4; ++scene)
-            all.push_back(bench.sceneBytes(scene));
-        return all;
-    }
+    std::vector<Bytes> document() const { return bench.documentBytes(); }
+    // The device's scenes and its (empty) global data, in the document's order.
     std::vector<Bytes> device()
     {
         std::vector<Bytes> all;
         for (int scene = 0; scene < 4; ++scene)
             all.push_back(bench.device().getScene(scene));
+        all.push_back(bench.device().getGlobal());
         return all;
     }
 

@@ -6,15 +6,12 @@
 #include "support/SimulatedGalden.h"
 #include "support/TransferBench.h"
 
-#include "base/CZQBResource.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/ParameterInformation.h"
+#include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
-#include "framework/SceneSet.h"
-#include "midi/ConnectionCommandBase.h"
-#include "midi/ConnectionManager.h"
 #include "models/galden/GaldenImages.h"
 #include "models/galden/GaldenModule.h"
 
