@@ -114,7 +114,7 @@ void IvraneEditPage::paint(juce::Graphics& g)
 // Common ---------------------------------------------------------------------
 
 IvraneCommonEditComponent::IvraneCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardSceneNameEditPage(selection)
+    : KeyboardSceneNamePage(selection)
 {
     addLabel("Scene Name", rowLabel(0), juce::Justification::centredRight);
     addLabel("Target DAW", rowLabel(1), juce::Justification::centredRight);

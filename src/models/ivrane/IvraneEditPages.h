@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/keyboard/KeyboardEditPage.h"
-#include "models/keyboard/KeyboardSceneNameEditPage.h"
+#include "models/keyboard/KeyboardSceneNamePage.h"
 
 class IvraneNoteCcSlider;
 
@@ -42,7 +42,7 @@ private:
     bool shown = true;
 };
 
-class IvraneCommonEditComponent : public KeyboardSceneNameEditPage
+class IvraneCommonEditComponent : public KeyboardSceneNamePage
 {
 public:
     explicit IvraneCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

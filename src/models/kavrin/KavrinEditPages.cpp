@@ -2,11 +2,6 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "framework/CurrentDeviceEnvironment.h"
-#include "framework/DataCenter.h"
-#include "framework/DeviceEnvironment.h"
-#include "framework/SceneDataAccessor.h"
-#include "framework/SetSceneNameAction.h"
 #include "models/kavrin/KavrinNoteCcSlider.h"
 
 namespace
@@ -53,66 +48,10 @@ void KavrinEditPage::addTitle(const juce::String& text, juce::Rectangle<int> are
 // Common page --------------------------------------------------------------
 
 KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KavrinCommonEditComponent(selection, box(17, 16, 120, 24))
+    : KeyboardSceneNamePage(selection, box(176, 16, 150, 24))
 {
-}
-
-KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection,
-                                                     juce::Rectangle<int> labelArea)
-    : KavrinEditPage(selection)
-{
-    addRightLabel("Scene Name", labelArea);
-    nameBox = std::make_unique<juce::TextEditor>("SceneName");
-    addAndMakeVisible(*nameBox);
-    nameBox->setMultiLine(false);
-    nameBox->setReturnKeyStartsNewLine(false);
-    nameBox->setReadOnly(false);
-    nameBox->setCaretVisible(true);
-    nameBox->setPopupMenuEnabled(true);
-    nameBox->setScrollbarsShown(true);
-    nameBox->setBounds(box(176, 16, 150, 24));
-    nameBox->addListener(this);
+    addLabel("Scene Name", box(17, 16, 120, 24), juce::Justification::centredRight);
     finishConstruction(400, 200);
-}
-
-KavrinCommonEditComponent::~KavrinCommonEditComponent()
-{
-    nameBox->removeListener(this);
-    nameBox.reset();
-}
-
-void KavrinCommonEditComponent::refresh()
-{
-    KavrinEditPage::refresh();
-    auto* environment = getCurrentDeviceEnvironment();
-    auto* accessor = environment != nullptr ? environment->getSceneDataAccessor() : nullptr;
-    auto* scene =
-        environment != nullptr ? DataCenter::getCurrentSceneData(environment->getDataCenter()) : nullptr;
-    if (nameBox == nullptr || accessor == nullptr || scene == nullptr)
-        return;
-    const auto stored = accessor->getSceneName(scene);
-    if (stored != nameBox->getText())
-        nameBox->setText(stored, false);
-}
-
-void KavrinCommonEditComponent::textEditorTextChanged(juce::TextEditor& editor)
-{
-    textEditorReturnKeyPressed(editor);
-}
-
-void KavrinCommonEditComponent::textEditorReturnKeyPressed(juce::TextEditor& editor)
-{
-    auto* environment = getCurrentDeviceEnvironment();
-    auto* undo = getEditorUndoManager();
-    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    if (undo == nullptr || dataCenter == nullptr || dataCenter->getCurrentSceneData() == nullptr ||
-        environment->getSceneDataAccessor() == nullptr)
-        return;
-    const auto text = editor.getText();
-    undo->beginNewTransaction("SetSceneName");
-    for (int i = 0; i < getSelectedControls().size(); ++i)
-        undo->perform(new SetSceneNameAction(environment, dataCenter->getCurrentScene(), text),
-                      "SetSceneName");
 }
 
 // Keyboard and chord scale ---------------------------------------------------

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "models/keyboard/KeyboardEditPage.h"
-
-#include <memory>
+#include "models/keyboard/KeyboardSceneNamePage.h"
 
 class KavrinNoteCcSlider;
 class WheelSupportedComboBox;
@@ -22,27 +21,11 @@ protected:
     void addTitle(const juce::String& text, juce::Rectangle<int> area);
 };
 
-// The scene name. Every change of the text is one "SetSceneName" step; the
-// field then shows what was stored.
-class KavrinCommonEditComponent : public KavrinEditPage, public juce::TextEditor::Listener
+// The scene name.
+class KavrinCommonEditComponent : public KeyboardSceneNamePage
 {
 public:
     explicit KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-    ~KavrinCommonEditComponent() override;
-
-    void refresh() override;
-    void textEditorTextChanged(juce::TextEditor&) override;
-    void textEditorReturnKeyPressed(juce::TextEditor&) override;
-    void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
-    void textEditorFocusLost(juce::TextEditor&) override {}
-
-protected:
-    // The scene-name caption in labelArea; a model's page adds its widgets after.
-    KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection,
-                              juce::Rectangle<int> labelArea);
-
-private:
-    std::unique_ptr<juce::TextEditor> nameBox;
 };
 
 // A MIDI channel and nothing else: the keyboard and the chord scale.

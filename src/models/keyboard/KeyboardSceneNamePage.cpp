@@ -6,23 +6,36 @@
 #include "framework/SceneDataAccessor.h"
 #include "framework/SetSceneNameAction.h"
 
+KeyboardSceneNamePage::KeyboardSceneNamePage(const juce::Array<ParameterInformation*>& selection)
+    : KeyboardEditPage(selection)
+{
+}
+
 KeyboardSceneNamePage::KeyboardSceneNamePage(const juce::Array<ParameterInformation*>& selection,
                                              juce::Rectangle<int> nameBounds)
     : KeyboardEditPage(selection)
 {
-    sceneName.setMultiLine(false);
-    sceneName.setReturnKeyStartsNewLine(false);
-    sceneName.setReadOnly(false);
-    sceneName.setCaretVisible(true);
-    sceneName.setPopupMenuEnabled(true);
-    sceneName.setBounds(nameBounds);
-    sceneName.addListener(this);
-    addAndMakeVisible(sceneName);
+    addSceneNameEditor(nameBounds);
 }
 
 KeyboardSceneNamePage::~KeyboardSceneNamePage()
 {
-    sceneName.removeListener(this);
+    if (nameBox != nullptr)
+        nameBox->removeListener(this);
+}
+
+juce::TextEditor& KeyboardSceneNamePage::addSceneNameEditor(juce::Rectangle<int> bounds)
+{
+    nameBox = std::make_unique<juce::TextEditor>("SceneName");
+    nameBox->setMultiLine(false);
+    nameBox->setReturnKeyStartsNewLine(false);
+    nameBox->setReadOnly(false);
+    nameBox->setCaretVisible(true);
+    nameBox->setPopupMenuEnabled(true);
+    nameBox->setBounds(bounds);
+    nameBox->addListener(this);
+    addAndMakeVisible(*nameBox);
+    return *nameBox;
 }
 
 void KeyboardSceneNamePage::refresh()
@@ -32,11 +45,11 @@ void KeyboardSceneNamePage::refresh()
     auto* accessor = environment != nullptr ? environment->getSceneDataAccessor() : nullptr;
     const auto* scene =
         environment != nullptr ? DataCenter::getCurrentSceneData(environment->getDataCenter()) : nullptr;
-    if (accessor == nullptr || scene == nullptr)
+    if (nameBox == nullptr || accessor == nullptr || scene == nullptr)
         return;
     const auto stored = accessor->getSceneName(scene);
-    if (stored != sceneName.getText())
-        sceneName.setText(stored, juce::dontSendNotification);
+    if (stored != nameBox->getText())
+        nameBox->setText(stored, juce::dontSendNotification);
 }
 
 void KeyboardSceneNamePage::textEditorTextChanged(juce::TextEditor& editor)

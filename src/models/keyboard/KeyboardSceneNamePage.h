@@ -2,14 +2,17 @@
 
 #include "models/keyboard/KeyboardEditPage.h"
 
+#include <memory>
+
 // A page that holds the scene name besides its other widgets. Every change
 // of the text is stored at once as one "SetSceneName" undo step; the refresh
-// that follows puts back what the model's accessor kept of it.
+// that follows puts back what the model's accessor kept of it (cut to its
+// field, blanks trimmed, a refused name undone).
 class KeyboardSceneNamePage : public KeyboardEditPage, public juce::TextEditor::Listener
 {
 public:
-    KeyboardSceneNamePage(const juce::Array<ParameterInformation*>& selection,
-                          juce::Rectangle<int> nameBounds);
+    // The field "SceneName" is the page's first widget.
+    KeyboardSceneNamePage(const juce::Array<ParameterInformation*>& selection, juce::Rectangle<int> nameBounds);
     ~KeyboardSceneNamePage() override;
 
     void refresh() override;
@@ -18,8 +21,14 @@ public:
     void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
     void textEditorFocusLost(juce::TextEditor&) override {}
 
-    juce::TextEditor& getNameEditor() { return sceneName; }
+    juce::TextEditor& getNameEditor() { return *nameBox; }
+
+protected:
+    // The page adds the field itself, with addSceneNameEditor.
+    explicit KeyboardSceneNamePage(const juce::Array<ParameterInformation*>& selection);
+    // The field "SceneName"; call once, in the page's creation order.
+    juce::TextEditor& addSceneNameEditor(juce::Rectangle<int> bounds);
 
 private:
-    juce::TextEditor sceneName{"SceneName"};
+    std::unique_ptr<juce::TextEditor> nameBox;
 };

@@ -10,7 +10,7 @@
 using LomadiNoteCcSlider = KavrinNoteCcSlider;
 
 // Scene name and LED mode.
-class LomadiCommonEditComponent final : public KavrinCommonEditComponent
+class LomadiCommonEditComponent final : public KeyboardSceneNamePage
 {
 public:
     explicit LomadiCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
