@@ -15,7 +15,7 @@
 #include "models/kavrin/KavrinEditPages.h"
 #include "models/kavrin/KavrinGlobalEditComponent.h"
 #include "models/kavrin/KavrinModule.h"
-#include "models/kavrin/KavrinNoteCcSlider.h"
+#include "models/keyboard/NoteCcSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,8 @@ protected:
 TEST_F(KavrinPages, PadPageEnablesByAssignTypeAndShowsNotes)
 {
     KavrinTriggerPadEditComponent page(select({{3, 2, 0}}));
-    auto& number = widget<KavrinNoteCcSlider>(page, "NoteCCNumber1");
-    auto& chord = widget<KavrinNoteCcSlider>(page, "NoteCCNumber2");
+    auto& number = widget<NoteCcSlider>(page, "NoteCCNumber1");
+    auto& chord = widget<NoteCcSlider>(page, "NoteCCNumber2");
     EXPECT_EQ(page.getWidth(), 470);
     EXPECT_EQ(textOf(number), "G2");
     EXPECT_EQ(textOf(chord), "---");
@@ -135,11 +135,11 @@ TEST_F(KavrinPages, NoteNamesTypedIntoTheSliders)
     const Case cases[] = {{"c#3", 49}, {"C4", 60}, {"c-1", 0}, {"G9", 127}, {"b#3", 60}, {"H3", 0},
                           {"C", 0},    {"72", 72}, {"-", 128}, {"", 0},     {"  d2 ", 38}, {"c#", 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(KavrinNoteCcSlider::parseNoteName(c.text), c.value) << c.text;
+        EXPECT_EQ(NoteCcSlider::noteNumberFromText(c.text), c.value) << c.text;
 
     KavrinTriggerPadEditComponent page(select({{3, 2, 0}}));
-    auto& number = widget<KavrinNoteCcSlider>(page, "NoteCCNumber1");
-    auto& chord = widget<KavrinNoteCcSlider>(page, "NoteCCNumber3");
+    auto& number = widget<NoteCcSlider>(page, "NoteCCNumber1");
+    auto& chord = widget<NoteCcSlider>(page, "NoteCCNumber3");
     // Typing "-": no note for a chord note, the top of the range for the first number.
     slide(chord, chord.getValueFromText("-"));
     EXPECT_EQ(value(2, 0, 4), 255);

@@ -9,6 +9,7 @@
 #include "framework/GlobalData.h"
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
+#include "models/keyboard/NoteCcSlider.h"
 #include "models/lomadi/LomadiEditPages.h"
 #include "models/lomadi/LomadiGlobalEditComponent.h"
 #include "models/lomadi/LomadiModule.h"
@@ -130,7 +131,7 @@ TEST_F(LomadiPages, ButtonPageNotesAndEnabling)
     LomadiButtonEditComponent page(select({{4, 4, 0}}));
     EXPECT_EQ(widget<juce::ComboBox>(page, "MIDIChannel").getText(), "Global");
     EXPECT_EQ(widget<juce::ComboBox>(page, "AssignType").getText(), "Control Change");
-    auto& number = widget<LomadiNoteCcSlider>(page, "CCNumber");
+    auto& number = widget<NoteCcSlider>(page, "CCNumber");
     EXPECT_EQ((int) number.getValue(), 21);
     EXPECT_EQ(widget<juce::ComboBox>(page, "Behavior").getText(), "Momentary");
 
@@ -166,7 +167,7 @@ TEST_F(LomadiPages, ButtonPageNotesAndEnabling)
     LomadiButtonEditComponent mixed(select({{4, 3, 0}, {4, 4, 0}}));
     EXPECT_EQ(widget<juce::ComboBox>(mixed, "AssignType").getSelectedItemIndex(), -1);
     EXPECT_EQ(enabledStates(mixed, names), (std::vector<bool>(6, true)));
-    EXPECT_EQ(textOf(widget<LomadiNoteCcSlider>(mixed, "CCNumber")), "0");
+    EXPECT_EQ(textOf(widget<NoteCcSlider>(mixed, "CCNumber")), "0");
     pick(widget<juce::ComboBox>(mixed, "Behavior"), 1);
     EXPECT_EQ(accessor().getValue(&scene(), 3, 0, 5), 1);
     EXPECT_EQ(accessor().getValue(&scene(), 4, 0, 5), 1);

@@ -2,7 +2,7 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/kavrin/KavrinNoteCcSlider.h"
+#include "models/keyboard/NoteCcSlider.h"
 
 namespace
 {
@@ -78,12 +78,12 @@ enum PadAssign
 
 int chordNoteShown(int stored)
 {
-    return stored >= KavrinNoteCcSlider::noNote ? KavrinNoteCcSlider::noNote : stored;
+    return stored >= NoteCcSlider::offNumber ? NoteCcSlider::offNumber : stored;
 }
 
 int chordNoteStored(int shown)
 {
-    return shown >= KavrinNoteCcSlider::noNote ? KavrinTriggerPadEditComponent::storedNoNote : shown;
+    return shown >= NoteCcSlider::offNumber ? KavrinTriggerPadEditComponent::storedNoNote : shown;
 }
 } // namespace
 
@@ -99,15 +99,15 @@ KavrinTriggerPadEditComponent::KavrinTriggerPadEditComponent(
     addRightLabel("Note/CC/Prog", box(235, 62, 96, 32));
     addRightLabel("Number", box(235, 78, 96, 32));
 
-    numbers[0] = static_cast<KavrinNoteCcSlider*>(&addSlider(
-        std::make_unique<KavrinNoteCcSlider>("NoteCCNumber1"), 2, 0, 127, 1, box(364, 16, 104, 24)));
+    numbers[0] = static_cast<NoteCcSlider*>(&addSlider(
+        std::make_unique<NoteCcSlider>("NoteCCNumber1"), 2, 0, 127, 1, box(364, 16, 104, 24)));
     channel = &addComboBox("MIDIChannel", 0, channelItems(), box(108, 16, 108, 24));
     addComboBox("AssignType", 1, {"Note", "Control Change", "Program Change", "No Assign"},
                 box(108, 56, 108, 24));
     behaviour = &addComboBox("PadBehavior", 6, momentaryOrToggle, box(108, 96, 108, 24));
     for (int i = 1; i < 4; ++i)
-        numbers[i] = static_cast<KavrinNoteCcSlider*>(
-            &addSlider(std::make_unique<KavrinNoteCcSlider>("NoteCCNumber" + juce::String(i + 1)), 2 + i, 0,
+        numbers[i] = static_cast<NoteCcSlider*>(
+            &addSlider(std::make_unique<NoteCcSlider>("NoteCCNumber" + juce::String(i + 1)), 2 + i, 0,
                        128, 1, box(364, 16 + 40 * i, 104, 24), 20, chordNoteShown, chordNoteStored));
     finishConstruction(470, 250);
 }
@@ -282,8 +282,8 @@ KavrinButtonEditComponent::KavrinButtonEditComponent(const juce::Array<Parameter
     addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 120, 24));
     addComboBox("AssignType", 1, {"Control Change", "Note", "No Assign"}, box(176, 56, 120, 24));
     if (noteNames)
-        noteNumber = static_cast<KavrinNoteCcSlider*>(&addSlider(
-            std::make_unique<KavrinNoteCcSlider>("CCNumber"), 2, 0, 127, 1, box(176, 96, 104, 24)));
+        noteNumber = static_cast<NoteCcSlider*>(&addSlider(
+            std::make_unique<NoteCcSlider>("CCNumber"), 2, 0, 127, 1, box(176, 96, 104, 24)));
     else
         addSlider("CCNumber", 2, 0, 127, 1, box(176, 96, 104, 24));
     addSlider("OffValue", 3, 0, 127, 1, box(176, 136, 104, 24));

@@ -3,7 +3,7 @@
 #include "models/keyboard/KeyboardEditPage.h"
 #include "models/keyboard/KeyboardSceneNamePage.h"
 
-class KavrinNoteCcSlider;
+class NoteCcSlider;
 class WheelSupportedComboBox;
 
 // What the Kavrin scene pages share: the MIDI channel chooser ("1" to "16",
@@ -59,7 +59,7 @@ public:
     static constexpr int storedNoNote = 255;
 
 private:
-    KavrinNoteCcSlider* numbers[4] = {};
+    NoteCcSlider* numbers[4] = {};
     juce::Component* channel = nullptr;
     juce::Component* behaviour = nullptr;
 };
@@ -124,6 +124,6 @@ protected:
                               const char* behaviourName, bool noteNames);
 
 private:
-    KavrinNoteCcSlider* noteNumber = nullptr;
+    NoteCcSlider* noteNumber = nullptr;
     juce::Component* behaviour = nullptr;
 };

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "models/kavrin/KavrinEditPages.h"
-#include "models/kavrin/KavrinNoteCcSlider.h"
 
 // The Lomadi scene pages are the Kavrin's with the Lomadi's captions, plus
 // the LED mode and the jog wheel.
-
-// The number slider of the button page: note names while the buttons send notes.
-using LomadiNoteCcSlider = KavrinNoteCcSlider;
 
 // Scene name and LED mode.
 class LomadiCommonEditComponent final : public KeyboardSceneNamePage
