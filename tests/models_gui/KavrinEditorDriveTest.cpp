@@ -3,6 +3,7 @@
 // command, write back; rename the device on the global page and write the
 // global data; calibrate the touch pad from the hidden tab.
 
+#include "DriveTesting.h"
 #include "support/EditorHostFixture.h"
 #include "support/SimulatedKavrin.h"
 
@@ -28,79 +29,18 @@ namespace kavrin_drive_test
 using Bytes = tessary_test::SimulatedController::Bytes;
 using kavrin::KavrinCalibStateController;
 
-class KavrinEditorDrive : public tessary_test::EditorHostFixture
+class KavrinEditorDrive : public tessary_test::ControllerEditorDrive
 {
-protected:
-    tessary_test::SimulatedKavrin& addKavrin(const std::string& name)
-    {
-        auto device = std::make_unique<tessary_test::SimulatedKavrin>(
-            tessary_test::virtualMidiService(), std::vector<tessary_test::SimulatedPortSpec>{{name}});
-        auto& added = *device;
-        devices.push_back(std::move(device));
-        return added;
-    }
-
-    bool command(juce::CommandID id)
-    {
-        const bool done = host->getCommandManager()->invokeDirectly(id, false);
-        tessary_test::pumpMessages(40);
-        return done;
-    }
-
-    SceneData& scene(int index) const { return *host->getDeviceEnvironment()->getDataCenter()->getSceneData(index); }
-    Bytes bytes(const Data& data) const { return Bytes(data.getData(), data.getData() + data.getSize()); }
-    Bytes globalBytes() const { return bytes(*host->getDeviceEnvironment()->getDataCenter()->getGlobalData()); }
-
-    void click(juce::Component& target)
-    {
-        const juce::Point<float> at(5.0f, 5.0f);
-        target.mouseUp(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f,
-                                        0.0f, 0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(), at,
-                                        juce::Time::getCurrentTime(), 1, false));
-        tessary_test::pumpMessages(40);
-    }
-
-    // A picture for a person to look at, when asked for.
-    void snapshot(juce::Component& component, const juce::String& name)
-    {
-        const auto folder = juce::SystemStats::getEnvironmentVariable("TESSARY_SCREENSHOT_DIR", {});
-        if (folder.isEmpty())
-            return;
-        auto image = component.createComponentSnapshot(component.getLocalBounds(), true, 1.0f);
-        auto file = juce::File(folder).getChildFile(name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out(file);
-        juce::PNGImageFormat().writeImageToStream(image, out);
-    }
-};
-
-// Presses OK on a transfer dialog that waits for it.
-class KavrinDialogOk : public juce::Timer
-{
-public:
-    explicit KavrinDialogOk(MasterGuiManager& gui) : guiManager(gui) { startTimer(10); }
-    ~KavrinDialogOk() override { stopTimer(); }
-    void timerCallback() override
-    {
-        auto* dialog = guiManager.getRunningDialog();
-        if (dialog != nullptr && dialog->getOkButton().isVisible() && dialog->getOkButton().isEnabled())
-        {
-            statuses.add(dialog->getStatusText());
-            dialog->getOkButton().triggerClick();
-        }
-    }
-    MasterGuiManager& guiManager;
-    juce::StringArray statuses;
 };
 
 TEST_F(KavrinEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
 {
-    auto& device = addKavrin("Kavrin Sim");
+    auto& device = addSimulated<tessary_test::SimulatedKavrin>("Kavrin Sim");
     auto stored = device.getScene(1);
     stored[104] = 4; // knob 1 on channel 5
     device.setScene(1, stored);
     PreferencesData::getInstance()->warningBeforeWriting = false;
-    KavrinDialogOk okPresser(*host->getMasterGuiManager());
+    tessary_test::DialogOk okPresser(*host->getMasterGuiManager());
 
     ASSERT_TRUE(boot());
     ASSERT_TRUE(choose(kavrin::modelIndex));
@@ -114,7 +54,7 @@ TEST_F(KavrinEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
     // Receive all eight scenes.
     ASSERT_TRUE(command(ActionManager::receiveSceneSet));
     for (int i = 0; i < 8; ++i)
-        ASSERT_EQ(bytes(scene(i)), device.getScene(i)) << i;
+        ASSERT_EQ(sceneBytes(i), device.getScene(i)) << i;
     host->getUndoManager()->clearUndoHistory();
     environment->getDataCenter()->setCurrentScene(1);
     tessary_test::pumpMessages(60);
@@ -123,30 +63,30 @@ TEST_F(KavrinEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
     auto* knob = main()->getPanel()->getHolder()->getCell(11);
     ASSERT_NE(knob, nullptr);
     EXPECT_EQ(knob->getDisplayStrings(), (juce::StringArray{"CC#", "20"}));
-    click(*knob);
+    tessary_test::clickOn(*knob);
     EXPECT_EQ(controller->getSelection().toVector(), std::vector<int>{11});
     auto* page = dynamic_cast<KavrinKnobSliderEditComponent*>(main()->getEditPage());
     ASSERT_NE(page, nullptr);
-    snapshot(*main(), "kavrin-received");
+    tessary_test::snapshotFor(*main(), "kavrin-received");
     auto& ccNumber = dynamic_cast<juce::Slider&>(*page->findWidget("CCNumber"));
     ccNumber.setValue(77, juce::sendNotificationSync);
     tessary_test::pumpMessages(60);
     Bytes edited = stored;
     edited[106] = 77;
-    EXPECT_EQ(bytes(scene(1)), edited);
+    EXPECT_EQ(sceneBytes(1), edited);
     EXPECT_EQ(knob->getDisplayStrings(), (juce::StringArray{"CC#", "77"}));
 
     ASSERT_TRUE(command(ActionManager::editUndo));
-    EXPECT_EQ(bytes(scene(1)), stored);
+    EXPECT_EQ(sceneBytes(1), stored);
     EXPECT_EQ((int) ccNumber.getValue(), 20);
     ASSERT_TRUE(command(ActionManager::editRedo));
-    EXPECT_EQ(bytes(scene(1)), edited);
+    EXPECT_EQ(sceneBytes(1), edited);
     EXPECT_EQ((int) ccNumber.getValue(), 77);
 
     ASSERT_TRUE(command(ActionManager::writeSceneSet));
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return device.getScene(1) == edited; }, 10000));
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(device.getScene(i), bytes(scene(i))) << i;
+        EXPECT_EQ(device.getScene(i), sceneBytes(i)) << i;
 
     // The global page: receive, rename the device (undoable), write.
     host->showGlobalEditOverlay();
@@ -159,7 +99,7 @@ TEST_F(KavrinEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
     auto* common = dynamic_cast<KavrinGlobalTab*>(globalPage->getTabs().getTabContentComponent(0));
     auto* name = dynamic_cast<juce::TextEditor*>(common->findWidget("DeviceName"));
     ASSERT_NE(name, nullptr);
-    snapshot(*main(), "kavrin-global");
+    tessary_test::snapshotFor(*main(), "kavrin-global");
     name->setText("Stage Left", true);
     tessary_test::pumpMessages(60);
     EXPECT_TRUE(environment->getDataCenter()->isGlobalModified());
@@ -178,7 +118,7 @@ TEST_F(KavrinEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
 
 TEST_F(KavrinEditorDrive, CalibrationFromTheHiddenTab)
 {
-    auto& device = addKavrin("Kavrin Cal");
+    auto& device = addSimulated<tessary_test::SimulatedKavrin>("Kavrin Cal");
     device.channel = 6;
     ASSERT_TRUE(boot());
     ASSERT_TRUE(choose(kavrin::modelIndex));
@@ -210,7 +150,7 @@ TEST_F(KavrinEditorDrive, CalibrationFromTheHiddenTab)
     EXPECT_EQ(tab->getDescription(0), getLocalisedText("Kavrin_Calib_Desc2_1"));
     EXPECT_FALSE(page->getButton("Close")->isEnabled());
     EXPECT_FALSE(page->getButton("Receive")->isEnabled());
-    snapshot(*tab, "kavrin-calibration-top-left");
+    tessary_test::snapshotFor(*tab, "kavrin-calibration-top-left");
     tab->getStartButton().triggerClick();
     ASSERT_TRUE(
         tessary_test::pumpUntil([&] { return calibration.getState() == KavrinCalibStateController::bottomRight; }));

@@ -28,18 +28,9 @@ namespace
 {
 using Bytes = tessary_test::SimulatedController::Bytes;
 
-class LomadiEditorDrive : public tessary_test::EditorHostFixture
+class LomadiEditorDrive : public tessary_test::ControllerEditorDrive
 {
 protected:
-    SceneData& scene(int index) const
-    {
-        return *host->getDeviceEnvironment()->getDataCenter()->getSceneData(index);
-    }
-    static Bytes bytes(const Data& data) { return Bytes(data.getData(), data.getData() + data.getSize()); }
-    Bytes globalBytes() const
-    {
-        return bytes(*host->getDeviceEnvironment()->getDataCenter()->getGlobalData());
-    }
     ParameterDisplayComponent& cell(int index) const
     {
         return *main()->getPanel()->getHolder()->getCell(index);
@@ -83,9 +74,9 @@ TEST_F(LomadiEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
     EXPECT_EQ(main()->getSelector()->getSelectedItemIndex(), 3);
 
     // Receive all five scenes.
-    ASSERT_TRUE(runCommand(ActionManager::receiveSceneSet));
+    ASSERT_TRUE(command(ActionManager::receiveSceneSet));
     for (int i = 0; i < lomadi::sceneCount; ++i)
-        ASSERT_EQ(bytes(scene(i)), device.getScene(i)) << i;
+        ASSERT_EQ(sceneBytes(i), device.getScene(i)) << i;
     host->getUndoManager()->clearUndoHistory();
     environment->getDataCenter()->setCurrentScene(2);
     tessary_test::pumpMessages(60);
@@ -101,13 +92,13 @@ TEST_F(LomadiEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
     tessary_test::pumpMessages(60);
     Bytes edited = stored;
     edited[18] = 77;
-    EXPECT_EQ(bytes(scene(2)), edited);
+    EXPECT_EQ(sceneBytes(2), edited);
     EXPECT_EQ(cell(1).getDisplayStrings(), (juce::StringArray{"CC#", "77"}));
-    ASSERT_TRUE(runCommand(ActionManager::editUndo));
-    EXPECT_EQ(bytes(scene(2)), stored);
+    ASSERT_TRUE(command(ActionManager::editUndo));
+    EXPECT_EQ(sceneBytes(2), stored);
     EXPECT_EQ((int) number.getValue(), 13);
-    ASSERT_TRUE(runCommand(ActionManager::editRedo));
-    EXPECT_EQ(bytes(scene(2)), edited);
+    ASSERT_TRUE(command(ActionManager::editRedo));
+    EXPECT_EQ(sceneBytes(2), edited);
 
     // Play sends a note; the jog wheel accelerates constantly.
     auto* play = open<LomadiButtonEditComponent>(49, "lomadi-transport");
@@ -119,7 +110,7 @@ TEST_F(LomadiEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
     ASSERT_NE(jog, nullptr);
     pickItem(jog->findWidget("Acceleration"), 2);
     edited[514] = 2;
-    EXPECT_EQ(bytes(scene(2)), edited);
+    EXPECT_EQ(sceneBytes(2), edited);
     ASSERT_NE(open<LomadiButtonEditComponent>(17, "lomadi-track"), nullptr);
     ASSERT_NE(open<LomadiKnobSliderEditComponent>(9, "lomadi-slider"), nullptr);
     auto* common = open<LomadiCommonEditComponent>(0, "lomadi-common");
@@ -127,10 +118,10 @@ TEST_F(LomadiEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
     EXPECT_EQ(dynamic_cast<juce::TextEditor*>(common->findWidget("SceneName"))->getText(), "Mixdown");
 
     // Write the set back: the device stores exactly the document.
-    ASSERT_TRUE(runCommand(ActionManager::writeSceneSet));
+    ASSERT_TRUE(command(ActionManager::writeSceneSet));
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return device.getScene(2) == edited; }, 10000));
     for (int i = 0; i < lomadi::sceneCount; ++i)
-        EXPECT_EQ(device.getScene(i), bytes(scene(i))) << i;
+        EXPECT_EQ(device.getScene(i), sceneBytes(i)) << i;
 
     // The global page: receive, rename the device (undoable to the exact bytes), write.
     host->showGlobalEditOverlay();

@@ -115,14 +115,6 @@ protected:
         return added;
     }
 
-    // A menu command as the user gives it, then the message loop a little.
-    bool runCommand(juce::CommandID id)
-    {
-        const bool done = host->getCommandManager()->invokeDirectly(id, false);
-        tessary_test::pumpMessages(40);
-        return done;
-    }
-
     // Host::start, then the message loop until the device-select page shows.
     bool boot(int timeoutMs = 15000)
     {
