@@ -37,11 +37,7 @@ namespace kavrin_model_test
 {
 using model_data_test::bytesOf;
 using model_data_test::Bytes;
-
-std::string sha256Of(const Data& data)
-{
-    return keyboard_test::sha256Hex(data.getData(), (size_t) data.getSize());
-}
+using keyboard_test::digestOf;
 
 // The model's string table and accessors over one scene and the global data.
 class KavrinData
@@ -63,8 +59,8 @@ struct Row
 TEST_F(KavrinData, DefaultImagesAreTheDevicesOwn)
 {
     // Digests of the device's default images.
-    EXPECT_EQ(sha256Of(scene), "d6a6f2a7fc276073c00ccf1579fc89c20a4309411c3267c7568072f11874f16f");
-    EXPECT_EQ(sha256Of(global), "58df9fd6cba9c16af1a13a87699f961e39adaa44f8f436f87bf565f8e08e2d38");
+    EXPECT_EQ(digestOf(scene), "d6a6f2a7fc276073c00ccf1579fc89c20a4309411c3267c7568072f11874f16f");
+    EXPECT_EQ(digestOf(global), "58df9fd6cba9c16af1a13a87699f961e39adaa44f8f436f87bf565f8e08e2d38");
 
     // Every scene a document gets holds it; a changed image goes back to it.
     KavrinDataCenter center;
@@ -78,7 +74,7 @@ TEST_F(KavrinData, DefaultImagesAreTheDevicesOwn)
     globals->setDeviceName(&global, "Renamed");
     global.getData()[100] = 0x12;
     global.initialise();
-    EXPECT_EQ(sha256Of(global), "58df9fd6cba9c16af1a13a87699f961e39adaa44f8f436f87bf565f8e08e2d38");
+    EXPECT_EQ(digestOf(global), "58df9fd6cba9c16af1a13a87699f961e39adaa44f8f436f87bf565f8e08e2d38");
     EXPECT_EQ(globals->getDeviceName(&global), "Kavrin");
 }
 
