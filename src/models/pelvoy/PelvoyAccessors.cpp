@@ -22,17 +22,6 @@ constexpr int keyboardEditType = 5;
 constexpr int knobSelectEditType = 10;
 constexpr int maxSceneNameCharacters = 9;
 
-bool sceneControlHasBlock(const ParameterInformation* control)
-{
-    return control != nullptr && control->editType >= 1 && control->editType <= 9 &&
-           control->editType != keyboardEditType && control->editType != knobSelectEditType;
-}
-
-bool globalControlHasBlock(const ParameterInformation* control)
-{
-    return control != nullptr && control->editType >= 1 && control->editType <= 4;
-}
-
 // The parameter of each group that a panel cell row shows; -1 none.
 // Rows: MIDI channel, assign type, behaviour, note/CC, off/lower, on/upper.
 constexpr int noRow = -1;
@@ -89,27 +78,10 @@ juce::String PelvoySceneDataAccessor::getElementLabel(const SceneData*, int grou
     return {};
 }
 
-ParameterBlockData PelvoySceneDataAccessor::getBlock(const SceneData* scene,
-                                                     const ParameterInformation* control) const
-{
-    if (scene == nullptr || !sceneControlHasBlock(control))
-    {
-        ParameterBlockData empty;
-        empty.modelId = pelvoy::modelIndex;
-        if (control != nullptr)
-        {
-            empty.editType = control->editType;
-            empty.sourceControllerId = control->group;
-            empty.sourceControllerIndex = control->element;
-        }
-        return empty;
-    }
-    return SceneDataAccessor::getBlock(scene, control);
-}
-
 bool PelvoySceneDataAccessor::hasBlock(const ParameterInformation& control) const
 {
-    return sceneControlHasBlock(&control);
+    return control.editType >= 1 && control.editType <= 9 && control.editType != keyboardEditType &&
+           control.editType != knobSelectEditType;
 }
 
 int PelvoySceneDataAccessor::getValue(const SceneData* scene, int group, int element, int parameter) const
@@ -148,17 +120,9 @@ PelvoyGlobalParameterDataAccessor::PelvoyGlobalParameterDataAccessor(StringTable
 {
 }
 
-ParameterBlockData PelvoyGlobalParameterDataAccessor::getBlock(const GlobalData* data,
-                                                               const ParameterInformation* control) const
-{
-    if (!globalControlHasBlock(control))
-        return {};
-    return GlobalParameterDataAccessor::getBlock(data, control);
-}
-
 bool PelvoyGlobalParameterDataAccessor::hasBlock(const ParameterInformation& control) const
 {
-    return globalControlHasBlock(&control);
+    return control.editType >= 1 && control.editType <= 4;
 }
 
 PelvoyGlobalParameterDataAccessor* PelvoyGlobalParameterDataAccessor::findCurrent(GlobalData*& data)

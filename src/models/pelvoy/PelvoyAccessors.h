@@ -23,10 +23,6 @@ public:
     // Buttons by their names, knobs 1 to 128.
     juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
 
-    // Neither the Keyboard control nor the knob-bank control carries a block;
-    // an empty block still names the control.
-    ParameterBlockData getBlock(const SceneData* scene, const ParameterInformation* control) const override;
-
     int getValue(const SceneData* scene, int group, int element, int parameter) const override;
     void setValue(SceneData* scene, int group, int element, int parameter, int value) override;
 
@@ -40,6 +36,7 @@ public:
     static void setKnobBank(int bank) { knobBank.store(bank); }
 
 protected:
+    // Neither the Keyboard control nor the knob-bank control carries a block.
     bool hasBlock(const ParameterInformation& control) const override;
 
 private:
@@ -54,8 +51,6 @@ public:
     // strings is not owned.
     explicit PelvoyGlobalParameterDataAccessor(StringTable* strings);
 
-    // Only the tabs of edit types 1 to 4 carry blocks; others give an empty block.
-    ParameterBlockData getBlock(const GlobalData* data, const ParameterInformation* control) const override;
     bool isEnabled(const GlobalData*, int, int, int) const override { return true; }
 
     // The current document's accessor, with its global data in data; null
@@ -67,5 +62,6 @@ public:
     void setChordSetName(GlobalData* data, int chordSet, const juce::String& name);
 
 protected:
+    // Only the tabs of edit types 1 to 4 carry blocks.
     bool hasBlock(const ParameterInformation& control) const override;
 };
