@@ -418,13 +418,13 @@ TEST(PelvoyPages, SmallPagesShowAndWrite)
     pickItem(child<juce::ComboBox>(*stop, "AssignType"), 2);
     EXPECT_EQ(bench.sceneByte(453), 2);
     EXPECT_TRUE(child<juce::Component>(*stop, "CCNumber").isEnabled());
-    auto& number = child<PelvoyNoteCcSlider>(*stop, "CCNumber");
+    auto& number = child<NoteCcSlider>(*stop, "CCNumber");
     EXPECT_TRUE(number.noteMode);
     EXPECT_EQ(number.getTextFromValue(number.getValue()), "F#2");
     // Two buttons of different types: enabled, plain numbers.
     auto both = open({135, 136});
     EXPECT_TRUE(child<juce::Component>(*both, "CCNumber").isEnabled());
-    EXPECT_FALSE(child<PelvoyNoteCcSlider>(*both, "CCNumber").noteMode);
+    EXPECT_FALSE(child<NoteCcSlider>(*both, "CCNumber").noteMode);
     // Behaviour items: "Toggle" is 0.
     pickItem(child<juce::ComboBox>(*both, "Behavior"), 0);
     EXPECT_EQ(bench.sceneByte(448), 0);
@@ -527,7 +527,7 @@ TEST(PelvoyPages, CommonArpChordAndEncoderPages)
     EXPECT_FALSE(child<juce::Component>(*encoder, "RewMidiCh").isEnabled());
     EXPECT_FALSE(child<juce::Component>(*encoder, "RewCcNumber").isEnabled());
     EXPECT_TRUE(child<juce::Component>(*encoder, "FFCcNumber").isEnabled());
-    EXPECT_TRUE(child<PelvoyNoteCcSlider>(*encoder, "FFCcNumber").noteMode);
+    EXPECT_TRUE(child<NoteCcSlider>(*encoder, "FFCcNumber").noteMode);
     pickItem(child<juce::ComboBox>(*encoder, "FFMidiCh"), 16);
     EXPECT_EQ(bench.sceneByte(59), 16);
 }
@@ -535,7 +535,7 @@ TEST(PelvoyPages, CommonArpChordAndEncoderPages)
 TEST(PelvoyPages, SliderTextsReadingsAndSnapping)
 {
     PelvoyBench bench;
-    PelvoyNoteCcSlider note("n");
+    NoteCcSlider note("n");
     note.setRange(0, 127, 1);
     struct Reading
     {

@@ -104,8 +104,8 @@ void PelvoyEncoderEditComponent::addSection(Section& section, const juce::String
     section.type = &addComboBox(prefix + "Type", firstParameter + 1, {"NoAssign", "CC", "Note"},
                                 {180, top + 50, 104, 24});
     addLabel(numberCaption, {20, top + 80, 120, 24}, right);
-    section.number = dynamic_cast<PelvoyNoteCcSlider*>(
-        &addSlider(std::make_unique<PelvoyNoteCcSlider>(prefix + "CcNumber"), firstParameter + 2, 0, 127, 1,
+    section.number = dynamic_cast<NoteCcSlider*>(
+        &addSlider(std::make_unique<NoteCcSlider>(prefix + "CcNumber"), firstParameter + 2, 0, 127, 1,
                    {180, top + 80, 104, 24}));
     section.typeParameter = firstParameter + 1;
 }

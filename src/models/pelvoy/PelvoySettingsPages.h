@@ -4,7 +4,7 @@
 
 #include <array>
 
-class PelvoyNoteCcSlider;
+class NoteCcSlider;
 
 // The chord set with the user sets' names from the global data, strum time
 // and direction.
@@ -32,7 +32,7 @@ private:
     {
         juce::ComboBox* channel = nullptr;
         juce::ComboBox* type = nullptr;
-        PelvoyNoteCcSlider* number = nullptr;
+        NoteCcSlider* number = nullptr;
         int typeParameter = 0;
     };
     void addSection(Section& section, const juce::String& title, const juce::String& prefix,

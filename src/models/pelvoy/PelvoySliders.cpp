@@ -5,8 +5,6 @@
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
 
-#include <array>
-
 juce::String PelvoyArpGateSlider::getTextFromValue(double value)
 {
     if (!valueShown)
@@ -27,51 +25,6 @@ juce::String PelvoyUserPageSlider::getTextFromValue(double value)
     if (!valueShown)
         return {};
     return (int) value >= 128 ? juce::String("NoAssign") : juce::Slider::getTextFromValue(value);
-}
-
-juce::String PelvoyNoteCcSlider::getTextFromValue(double value)
-{
-    if (!valueShown)
-        return {};
-    const int n = (int) value;
-    if (n >= 128)
-        return "---";
-    return noteMode ? getMidiNoteName(n) : juce::Slider::getTextFromValue(value);
-}
-
-double PelvoyNoteCcSlider::getValueFromText(const juce::String& text)
-{
-    return noteMode ? (double) readNoteName(text) : juce::Slider::getValueFromText(text);
-}
-
-int PelvoyNoteCcSlider::readNoteName(const juce::String& typed)
-{
-    const auto text = typed.trim().toLowerCase();
-    if (text.isEmpty())
-        return 0;
-    const auto first = text[0];
-    if (first == '-')
-        return 128;
-    if (juce::CharacterFunctions::isDigit(first))
-        return text.getIntValue();
-    if (text.length() == 1)
-        return 0;
-    static const juce::String letters = "cdefgab";
-    static constexpr std::array<int, 7> semitones{0, 2, 4, 5, 7, 9, 11};
-    const int letter = letters.indexOfChar(first);
-    if (letter < 0)
-        return 0;
-    int value = semitones[(size_t) letter];
-    int octaveStart = 1;
-    if (text[1] == '#')
-    {
-        ++value;
-        octaveStart = 2;
-    }
-    const auto octave = text.substring(octaveStart);
-    if (octave.isEmpty() || (octave[0] != '-' && !juce::CharacterFunctions::isDigit(octave[0])))
-        return 0;
-    return value + 12 * octave.getIntValue() + 12;
 }
 
 PelvoyUserChordSlider::PelvoyUserChordSlider(const juce::String& name, int chordSet, int chordKey, int note)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "editor/ParameterSlider.h"
+#include "models/keyboard/NoteCcSlider.h"
 
-// The Pelvoy's sliders with texts, readings or snapping of their own.
+// The Pelvoy's sliders with texts, readings or snapping of their own; note
+// and CC numbers use the layer's NoteCcSlider.
 
 // Gate time and depth: a positive value is shown with "+".
 class PelvoyArpGateSlider : public ParameterSlider
@@ -28,23 +30,9 @@ public:
     juce::String getTextFromValue(double value) override;
 };
 
-// A note or CC number: in note mode shown and typed as a note name (C4 is 60).
-class PelvoyNoteCcSlider : public ParameterSlider
-{
-public:
-    using ParameterSlider::ParameterSlider;
-    juce::String getTextFromValue(double value) override;
-    double getValueFromText(const juce::String& text) override;
-
-    // Reads a note name ("C4", "f#2", "-1"...) or a leading number.
-    static int readNoteName(const juce::String& text);
-
-    bool noteMode = false;
-};
-
 // One note of a user chord: 0 is an empty note, and a note already used in
 // the same chord is stepped over.
-class PelvoyUserChordSlider : public PelvoyNoteCcSlider
+class PelvoyUserChordSlider : public NoteCcSlider
 {
 public:
     PelvoyUserChordSlider(const juce::String& name, int chordSet, int chordKey, int note);

@@ -96,8 +96,8 @@ PelvoyButtonEditComponent::PelvoyButtonEditComponent(const juce::Array<Parameter
     assignType = &addComboBox("AssignType", 1, {"No Assign", "Control Change", "Note"}, widgetBox(1, 120));
     assignType->addSeparator();
     addLabel("Note/CC Number", captionBox(2), juce::Justification::centredRight);
-    number = dynamic_cast<PelvoyNoteCcSlider*>(
-        &addSlider(std::make_unique<PelvoyNoteCcSlider>("CCNumber"), 3, 0, 127, 1, widgetBox(2, 104)));
+    number = dynamic_cast<NoteCcSlider*>(
+        &addSlider(std::make_unique<NoteCcSlider>("CCNumber"), 3, 0, 127, 1, widgetBox(2, 104)));
     addLabel("Off Value", captionBox(3), juce::Justification::centredRight);
     addSlider("OffValue", 4, 0, 127, 1, widgetBox(3, 104));
     addLabel("On Value", captionBox(4), juce::Justification::centredRight);

@@ -2,7 +2,7 @@
 
 #include "models/keyboard/KeyboardEditPage.h"
 
-class PelvoyNoteCcSlider;
+class NoteCcSlider;
 
 // "1" to "16" and, for the scene's channels, "Global" (16).
 juce::StringArray pelvoyChannelItems(bool withGlobal = true);
@@ -44,7 +44,7 @@ public:
 
 private:
     juce::ComboBox* assignType = nullptr;
-    PelvoyNoteCcSlider* number = nullptr;
+    NoteCcSlider* number = nullptr;
 };
 
 // The bank of eight knobs the panel shows: a view choice, not scene data.
