@@ -30,6 +30,7 @@ protected:
         // panel wheel changes); -1 when it shows none.
         int shownParameter(int displayType) const;
         int getGroup() const { return group; }
+        int getElement() const { return element; }
         // A parameter of another control of the same scene (0 without a scene).
         int sceneValue(int otherGroup, int otherElement, int parameter) const;
         // The model's string table; null without one.

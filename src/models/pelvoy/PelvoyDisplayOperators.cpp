@@ -1,10 +1,6 @@
 #include "models/pelvoy/PelvoyDisplayOperators.h"
 
 #include "base/CZQBResource.h"
-#include "framework/DataCenter.h"
-#include "framework/DeviceEnvironment.h"
-#include "framework/ParameterInformation.h"
-#include "framework/SceneDataAccessor.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 
 namespace
@@ -17,25 +13,11 @@ constexpr int lowerType = 4;
 constexpr int upperType = 5;
 } // namespace
 
-void PelvoyParameterDisplayOperatorCommon::getDisplayStrings(juce::StringArray& lines, int displayType,
-                                                             const ParameterInformation* control,
-                                                             DeviceEnvironment* environment)
+juce::String PelvoyParameterDisplayOperatorCommon::valueText(const ControlValues& values, int displayType)
 {
-    if (showsNoValues())
-    {
-        lines.add(noValue);
-        return;
-    }
-    if (control == nullptr || environment == nullptr)
-        return;
-    const auto* scene = DataCenter::getCurrentSceneData(environment->getDataCenter());
-    const auto* accessor = environment->getSceneDataAccessor();
-    if (scene == nullptr || accessor == nullptr)
-        return;
-    appendLines(lines, displayType, Cell{*accessor, *scene, control->group, control->element});
+    const int parameter = values.shownParameter(displayType);
+    return parameter < 0 ? juce::String(noValue) : values.text(parameter);
 }
-
-void PelvoyParameterDisplayOperatorCommon::appendLines(juce::StringArray&, int, const Cell&) const {}
 
 void PelvoyParameterDisplayOperatorCommon::addCcLines(juce::StringArray& lines, const juce::String& text)
 {
@@ -43,47 +25,28 @@ void PelvoyParameterDisplayOperatorCommon::addCcLines(juce::StringArray& lines, 
     lines.add(text.isEmpty() ? juce::String("1") : text);
 }
 
-int PelvoyParameterDisplayOperatorCommon::Cell::value(int parameter) const
-{
-    return accessor.getValue(&scene, group, element, parameter);
-}
-
-int PelvoyParameterDisplayOperatorCommon::Cell::shownParameter(int displayType) const
-{
-    int parameter = -1;
-    return accessor.getWheelParameter(parameter, &scene, group, element, displayType) ? parameter : -1;
-}
-
-juce::String PelvoyParameterDisplayOperatorCommon::Cell::valueText(int displayType) const
-{
-    const int parameter = shownParameter(displayType);
-    if (parameter < 0)
-        return noValue;
-    return accessor.getValueText(&scene, group, element, parameter);
-}
-
 void PelvoyKeyParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                    const Cell& cell) const
+                                                    const ControlValues& values) const
 {
-    lines.add(displayType == channelType ? cell.valueText(displayType) : juce::String(noValue));
+    lines.add(displayType == channelType ? valueText(values, displayType) : juce::String(noValue));
 }
 
 void PelvoyWheelParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                      const Cell& cell) const
+                                                      const ControlValues& values) const
 {
     switch (displayType)
     {
     case channelType:
-        lines.add(cell.valueText(displayType));
+        lines.add(valueText(values, displayType));
         break;
     case numberType:
-        addCcLines(lines, cell.valueText(displayType));
+        addCcLines(lines, valueText(values, displayType));
         break;
     case lowerType:
-        lines.addArray({"Min", cell.valueText(displayType)});
+        lines.addArray({"Min", valueText(values, displayType)});
         break;
     case upperType:
-        lines.addArray({"Max", cell.valueText(displayType)});
+        lines.addArray({"Max", valueText(values, displayType)});
         break;
     default:
         lines.add(noValue);
@@ -92,25 +55,25 @@ void PelvoyWheelParameterDisplayOperator::appendLines(juce::StringArray& lines, 
 }
 
 void PelvoyKnobParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                     const Cell& cell) const
+                                                     const ControlValues& values) const
 {
     if (displayType == assignType)
         lines.add("CC");
     else if (displayType == numberType)
-        addCcLines(lines, juce::String(cell.element)); // knob entry n sends control change n
+        addCcLines(lines, juce::String(values.getElement())); // knob entry n sends control change n
     else
-        PelvoyWheelParameterDisplayOperator::appendLines(lines, displayType, cell);
+        PelvoyWheelParameterDisplayOperator::appendLines(lines, displayType, values);
 }
 
 void PelvoyButtonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                       const Cell& cell) const
+                                                       const ControlValues& values) const
 {
     if (displayType < channelType || displayType > upperType)
     {
         lines.add(noValue);
         return;
     }
-    const int assign = cell.value(1);
+    const int assign = values.value(1);
     if (assign == 0)
     {
         if (displayType == assignType)
@@ -122,7 +85,7 @@ void PelvoyButtonParameterDisplayOperator::appendLines(juce::StringArray& lines,
     const bool note = assign == 2;
     if (displayType == channelType)
     {
-        lines.add(cell.valueText(displayType));
+        lines.add(valueText(values, displayType));
         return;
     }
     if (assign != 1 && !note)
@@ -133,27 +96,26 @@ void PelvoyButtonParameterDisplayOperator::appendLines(juce::StringArray& lines,
         lines.add(note ? "Note" : "CC");
         break;
     case behaviourType:
-        lines.add(cell.valueText(displayType));
+        lines.add(valueText(values, displayType));
         break;
     case numberType:
         if (note)
-            lines.addArray({"Note", getMidiNoteName(cell.value(cell.shownParameter(displayType)))});
+            lines.addArray({"Note", getMidiNoteName(values.value(values.shownParameter(displayType)))});
         else
-            addCcLines(lines, cell.valueText(displayType));
+            addCcLines(lines, valueText(values, displayType));
         break;
     case lowerType:
-        lines.addArray({"Off", cell.valueText(displayType)});
+        lines.addArray({"Off", valueText(values, displayType)});
         break;
     default:
-        lines.addArray({"On", cell.valueText(displayType)});
+        lines.addArray({"On", valueText(values, displayType)});
         break;
     }
 }
 
 void PelvoyKnobSelectParameterDisplayOperator::appendLines(juce::StringArray& lines, int,
-                                                           const Cell& cell) const
+                                                           const ControlValues& values) const
 {
-    const int first =
-        8 * cell.accessor.getValue(&cell.scene, 9, 0, PelvoySceneDataAccessor::knobBankParameter);
+    const int first = 8 * values.sceneValue(9, 0, PelvoySceneDataAccessor::knobBankParameter);
     lines.addArray({"Knob", juce::String(first) + "~" + juce::String(first + 7)});
 }
