@@ -3,12 +3,6 @@
 #include "base/Message4Param.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "framework/CurrentDeviceEnvironment.h"
-#include "framework/DataCenter.h"
-#include "framework/DeviceEnvironment.h"
-#include "framework/SceneData.h"
-#include "framework/SceneDataAccessor.h"
-#include "framework/SetSceneNameAction.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoySliders.h"
@@ -194,22 +188,13 @@ PelvoyArpEditComponent::PelvoyArpEditComponent(const juce::Array<ParameterInform
 // Common -----------------------------------------------------------------
 
 PelvoyCommonEditComponent::PelvoyCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : KeyboardSceneNamePage(selection, {180, 20, 150, 24})
 {
     const auto toShownCc = [](int stored) { return juce::jmin(stored, 128); };
     const auto toStoredCc = [](int shown) { return shown < 128 ? shown : noAssignment; };
     const auto toShownArp = [](int stored) { return juce::jmin(stored, 16); };
     const auto toStoredArp = [](int position) { return position < 16 ? position : noAssignment; };
 
-    sceneName = std::make_unique<juce::TextEditor>("SceneName");
-    sceneName->setMultiLine(false);
-    sceneName->setReturnKeyStartsNewLine(false);
-    sceneName->setReadOnly(false);
-    sceneName->setScrollbarsShown(true);
-    sceneName->setCaretVisible(true);
-    sceneName->setPopupMenuEnabled(true);
-    sceneName->setBounds(180, 20, 150, 24);
-    addAndMakeVisible(*sceneName);
     addLabel("Scene Name", {20, 20, 120, 24}, right);
 
     addLabel("Knob User Page (CC Number)", {10, 80, 200, 24}, left);
@@ -239,27 +224,7 @@ PelvoyCommonEditComponent::PelvoyCommonEditComponent(const juce::Array<Parameter
         addSlider(std::make_unique<PelvoyUserPageSlider>(mappings[m][1]), 26 + m, 0, 128, 1,
                   {180, 480 + 30 * m, 102, 24}, 20, toShownCc, toStoredCc);
     }
-    sceneName->addListener(this);
     finishConstruction(470, 600);
-}
-
-PelvoyCommonEditComponent::~PelvoyCommonEditComponent()
-{
-    sceneName->removeListener(this);
-}
-
-void PelvoyCommonEditComponent::refresh()
-{
-    KeyboardEditPage::refresh();
-    auto* environment = getCurrentDeviceEnvironment();
-    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    auto* scene = dataCenter != nullptr ? dataCenter->getCurrentSceneData() : nullptr;
-    auto* accessor = environment != nullptr ? environment->getSceneDataAccessor() : nullptr;
-    if (scene == nullptr || accessor == nullptr || sceneName == nullptr)
-        return;
-    const auto name = accessor->getSceneName(scene);
-    if (name != sceneName->getText())
-        sceneName->setText(name, juce::dontSendNotification);
 }
 
 void PelvoyCommonEditComponent::sliderValueChanged(juce::Slider* slider)
@@ -298,24 +263,4 @@ void PelvoyCommonEditComponent::clearDuplicates(int first, int last, int paramet
     for (int other = first; other <= last; ++other)
         if (other != parameter && getParameter(other) == value)
             setParameter(other, noAssignment);
-}
-
-void PelvoyCommonEditComponent::textEditorTextChanged(juce::TextEditor& editor)
-{
-    textEditorReturnKeyPressed(editor);
-}
-
-void PelvoyCommonEditComponent::textEditorReturnKeyPressed(juce::TextEditor& editor)
-{
-    auto* environment = getCurrentDeviceEnvironment();
-    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    auto* undoManager = getEditorUndoManager();
-    if (dataCenter == nullptr || dataCenter->getCurrentSceneData() == nullptr ||
-        environment->getSceneDataAccessor() == nullptr || undoManager == nullptr)
-        return;
-    const auto text = editor.getText();
-    undoManager->beginNewTransaction("SetSceneName");
-    for (int i = 0; i < getSelectedControls().size(); ++i)
-        undoManager->perform(new SetSceneNameAction(environment, dataCenter->getCurrentScene(), text),
-                             "SetSceneName");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/keyboard/KeyboardEditPage.h"
+#include "models/keyboard/KeyboardSceneNamePage.h"
 
 #include <array>
 
@@ -50,17 +51,13 @@ public:
 };
 
 // Scene name, the knob and arp user pages (one knob per value) and the mod mapping.
-class PelvoyCommonEditComponent final : public KeyboardEditPage, public juce::TextEditor::Listener
+class PelvoyCommonEditComponent final : public KeyboardSceneNamePage
 {
 public:
     explicit PelvoyCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-    ~PelvoyCommonEditComponent() override;
 
-    void refresh() override;
     void sliderValueChanged(juce::Slider* slider) override;
     void comboBoxChanged(juce::ComboBox* box) override;
-    void textEditorTextChanged(juce::TextEditor& editor) override;
-    void textEditorReturnKeyPressed(juce::TextEditor& editor) override;
 
     // Takes the value away from every other knob of the user page that holds it.
     void clearDuplicateKnobCc(int parameter, int value);
@@ -68,6 +65,4 @@ public:
 
 private:
     void clearDuplicates(int first, int last, int parameter, int value);
-
-    std::unique_ptr<juce::TextEditor> sceneName;
 };
