@@ -24,11 +24,6 @@ constexpr int tabWidth = 650;
 constexpr int tabHeight = 380;
 const juce::Colour tabColour{0xff2d2d2d};
 
-std::unique_ptr<ParameterSlider> plainSlider(const juce::String& name)
-{
-    return std::make_unique<ParameterSlider>(name);
-}
-
 juce::Rectangle<int> tabCaption(int y)
 {
     return {140, y, 140, 24};
@@ -42,173 +37,52 @@ juce::Rectangle<int> tabWidget(int y, int width)
 const char* const keyNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 } // namespace
 
-// The form ----------------------------------------------------------------
-
-PelvoyGlobalTabPage::PelvoyGlobalTabPage(const ParameterInformation* tab) : GlobalParameterEditComponent(tab)
-{
-}
-
-PelvoyGlobalTabPage::~PelvoyGlobalTabPage()
-{
-    for (auto& widget : widgets)
-        widget.component.reset();
-}
-
-WheelSupportedComboBox& PelvoyGlobalTabPage::addComboBox(const juce::String& name, int parameter,
-                                                         const juce::StringArray& items,
-                                                         juce::Rectangle<int> bounds)
-{
-    auto box = std::make_unique<WheelSupportedComboBox>(name);
-    box->setEditableText(false);
-    box->setJustificationType(juce::Justification::centredLeft);
-    box->setTextWhenNothingSelected({});
-    box->setTextWhenNoChoicesAvailable("(no choices)");
-    int id = 1;
-    for (const auto& item : items)
-        box->addItem(item, id++);
-    box->addListener(this);
-    box->setBounds(bounds);
-    addAndMakeVisible(*box);
-    auto& result = *box;
-    widgets.push_back({std::move(box), parameter, {}, {}});
-    return result;
-}
-
-ParameterSlider& PelvoyGlobalTabPage::addSlider(std::unique_ptr<ParameterSlider> slider, int parameter,
-                                                double minimum, double maximum, juce::Rectangle<int> bounds,
-                                                Conversion toShown, Conversion toValue)
-{
-    slider->setSliderStyle(juce::Slider::IncDecButtons);
-    slider->setIncDecButtonsMode(juce::Slider::incDecButtonsDraggable_Vertical);
-    slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, 45, 20);
-    slider->setRange(minimum, maximum, 1);
-    slider->addListener(this);
-    slider->setBounds(bounds);
-    addAndMakeVisible(*slider);
-    auto& result = *slider;
-    widgets.push_back({std::move(slider), parameter, std::move(toShown), std::move(toValue)});
-    return result;
-}
-
-void PelvoyGlobalTabPage::addCaption(const juce::String& text, juce::Rectangle<int> area,
-                                     juce::Justification justification)
-{
-    captions.push_back({text, area, justification});
-}
-
-juce::Component* PelvoyGlobalTabPage::findWidget(const juce::String& name) const
-{
-    for (auto* child : getChildren())
-        if (child->getName() == name)
-            return child;
-    return nullptr;
-}
-
-void PelvoyGlobalTabPage::paint(juce::Graphics& g)
-{
-    g.setColour(juce::Colours::white);
-    g.setFont(juce::Font(15.0f, juce::Font::plain));
-    for (const auto& caption : captions)
-        g.drawText(caption.text, caption.area, caption.justification, true);
-}
-
-int PelvoyGlobalTabPage::readValue(int group, int element, int parameter) const
-{
-    GlobalData* global = nullptr;
-    const auto* accessor = PelvoyGlobalParameterDataAccessor::findCurrent(global);
-    return accessor != nullptr ? accessor->getValue(global, group, element, parameter) : 0;
-}
-
-void PelvoyGlobalTabPage::refresh()
-{
-    const auto* tab = getInformation();
-    if (tab == nullptr)
-        return;
-    for (const auto& widget : widgets)
-    {
-        const int stored = readValue(tab->group, 0, widget.parameter);
-        const int shown = widget.toShown ? widget.toShown(stored) : stored;
-        if (auto* box = dynamic_cast<juce::ComboBox*>(widget.component.get()))
-            box->setSelectedItemIndex(shown, juce::dontSendNotification);
-        else if (auto* slider = dynamic_cast<juce::Slider*>(widget.component.get()))
-            slider->setValue(shown, juce::dontSendNotification);
-    }
-}
-
-const PelvoyGlobalTabPage::Widget* PelvoyGlobalTabPage::widgetFor(const juce::Component* component) const
-{
-    for (const auto& widget : widgets)
-        if (widget.component.get() == component)
-            return &widget;
-    return nullptr;
-}
-
-void PelvoyGlobalTabPage::comboBoxChanged(juce::ComboBox* box)
-{
-    const auto* widget = widgetFor(box);
-    const int position = box != nullptr ? box->getSelectedItemIndex() : -1;
-    if (widget != nullptr && position >= 0)
-        setGlobalParameter(widget->parameter, position);
-}
-
-void PelvoyGlobalTabPage::sliderValueChanged(juce::Slider* slider)
-{
-    const auto* widget = widgetFor(slider);
-    if (widget == nullptr)
-        return;
-    const int shown = (int) slider->getValue();
-    setGlobalParameter(widget->parameter, widget->toValue ? widget->toValue(shown) : shown);
-}
-
 // General and keyboard ----------------------------------------------------
 
 PelvoyGlobalGeneralEditComponent::PelvoyGlobalGeneralEditComponent(const ParameterInformation* tab)
-    : PelvoyGlobalTabPage(tab)
+    : ControllerGlobalTab(tab, tabWidth, tabHeight)
 {
-    addCaption("Global MIDI Channel", tabCaption(60));
-    addComboBox("MIDICh", 0, pelvoyChannelItems(false), tabWidget(60, 88));
-    addCaption("Controller Mode", tabCaption(100));
-    addComboBox("ControllerMode", 1,
-                {"Assignable", "Logic", "GarageBand", "Live", "FL Studio", "Cubase", "Studio One",
-                 "D.Performer", "Pro Tools", "Cakewalk"},
-                tabWidget(100, 120));
-    addCaption("Contrast", tabCaption(140));
+    addItemLabel("Global MIDI Channel", tabCaption(60));
+    addChooser("MIDICh", 0, pelvoyChannelItems(false), tabWidget(60, 88));
+    addItemLabel("Controller Mode", tabCaption(100));
+    addChooser("ControllerMode", 1,
+               {"Assignable", "Logic", "GarageBand", "Live", "FL Studio", "Cubase", "Studio One",
+                "D.Performer", "Pro Tools", "Cakewalk"},
+               tabWidget(100, 120));
+    addItemLabel("Contrast", tabCaption(140));
     addSlider(
-        plainSlider("Contrast"), 2, 1, 10, tabWidget(140, 88), [](int stored) { return stored + 1; },
+        "Contrast", 2, 1, 10, tabWidget(140, 88), 45, -1, [](int stored) { return stored + 1; },
         [](int shown) { return shown - 1; });
-    addCaption("Auto Power Off", tabCaption(180));
-    addComboBox("AutoPowerOff", 3, {"Disabled", "1 hour", "2 hours", "3 hours", "4 hours"},
-                tabWidget(180, 88))
+    addItemLabel("Auto Power Off", tabCaption(180));
+    addChooser("AutoPowerOff", 3, {"Disabled", "1 hour", "2 hours", "3 hours", "4 hours"}, tabWidget(180, 88))
         .addSeparator();
-    addCaption("Auto Screen Off", tabCaption(220));
-    addComboBox("AutoScreenOff", 4,
-                {"Disabled", "1 min", "5 min", "15 min", "30 min", "1 hour", "2 hours", "3 hours", "4 hours"},
-                tabWidget(220, 88));
-    setSize(tabWidth, tabHeight);
-    refresh();
+    addItemLabel("Auto Screen Off", tabCaption(220));
+    addChooser("AutoScreenOff", 4,
+               {"Disabled", "1 min", "5 min", "15 min", "30 min", "1 hour", "2 hours", "3 hours", "4 hours"},
+               tabWidget(220, 88));
+    finishConstruction();
 }
 
 PelvoyGlobalKeyboardEditComponent::PelvoyGlobalKeyboardEditComponent(const ParameterInformation* tab)
-    : PelvoyGlobalTabPage(tab)
+    : ControllerGlobalTab(tab, tabWidth, tabHeight)
 {
-    addCaption("Velocity Curve", tabCaption(60));
-    addSlider(plainSlider("VelocityCurve"), 1, -10, 10, tabWidget(60, 88));
-    addCaption("AT Mode", tabCaption(100));
-    addComboBox("ATMode", 2, {"Off", "Channel", "Polyphonic", "MPE"}, tabWidget(100, 110));
-    addCaption("AT Curve", tabCaption(140));
-    addSlider(plainSlider("ATCurve"), 3, -10, 10, tabWidget(140, 88));
-    addCaption("AT Threshold", tabCaption(180));
-    addSlider(plainSlider("ATThreshold"), 4, 0, 127, tabWidget(180, 88));
-    addCaption("AT Max", tabCaption(220));
-    addSlider(plainSlider("ATMax"), 5, 0, 127, tabWidget(220, 88));
-    setSize(tabWidth, tabHeight);
-    refresh();
+    addItemLabel("Velocity Curve", tabCaption(60));
+    addSlider("VelocityCurve", 1, -10, 10, tabWidget(60, 88));
+    addItemLabel("AT Mode", tabCaption(100));
+    addChooser("ATMode", 2, {"Off", "Channel", "Polyphonic", "MPE"}, tabWidget(100, 110));
+    addItemLabel("AT Curve", tabCaption(140));
+    addSlider("ATCurve", 3, -10, 10, tabWidget(140, 88));
+    addItemLabel("AT Threshold", tabCaption(180));
+    addSlider("ATThreshold", 4, 0, 127, tabWidget(180, 88));
+    addItemLabel("AT Max", tabCaption(220));
+    addSlider("ATMax", 5, 0, 127, tabWidget(220, 88));
+    finishConstruction();
 }
 
 // Pedals --------------------------------------------------------------------
 
 PelvoyGlobalPedalEditComponent::PelvoyGlobalPedalEditComponent(const ParameterInformation* tab)
-    : PelvoyGlobalTabPage(tab)
+    : ControllerGlobalTab(tab, tabWidth, tabHeight)
 {
     const juce::StringArray modes{"Damper", "Expression", "CC", "Program Up", "Program Down"};
     for (int pedal = 0; pedal < 2; ++pedal)
@@ -216,52 +90,48 @@ PelvoyGlobalPedalEditComponent::PelvoyGlobalPedalEditComponent(const ParameterIn
         const int captionX = pedal == 0 ? 40 : 325, widgetX = pedal == 0 ? 160 : 445;
         const int first = 4 * pedal;
         const auto number = juce::String(pedal + 1);
-        addCaption("Pedal " + number + " Type", {captionX, 60, 100, 24});
-        auto& type = addComboBox("P" + number + "AssignType", first, {"Damper Pedal", "Exp. Pedal"},
-                                 {widgetX, 60, 120, 24});
+        addItemLabel("Pedal " + number + " Type", {captionX, 60, 100, 24});
+        auto& type = addChooser("P" + number + "AssignType", first, {"Damper Pedal", "Exp. Pedal"},
+                                {widgetX, 60, 120, 24});
         if (pedal == 0)
             type.addSeparator();
-        addCaption("Pedal " + number + " Mode", {captionX, 100, 100, 24});
-        addComboBox("P" + number + "AssignMode", first + 1, modes, {widgetX, 100, 120, 24});
-        addCaption("Pedal " + number + " CC#", {captionX, 140, 100, 24});
+        addItemLabel("Pedal " + number + " Mode", {captionX, 100, 100, 24});
+        addChooser("P" + number + "AssignMode", first + 1, modes, {widgetX, 100, 120, 24});
+        addItemLabel("Pedal " + number + " CC#", {captionX, 140, 100, 24});
         addSlider(std::make_unique<PelvoyPedalCcSlider>("P" + number + "CCNumber"), first + 2, 0, 119,
                   {widgetX, 140, 88, 24});
-        addCaption("Pedal " + number + " Curve", {captionX, 180, 100, 24});
-        addSlider(plainSlider("P" + number + "Curve"), first + 3, -10, 10, {widgetX, 180, 88, 24});
+        addItemLabel("Pedal " + number + " Curve", {captionX, 180, 100, 24});
+        addSlider("P" + number + "Curve", first + 3, -10, 10, {widgetX, 180, 88, 24});
     }
-    setSize(tabWidth, tabHeight);
-    refresh();
+    finishConstruction();
 }
 
 void PelvoyGlobalPedalEditComponent::refresh()
 {
-    PelvoyGlobalTabPage::refresh();
-    const auto* tab = getInformation();
-    if (tab == nullptr)
-        return;
+    ControllerGlobalTab::refresh();
     // A pedal's CC number applies only while it sends control changes.
     for (int pedal = 0; pedal < 2; ++pedal)
         if (auto* number = findWidget("P" + juce::String(pedal + 1) + "CCNumber"))
-            number->setEnabled(readValue(tab->group, 0, 4 * pedal + 1) == 2);
+            number->setEnabled(readValue(4 * pedal + 1) == 2);
 }
 
 // User chord sets ------------------------------------------------------------
 
 PelvoyGlobalUserChordSetEditComponent::PelvoyGlobalUserChordSetEditComponent(const ParameterInformation* tab)
-    : PelvoyGlobalTabPage(tab)
+    : ControllerGlobalTab(tab, 630, tabHeight)
 {
     juce::StringArray sets;
     for (int set = 0; set < pelvoy::chordSetCount; ++set)
         sets.add("Chord" + juce::String(33 + set));
     // The set shown is the page's own choice, not a global parameter.
-    setSelector = &addComboBox("ChordSelect", -1, sets, {120, 20, 100, 24});
-    addCaption("Chord Set", {20, 20, 80, 24});
+    setSelector = &addChooser("ChordSelect", -1, sets, {120, 20, 100, 24});
+    addItemLabel("Chord Set", {20, 20, 80, 24});
 
     nameEditor = std::make_unique<juce::TextEditor>("ChordSetName");
     nameEditor->setMultiLine(false);
     nameEditor->setBounds(380, 20, 150, 24);
     addAndMakeVisible(*nameEditor);
-    addCaption("Chord Set Name", {260, 20, 100, 24});
+    addItemLabel("Chord Set Name", {260, 20, 100, 24});
 
     noteSliders.reserve((size_t) pelvoy::chordCount * 8);
     for (int set = 0; set < pelvoy::chordSetCount; ++set)
@@ -281,11 +151,10 @@ PelvoyGlobalUserChordSetEditComponent::PelvoyGlobalUserChordSetEditComponent(con
                 noteSliders.push_back(std::move(slider));
             }
     for (int key = 0; key < pelvoy::chordsPerSet; ++key)
-        addCaption(juce::String("key") + keyNames[key], {40 + 100 * (key % 6), key < 6 ? 200 : 360, 60, 24},
-                   juce::Justification::centred);
+        addLabel(juce::String("key") + keyNames[key], {40 + 100 * (key % 6), key < 6 ? 200 : 360, 60, 24},
+                 juce::Justification::centred, juce::Font(15.0f, juce::Font::plain));
     nameEditor->addListener(this);
-    setSize(630, tabHeight);
-    refresh();
+    finishConstruction();
 }
 
 PelvoyGlobalUserChordSetEditComponent::~PelvoyGlobalUserChordSetEditComponent()
@@ -299,6 +168,14 @@ PelvoyUserChordSlider* PelvoyGlobalUserChordSetEditComponent::getNoteSlider(int 
         note >= 8)
         return nullptr;
     return noteSliders[(size_t) ((set * pelvoy::chordsPerSet + key) * 8 + note)].get();
+}
+
+int PelvoyGlobalUserChordSetEditComponent::chordValue(int element, int parameter) const
+{
+    const CurrentGlobalData target;
+    return target.found() ? target.accessor->getValue(target.data, PelvoyGlobalDataParameterTable::chordGroup,
+                                                      element, parameter)
+                          : 0;
 }
 
 void PelvoyGlobalUserChordSetEditComponent::refresh()
@@ -315,17 +192,15 @@ void PelvoyGlobalUserChordSetEditComponent::refresh()
             nameEditor->setText(name, juce::dontSendNotification);
     }
 
-    constexpr int chords = PelvoyGlobalDataParameterTable::chordGroup;
     for (int key = 0; key < pelvoy::chordsPerSet; ++key)
     {
         const int element = pelvoy::chordsPerSet * currentSet + key;
-        const int count = readValue(chords, element, 0);
+        const int count = chordValue(element, 0);
         for (int note = 0; note < 8; ++note)
         {
             auto* slider = getNoteSlider(currentSet, key, note);
             slider->setEnabled(note <= count);
-            slider->setValue(note < count ? readValue(chords, element, note + 1) : 0,
-                             juce::dontSendNotification);
+            slider->setValue(note < count ? chordValue(element, note + 1) : 0, juce::dontSendNotification);
         }
     }
 }
@@ -347,7 +222,7 @@ void PelvoyGlobalUserChordSetEditComponent::sliderValueChanged(juce::Slider* mov
     const int element = pelvoy::chordsPerSet * currentSet + slider->chordKeyIndex;
     const int note = slider->noteIndex;
     const int value = (int) slider->getValue();
-    const int count = readValue(chords, element, 0);
+    const int count = chordValue(element, 0);
     if (value > 0 && count <= note)
         setGlobalParameterOf(chords, element, 0, note + 1);
     else if (value == 0)
@@ -362,16 +237,13 @@ void PelvoyGlobalUserChordSetEditComponent::textEditorTextChanged(juce::TextEdit
 
 void PelvoyGlobalUserChordSetEditComponent::textEditorReturnKeyPressed(juce::TextEditor& editor)
 {
-    auto* environment = getCurrentDeviceEnvironment();
+    const CurrentGlobalData target;
     auto* undoManager = getEditorUndoManager();
-    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    if (dataCenter == nullptr || dataCenter->getGlobalData() == nullptr ||
-        environment->getGlobalParameterDataAccessor() == nullptr || undoManager == nullptr ||
-        getInformation() == nullptr)
+    if (!target.found() || undoManager == nullptr || getInformation() == nullptr)
         return;
     undoManager->beginNewTransaction("SetChordSetName");
     undoManager->perform(
-        new SetChordSetNameAction(environment, *getInformation(), editor.getText(), currentSet),
+        new SetChordSetNameAction(target.environment, *getInformation(), editor.getText(), currentSet),
         "SetChordSetName");
 }
 
