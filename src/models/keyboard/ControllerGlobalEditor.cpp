@@ -11,20 +11,22 @@ const juce::Colour tabColour(0xff2d2d2d);
 const juce::Colour background(0xff646464);
 } // namespace
 
-ControllerGlobalEditor::ControllerGlobalEditor(juce::Colour outlineColour) : outline(outlineColour)
+ControllerGlobalEditor::ControllerGlobalEditor(juce::Colour outlineColour)
+    : ControllerGlobalEditor(outlineColour, Layout{})
 {
-    const struct
+}
+
+ControllerGlobalEditor::ControllerGlobalEditor(juce::Colour outlineColour, const Layout& pageLayout)
+    : outline(outlineColour), layout(pageLayout)
+{
+    const char* const names[] = {"Receive", "Write", "Open", "Save", "Close"};
+    for (size_t i = 0; i < layout.buttonX.size(); ++i)
     {
-        const char* name;
-        int x;
-    } buttonPlaces[] = {{"Receive", 74}, {"Write", 162}, {"Open", 266}, {"Save", 354}, {"Close", 441}};
-    for (const auto& place : buttonPlaces)
-    {
-        auto button = std::make_unique<juce::TextButton>(place.name);
-        button->setButtonText(place.name);
+        auto button = std::make_unique<juce::TextButton>(names[i]);
+        button->setButtonText(names[i]);
         addAndMakeVisible(*button);
         button->addListener(this);
-        button->setBounds(place.x, 350, 80, 24);
+        button->setBounds(layout.buttonX[i], layout.buttonY, 80, 24);
         buttons.push_back(std::move(button));
     }
     lookAndFeel = std::make_unique<OverlayComponentLookAndFeel>();
@@ -53,7 +55,7 @@ void ControllerGlobalEditor::finishConstruction()
     tabs->setCurrentTabIndex(0);
     tabs->setOutline(0);
     tabs->setColour(juce::TabbedComponent::outlineColourId, juce::Colours::white);
-    setSize(width, height);
+    setSize(layout.width, layout.height);
     refresh();
 }
 
@@ -75,7 +77,7 @@ void ControllerGlobalEditor::paint(juce::Graphics& g)
 void ControllerGlobalEditor::resized()
 {
     if (tabs != nullptr)
-        tabs->setBounds(20, 20, 550, 300);
+        tabs->setBounds(layout.tabArea);
 }
 
 void ControllerGlobalEditor::buttonClicked(juce::Button* button)

@@ -2,6 +2,7 @@
 
 #include "editor/GlobalEditComponent.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,21 @@ class OverlayComponentLookAndFeel;
 class ControllerGlobalEditor : public GlobalEditComponent, public juce::Button::Listener
 {
 public:
-    // outline: the colour of the one-pixel frame around the page.
+    // Where the page places its tabs and its row of buttons.
+    struct Layout
+    {
+        int width = 600;
+        int height = 400;
+        juce::Rectangle<int> tabArea{20, 20, 550, 300};
+        int buttonY = 350;
+        // Receive, Write, Open, Save, Close.
+        std::array<int, 5> buttonX{74, 162, 266, 354, 441};
+    };
+
+    // outline: the colour of the one-pixel frame around the page; without a
+    // layout the page has the default one.
     explicit ControllerGlobalEditor(juce::Colour outline);
+    ControllerGlobalEditor(juce::Colour outline, const Layout& layout);
     ~ControllerGlobalEditor() override;
 
     void paint(juce::Graphics&) override;
@@ -25,9 +39,6 @@ public:
     juce::TabbedComponent& getTabs() { return *tabs; }
     juce::Button* getButton(const juce::String& name) const;
 
-    static constexpr int width = 600;
-    static constexpr int height = 400;
-
 protected:
     // The tabbed component owns and deletes the page.
     void addTab(const juce::String& name, juce::Component* page);
@@ -36,6 +47,7 @@ protected:
 
 private:
     const juce::Colour outline;
+    const Layout layout;
     std::unique_ptr<OverlayComponentLookAndFeel> lookAndFeel;
     std::unique_ptr<juce::TabbedComponent> tabs;
     std::vector<std::unique_ptr<juce::TextButton>> buttons;

@@ -1,9 +1,5 @@
 #include "models/pelvoy/PelvoyGlobalPages.h"
 
-#include "base/Message4Param.h"
-#include "base/MessageEngine.h"
-#include "editor/EditorCommands.h"
-#include "editor/OverlayComponentLookAndFeel.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
 #include "framework/CurrentDeviceEnvironment.h"
@@ -22,7 +18,6 @@ namespace
 {
 constexpr int tabWidth = 650;
 constexpr int tabHeight = 380;
-const juce::Colour tabColour{0xff2d2d2d};
 
 juce::Rectangle<int> tabCaption(int y)
 {
@@ -250,74 +245,16 @@ void PelvoyGlobalUserChordSetEditComponent::textEditorReturnKeyPressed(juce::Tex
 // The page ---------------------------------------------------------------------
 
 PelvoyGlobalEditComponent::PelvoyGlobalEditComponent()
-    : lookAndFeel(std::make_unique<OverlayComponentLookAndFeel>()), tabRecords{ParameterInformation(1, 0, 0),
-                                                                               ParameterInformation(2, 1, 0),
-                                                                               ParameterInformation(3, 2, 0),
-                                                                               ParameterInformation(4, 4, 0)}
+    : ControllerGlobalEditor(juce::Colour(0xff646464),
+                             {700, 500, {25, 20, 650, 420}, 450, {120, 210, 320, 410, 500}}),
+      tabRecords{ParameterInformation(1, 0, 0), ParameterInformation(2, 1, 0), ParameterInformation(3, 2, 0),
+                 ParameterInformation(4, 4, 0)}
 {
-    tabs = std::make_unique<juce::TabbedComponent>(juce::TabbedButtonBar::TabsAtTop);
-    tabs->setTabBarDepth(30);
-    tabs->setOutline(0);
-    tabs->setColour(juce::TabbedComponent::outlineColourId, juce::Colours::white);
-    tabs->addTab("General", tabColour, new PelvoyGlobalGeneralEditComponent(&tabRecords[0]), true);
-    tabs->addTab("Keyboard", tabColour, new PelvoyGlobalKeyboardEditComponent(&tabRecords[1]), true);
-    tabs->addTab("Pedal", tabColour, new PelvoyGlobalPedalEditComponent(&tabRecords[2]), true);
-    userChordArea = std::make_unique<juce::Viewport>("UserChordArea");
+    addTab("General", new PelvoyGlobalGeneralEditComponent(&tabRecords[0]));
+    addTab("Keyboard", new PelvoyGlobalKeyboardEditComponent(&tabRecords[1]));
+    addTab("Pedal", new PelvoyGlobalPedalEditComponent(&tabRecords[2]));
+    auto* userChordArea = new juce::Viewport("UserChordArea");
     userChordArea->setViewedComponent(new PelvoyGlobalUserChordSetEditComponent(&tabRecords[3]), true);
-    tabs->addTab("User Chord Set", tabColour, userChordArea.get(), false);
-    tabs->setCurrentTabIndex(0);
-    addAndMakeVisible(*tabs);
-
-    const char* names[] = {"Receive", "Write", "Open", "Save", "Close"};
-    const int xs[] = {120, 210, 320, 410, 500};
-    for (size_t i = 0; i < buttons.size(); ++i)
-    {
-        buttons[i] = std::make_unique<juce::TextButton>(names[i], names[i]);
-        buttons[i]->setLookAndFeel(lookAndFeel.get());
-        buttons[i]->setBounds(xs[i], 450, 80, 24);
-        buttons[i]->addListener(this);
-        addAndMakeVisible(*buttons[i]);
-    }
-    setSize(700, 500);
-    refresh();
-}
-
-PelvoyGlobalEditComponent::~PelvoyGlobalEditComponent()
-{
-    tabs->removeTab(3);
-    userChordArea.reset();
-    tabs.reset();
-    for (auto& button : buttons)
-        button.reset();
-    lookAndFeel.reset();
-}
-
-void PelvoyGlobalEditComponent::paint(juce::Graphics& g)
-{
-    g.fillAll(juce::Colour(0xff646464));
-}
-
-void PelvoyGlobalEditComponent::resized()
-{
-    tabs->setBounds(25, 20, 650, 420);
-}
-
-void PelvoyGlobalEditComponent::buttonClicked(juce::Button* button)
-{
-    if (button == buttons[4].get())
-    {
-        postBroadcastMessage(Message4Param::closeGlobalOverlay);
-        return;
-    }
-    auto* commands = EditorCommandContext::get();
-    if (commands == nullptr)
-        return;
-    if (button == buttons[0].get())
-        commands->receiveGlobalData();
-    else if (button == buttons[1].get())
-        commands->writeGlobalData();
-    else if (button == buttons[2].get())
-        commands->openGlobalDataFile();
-    else if (button == buttons[3].get())
-        commands->saveGlobalDataFile();
+    addTab("User Chord Set", userChordArea);
+    finishConstruction();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "editor/GlobalEditComponent.h"
 #include "framework/ParameterInformation.h"
+#include "models/keyboard/ControllerGlobalEditor.h"
 #include "models/keyboard/ControllerGlobalTab.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class OverlayComponentLookAndFeel;
 class PelvoyUserChordSlider;
 
 class PelvoyGlobalGeneralEditComponent final : public ControllerGlobalTab
@@ -61,23 +60,11 @@ private:
 
 // The global page shown over the editor: four tabs and the transfer, file
 // and close buttons.
-class PelvoyGlobalEditComponent final : public GlobalEditComponent, public juce::Button::Listener
+class PelvoyGlobalEditComponent final : public ControllerGlobalEditor
 {
 public:
     PelvoyGlobalEditComponent();
-    ~PelvoyGlobalEditComponent() override;
-
-    void paint(juce::Graphics&) override;
-    void resized() override;
-    void refresh() override {}
-    void buttonClicked(juce::Button*) override;
-
-    juce::TabbedComponent& getTabs() { return *tabs; }
 
 private:
-    std::unique_ptr<OverlayComponentLookAndFeel> lookAndFeel;
     std::array<ParameterInformation, 4> tabRecords;
-    std::unique_ptr<juce::TabbedComponent> tabs;
-    std::unique_ptr<juce::Viewport> userChordArea;
-    std::array<std::unique_ptr<juce::TextButton>, 5> buttons;
 };
