@@ -8,9 +8,6 @@
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
-#include "framework/SceneSet.h"
-#include "midi/ConnectionCommandBase.h"
-#include "midi/ConnectionManager.h"
 #include "models/pelvoy/PelvoyData.h"
 #include "models/pelvoy/PelvoyModule.h"
 
@@ -48,12 +45,6 @@ public:
             std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(pelvoyModule, id)));
     }
 
-    ConnectionManager& commands() { return *bench.environment()->getConnectionManager(); }
-    TransferBench::Run run(ConnectionCommandBase* command)
-    {
-        std::unique_ptr<ConnectionCommandBase> owned(command);
-        return command != nullptr ? bench.run(command) : TransferBench::Run{};
-    }
     void fill(int seed)
     {
         for (int scene = 0; scene < 16; ++scene)
@@ -91,8 +82,7 @@ TEST(PelvoyTransfer, ReceiveSceneSpeaksTheDialectInsideTheModeCheck)
     PelvoyBench pb;
     auto& device = pb.bench.device();
     const auto before = pb.bench.sceneBytes(4);
-    const auto run =
-        pb.run(pb.commands().createReceiveSceneDataCommand(pb.bench.client(), pb.bench.environment(), 4));
+    const auto run = pb.bench.run(Transfer::receiveScene, 4);
     ASSERT_EQ(run.result, 0) << run.status;
     EXPECT_EQ(run.status, text("Connection_Success_ReceiveSceneData"));
     EXPECT_EQ(pb.bench.sceneBytes(4), device.getScene(4));
@@ -119,7 +109,7 @@ TEST(PelvoyTransfer, SetAndGlobalReceivesAndEveryWrite)
     device.packetSize = 13;   // replies arrive in pieces
     device.replyDelayMs = 10; // slow enough for the bar to be seen moving
 
-    auto run = pb.run(pb.commands().createReceiveSceneSetCommand(pb.bench.client(), pb.bench.environment()));
+    auto run = pb.bench.run(Transfer::receiveSet);
     ASSERT_EQ(run.result, 0) << run.status;
     for (int scene = 0; scene < 16; ++scene)
         EXPECT_EQ(pb.bench.sceneBytes(scene), device.getScene(scene)) << scene;
@@ -140,7 +130,7 @@ TEST(PelvoyTransfer, SetAndGlobalReceivesAndEveryWrite)
         run.statuses.end());
 
     device.replyDelayMs = 0;
-    run = pb.run(pb.commands().createReceiveGlobalDataCommand(pb.bench.client(), pb.bench.environment()));
+    run = pb.bench.run(Transfer::receiveGlobal);
     ASSERT_EQ(run.result, 0) << run.status;
     EXPECT_EQ(pb.bench.globalBytes(), device.getGlobal());
     EXPECT_TRUE(pb.bench.dataCenter()->isGlobalModified());
@@ -148,21 +138,20 @@ TEST(PelvoyTransfer, SetAndGlobalReceivesAndEveryWrite)
 
     // Writes: the document's bytes end up in the device.
     pb.fill(40);
-    auto* center = pb.bench.dataCenter();
-    run = pb.run(pb.commands().createWriteSceneDataCommand(pb.bench.client(), center->getSceneData(2), 2));
+    run = pb.bench.run(Transfer::writeScene, 2);
     ASSERT_EQ(run.result, 0) << run.status;
     EXPECT_EQ(device.getScene(2), pb.bench.sceneBytes(2));
     EXPECT_NE(device.getScene(3), pb.bench.sceneBytes(3));
     EXPECT_EQ(device.countReceived(request(0x14)), 0); // no scene change
 
-    run = pb.run(pb.commands().createWriteSceneSetCommand(pb.bench.client(), center->getSceneSet()));
+    run = pb.bench.run(Transfer::writeSet);
     ASSERT_EQ(run.result, 0) << run.status;
     EXPECT_EQ(run.status, text("Connection_Success_WriteSceneSet"));
     for (int scene = 0; scene < 16; ++scene)
         EXPECT_EQ(device.getScene(scene), pb.bench.sceneBytes(scene)) << scene;
     EXPECT_EQ(device.getCurrentScene(), 0);
 
-    run = pb.run(pb.commands().createWriteGlobalDataCommand(pb.bench.client(), center->getGlobalData()));
+    run = pb.bench.run(Transfer::writeGlobal);
     ASSERT_EQ(run.result, 0) << run.status;
     EXPECT_EQ(run.status, text("Connection_Success_WriteGlobalData"));
     EXPECT_EQ(device.getGlobal(), pb.bench.globalBytes());
