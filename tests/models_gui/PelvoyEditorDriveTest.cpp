@@ -32,27 +32,8 @@ namespace
 {
 using Bytes = tessary_test::SimulatedController::Bytes;
 
-class PelvoyEditorDrive : public tessary_test::EditorHostFixture
+class PelvoyEditorDrive : public tessary_test::ControllerEditorDrive
 {
-protected:
-    bool command(juce::CommandID id)
-    {
-        const bool done = host->getCommandManager()->invokeDirectly(id, false);
-        tessary_test::pumpMessages(40);
-        return done;
-    }
-
-    SceneData& scene(int index) const
-    {
-        return *host->getDeviceEnvironment()->getDataCenter()->getSceneData(index);
-    }
-    Bytes sceneBytes(int index) const
-    {
-        return Bytes(scene(index).getData(), scene(index).getData() + scene(index).getSize());
-    }
-
-    void click(ParameterDisplayComponent& target) { tessary_test::clickOn(target); }
-    void snapshot(const juce::String& name) { tessary_test::snapshotFor(*main(), name); }
 };
 } // namespace
 
@@ -94,7 +75,7 @@ TEST_F(PelvoyEditorDrive, ReceiveEditUndoRedoWrite)
     auto* play = main()->getPanel()->getHolder()->getCell(135);
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->getDisplayStrings(), juce::StringArray({"CC#", "41"}));
-    click(*play);
+    tessary_test::clickOn(*play);
     EXPECT_EQ(controller->getSelection().toVector(), std::vector<int>{135});
     auto* page = dynamic_cast<PelvoyButtonEditComponent*>(main()->getEditPage());
     ASSERT_NE(page, nullptr);
