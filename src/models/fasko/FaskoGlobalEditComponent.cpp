@@ -1,6 +1,7 @@
 #include "models/fasko/FaskoGlobalEditComponent.h"
 
 #include "editor/WheelSupportedComboBox.h"
+#include "models/keyboard/ControllerItems.h"
 
 using namespace fasko;
 
@@ -9,16 +10,6 @@ namespace
 juce::Rectangle<int> rect(int x, int y, int w, int h)
 {
     return {x, y, w, h};
-}
-
-juce::StringArray channelItems(bool withGlobal)
-{
-    juce::StringArray items;
-    for (int channel = 1; channel <= 16; ++channel)
-        items.add(juce::String(channel));
-    if (withGlobal)
-        items.add("Global");
-    return items;
 }
 
 const juce::StringArray axisAssignTypes{"No Assign", "CC", "Pitch Bend"};

@@ -2,6 +2,7 @@
 
 #include "editor/WheelSupportedComboBox.h"
 #include "models/fasko/FaskoModelSpec.h"
+#include "models/keyboard/ControllerItems.h"
 
 using namespace fasko;
 
@@ -26,9 +27,7 @@ FaskoTriggerPadEditComponent::FaskoTriggerPadEditComponent(const juce::Array<Par
     addComboBox("Gate Arp", padGateArp, onOff, {355, 16, 96, 24});
     addComboBox("TouchScaleGateArp", padTouchScaleGateArp, onOff, {355, 56, 96, 24});
     const auto& behavior = addComboBox("Pad Behavior", padBehavior, {"Momentary", "Toggle"}, {100, 96, 96, 24});
-    auto channels = numberItems(1, 16);
-    channels.add("Global");
-    addComboBox("MidiChannel", padChannel, channels, {100, 16, 96, 24});
+    addComboBox("MidiChannel", padChannel, channelItems(true), {100, 16, 96, 24});
     for (int number = 0; number < numNumbers; ++number)
     {
         const int y = 150 + 30 * number;

@@ -2,6 +2,7 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
+#include "models/keyboard/ControllerItems.h"
 
 KeyboardEditPage::KeyboardEditPage(const juce::Array<ParameterInformation*>& selection)
     : ParameterEditComponent(selection)
@@ -39,10 +40,7 @@ WheelSupportedComboBox& KeyboardEditPage::addComboBox(const juce::String& name, 
 
 juce::StringArray KeyboardEditPage::numberItems(int first, int last)
 {
-    juce::StringArray items;
-    for (int n = first; n <= last; ++n)
-        items.add(juce::String(n));
-    return items;
+    return ::numberItems(first, last);
 }
 
 ParameterSlider& KeyboardEditPage::addSlider(const juce::String& name, int parameter, double minimum,

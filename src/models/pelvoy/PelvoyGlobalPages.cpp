@@ -7,6 +7,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalData.h"
 #include "framework/GlobalParameterDataAccessor.h"
+#include "models/keyboard/ControllerItems.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
@@ -38,7 +39,7 @@ PelvoyGlobalGeneralEditComponent::PelvoyGlobalGeneralEditComponent(const Paramet
     : ControllerGlobalTab(tab, tabWidth, tabHeight)
 {
     addItemLabel("Global MIDI Channel", tabCaption(60));
-    addChooser("MIDICh", 0, pelvoyChannelItems(false), tabWidget(60, 88));
+    addChooser("MIDICh", 0, channelItems(false), tabWidget(60, 88));
     addItemLabel("Controller Mode", tabCaption(100));
     addChooser("ControllerMode", 1,
                {"Assignable", "Logic", "GarageBand", "Live", "FL Studio", "Cubase", "Studio One",

@@ -3,6 +3,7 @@
 #include "base/Message4Param.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
+#include "models/keyboard/ControllerItems.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoySliders.h"
@@ -93,7 +94,7 @@ void PelvoyEncoderEditComponent::addSection(Section& section, const juce::String
     addLabel(title, {20, top, 80, 24}, left);
     addLabel("MIDI Channel", {20, top + 20, 120, 28}, right);
     section.channel =
-        &addComboBox(prefix + "MidiCh", firstParameter, pelvoyChannelItems(), {180, top + 20, 104, 24});
+        &addComboBox(prefix + "MidiCh", firstParameter, channelItems(true), {180, top + 20, 104, 24});
     addLabel("Assign Type", {20, top + 50, 120, 24}, right);
     section.type = &addComboBox(prefix + "Type", firstParameter + 1, {"NoAssign", "CC", "Note"},
                                 {180, top + 50, 104, 24});

@@ -2,6 +2,7 @@
 
 #include "base/MessageEngine.h"
 #include "editor/WheelSupportedComboBox.h"
+#include "models/keyboard/ControllerItems.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoySliders.h"
 
@@ -27,16 +28,6 @@ juce::Rectangle<int> widgetBox(int row, int width, int x = 180)
 
 } // namespace
 
-juce::StringArray pelvoyChannelItems(bool withGlobal)
-{
-    juce::StringArray items;
-    for (int channel = 1; channel <= 16; ++channel)
-        items.add(juce::String(channel));
-    if (withGlobal)
-        items.add("Global");
-    return items;
-}
-
 PelvoyMidiCiEditComponent::PelvoyMidiCiEditComponent(const juce::Array<ParameterInformation*>& selection)
     : KeyboardEditPage(selection)
 {
@@ -51,7 +42,7 @@ PelvoyKeyEditComponent::PelvoyKeyEditComponent(const juce::Array<ParameterInform
     : KeyboardEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
-    addComboBox("MIDICh", 0, pelvoyChannelItems(), widgetBox(0, 104));
+    addComboBox("MIDICh", 0, channelItems(true), widgetBox(0, 104));
     addLabel("Octave", captionBox(1), juce::Justification::centredRight);
     addSlider("Octave", 1, -3, 3, 1, widgetBox(1, 104));
     addLabel("Transpose", captionBox(2), juce::Justification::centredRight);
@@ -63,7 +54,7 @@ PelvoyWheelEditComponent::PelvoyWheelEditComponent(const juce::Array<ParameterIn
     : KeyboardEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
-    addComboBox("MidiCh", 0, pelvoyChannelItems(), widgetBox(0, 104));
+    addComboBox("MidiCh", 0, channelItems(true), widgetBox(0, 104));
     addLabel("CC Number", captionBox(1), juce::Justification::centredRight);
     // The mod wheel's CC of the mod mapping; "not mapped" (255) shows as 1.
     addSlider("CCNumber", 26, 0, 127, 1, widgetBox(1, 104), 20,
@@ -79,7 +70,7 @@ PelvoyKnobEditComponent::PelvoyKnobEditComponent(const juce::Array<ParameterInfo
     : KeyboardEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
-    addComboBox("MIDIChannel", 0, pelvoyChannelItems(), widgetBox(0, 104));
+    addComboBox("MIDIChannel", 0, channelItems(true), widgetBox(0, 104));
     addLabel("Left Value", captionBox(1), juce::Justification::centredRight);
     addSlider("MinValue", 1, 0, 127, 1, widgetBox(1, 104));
     addLabel("Right Value", captionBox(2), juce::Justification::centredRight);
@@ -91,7 +82,7 @@ PelvoyButtonEditComponent::PelvoyButtonEditComponent(const juce::Array<Parameter
     : KeyboardEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
-    addComboBox("midich", 0, pelvoyChannelItems(), widgetBox(0, 104));
+    addComboBox("midich", 0, channelItems(true), widgetBox(0, 104));
     addLabel("Assign Type", captionBox(1), juce::Justification::centredRight);
     assignType = &addComboBox("AssignType", 1, {"No Assign", "Control Change", "Note"}, widgetBox(1, 120));
     assignType->addSeparator();

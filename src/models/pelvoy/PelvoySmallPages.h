@@ -4,9 +4,6 @@
 
 class NoteCcSlider;
 
-// "1" to "16" and, for the scene's channels, "Global" (16).
-juce::StringArray pelvoyChannelItems(bool withGlobal = true);
-
 // The Pelvoy's small scene pages: a column of captions and one widget per
 // parameter of the selected controls.
 
