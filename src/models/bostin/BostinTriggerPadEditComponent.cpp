@@ -3,6 +3,7 @@
 #include "editor/WheelSupportedComboBox.h"
 #include "models/bostin/BostinImages.h"
 #include "models/bostin/BostinNoteCcSlider.h"
+#include "models/keyboard/ControllerItems.h"
 
 BostinTriggerPadEditComponent::BostinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection)
     : KeyboardEditPage(selection)
@@ -33,11 +34,7 @@ BostinTriggerPadEditComponent::BostinTriggerPadEditComponent(const juce::Array<P
     addComboBox("SwitchType", 10, {"Momentary", "Toggle"}, {352, 56, 96, 24});
     const auto& offValue = addSlider("OffValue", 11, 0, 127, 1, {352, 104, 96, 24});
     const auto& onValue = addSlider("OnValue", 12, 0, 127, 1, {352, 136, 96, 24});
-    addComboBox("MidiChannel", 0, [] {
-        auto items = numberItems(1, 16);
-        items.add("Global");
-        return items;
-    }(), {352, 16, 96, 24});
+    addComboBox("MidiChannel", 0, channelItems(true), {352, 16, 96, 24});
     const auto& rollFlam = addComboBox("RollFlamEnable", 13, {"Disable", "Enable"}, {352, 184, 96, 24});
 
     gateOnAssignType(assign, assignTypeParameter);

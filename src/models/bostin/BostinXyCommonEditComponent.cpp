@@ -2,6 +2,7 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
+#include "models/keyboard/ControllerItems.h"
 
 BostinXyCommonEditComponent::BostinXyCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
     : KeyboardEditPage(selection)
@@ -16,9 +17,7 @@ BostinXyCommonEditComponent::BostinXyCommonEditComponent(const juce::Array<Param
     addLabel("Release Time", {238, 200, 96, 24}, left);
     addLabel("Enable", {14, 128, 96, 24}, left);
 
-    auto channels = numberItems(1, 16);
-    channels.add("Global");
-    const auto& channel = addComboBox("MidiChannel", 0, channels, {112, 24, 96, 24});
+    const auto& channel = addComboBox("MidiChannel", 0, channelItems(true), {112, 24, 96, 24});
     auto& enable = addComboBox("AssignType", 1, {"Disable", "Enable"}, {112, 128, 96, 24});
     addSlider("CcNumber", 2, 0, 127, 1, {336, 128, 96, 24});
     addSlider("OffValue", 3, 0, 127, 1, {112, 168, 96, 24});

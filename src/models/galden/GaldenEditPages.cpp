@@ -6,6 +6,7 @@
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
+#include "models/keyboard/ControllerItems.h"
 #include "models/galden/GaldenImages.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
 
@@ -45,16 +46,6 @@ juce::Rectangle<int> captionAt(int y)
 juce::Rectangle<int> controlAt(int y, int width)
 {
     return {controlX, y, width, rowHeight};
-}
-
-juce::StringArray channelItems(bool withGlobal)
-{
-    juce::StringArray items;
-    for (int channel = 1; channel <= 16; ++channel)
-        items.add(juce::String(channel));
-    if (withGlobal)
-        items.add("Global");
-    return items;
 }
 
 const juce::StringArray assignTypes{"No Assign", "Control Change", "Note"};
