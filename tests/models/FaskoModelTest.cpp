@@ -3,6 +3,8 @@
 // value texts, blocks, files and dumps, the panel cells and the assembled
 // environment.
 
+#include "ModelDataTesting.h"
+
 #include "support/KeyboardModels.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestEditor.h"
@@ -33,41 +35,21 @@
 
 namespace fasko_model_test
 {
-using Bytes = std::vector<std::uint8_t>;
 using keyboard_test::digestOf;
+using model_data_test::Bytes;
+using model_data_test::bytesOf;
 
 // Worked out from the layouts and the file and dump formats, independently
 // of the code under test.
 constexpr const char* sceneDigest = "914dbe64b53e4b39a967073c94e8a0636eafbced81d8e45c1586e58c852aa341";
 constexpr const char* globalDigest = "e4979fe12414c75d3b414c7c1870fbc274280158d13bd8c8ae1afaff9519e87c";
 
-Bytes bytesOf(const Data& data)
-{
-    return Bytes(data.getData(), data.getData() + data.getSize());
-}
-
-class FaskoData : public ::testing::Test
+class FaskoData
+    : public model_data_test::ModelAccessorsTest<FaskoSceneDataAccessor, FaskoGlobalParameterDataAccessor>
 {
 protected:
-    FaskoData()
-    {
-        CZQBResource::acquire();
-        strings = std::make_unique<StringTable>("FaskoParameterStrings");
-        scenes = std::make_unique<FaskoSceneDataAccessor>(strings.get());
-        globals = std::make_unique<FaskoGlobalParameterDataAccessor>(strings.get());
-    }
-    ~FaskoData() override
-    {
-        scenes.reset();
-        globals.reset();
-        strings.reset();
-        CZQBResource::release();
-    }
+    FaskoData() : ModelAccessorsTest("FaskoParameterStrings") {}
 
-    tessary_test::ScopedEnvironment settings;
-    std::unique_ptr<StringTable> strings;
-    std::unique_ptr<FaskoSceneDataAccessor> scenes;
-    std::unique_ptr<FaskoGlobalParameterDataAccessor> globals;
     FaskoSceneData scene;
     FaskoGlobalData global;
 };

@@ -2,6 +2,8 @@
 // device's layout, checked look-ups, reads and writes of single bytes,
 // value texts, blocks of the three tabs.
 
+#include "ModelDataTesting.h"
+
 #include "support/ScopedEnvironment.h"
 
 #include "base/CZQBResource.h"
@@ -19,7 +21,8 @@
 
 namespace ivrane_global_test
 {
-using Bytes = std::vector<std::uint8_t>;
+using model_data_test::Bytes;
+using model_data_test::bytesOf;
 
 // The device's default global image: 255 but for the bytes the rows give.
 std::array<std::uint8_t, 88> defaultImage()
@@ -34,11 +37,6 @@ std::array<std::uint8_t, 88> defaultImage()
 }
 
 const auto referenceImage = defaultImage();
-
-Bytes bytesOf(const Data& data)
-{
-    return Bytes(data.getData(), data.getData() + data.getSize());
-}
 
 class IvraneGlobal : public ::testing::Test
 {

@@ -18,6 +18,7 @@
 
 using keyboard_test::pick;
 using keyboard_test::slide;
+using keyboard_test::textOf;
 using keyboard_test::widget;
 
 namespace fasko_pages_test
@@ -48,11 +49,6 @@ protected:
 
     tessary_test::TestEditor editor;
 };
-
-juce::String textOf(juce::Slider& slider)
-{
-    return slider.getTextFromValue(slider.getValue());
-}
 
 TEST(FaskoNoteCcSlider, PlusSignAndNoteTexts)
 {

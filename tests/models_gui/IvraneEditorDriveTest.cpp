@@ -25,31 +25,11 @@
 
 namespace ivrane_drive_test
 {
-using Bytes = tessary_test::SimulatedController::Bytes;
-
-class IvraneEditorDrive : public tessary_test::EditorHostFixture
+class IvraneEditorDrive : public tessary_test::ControllerEditorDrive
 {
 protected:
     ~IvraneEditorDrive() override { IvraneSceneDataAccessor::setModelVariant(ivrane::keys25); }
 
-    tessary_test::SimulatedIvrane& addIvrane(const std::string& name)
-    {
-        auto device = std::make_unique<tessary_test::SimulatedIvrane>(
-            tessary_test::virtualMidiService(), std::vector<tessary_test::SimulatedPortSpec>{{name}});
-        auto& added = *device;
-        devices.push_back(std::move(device));
-        return added;
-    }
-
-    bool command(juce::CommandID id)
-    {
-        const bool done = host->getCommandManager()->invokeDirectly(id, false);
-        tessary_test::pumpMessages(40);
-        return done;
-    }
-
-    SceneData& scene(int index) const { return *host->getDeviceEnvironment()->getDataCenter()->getSceneData(index); }
-    Bytes bytes(const Data& data) const { return Bytes(data.getData(), data.getData() + data.getSize()); }
     ParameterDisplayComponent& cell(int index) const { return *main()->getPanel()->getHolder()->getCell(index); }
     int shownCells() const
     {
@@ -62,7 +42,7 @@ protected:
 
 TEST_F(IvraneEditorDrive, BothVariantsReceiveEditUndoRedoAndWriteBack)
 {
-    auto& device = addIvrane("Ivrane Sim");
+    auto& device = addSimulated<tessary_test::SimulatedIvrane>("Ivrane Sim");
     auto stored = device.getScene(2);
     stored[26 + 8 * 9] = 70; // pad A 10 sends note 70
     stored[350] = 33;        // slider 1 sends CC 33
@@ -81,7 +61,7 @@ TEST_F(IvraneEditorDrive, BothVariantsReceiveEditUndoRedoAndWriteBack)
 
     ASSERT_TRUE(command(ActionManager::receiveSceneSet));
     for (int i = 0; i < ivrane::sceneCount; ++i)
-        ASSERT_EQ(bytes(scene(i)), device.getScene(i)) << i;
+        ASSERT_EQ(sceneBytes(i), device.getScene(i)) << i;
     host->getUndoManager()->clearUndoHistory();
     environment->getDataCenter()->setCurrentScene(2);
     environment->getDataCenter()->setSceneModified(false);
@@ -104,13 +84,13 @@ TEST_F(IvraneEditorDrive, BothVariantsReceiveEditUndoRedoAndWriteBack)
     tessary_test::pumpMessages(60);
     Bytes edited = stored;
     edited[350] = 77;
-    EXPECT_EQ(bytes(scene(2)), edited);
+    EXPECT_EQ(sceneBytes(2), edited);
     EXPECT_EQ(slider.getDisplayStrings(), (juce::StringArray{"CC#", "77"}));
     ASSERT_TRUE(command(ActionManager::editUndo));
-    EXPECT_EQ(bytes(scene(2)), stored);
+    EXPECT_EQ(sceneBytes(2), stored);
     EXPECT_EQ((int) ccNumber.getValue(), 33);
     ASSERT_TRUE(command(ActionManager::editRedo));
-    EXPECT_EQ(bytes(scene(2)), edited);
+    EXPECT_EQ(sceneBytes(2), edited);
 
     // The Model cell and its page: 49 keys show every cell, no undo step, no
     // modified scene beyond the edit already made.
@@ -126,7 +106,7 @@ TEST_F(IvraneEditorDrive, BothVariantsReceiveEditUndoRedoAndWriteBack)
     EXPECT_EQ(cell(0).getDisplayStrings(), (juce::StringArray{"ivrane", "49"}));
     EXPECT_FALSE(environment->getDataCenter()->isSceneModified());
     EXPECT_EQ(host->getUndoManager()->getNumberOfUnitsTakenUpByStoredCommands(), undoSteps);
-    EXPECT_EQ(bytes(scene(2)), edited);
+    EXPECT_EQ(sceneBytes(2), edited);
 
     // 49 keys: pad A 10 is there; its page shows and edits the note.
     auto& pad = cell(13);
@@ -141,10 +121,10 @@ TEST_F(IvraneEditorDrive, BothVariantsReceiveEditUndoRedoAndWriteBack)
     note.setValue(note.getValueFromText("C5"), juce::sendNotificationSync);
     tessary_test::pumpMessages(60);
     edited[26 + 8 * 9] = 72;
-    EXPECT_EQ(bytes(scene(2)), edited);
+    EXPECT_EQ(sceneBytes(2), edited);
     ASSERT_TRUE(command(ActionManager::editUndo));
     edited[26 + 8 * 9] = 70;
-    EXPECT_EQ(bytes(scene(2)), edited);
+    EXPECT_EQ(sceneBytes(2), edited);
     ASSERT_TRUE(command(ActionManager::editRedo));
     edited[26 + 8 * 9] = 72;
 
@@ -155,12 +135,12 @@ TEST_F(IvraneEditorDrive, BothVariantsReceiveEditUndoRedoAndWriteBack)
     dynamic_cast<juce::ComboBox&>(*modelPage->findWidget("Model")).setSelectedItemIndex(0, juce::sendNotificationSync);
     tessary_test::pumpMessages(60);
     EXPECT_EQ(shownCells(), 68);
-    EXPECT_EQ(bytes(scene(2)), edited);
+    EXPECT_EQ(sceneBytes(2), edited);
 
     ASSERT_TRUE(command(ActionManager::writeSceneSet));
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return device.getScene(2) == edited; }, 10000));
     for (int i = 0; i < ivrane::sceneCount; ++i)
-        EXPECT_EQ(device.getScene(i), bytes(scene(i))) << i;
+        EXPECT_EQ(device.getScene(i), sceneBytes(i)) << i;
     EXPECT_TRUE(okPresser.statuses.isEmpty()) << okPresser.statuses.joinIntoString("; ");
 }
 } // namespace ivrane_drive_test

@@ -18,27 +18,10 @@ namespace ivrane_global_drive_test
 {
 using Bytes = tessary_test::SimulatedController::Bytes;
 
-class IvraneGlobalDrive : public tessary_test::EditorHostFixture
+class IvraneGlobalDrive : public tessary_test::ControllerEditorDrive
 {
 protected:
-    tessary_test::SimulatedIvrane& addIvrane(const std::string& name)
-    {
-        auto device = std::make_unique<tessary_test::SimulatedIvrane>(
-            tessary_test::virtualMidiService(), std::vector<tessary_test::SimulatedPortSpec>{{name}});
-        auto& added = *device;
-        devices.push_back(std::move(device));
-        return added;
-    }
-
-    bool command(juce::CommandID id)
-    {
-        const bool done = host->getCommandManager()->invokeDirectly(id, false);
-        tessary_test::pumpMessages(40);
-        return done;
-    }
-
-    GlobalData& global() const { return *host->getDeviceEnvironment()->getDataCenter()->getGlobalData(); }
-    Bytes globalBytes() const { return Bytes(global().getData(), global().getData() + global().getSize()); }
+    GlobalData& global() const { return *data().getGlobalData(); }
 
     IvraneGlobalEditComponent* openGlobalPage()
     {
@@ -74,7 +57,7 @@ Bytes expectedDump(const Bytes& image)
 
 TEST_F(IvraneGlobalDrive, ReceiveEditWriteSaveAndExportTheGlobalData)
 {
-    auto& device = addIvrane("Ivrane Sim");
+    auto& device = addSimulated<tessary_test::SimulatedIvrane>("Ivrane Sim");
     auto stored = device.getGlobal();
     stored[0] = 5;   // channel 6
     stored[17] = 3;  // clock source "Ext. MIDI"

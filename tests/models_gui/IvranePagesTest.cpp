@@ -25,13 +25,15 @@
 
 #include <functional>
 
+using keyboard_test::enabledStates;
 using keyboard_test::pick;
 using keyboard_test::slide;
+using keyboard_test::textOf;
 using keyboard_test::widget;
 
 namespace ivrane_pages_test
 {
-class IvranePages : public ::testing::Test
+class IvranePages : public ::testing::Test, public keyboard_test::ControlSelections
 {
 protected:
     IvranePages()
@@ -42,17 +44,6 @@ protected:
             std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(ivraneModule, id)));
     }
     ~IvranePages() override { IvraneSceneDataAccessor::setModelVariant(0); }
-
-    juce::Array<ParameterInformation*> select(std::initializer_list<ParameterInformation> controls)
-    {
-        juce::Array<ParameterInformation*> selection;
-        for (const auto& c : controls)
-        {
-            owned.push_back(std::make_unique<ParameterInformation>(c));
-            selection.add(owned.back().get());
-        }
-        return selection;
-    }
 
     DeviceEnvironment& environment() const { return *editor.getDeviceEnvironment(); }
     SceneData& scene() const { return *environment().getDataCenter()->getCurrentSceneData(); }
@@ -68,21 +59,7 @@ protected:
     std::vector<std::uint8_t> bytes() const { return {scene().getData(), scene().getData() + scene().getSize()}; }
 
     tessary_test::TestEditor editor;
-    std::vector<std::unique_ptr<ParameterInformation>> owned;
 };
-
-std::vector<bool> enabledStates(const KeyboardEditPage& page, std::initializer_list<const char*> names)
-{
-    std::vector<bool> states;
-    for (const auto* name : names)
-        states.push_back(page.findWidget(name)->isEnabled());
-    return states;
-}
-
-juce::String textOf(juce::Slider& slider)
-{
-    return slider.getTextFromValue(slider.getValue());
-}
 
 TEST_F(IvranePages, EveryEditTypeGetsItsPage)
 {
