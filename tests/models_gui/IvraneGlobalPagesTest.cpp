@@ -1,6 +1,7 @@
 // The Ivrane global page on the model's own environment: its three tabs,
 // what each shows of the stored bytes and what one choice writes.
 
+#include "GlobalPageTesting.h"
 #include "KeyboardPageTesting.h"
 
 #include "support/MessageLog.h"
@@ -24,21 +25,11 @@ namespace ivrane_global_pages_test
 {
 using Bytes = std::vector<std::uint8_t>;
 
-class IvraneGlobalPages : public ::testing::Test
+class IvraneGlobalPages : public ::testing::Test, protected tessary_test::GlobalPageBench
 {
 protected:
-    IvraneGlobalPages()
-    {
-        DeviceId id;
-        id.modelIndex = ivrane::modelIndex;
-        editor.replaceDeviceEnvironment(
-            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(ivraneModule, id)));
-        page = std::make_unique<IvraneGlobalEditComponent>();
-    }
+    IvraneGlobalPages() : GlobalPageBench(ivraneModule) { page = std::make_unique<IvraneGlobalEditComponent>(); }
 
-    DataCenter& document() const { return *editor.getDeviceEnvironment()->getDataCenter(); }
-    GlobalData& global() const { return *document().getGlobalData(); }
-    Bytes bytes() const { return Bytes(global().getData(), global().getData() + global().getSize()); }
     ControllerGlobalTab& tab(int index) const
     {
         return *dynamic_cast<ControllerGlobalTab*>(page->getTabs().getTabContentComponent(index));
@@ -51,13 +42,6 @@ protected:
     {
         return *dynamic_cast<juce::Slider*>(tab(tabIndex).findWidget(name));
     }
-    // Stores a byte behind the page's back and lets every tab hear of it.
-    void store(int byte, int value)
-    {
-        global().getData()[byte] = (std::uint8_t) value;
-        postBroadcastMessage(Message4Param::dataChanged);
-        tessary_test::pumpMessages(40);
-    }
     // The image after one choice: the default one with that byte changed.
     Bytes defaultWith(int byte, int value) const
     {
@@ -66,7 +50,6 @@ protected:
         return image;
     }
 
-    tessary_test::TestEditor editor;
     std::unique_ptr<IvraneGlobalEditComponent> page;
 };
 

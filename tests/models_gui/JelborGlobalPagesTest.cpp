@@ -1,6 +1,7 @@
 // The Jelbor global page: its five tabs and buttons, the MIDI and Sound tabs'
 // choices and the favourites' program choosers.
 
+#include "GlobalPageTesting.h"
 #include "KeyboardPageTesting.h"
 
 #include "support/MessageLog.h"
@@ -149,37 +150,19 @@ TEST(JelborGlobalPage, WithoutAnEnvironmentTheTabsShowTheirFirstItemsAndWriteNot
 
 // On the Jelbor's own environment --------------------------------------------------------
 
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = tessary_test::GlobalPageBench::Bytes;
 
-class JelborGlobalPages : public ::testing::Test
+class JelborGlobalPages : public ::testing::Test, protected tessary_test::GlobalPageBench
 {
 protected:
-    JelborGlobalPages()
-    {
-        DeviceId id;
-        id.modelIndex = jelbor::modelIndex;
-        editor.replaceDeviceEnvironment(
-            std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(jelborModule, id)));
-        page = std::make_unique<JelborGlobalEditComponent>();
-    }
+    JelborGlobalPages() : GlobalPageBench(jelborModule) { page = std::make_unique<JelborGlobalEditComponent>(); }
 
-    DataCenter& document() const { return *editor.getDeviceEnvironment()->getDataCenter(); }
-    GlobalData& global() const { return *document().getGlobalData(); }
-    Bytes bytes() const { return Bytes(global().getData(), global().getData() + global().getSize()); }
     const StringTable& strings() const { return *editor.getDeviceEnvironment()->getStringTable(); }
     JelborGlobalFavoriteEditComponent& favorites() const
     {
         return dynamic_cast<JelborGlobalFavoriteEditComponent&>(tabOf(*page, 3));
     }
     juce::ComboBox& chooser(int tab, const char* name) const { return chooserOf(*page, tab, name); }
-    // Stores bytes behind the page's back, as a file or the device would, and lets every tab hear of it.
-    void store(std::initializer_list<std::pair<int, int>> values)
-    {
-        for (const auto& [byte, value] : values)
-            global().getData()[byte] = (std::uint8_t) value;
-        postBroadcastMessage(Message4Param::dataChanged);
-        tessary_test::pumpMessages(40);
-    }
     Bytes defaultWith(std::initializer_list<std::pair<int, int>> values) const
     {
         Bytes image(jelbor::defaultGlobal().begin(), jelbor::defaultGlobal().end());
@@ -195,7 +178,6 @@ protected:
         tessary_test::pumpMessages(40);
     }
 
-    tessary_test::TestEditor editor;
     std::unique_ptr<JelborGlobalEditComponent> page;
 };
 
@@ -220,6 +202,11 @@ TEST_F(JelborGlobalPages, ANewEnvironmentShowsTheDevicesDefaults)
         EXPECT_EQ(favorites().getChooser(k).getNumItems(), 512);
     }
     EXPECT_FALSE(document().isGlobalModified());
+
+    // The look-ups on the current environment read its table.
+    EXPECT_EQ(jelborProgramCountInCategory(6), 138);
+    EXPECT_EQ(jelborProgramNameInCategory(7, 113), strings().getString("ProgramName", 511));
+    EXPECT_EQ(jelborProgramNameInCategory(7, 114), "");
 }
 
 TEST_F(JelborGlobalPages, EveryChoiceOfTheMidiAndSoundTabsWritesItsByteAtOnceWithoutAnUndoStep)
