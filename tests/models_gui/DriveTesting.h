@@ -44,6 +44,15 @@ inline void clickOn(juce::Component& target)
     pumpMessages(40);
 }
 
+// A mouse press on a component with the given buttons, as a user gives it.
+inline void pressOn(juce::Component& target, juce::ModifierKeys buttons = {})
+{
+    const juce::Point<float> at(10.0f, 10.0f);
+    target.mouseDown(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, buttons, 0.0f, 0.0f,
+                                      0.0f, 0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(), at,
+                                      juce::Time::getCurrentTime(), 1, false));
+}
+
 // A picture of a component for a person to look at, written to
 // $TESSARY_SCREENSHOT_DIR/<name>.png when that is set.
 inline void snapshotFor(juce::Component& component, const juce::String& name)
@@ -56,6 +65,23 @@ inline void snapshotFor(juce::Component& component, const juce::String& name)
     file.deleteFile();
     juce::FileOutputStream out(file);
     juce::PNGImageFormat().writeImageToStream(image, out);
+}
+
+// A first-generation global dump as the editor exports it: channel 1, the
+// model id in three bytes, sub id 0, the length of the 7-bit packed image
+// plus one, function 51, the packed image.
+inline SimulatedController::Bytes firstGenerationGlobalDump(unsigned int modelId,
+                                                            const SimulatedController::Bytes& image)
+{
+    const auto packed = SimulatedController::pack(image);
+    SimulatedController::Bytes dump;
+    const unsigned int header[] = {0xF0u, 0x42u, 0x40u, 0x00u, (modelId >> 8) & 0x7Fu, modelId & 0xFFu, 0x00u,
+                                   0x7Fu, (unsigned int) packed.size() + 1, 0x51u};
+    for (unsigned int byte : header)
+        dump.push_back((std::uint8_t) byte);
+    dump.insert(dump.end(), packed.begin(), packed.end());
+    dump.push_back(0xF7);
+    return dump;
 }
 
 // A drive of a controller model's editor: commands as the menus invoke them

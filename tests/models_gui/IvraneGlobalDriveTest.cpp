@@ -31,30 +31,6 @@ protected:
     }
 };
 
-// The first-generation global dump of the Ivrane, built here byte by byte.
-Bytes expectedDump(const Bytes& image)
-{
-    Bytes packed;
-    for (size_t start = 0; start < image.size(); start += 7)
-    {
-        const size_t count = std::min<size_t>(7, image.size() - start);
-        std::uint8_t high = 0;
-        for (size_t k = 0; k < count; ++k)
-            high |= (std::uint8_t)(((image[start + k] >> 7) & 1) << k);
-        packed.push_back(high);
-        for (size_t k = 0; k < count; ++k)
-            packed.push_back(image[start + k] & 0x7F);
-    }
-    // Channel 1, model id 0x11C as 00 01 1C, sub id 0, the length, function 51.
-    Bytes dump;
-    for (int byte : {0xF0, 0x42, 0x40, 0x00, 0x01, 0x1C, 0x00, 0x7F, (int) packed.size() + 1, 0x51})
-        dump.push_back((std::uint8_t) byte);
-    for (auto byte : packed)
-        dump.push_back(byte);
-    dump.push_back(0xF7);
-    return dump;
-}
-
 TEST_F(IvraneGlobalDrive, ReceiveEditWriteSaveAndExportTheGlobalData)
 {
     auto& device = addSimulated<tessary_test::SimulatedIvrane>("Ivrane Sim");
@@ -142,7 +118,8 @@ TEST_F(IvraneGlobalDrive, ReceiveEditWriteSaveAndExportTheGlobalData)
     const Bytes writtenBytes((const std::uint8_t*) written.getData(),
                              (const std::uint8_t*) written.getData() + written.getSize());
     EXPECT_EQ(writtenBytes.size(), 112u);
-    EXPECT_EQ(writtenBytes, expectedDump(edited));
+    EXPECT_EQ(writtenBytes,
+              tessary_test::firstGenerationGlobalDump(tessary_test::SimulatedIvrane::familyId, edited));
     EXPECT_TRUE(okPresser.statuses.isEmpty()) << okPresser.statuses.joinIntoString("; ");
 }
 } // namespace ivrane_global_drive_test

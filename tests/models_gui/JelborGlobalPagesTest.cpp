@@ -48,9 +48,9 @@ juce::StringArray itemsOf(const juce::ComboBox& box)
     return items;
 }
 
-const juce::StringArray soundTargets{"Off",    "Pitch Bend", "Modulation", "Expression",   "Cutoff",
-                                     "Resonance", "Attack",  "Decay",      "Release",      "MFx1",
-                                     "MFx2",   "Pan",        "Porta On/Off", "Porta Time"};
+const juce::StringArray soundTargets{"Off",       "Pitch Bend", "Modulation",   "Expression", "Cutoff",
+                                     "Resonance", "Attack",     "Decay",        "Release",    "MFx1",
+                                     "MFx2",      "Pan",        "Porta On/Off", "Porta Time"};
 
 TEST(JelborGlobalPage, FiveTabsAboveFiveButtonsAndTheTabsChoicesWhereThePageSays)
 {
@@ -155,7 +155,10 @@ using Bytes = tessary_test::GlobalPageBench::Bytes;
 class JelborGlobalPages : public ::testing::Test, protected tessary_test::GlobalPageBench
 {
 protected:
-    JelborGlobalPages() : GlobalPageBench(jelborModule) { page = std::make_unique<JelborGlobalEditComponent>(); }
+    JelborGlobalPages() : GlobalPageBench(jelborModule)
+    {
+        page = std::make_unique<JelborGlobalEditComponent>();
+    }
 
     const StringTable& strings() const { return *editor.getDeviceEnvironment()->getStringTable(); }
     JelborGlobalFavoriteEditComponent& favorites() const
@@ -217,8 +220,8 @@ TEST_F(JelborGlobalPages, EveryChoiceOfTheMidiAndSoundTabsWritesItsByteAtOnceWit
         const char* name;
         int chosen, byte;
     } cases[] = {
-        {0, "MidiChannel", 15, 0},     {0, "MidiRouting", 1, 16},   {0, "MidiClockSource", 2, 17},
-        {0, "MidiLocalControl", 0, 24}, {4, "TouchScaleY", 0, 96},  {4, "TouchControlX", 1, 97},
+        {0, "MidiChannel", 15, 0},      {0, "MidiRouting", 1, 16}, {0, "MidiClockSource", 2, 17},
+        {0, "MidiLocalControl", 0, 24}, {4, "TouchScaleY", 0, 96}, {4, "TouchControlX", 1, 97},
         {4, "TouchControlY", 13, 98},
     };
     for (const auto& c : cases)
@@ -243,10 +246,10 @@ TEST_F(JelborGlobalPages, StoredValuesWithoutAnItemLeaveTheChoiceEmptyUntilAChoi
         int byte, stored;
         const char* shown;
     } cases[] = {
-        {0, "MidiChannel", 0, 16, ""},       {0, "MidiChannel", 0, 15, "16"},
-        {0, "MidiRouting", 16, 5, ""},       {0, "MidiClockSource", 17, 3, ""},
-        {0, "MidiLocalControl", 24, 2, ""},  {4, "TouchScaleY", 96, 14, ""},
-        {4, "TouchControlX", 97, 255, ""},   {4, "TouchControlY", 98, 13, "Porta Time"},
+        {0, "MidiChannel", 0, 16, ""},      {0, "MidiChannel", 0, 15, "16"},
+        {0, "MidiRouting", 16, 5, ""},      {0, "MidiClockSource", 17, 3, ""},
+        {0, "MidiLocalControl", 24, 2, ""}, {4, "TouchScaleY", 96, 14, ""},
+        {4, "TouchControlX", 97, 255, ""},  {4, "TouchControlY", 98, 13, "Porta Time"},
     };
     for (const auto& c : cases)
     {
@@ -271,7 +274,7 @@ TEST_F(JelborGlobalPages, AFavouriteShowsOnlyAnIndexThatNamesAProgram)
     {
         int slot, low, high, shown;
     } cases[] = {
-        {0, 0xFF, 0x01, 511}, {0, 0x00, 0x02, -1}, {3, 0x58, 0x02, -1}, {15, 0xFF, 0xFF, -1},
+        {0, 0xFF, 0x01, 511}, {0, 0x00, 0x02, -1},   {3, 0x58, 0x02, -1}, {15, 0xFF, 0xFF, -1},
         {8, 0x00, 0x00, 0},   {15, 0x8E, 0x01, 398}, {7, 0x05, 0x80, -1},
     };
     for (const auto& c : cases)
@@ -341,7 +344,8 @@ TEST_F(JelborGlobalPages, CloseAsksForTheOverlayToGoAndNothingElse)
 
 TEST_F(JelborGlobalPages, TheGuiControllerOpensThisPage)
 {
-    std::unique_ptr<juce::Component> opened(editor.getDeviceEnvironment()->getGuiController()->createGlobalEditComponent());
+    std::unique_ptr<juce::Component> opened(
+        editor.getDeviceEnvironment()->getGuiController()->createGlobalEditComponent());
     EXPECT_NE(dynamic_cast<JelborGlobalEditComponent*>(opened.get()), nullptr);
 }
 } // namespace jelbor_global_pages_test

@@ -2,6 +2,7 @@
 // other shapes: numbering across categories, the categorised popup and what
 // a press, a pick and the wheel do.
 
+#include "DriveTesting.h"
 #include "KeyboardPageTesting.h"
 #include "PopupMenuTesting.h"
 
@@ -60,9 +61,9 @@ TEST_F(JelborProgramChooser, ProgramsAreNumberedOnAcrossTheEightCategories)
         const char* category;
         int count, first, last;
     } table[] = {
-        {"PIANO/EP", 38, 1, 38},      {"KEYBOARDS", 41, 39, 79}, {"STR/CHOR", 43, 80, 122},
-        {"BRS/WIND", 58, 123, 180},   {"GTR/PLUCKED", 41, 181, 221}, {"BASS", 39, 222, 260},
-        {"SYNTH", 138, 261, 398},     {"DRS/HIT/SE", 114, 399, 512},
+        {"PIANO/EP", 38, 1, 38},    {"KEYBOARDS", 41, 39, 79},     {"STR/CHOR", 43, 80, 122},
+        {"BRS/WIND", 58, 123, 180}, {"GTR/PLUCKED", 41, 181, 221}, {"BASS", 39, 222, 260},
+        {"SYNTH", 138, 261, 398},   {"DRS/HIT/SE", 114, 399, 512},
     };
     JelborProgramComboBox chooser("programs", &strings);
     ASSERT_EQ(chooser.getNumItems(), 512);
@@ -78,7 +79,8 @@ TEST_F(JelborProgramChooser, ProgramsAreNumberedOnAcrossTheEightCategories)
         EXPECT_EQ(firstName, strings.getString("ProgramName", row.first - 1));
         EXPECT_EQ(lastName, strings.getString("ProgramName", row.last - 1));
         EXPECT_EQ(chooser.getItemId(row.first - 1), row.first);
-        EXPECT_EQ(chooser.getItemText(row.first - 1), juce::String::formatted("[%03d] ", row.first) + firstName);
+        EXPECT_EQ(chooser.getItemText(row.first - 1),
+                  juce::String::formatted("[%03d] ", row.first) + firstName);
         EXPECT_EQ(chooser.getItemText(row.last - 1), juce::String::formatted("[%03d] ", row.last) + lastName);
         // One past a category's end is nothing, not the next category's first.
         EXPECT_EQ(jelborProgramNameInCategory(&strings, c, row.count), "");
@@ -113,8 +115,8 @@ TEST_F(JelborProgramChooser, ThePopupHoldsOneSubMenuPerCategoryWithTheChoosersOw
     JelborProgramComboBox chooser("programs", &strings);
     juce::StringArray subMenus;
     const auto items = itemsOf(chooser.createCategoryMenu(), subMenus);
-    EXPECT_EQ(subMenus, (juce::StringArray{"PIANO/EP", "KEYBOARDS", "STR/CHOR", "BRS/WIND", "GTR/PLUCKED", "BASS",
-                                           "SYNTH", "DRS/HIT/SE"}));
+    EXPECT_EQ(subMenus, (juce::StringArray{"PIANO/EP", "KEYBOARDS", "STR/CHOR", "BRS/WIND", "GTR/PLUCKED",
+                                           "BASS", "SYNTH", "DRS/HIT/SE"}));
     ASSERT_EQ(items.size(), 512u);
     // Each item picks the chooser's own item of the same text.
     for (size_t i = 0; i < items.size(); ++i)
@@ -207,13 +209,6 @@ protected:
         tessary_test::pumpMessages(20);
     }
 
-    void press(const juce::ModifierKeys& buttons)
-    {
-        const juce::Point<float> at(10.0f, 10.0f);
-        chooser.mouseDown(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, buttons, 0.0f,
-                                           0.0f, 0.0f, 0.0f, 0.0f, &chooser, &chooser, juce::Time::getCurrentTime(),
-                                           at, juce::Time::getCurrentTime(), 1, false));
-    }
     juce::DocumentWindow window{"chooser", juce::Colours::darkgrey, 0};
     juce::Component holder;
     JelborProgramComboBox chooser{"programs", &strings};
@@ -225,7 +220,7 @@ TEST_F(ChooserWindow, APressOpensTheCategoriesAndAPickSelectsItsProgram)
     // Any button opens the popup at once.
     for (auto buttons : {juce::ModifierKeys::leftButtonModifier, juce::ModifierKeys::rightButtonModifier})
     {
-        press(juce::ModifierKeys(buttons));
+        tessary_test::pressOn(chooser, juce::ModifierKeys(buttons));
         ASSERT_TRUE(tessary_test::waitForMenuWindows(1));
         tessary_test::pressOnMenu(juce::KeyPress::escapeKey);
         ASSERT_TRUE(tessary_test::pumpUntil([] { return tessary_test::openMenuWindows().empty(); }));
@@ -234,14 +229,14 @@ TEST_F(ChooserWindow, APressOpensTheCategoriesAndAPickSelectsItsProgram)
     EXPECT_EQ(chooser.getSelectedId(), 0);
 
     // The first program of "SYNTH" is [261].
-    press({});
+    tessary_test::pressOn(chooser);
     ASSERT_TRUE(tessary_test::pickFromSubMenu(6, 0));
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return counter.changes == 1; }));
     EXPECT_EQ(chooser.getSelectedId(), 261);
     EXPECT_EQ(chooser.getText(), "[261] " + strings.getString("SYNTH", 0));
 
     // The last program of "DRS/HIT/SE" is the 512th.
-    press({});
+    tessary_test::pressOn(chooser);
     ASSERT_TRUE(tessary_test::pickFromSubMenu(7, 113));
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return counter.changes == 2; }));
     EXPECT_EQ(chooser.getSelectedItemIndex(), 511);

@@ -20,8 +20,9 @@ inline std::vector<juce::Component*> openMenuWindows()
     {
         auto* component = desktop.getComponent(i);
         // Menus are bare components on the desktop; the editor's windows are top-level windows.
-        if (component != nullptr && component->isVisible() && dynamic_cast<juce::TopLevelWindow*>(component) == nullptr
-            && dynamic_cast<juce::TooltipWindow*>(component) == nullptr)
+        if (component != nullptr && component->isVisible() &&
+            dynamic_cast<juce::TopLevelWindow*>(component) == nullptr &&
+            dynamic_cast<juce::TooltipWindow*>(component) == nullptr)
             windows.push_back(component);
     }
     return windows;
@@ -79,7 +80,8 @@ inline juce::Image snapshotMenus()
     juce::Rectangle<int> area;
     for (auto* window : windows)
         area = area.getUnion(window->getScreenBounds());
-    juce::Image image(juce::Image::ARGB, juce::jmax(1, area.getWidth()), juce::jmax(1, area.getHeight()), true);
+    juce::Image image(juce::Image::ARGB, juce::jmax(1, area.getWidth()), juce::jmax(1, area.getHeight()),
+                      true);
     juce::Graphics g(image);
     for (auto* window : windows)
     {

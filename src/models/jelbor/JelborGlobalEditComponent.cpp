@@ -10,7 +10,8 @@ constexpr int tabWidth = 580;
 constexpr int tabHeight = 400;
 } // namespace
 
-JelborGlobalGlobalMIDIEditComponent::JelborGlobalGlobalMIDIEditComponent(const ParameterInformation* tabInformation)
+JelborGlobalGlobalMIDIEditComponent::JelborGlobalGlobalMIDIEditComponent(
+    const ParameterInformation* tabInformation)
     : ControllerGlobalTab(tabInformation, tabWidth, tabHeight)
 {
     addItemLabel("Global MIDI Channel", {30, 40, 150, 24});
@@ -38,9 +39,9 @@ JelborGlobalSoundEditComponent::JelborGlobalSoundEditComponent(const ParameterIn
     addItemLabel("Touch Pad Control Y", {50, 125, 150, 24});
     addHeading("Sound", {10, 12, 70, 24});
 
-    const juce::StringArray targets{"Off",    "Pitch Bend", "Modulation", "Expression", "Cutoff",
-                                    "Resonance", "Attack", "Decay",      "Release",    "MFx1",
-                                    "MFx2",   "Pan",        "Porta On/Off", "Porta Time"};
+    const juce::StringArray targets{"Off",       "Pitch Bend", "Modulation",   "Expression", "Cutoff",
+                                    "Resonance", "Attack",     "Decay",        "Release",    "MFx1",
+                                    "MFx2",      "Pan",        "Porta On/Off", "Porta Time"};
     addChooser("TouchScaleY", 0, targets, {232, 45, 120, 24});
     addChooser("TouchControlX", 1, targets, {232, 85, 120, 24});
     addChooser("TouchControlY", 2, targets, {232, 125, 120, 24});

@@ -8,7 +8,8 @@ constexpr int rowTops[] = {32, 62, 92, 122, 152, 183, 212, 242};
 constexpr int keysPerSet = 8;
 } // namespace
 
-JelborGlobalFavoriteEditComponent::JelborGlobalFavoriteEditComponent(const ParameterInformation* tabInformation)
+JelborGlobalFavoriteEditComponent::JelborGlobalFavoriteEditComponent(
+    const ParameterInformation* tabInformation)
     : ControllerGlobalTab(tabInformation, 580, 400)
 {
     for (auto& chooser : choosers)

@@ -104,13 +104,15 @@ void JelborProgramComboBox::showPopup()
                              .withMinimumWidth(getWidth())
                              .withStandardItemHeight(juce::jlimit(12, 24, getHeight()));
     juce::Component::SafePointer<JelborProgramComboBox> safe(this);
-    menu.showMenuAsync(options, [safe](int result) {
-        // Gone while the menu was open: the pick is dropped.
-        if (safe == nullptr)
-            return;
-        // A popup opened from the keyboard counts as open until here.
-        safe->hidePopup();
-        if (result != 0 && safe->indexOfItemId(result) >= 0)
-            safe->setSelectedId(result, juce::sendNotificationAsync);
-    });
+    menu.showMenuAsync(options,
+                       [safe](int result)
+                       {
+                           // Gone while the menu was open: the pick is dropped.
+                           if (safe == nullptr)
+                               return;
+                           // A popup opened from the keyboard counts as open until here.
+                           safe->hidePopup();
+                           if (result != 0 && safe->indexOfItemId(result) >= 0)
+                               safe->setSelectedId(result, juce::sendNotificationAsync);
+                       });
 }
