@@ -28,6 +28,11 @@ SimulatedController::SimulatedController(tessary_editor::platform::VirtualMidiSe
         global = makeImage(model.globalSize, 7);
 }
 
+SimulatedController::~SimulatedController()
+{
+    vanish();
+}
+
 SimulatedController::Bytes SimulatedController::makeImage(int size, int seed)
 {
     Bytes image((std::size_t) size);

@@ -33,6 +33,7 @@ public:
 
     SimulatedController(tessary_editor::platform::VirtualMidiService& service, const Model& model,
                         std::vector<SimulatedPortSpec> ports);
+    ~SimulatedController() override;
 
     const Model& getModel() const { return model; }
 

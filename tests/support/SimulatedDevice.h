@@ -61,7 +61,10 @@ public:
     std::atomic<int> vanishAfterMessages{0};
 
     // Removes every port now, as when the cable is pulled. Safe from any
-    // thread, also from within handleMessage.
+    // thread, also from within handleMessage, and more than once. A subclass
+    // with state of its own calls it first in its destructor: deliveries run
+    // on the service thread until the ports are gone, and must not reach
+    // members already destroyed.
     void vanish();
     bool hasVanished() const;
 

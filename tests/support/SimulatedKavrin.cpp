@@ -14,6 +14,11 @@ SimulatedKavrin::SimulatedKavrin(tessary_editor::platform::VirtualMidiService& m
     setGlobal(Bytes(kavrin::defaultGlobalImage, kavrin::defaultGlobalImage + kavrin::globalSize));
 }
 
+SimulatedKavrin::~SimulatedKavrin()
+{
+    vanish();
+}
+
 SimulatedController::Model SimulatedKavrin::kavrinModel()
 {
     return {familyId, Generation::second, 8, kavrin::sceneSize, kavrin::globalSize, true};

@@ -14,6 +14,7 @@ public:
     static constexpr unsigned int familyId = 0x136;
 
     SimulatedKavrin(tessary_editor::platform::VirtualMidiService& service, std::vector<SimulatedPortSpec> ports);
+    ~SimulatedKavrin() override;
 
     static Model kavrinModel();
 

@@ -40,6 +40,11 @@ SimulatedOrlisk::SimulatedOrlisk(tessary_editor::platform::VirtualMidiService& m
     std::memcpy(global.data(), "GLOB", 4);
 }
 
+SimulatedOrlisk::~SimulatedOrlisk()
+{
+    vanish();
+}
+
 juce::String SimulatedOrlisk::inputPortName() const
 {
     return juce::String(getPortSpec(0).deviceName) + " - " + juce::String(getPortSpec(0).sourceName);

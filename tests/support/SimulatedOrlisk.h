@@ -43,6 +43,7 @@ public:
 
     explicit SimulatedOrlisk(tessary_editor::platform::VirtualMidiService& midiService,
                              std::vector<SimulatedPortSpec> portSpecs = {SimulatedPortSpec{"Orlisk"}});
+    ~SimulatedOrlisk() override;
 
     // The display names the editor sees: "Orlisk - MIDI OUT" and "Orlisk - MIDI IN".
     juce::String inputPortName() const;

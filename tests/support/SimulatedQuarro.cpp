@@ -38,6 +38,11 @@ SimulatedQuarro::SimulatedQuarro(tessary_editor::platform::VirtualMidiService& s
     std::memcpy(global.data() + 28, "GLED", 4);
 }
 
+SimulatedQuarro::~SimulatedQuarro()
+{
+    vanish();
+}
+
 SimulatedQuarro::Bytes SimulatedQuarro::makeProgramImage(const std::string& name, int seed)
 {
     Bytes image(imageSize, 0);

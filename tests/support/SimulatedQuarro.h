@@ -21,6 +21,7 @@ public:
     static constexpr int imageSize = 504;
 
     SimulatedQuarro(tessary_editor::platform::VirtualMidiService& service, std::vector<SimulatedPortSpec> ports);
+    ~SimulatedQuarro() override;
 
     // A valid program image named `name`, its slots' bytes varied by `seed`.
     static Bytes makeProgramImage(const std::string& name, int seed);

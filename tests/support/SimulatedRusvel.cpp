@@ -24,6 +24,11 @@ SimulatedRusvel::SimulatedRusvel(tessary_editor::platform::VirtualMidiService& s
     global = makeGlobal(0);
 }
 
+SimulatedRusvel::~SimulatedRusvel()
+{
+    vanish();
+}
+
 SimulatedRusvel::SlotArray& SimulatedRusvel::slots(int module)
 {
     return unitSlots[std::size_t(module < 1 || module > 4 ? 0 : module)];

@@ -18,6 +18,7 @@ public:
     static constexpr unsigned int family = 0x0173;
 
     SimulatedRusvel(tessary_editor::platform::VirtualMidiService& service, std::string deviceName = "Rusvel");
+    ~SimulatedRusvel() override;
 
     struct Slot
     {
