@@ -201,16 +201,12 @@ protected:
     std::function<void(int)> beforeFinished;
 };
 
-// A temporary folder for the test's files.
+// A temporary folder for the test's files, never shared with a test program
+// running beside this one.
 class TemporaryFolder
 {
 public:
-    TemporaryFolder()
-        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
-                     .getNonexistentChildFile("orlisk-test", "", false))
-    {
-        folder.createDirectory();
-    }
+    TemporaryFolder() : folder(tessary_test::makeOwnTemporaryFolder("orlisk-test")) {}
     ~TemporaryFolder() { folder.deleteRecursively(); }
 
     juce::File file(const juce::String& name) const { return folder.getChildFile(name); }
