@@ -110,6 +110,28 @@ protected:
         return Bytes(g->getData(), g->getData() + g->getSize());
     }
 
+    GlobalData& global() const { return *data().getGlobalData(); }
+
+    // The global page the editor shows over the panel, as the model's page class.
+    template <class Page> Page* openGlobalPage()
+    {
+        host->showGlobalEditOverlay();
+        pumpMessages(60);
+        return dynamic_cast<Page*>(main()->getGlobalPage());
+    }
+
+    // File > Save Global Data Dump Message into file; the bytes written (none without a file).
+    Bytes exportGlobalDump(const juce::File& file)
+    {
+        dialogs.answerFile(file);
+        command(ActionManager::fileSaveGlobalDumpSysEx);
+        juce::MemoryBlock written;
+        if (!file.loadFileAsData(written))
+            return {};
+        return Bytes((const std::uint8_t*) written.getData(),
+                     (const std::uint8_t*) written.getData() + written.getSize());
+    }
+
     // A picture of the whole window for a person to look at, when asked for.
     void snapshot(const juce::String& name) { snapshotFor(*window(), name); }
 };

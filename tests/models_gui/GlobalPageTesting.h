@@ -15,6 +15,8 @@
 #include "framework/GlobalData.h"
 #include "midi/DeviceId.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -50,6 +52,25 @@ public:
         pumpMessages(40);
     }
     void store(int byte, int value) { store({{byte, value}}); }
+
+    // A byte stored from outside and what a tab's chooser shows for it.
+    struct StoredChoice
+    {
+        int tab;
+        const char* name;
+        int byte, stored;
+        const char* shown;
+    };
+    // Each case on the default image; chooser(tab, name) finds the widget.
+    template <class Find> void expectShown(std::initializer_list<StoredChoice> cases, Find chooser)
+    {
+        for (const auto& c : cases)
+        {
+            global().initialise();
+            store(c.byte, c.stored);
+            EXPECT_EQ(chooser(c.tab, c.name).getText(), c.shown) << c.name << " " << c.stored;
+        }
+    }
 
     TestEditor editor;
 };

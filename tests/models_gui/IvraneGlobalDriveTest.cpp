@@ -18,18 +18,7 @@ namespace ivrane_global_drive_test
 {
 using Bytes = tessary_test::SimulatedController::Bytes;
 
-class IvraneGlobalDrive : public tessary_test::ControllerEditorDrive
-{
-protected:
-    GlobalData& global() const { return *data().getGlobalData(); }
-
-    IvraneGlobalEditComponent* openGlobalPage()
-    {
-        host->showGlobalEditOverlay();
-        tessary_test::pumpMessages(60);
-        return dynamic_cast<IvraneGlobalEditComponent*>(main()->getGlobalPage());
-    }
-};
+using IvraneGlobalDrive = tessary_test::ControllerEditorDrive;
 
 TEST_F(IvraneGlobalDrive, ReceiveEditWriteSaveAndExportTheGlobalData)
 {
@@ -50,7 +39,7 @@ TEST_F(IvraneGlobalDrive, ReceiveEditWriteSaveAndExportTheGlobalData)
     host->getUndoManager()->clearUndoHistory();
 
     // The global page opens on its MIDI tab and receives from the device.
-    auto* page = openGlobalPage();
+    auto* page = openGlobalPage<IvraneGlobalEditComponent>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getTabs().getCurrentTabIndex(), 0);
     page->getButton("Receive")->triggerClick();
@@ -110,13 +99,7 @@ TEST_F(IvraneGlobalDrive, ReceiveEditWriteSaveAndExportTheGlobalData)
     ASSERT_TRUE(tessary_test::pumpUntil([&] { return main()->getGlobalPage() == nullptr; }, 5000));
 
     // File > Save Global Data Dump Message writes the real dump.
-    auto dumpFile = home.folder.getChildFile("global.syx");
-    dialogs.answerFile(dumpFile);
-    ASSERT_TRUE(command(ActionManager::fileSaveGlobalDumpSysEx));
-    juce::MemoryBlock written;
-    ASSERT_TRUE(dumpFile.loadFileAsData(written));
-    const Bytes writtenBytes((const std::uint8_t*) written.getData(),
-                             (const std::uint8_t*) written.getData() + written.getSize());
+    const auto writtenBytes = exportGlobalDump(home.folder.getChildFile("global.syx"));
     EXPECT_EQ(writtenBytes.size(), 112u);
     EXPECT_EQ(writtenBytes,
               tessary_test::firstGenerationGlobalDump(tessary_test::SimulatedIvrane::familyId, edited));

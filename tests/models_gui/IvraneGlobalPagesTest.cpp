@@ -147,25 +147,20 @@ TEST_F(IvraneGlobalPages, EveryChoiceWritesItsByteAtOnceWithoutAnUndoStep)
 
 TEST_F(IvraneGlobalPages, StoredValuesWithoutAnItemLeaveTheChoiceEmpty)
 {
-    const struct
-    {
-        int tab;
-        const char* name;
-        int byte, stored;
-        const char* shown;
-    } cases[] = {
-        {0, "MidiChannel", 0, 16, ""},  {0, "MidiChannel", 0, 15, "16"},
-        {0, "MidiRouting", 16, 2, ""},  {0, "MidiClockSource", 17, 4, ""},
-        {1, "KeyVelocityCurve", 8, 9, ""}, {1, "PadVelocityCurve", 10, 4, ""},
-        {2, "Brightness", 56, 10, ""},  {2, "Brightness", 56, 9, "10"},
-        {2, "TouchPadRetrigger", 32, 3, ""}, {2, "ScrollDirection", 41, 255, ""},
-    };
-    for (const auto& c : cases)
-    {
-        global().initialise();
-        store(c.byte, c.stored);
-        EXPECT_EQ(chooser(c.tab, c.name).getText(), c.shown) << c.name << " " << c.stored;
-    }
+    expectShown(
+        {
+            {0, "MidiChannel", 0, 16, ""},
+            {0, "MidiChannel", 0, 15, "16"},
+            {0, "MidiRouting", 16, 2, ""},
+            {0, "MidiClockSource", 17, 4, ""},
+            {1, "KeyVelocityCurve", 8, 9, ""},
+            {1, "PadVelocityCurve", 10, 4, ""},
+            {2, "Brightness", 56, 10, ""},
+            {2, "Brightness", 56, 9, "10"},
+            {2, "TouchPadRetrigger", 32, 3, ""},
+            {2, "ScrollDirection", 41, 255, ""},
+        },
+        [this](int tab, const char* name) -> juce::ComboBox& { return chooser(tab, name); });
     // A refresh writes nothing.
     EXPECT_FALSE(document().isGlobalModified());
 }

@@ -54,12 +54,6 @@ void snapshotWithMenus(juce::Component& window, const juce::String& name)
 class JelborGlobalDrive : public tessary_test::ControllerEditorDrive
 {
 protected:
-    JelborGlobalEditComponent* openGlobalPage()
-    {
-        host->showGlobalEditOverlay();
-        tessary_test::pumpMessages(60);
-        return dynamic_cast<JelborGlobalEditComponent*>(main()->getGlobalPage());
-    }
     static ControllerGlobalTab& tab(JelborGlobalEditComponent& page, int index)
     {
         return dynamic_cast<ControllerGlobalTab&>(*page.getTabs().getTabContentComponent(index));
@@ -93,7 +87,7 @@ protected:
         ASSERT_EQ(host->getDeviceEnvironment()->getModelIndex(), jelbor::modelIndex);
         host->getUndoManager()->clearUndoHistory();
 
-        auto* page = openGlobalPage();
+        auto* page = openGlobalPage<JelborGlobalEditComponent>();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->getTabs().getCurrentTabIndex(), 0);
         page->getButton("Receive")->triggerClick();
@@ -169,20 +163,13 @@ protected:
         ASSERT_TRUE(tessary_test::pumpUntil([&] { return main()->getGlobalPage() == nullptr; }, 5000));
 
         // File > Save Global Data Dump Message writes the real dump, not an empty file.
-        auto dumpFile = home.folder.getChildFile("global.syx");
-        dialogs.answerFile(dumpFile);
-        ASSERT_TRUE(command(ActionManager::fileSaveGlobalDumpSysEx));
-        juce::MemoryBlock written;
-        ASSERT_TRUE(dumpFile.loadFileAsData(written));
-        const Bytes writtenBytes((const std::uint8_t*) written.getData(),
-                                 (const std::uint8_t*) written.getData() + written.getSize());
+        const auto writtenBytes = exportGlobalDump(home.folder.getChildFile("global.syx"));
         EXPECT_EQ(writtenBytes.size(), 130u);
         EXPECT_EQ(writtenBytes,
                   tessary_test::firstGenerationGlobalDump(tessary_test::SimulatedJelbor::familyId, edited));
         EXPECT_TRUE(okPresser.statuses.isEmpty()) << okPresser.statuses.joinIntoString("; ");
     }
 
-    GlobalData& global() const { return *data().getGlobalData(); }
     static void pickItem(juce::ComboBox& box, int index)
     {
         box.setSelectedItemIndex(index, juce::sendNotificationSync);

@@ -239,24 +239,18 @@ TEST_F(JelborGlobalPages, EveryChoiceOfTheMidiAndSoundTabsWritesItsByteAtOnceWit
 
 TEST_F(JelborGlobalPages, StoredValuesWithoutAnItemLeaveTheChoiceEmptyUntilAChoice)
 {
-    const struct
-    {
-        int tab;
-        const char* name;
-        int byte, stored;
-        const char* shown;
-    } cases[] = {
-        {0, "MidiChannel", 0, 16, ""},      {0, "MidiChannel", 0, 15, "16"},
-        {0, "MidiRouting", 16, 5, ""},      {0, "MidiClockSource", 17, 3, ""},
-        {0, "MidiLocalControl", 24, 2, ""}, {4, "TouchScaleY", 96, 14, ""},
-        {4, "TouchControlX", 97, 255, ""},  {4, "TouchControlY", 98, 13, "Porta Time"},
-    };
-    for (const auto& c : cases)
-    {
-        global().initialise();
-        store({{c.byte, c.stored}});
-        EXPECT_EQ(chooser(c.tab, c.name).getText(), c.shown) << c.name << " " << c.stored;
-    }
+    expectShown(
+        {
+            {0, "MidiChannel", 0, 16, ""},
+            {0, "MidiChannel", 0, 15, "16"},
+            {0, "MidiRouting", 16, 5, ""},
+            {0, "MidiClockSource", 17, 3, ""},
+            {0, "MidiLocalControl", 24, 2, ""},
+            {4, "TouchScaleY", 96, 14, ""},
+            {4, "TouchControlX", 97, 255, ""},
+            {4, "TouchControlY", 98, 13, "Porta Time"},
+        },
+        [this](int tab, const char* name) -> juce::ComboBox& { return chooser(tab, name); });
     EXPECT_FALSE(document().isGlobalModified()) << "a refresh writes nothing";
 
     // A routing of 5 from the device: a choice writes 0 or 1 again.
