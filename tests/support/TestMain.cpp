@@ -5,6 +5,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <chrono>
+#include <csignal>
+#include <execinfo.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +26,26 @@ extern int juce_gtkWebkitMain(int argc, const char* argv[]);
 
 namespace
 {
+// A crash names where it happened: a crash seen once on a loaded machine is
+// otherwise only "Segmentation fault" in the run's output.
+void reportCrash(int signal)
+{
+    static const char text[] = "test program: crashed; its stack:\n";
+    [[maybe_unused]] auto written = ::write(2, text, sizeof text - 1);
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void reportCrashes()
+{
+    void* frame = nullptr;
+    backtrace(&frame, 1); // loads what it needs now, not in a crash
+    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+        std::signal(signal, reportCrash);
+}
+
 // A program that hangs while it shuts down would sit out CTest's timeout with
 // every test passed and nothing to go on: it fails instead, and says where
 // each of its threads waits.
@@ -63,6 +85,7 @@ int main(int argc, char** argv)
     if (argc >= 2 && juce::String(argv[1]) == "--juce-gtkwebkitfork-child")
         return juce::juce_gtkWebkitMain(argc, (const char**) argv);
 #endif
+    reportCrashes();
     testing::InitGoogleTest(&argc, argv);
     tessary_test::registerWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI juceInit;
