@@ -1,8 +1,10 @@
 #include "EditorFixture.h"
 
+#include "app/ControllerModelList.h"
 #include "editor/OverlayComponentHolder.h"
 #include "editor/SceneSelectComponent.h"
 #include "editor/TargetSelectComponent.h"
+#include "framework/ControllerModel.h"
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneData.h"
@@ -295,13 +297,29 @@ TEST_F(DeviceChoiceTest, AFailedSaveKeepsEverything)
 
 TEST_F(DeviceChoiceTest, AModelThatCannotBeBuiltIsRefusedBeforeAnyQuestion)
 {
-    Host::environmentMaker = nullptr; // the real factory: no controller module has landed in it
-    if (DeviceEnvironmentFactory::isModelAvailable(kavrin.modelIndex))
-        GTEST_SKIP() << "the real model is built now";
+    // The real factory, with an application list of models that lacks the Kavrin.
+    Host::environmentMaker = nullptr;
+    std::vector<const ControllerModel*> withoutKavrin;
+    for (const auto* model : controllerModelList())
+        if (model->getModelIndex() != kavrin.modelIndex)
+            withoutKavrin.push_back(model);
+    ControllerModelRegistry::setModels(withoutKavrin);
+    struct RestoreList
+    {
+        ~RestoreList() { ControllerModelRegistry::setModels(controllerModelList()); }
+    } restore;
+    ASSERT_FALSE(DeviceEnvironmentFactory::isModelAvailable(kavrin.modelIndex));
+    const auto refusal = DeviceEnvironmentFactory::getRefusalMessage(kavrin.modelIndex);
+    ASSERT_TRUE(refusal.isNotEmpty());
+
+    // Unsaved changes, yet no save question: the refusal alone.
     chooseNow(kavrin.modelIndex);
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].kind, ScriptedDialogs::Kind::messageBox);
+    EXPECT_EQ(dialogs.requests[0].message, refusal);
     expectUnchanged();
+    EXPECT_EQ(log->count(Message4Param::deviceEnvironmentChanged), 0);
+    EXPECT_EQ(log->count(Message4Param::automaticReceive), 0);
 }
 
 TEST_F(DeviceChoiceTest, ClosingWithoutAChoiceLeavesTheEditor)
