@@ -338,6 +338,28 @@ TEST_F(IvraneData, ValueTextsNamesAndLabels)
     EXPECT_EQ(scenes->getParameterName(&scene, 1, 0, 0), "On Value");     // id 13
 }
 
+// The lists the table holds (item count without a gap; 0: no such list) and
+// the lists it must not hold, so rows naming them show no value texts.
+TEST_F(IvraneData, TheStringTableHoldsItsListsAndNoOthers)
+{
+    const std::pair<const char*, int> lists[] = {
+        {"ControllerNames", 17}, {"TransportButtonNames", 11}, {"Value", 128}, {"Ascii", 128},
+        {"MidiCh", 17},          {"AssignType", 3},            {"SwType", 2},  {"FunctionCommand", 13},
+        {"Speed", 10},           {"Category", 8},              {"ProgramName", 512},
+        {"DAWMode", 0},          {"ArpEnable", 0},             {"OnOff", 0},   {"DAWFunction", 0},
+        {"Routing", 0},          {"ClockSource", 0},           {"VerocityCurve", 0}, {"Brightness", 0},
+    };
+    for (const auto& [list, count] : lists)
+        EXPECT_EQ(strings->getItemCount(list), count) << list;
+    EXPECT_EQ(strings->getItems("FunctionCommand"),
+              juce::StringArray({"Stop", "Play", "Deffered Play", "Fast Forward", "Rewind", "Record Strobe",
+                                 "Record Exit", "Record Pause", "Pause", "Eject", "Chase", "Command Error Reset",
+                                 "MMC Reset"}));
+    EXPECT_EQ(strings->getItems("Speed"),
+              juce::StringArray({"sixty fourth", "thirty second", "sixteenth", "eigth triplets", "eigth",
+                                 "quarter triplets", "dotted eigth", "quarter", "dotted quarter", "half"}));
+}
+
 TEST_F(IvraneData, EnablingAndWheelFollowTheAssignTypes)
 {
     // group, controlling parameter, its value, then the parameters enabled
