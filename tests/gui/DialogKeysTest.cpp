@@ -141,8 +141,8 @@ TEST_F(DialogKeys, PreferencesShowTheFocusAndSpaceAndReturnWork)
     EXPECT_FALSE(preferences->midiPortManualSetting);
 }
 
-// The captions are the texts the dialog is specified with, and in either
-// language every caption fits its place whole.
+// The captions are the dialog's own texts, and in either language every
+// caption fits its place whole.
 TEST(PreferencesTexts, GivenCaptionsFitInBothLanguages)
 {
     const std::map<juce::String, juce::String> english = {

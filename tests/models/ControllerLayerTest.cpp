@@ -1,6 +1,6 @@
 // Controller models of other shapes than the keyboard controllers', made of
 // the controller layer's classes alone: the model table's row gives the scene
-// count, the sizes and the global data, the model's spec its protocol.
+// count, the sizes and the global data, the model double its protocol.
 
 #include "support/GuiControllerStandIn.h"
 #include "support/ScopedStringTable.h"

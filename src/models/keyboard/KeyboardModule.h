@@ -4,7 +4,9 @@
 #include "models/keyboard/KeyboardModelSpec.h"
 
 // The parts of one controller model, for the device-environment factory to
-// assemble: its tables (the spec) and the makers of its classes.
+// assemble: what the model adds to its row of the model table (default
+// images, parameter layout, block lists, protocol) and the makers of its
+// classes.
 class KeyboardModule : public ControllerModel
 {
 public:
