@@ -340,13 +340,14 @@ TEST_F(IvraneData, ValueTextsNamesAndLabels)
 
 // The lists the table holds (item count without a gap; 0: no such list) and
 // the lists it must not hold, so rows naming them show no value texts.
-TEST_F(IvraneData, TheStringTableHoldsItsListsAndNoOthers)
+TEST_F(IvraneData, StringTableListsPresentAndAbsent)
 {
     const std::pair<const char*, int> lists[] = {
-        {"ControllerNames", 17}, {"TransportButtonNames", 11}, {"Value", 128}, {"Ascii", 128},
-        {"MidiCh", 17},          {"AssignType", 3},            {"SwType", 2},  {"FunctionCommand", 13},
+        {"ControllerNames", 17}, {"TransportButtonNames", 11}, {"Value", 128},    {"Ascii", 128},
+        {"MidiCh", 17},          {"AssignType", 3},            {"SwType", 2},     {"FunctionCommand", 13},
         {"Speed", 10},           {"Category", 8},              {"ProgramName", 512},
-        {"DAWMode", 0},          {"ArpEnable", 0},             {"OnOff", 0},   {"DAWFunction", 0},
+        // Lists rows name that the table does not hold.
+        {"DAWMode", 0},          {"ArpEnable", 0},             {"OnOff", 0},      {"DAWFunction", 0},
         {"Routing", 0},          {"ClockSource", 0},           {"VerocityCurve", 0}, {"Brightness", 0},
     };
     for (const auto& [list, count] : lists)

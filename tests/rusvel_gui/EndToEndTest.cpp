@@ -98,7 +98,8 @@ protected:
             for (int s = 0; s < rv::findModule(module)->slotCount; ++s)
                 EXPECT_EQ(syncedCell(module, s), "Synced") << module << ":" << s;
             EXPECT_TRUE(rv::isModuleInSync(module)) << module;
-            EXPECT_TRUE(pumpUntil([&] { return !main().getUnitPage(module)->sendButton.isEnabled(); })) << module;
+            EXPECT_TRUE(pumpUntil([&] { return !main().getUnitPage(module)->sendButton.isEnabled(); }))
+                << module;
         }
     }
     std::vector<std::string> clearsWritten()
@@ -142,7 +143,8 @@ TEST_F(RusvelSendAll, AfterOpeningALibraryItClearsTheSlotsTheLibraryLeavesEmpty)
     {
         EXPECT_EQ(syncedCell(u.module, u.slot), "Local") << u.module << ":" << u.slot;
         EXPECT_EQ(main().getUnitPage(u.module)->unitPane->listView.cellFor(u.slot, 2, false).text, "---");
-        EXPECT_TRUE(pumpUntil([&] { return main().getUnitPage(u.module)->sendButton.isEnabled(); })) << u.module;
+        EXPECT_TRUE(pumpUntil([&] { return main().getUnitPage(u.module)->sendButton.isEnabled(); }))
+            << u.module;
     }
 
     ASSERT_TRUE(sendAll());
@@ -172,11 +174,11 @@ TEST_F(RusvelSendAll, RightAfterStartUpItClearsNothing)
     EXPECT_TRUE(messageBoxes().empty()) << messageBoxes().front();
     EXPECT_TRUE(clearsWritten().empty());
     for (const auto& u : onDevice)
-        EXPECT_EQ(device->getSlot(u.module, u.slot).image, unitFixture(u.fixture)) << u.module << ":" << u.slot;
-    EXPECT_EQ(device->getProgram(), [&] {
-        const auto& current = document().currentProgram().record;
-        return Bytes(current.begin(), current.begin() + 504);
-    }()) << "the chain ran: the current program went to the device";
+        EXPECT_EQ(device->getSlot(u.module, u.slot).image, unitFixture(u.fixture))
+            << u.module << ":" << u.slot;
+    const auto& current = document().currentProgram().record;
+    EXPECT_EQ(device->getProgram(), Bytes(current.begin(), current.begin() + 504))
+        << "the chain ran: the current program went to the device";
     expectAllShownInStep();
 }
 
