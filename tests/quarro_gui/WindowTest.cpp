@@ -1,7 +1,7 @@
 // The Quarro window as the application shows it: its main component on a
 // window, the module's MIDI on the virtual service with the simulated Quarro.
 
-#include "quarro_gui/QuarroGuiFixture.h"
+#include "quarro_gui/QuarroWindowFixture.h"
 
 #include "base/Message4Param.h"
 #include "quarro/core/FileProxy.h"
@@ -15,99 +15,6 @@ namespace tessary_test::quarro
 {
 namespace
 {
-using Target = q::ApplicationCommandTarget;
-
-// The application as the window sees it: its own undo history and command
-// manager, the simulated Quarro's ports as the chosen device's.
-class TestApplication : public q::ApplicationServices
-{
-public:
-    juce::UndoManager& getUndoManager() override { return undo; }
-    juce::ApplicationCommandManager* getCommandManager() override { return &commands; }
-    bool hasMainWindow() const override { return true; }
-    void setWindowTitle(const juce::String& t) override { title = t; }
-    Preferences getPreferences() const override { return preferences; }
-    juce::String getDeviceInputPortName() const override { return input; }
-    juce::String getDeviceOutputPortName() const override { return output; }
-    juce::String takeOpenedDocumentPath() override { return std::exchange(openedPath, {}); }
-    void returnToDeviceSelect() override { ++deviceSelects; }
-
-    juce::UndoManager undo{30000, 30};
-    juce::ApplicationCommandManager commands;
-    Preferences preferences;
-    juce::String input = "Quarro - MIDI OUT";
-    juce::String output = "Quarro - MIDI IN";
-    juce::String openedPath;
-    juce::String title;
-    int deviceSelects = 0;
-};
-
-class QuarroWindow : public QuarroFixture
-{
-protected:
-    void SetUp() override
-    {
-        QuarroFixture::SetUp();
-        q::ApplicationServices::set(&application);
-        application.preferences.enableAutoReceive = false;
-        main = std::make_unique<Quarro_MainComponent>();
-        window = std::make_unique<juce::DocumentWindow>("Quarro", juce::Colours::black, 0);
-        window->setContentNonOwned(main.get(), true);
-        window->addToDesktop();
-        window->setVisible(true);
-        pumpUntil([&] { return window->isShowing() && window->getPeer() != nullptr; }, 10000);
-        // The chosen device: the window opens its ports and asks who is there.
-        main->postMessage(new Message4Param(Message4Param::automaticReceive));
-        ASSERT_TRUE(pumpUntil([&] { return countReceived(-1) > 0; }, 30000));
-        ASSERT_TRUE(waitFor([] { return !dc::isTransferBusy(); }));
-        pumpMessages(50);
-        device->clearReceived();
-        folder = juce::File::createTempFile("quarro-window");
-        folder.createDirectory();
-    }
-
-    void TearDown() override
-    {
-        if (window != nullptr)
-            window->clearContentComponent();
-        window.reset();
-        main.reset();
-        q::ApplicationServices::set(nullptr);
-        folder.deleteRecursively();
-        q::ui::Quarro_SelectedProgramStatus::getInstance()->setSelection({0});
-        QuarroFixture::TearDown();
-    }
-
-    juce::UndoManager& history() { return application.undo; }
-    Quarro_ProgramListComponent& programList() { return *main->programPage->programPane->list; }
-    Quarro_UserListComponent& userList() { return *main->genericFXPage->userPane->list; }
-    bool isEnabled(int id)
-    {
-        juce::ApplicationCommandInfo info(id);
-        main->commandTarget.getCommandInfo(id, info);
-        return (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0;
-    }
-    void settle()
-    {
-        pumpMessages(50);
-        waitFor([] { return !dc::isTransferBusy(); });
-        pumpMessages(50);
-    }
-    void storeProgram(int n, const char* name, int state = q::data::Quarro_ProgramData::inStep)
-    {
-        auto& stored = container().programs[size_t(n)];
-        stored.setImage(SimulatedQuarro::makeProgramImage(name, n).data());
-        stored.state = state;
-        q::data::copyProgram(host().programs[size_t(n)], stored);
-    }
-    juce::String nameOf(int n) { return juce::String((const char*) container().programs[size_t(n)].body.data() + 12, 16).trimEnd(); }
-
-    TestApplication application;
-    std::unique_ptr<Quarro_MainComponent> main;
-    std::unique_ptr<juce::DocumentWindow> window;
-    juce::File folder;
-};
-
 juce::DragAndDropTarget::SourceDetails dropOf(const juce::var& description, juce::Component* source)
 {
     return {description, source, {}};
