@@ -27,6 +27,7 @@ public:
     juce::String getDeviceOutputPortName() const override { return output; }
     juce::String takeOpenedDocumentPath() override { return std::exchange(openedPath, {}); }
     void returnToDeviceSelect() override { ++deviceSelects; }
+    void requestQuit() override { ++quitRequests; }
 
     juce::UndoManager undo{30000, 30};
     juce::ApplicationCommandManager commands;
@@ -36,6 +37,7 @@ public:
     juce::String openedPath;
     juce::String title;
     int deviceSelects = 0;
+    int quitRequests = 0;
 };
 
 // The Quarro main component on a window, its device chosen and identified.

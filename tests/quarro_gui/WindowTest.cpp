@@ -9,6 +9,7 @@
 #include "quarro/gui/QuarroApplicationServices.h"
 #include "quarro/gui/Quarro_MainComponent.h"
 
+#include <map>
 #include <sys/stat.h>
 
 namespace tessary_test::quarro
@@ -233,6 +234,65 @@ TEST_F(QuarroWindow, CommandEnableMatrix)
         for (int id = Target::selectDevice; id <= Target::about; ++id)
             EXPECT_EQ(isEnabled(id), row.enabled.count(id) == 1) << row.state << ": command " << id;
     }
+}
+
+TEST_F(QuarroWindow, MenusHoldTheirCommandsAndTheFileMenuEndsWithQuit)
+{
+    auto& commands = application.commands;
+    commands.registerAllCommandsForTarget(&main->commandTarget);
+    commands.setFirstCommandTarget(&main->commandTarget);
+    q::Quarro_MenuBarModel menus;
+    const juce::StringArray titles{"orlisk_menu_title_file", "orlisk_menu_title_edit",
+                                   "orlisk_menu_title_communication", "orlisk_menu_title_help"};
+    juce::StringArray translated;
+    for (const auto& title : titles)
+        translated.add(juce::translate(title));
+    EXPECT_EQ(menus.getMenuBarNames(), translated);
+
+    // Command ids in menu order, 0 for a bar; with each item's enabled state.
+    const auto itemsOf = [&](int index, std::map<int, bool>* enabled = nullptr)
+    {
+        std::vector<int> items;
+        const auto menu = menus.getMenuForIndex(index, {});
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        {
+            const auto& item = it.getItem();
+            items.push_back(item.isSeparator ? 0 : item.itemID);
+            if (enabled != nullptr && !item.isSeparator)
+                (*enabled)[item.itemID] = item.isEnabled;
+        }
+        return items;
+    };
+    EXPECT_EQ(itemsOf(0), (std::vector<int>{Target::selectDevice, 0, Target::newDocument, Target::openDocument,
+                                            Target::saveDocument, Target::saveDocumentAs, 0, Target::importProgram,
+                                            Target::exportProgram, 0, Target::importUserUnit, Target::exportUserUnit,
+                                            0, Target::quit}));
+    EXPECT_EQ(itemsOf(1), (std::vector<int>{Target::undo, Target::redo, 0, Target::clear, 0, Target::preferences}));
+    EXPECT_EQ(itemsOf(2), (std::vector<int>{Target::receiveAllData, Target::sendAllData, 0, Target::receivePrograms,
+                                            Target::writePrograms, Target::receiveAllPrograms,
+                                            Target::writeAllPrograms, 0, Target::receiveUserUnit,
+                                            Target::sendUserUnit, 0, Target::receiveGlobals, Target::writeGlobals}));
+    EXPECT_EQ(itemsOf(3), std::vector<int>{Target::about});
+    EXPECT_TRUE(itemsOf(4).empty());
+    EXPECT_TRUE(itemsOf(-1).empty());
+
+    // Quit, with its text and Ctrl+Q, stays enabled while the About panel
+    // holds back every item but Preferences.
+    main->openAbout();
+    std::map<int, bool> enabled;
+    for (int index = 0; index < 4; ++index)
+        itemsOf(index, &enabled);
+    for (const auto& [id, on] : enabled)
+        EXPECT_EQ(on, id == Target::quit || id == Target::preferences) << id;
+    const auto* quit = commands.getCommandForID(Target::quit);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortName, juce::translate("orlisk_menu_file_quit"));
+    ASSERT_EQ(quit->defaultKeypresses.size(), 1);
+    EXPECT_EQ(quit->defaultKeypresses[0], juce::KeyPress('q', juce::ModifierKeys::commandModifier, 0));
+
+    // Choosing it asks the application to quit, with its question about unsaved work.
+    ASSERT_TRUE(commands.invokeDirectly(Target::quit, false));
+    EXPECT_EQ(application.quitRequests, 1);
 }
 
 TEST_F(QuarroWindow, ReceiveSelectDragEditSaveAndOpenAgain)

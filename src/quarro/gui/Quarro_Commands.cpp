@@ -457,9 +457,11 @@ juce::StringArray Quarro_MenuBarModel::getMenuBarNames()
 juce::PopupMenu Quarro_MenuBarModel::getMenuForIndex(int index, const juce::String&)
 {
     using T = ApplicationCommandTarget;
+    // Quit has no menu of its own on macOS; here the first menu carries it, as
+    // every application menu item does on this platform.
     static const std::array<std::vector<int>, 4> menus{{
         {T::selectDevice, 0, T::newDocument, T::openDocument, T::saveDocument, T::saveDocumentAs, 0, T::importProgram,
-         T::exportProgram, 0, T::importUserUnit, T::exportUserUnit},
+         T::exportProgram, 0, T::importUserUnit, T::exportUserUnit, 0, T::quit},
         {T::undo, T::redo, 0, T::clear, 0, T::preferences},
         {T::receiveAllData, T::sendAllData, 0, T::receivePrograms, T::writePrograms, T::receiveAllPrograms,
          T::writeAllPrograms, 0, T::receiveUserUnit, T::sendUserUnit, 0, T::receiveGlobals, T::writeGlobals},
