@@ -284,8 +284,13 @@ void ApplicationCommandTarget::importProgramFile(const juce::File& file)
         showError("rusvel_read_error_failed_to_find_free_program_slot");
         return;
     }
+    // Shown as selected only: the current program and the device stay as they are.
     if (main != nullptr)
-        main->programPage->programPane->list->table->selectRow(target, false, true);
+    {
+        juce::SparseSet<int> row;
+        row.addRange({target, target + 1});
+        main->programPage->programPane->list->table->setSelectedRows(row, juce::dontSendNotification);
+    }
     data::Quarro_ProgramData record;
     record.setImage(image.data());
     data::updateProgramFXStatus(record);
