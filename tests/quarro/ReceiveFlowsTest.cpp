@@ -560,12 +560,18 @@ TEST_F(QuarroFixture, RepliesToEarlierRequestsEndNoLaterStep)
     EXPECT_EQ(imageOf(host().programs[2]), device->getCurrentProgram());
     EXPECT_NE(imageOf(container().programs[5]), device->getProgram(5));
 
+    // A step started, answered with one message: the results it ended with.
+    const auto answered = [&](bool (*start)(), const Bytes& reply)
+    {
+        results.clear();
+        EXPECT_TRUE(start());
+        device->sendRaw(reply);
+        EXPECT_TRUE(waitForResults(1));
+        return results;
+    };
+
     // Nothing is owed now: a refusal is the answer of the request waiting.
-    results.clear();
-    ASSERT_TRUE(dc::receiveCurrentProgram());
-    device->sendRaw(moduleMessage(0x24));
-    ASSERT_TRUE(waitForResults(1));
-    EXPECT_EQ(results, std::vector<int>{2});
+    EXPECT_EQ(answered(dc::receiveCurrentProgram, moduleMessage(0x24)), std::vector<int>{2});
 
     // A late reply that comes between two steps is that late reply, whatever it is.
     dc::setWatchdogLimit(300);
@@ -577,11 +583,7 @@ TEST_F(QuarroFixture, RepliesToEarlierRequestsEndNoLaterStep)
     device->sendRaw(moduleMessage(0x23));
     ASSERT_TRUE(waitFor([] { return !mc::hasReplyHandler(); }));
     dc::setWatchdogLimit(10000);
-    results.clear();
-    ASSERT_TRUE(dc::receiveCurrentProgram());
-    device->sendRaw(moduleMessage(0x23));
-    ASSERT_TRUE(waitForResults(1));
-    EXPECT_EQ(results, std::vector<int>{2});
+    EXPECT_EQ(answered(dc::receiveCurrentProgram, moduleMessage(0x23)), std::vector<int>{2});
 
     // A device that stayed silent once and refuses from then on is waited out
     // for one refusal at most: the step after it ends at once.

@@ -34,6 +34,14 @@ Cell cell(const juce::String& text, juce::uint32 colour)
     return {text, juce::Colour(colour)};
 }
 
+// What one cell of a list shows.
+struct CellCase
+{
+    int row, column;
+    bool selected;
+    Cell shown;
+};
+
 class QuarroLists : public QuarroWindow
 {
 protected:
@@ -169,13 +177,7 @@ TEST_F(QuarroLists, UserSlotCellsFollowTheSyncState)
     main->showPage(1);
     refreshLists();
 
-    struct Case
-    {
-        int row, column;
-        bool selected;
-        Cell shown;
-    };
-    const std::vector<Case> cases{
+    const std::vector<CellCase> cases{
         {0, 1, false, cell("1", dim)},
         {0, 1, true, cell("1", numberColour)},
         {49, 1, false, cell("50", dim)},
@@ -361,13 +363,7 @@ TEST_F(QuarroLists, ProgramCellsShowSavedEditingAndLocal)
     storeProgram(6, "ABCDEFGHIJKLMNOP");
     refreshLists();
 
-    struct Case
-    {
-        int row, column;
-        bool selected;
-        Cell shown;
-    };
-    const std::vector<Case> cases{
+    const std::vector<CellCase> cases{
         {0, 1, false, cell("1", dim)},
         {0, 1, true, cell("1", numberColour)},
         {199, 1, false, cell("200", dim)},
