@@ -3,12 +3,10 @@
 // files and the dumps, byte for byte.
 
 #include "support/KeyboardModels.h"
-#include "support/TestEditor.h"
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/DeviceEnvironmentFactory.h"
 #include "framework/FileException.h"
 #include "framework/GuiController.h"
 #include "framework/ModelInformation.h"
@@ -481,21 +479,25 @@ TEST_F(PelvoyAccessors, SceneAndChordSetNames)
     EXPECT_EQ(bytesOf(*g), before);
 }
 
-TEST(PelvoyData, ChordSetRenameIsAGlobalUndoStepOfItsOwnImage)
+namespace
 {
-    tessary_test::TestEditor editor;
-    DeviceId id;
-    id.modelIndex = 3;
-    editor.replaceDeviceEnvironment(
-        std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(pelvoyModule, id)));
-    auto* environment = editor.getDeviceEnvironment();
-    ASSERT_NE(environment, nullptr);
+// An editor whose document is a Pelvoy's, as the chord-set page renames in it.
+class PelvoyChordSetRename : public ::testing::Test
+{
+protected:
+    keyboard_test::HostWithEnvironment host{pelvoyModule, 0};
+    DeviceEnvironment* environment = &host.environment();
+    juce::UndoManager& undo = host.undoManager();
+    const ParameterInformation page{4, 4, 0};
+};
+} // namespace
+
+TEST_F(PelvoyChordSetRename, IsAGlobalUndoStepOfItsOwnImage)
+{
     auto* center = environment->getDataCenter();
     auto* accessor =
         dynamic_cast<PelvoyGlobalParameterDataAccessor*>(environment->getGlobalParameterDataAccessor());
     ASSERT_NE(accessor, nullptr);
-    auto& undo = *editor.getUndoManager();
-    const ParameterInformation page(4, 4, 0);
 
     undo.beginNewTransaction("SetChordSetName");
     ASSERT_TRUE(undo.perform(new SetChordSetNameAction(environment, page, "Jazz", 2)));
@@ -524,18 +526,9 @@ TEST(PelvoyData, ChordSetRenameIsAGlobalUndoStepOfItsOwnImage)
 
 // A name received or opened may hold any byte; the name setter refuses
 // bytes above 127, so undo must put the bytes back, not the name's text.
-TEST(PelvoyData, ChordSetRenameUndoAndRedoRestoreTheExactBytes)
+TEST_F(PelvoyChordSetRename, UndoAndRedoRestoreTheExactBytes)
 {
-    tessary_test::TestEditor editor;
-    DeviceId id;
-    id.modelIndex = 3;
-    editor.replaceDeviceEnvironment(
-        std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(pelvoyModule, id)));
-    auto* environment = editor.getDeviceEnvironment();
-    ASSERT_NE(environment, nullptr);
     auto* global = environment->getDataCenter()->getGlobalData();
-    auto& undo = *editor.getUndoManager();
-    const ParameterInformation page(4, 4, 0);
     const int set = 7, field = 19 + 6 * set;
 
     struct Case
