@@ -90,6 +90,8 @@ TEST(BostinNoteCcSlider, TextsAndNumbersInBothModes)
         {" E4 ", 64}, {"-", 128}, {"-5", 128}, {"60", 60}, {"x5", 0},  {"c", 0},   {"c#x", 0},  {"", 0},
         {"c-1", 0},   {"C4", 60}, {"c#4", 61}, {"g9", 127}, {"B3", 59}, {"a#-1", 10}, {"^5", 0}, {"\\5", 0},
         {"_5", 0},    {"h3", 0},  {"d", 0},    {"e#", 0},   {"g#9", 128}, {"c99999999999999", 128},
+        // An octave needs its digits; a sign alone names no octave.
+        {"c-", 0},    {"c#-", 0}, {"C- ", 0},  {"d-x", 0},  {"e--1", 0},  {"c#-1", 1}, {"d#0", 15},
     };
     slider.noteMode = true;
     for (const auto& t : typed)

@@ -51,7 +51,9 @@ int NoteCcSlider::noteNumberFromText(const juce::String& text)
         return 0;
     const bool sharp = t[1] == '#';
     const auto octave = t.substring(sharp ? 2 : 1);
-    if (octave.isEmpty() || !(octave[0] == '-' || juce::CharacterFunctions::isDigit(octave[0])))
+    // The octave needs its digits: "c-" names no note.
+    const auto digits = octave.startsWithChar('-') ? octave.substring(1) : octave;
+    if (digits.isEmpty() || !juce::CharacterFunctions::isDigit(digits[0]))
         return 0;
     // Octaves past the note range are cut, so no arithmetic can overflow; the
     // slider's range limits the result anyway.
