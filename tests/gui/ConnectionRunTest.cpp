@@ -1,5 +1,5 @@
-#include "support/MessagePump.h"
 #include "support/HostBenchEditor.h"
+#include "support/MessagePump.h"
 #include "support/ScopedStringTable.h"
 #include "support/TransferBench.h"
 #include "support/VirtualMidi.h"
@@ -149,6 +149,16 @@ protected:
         EXPECT_EQ(manager.getLockDepth(), 0);
         EXPECT_EQ(hostEditor->host.getMasterGuiManager()->getRunningDialog(), nullptr);
         EXPECT_FALSE(hostEditor->host.getMasterGuiManager()->isBusy());
+        // The transfer window is gone from the screen and holds nothing modal.
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* window = desktop.getComponent(i);
+                window->getName() == getLocalisedText("Connection_Dialog_Title"))
+            {
+                EXPECT_FALSE(window->isVisible());
+                EXPECT_FALSE(window->isCurrentlyModal(false));
+            }
+        EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
     }
 
     HostBenchEditor* hostEditor = nullptr;
