@@ -10,6 +10,18 @@ double now()
 {
     return juce::Time::getMillisecondCounterHiRes();
 }
+
+// A timer that notes how often and when its waits ended.
+struct NotedTimer
+{
+    int ends = 0;
+    double endedAt = 0;
+    DeadlineTimer timer{[this]
+                        {
+                            endedAt = now();
+                            ++ends;
+                        }};
+};
 } // namespace
 
 // A timer started while the timer thread idles fires early by however long
@@ -26,46 +38,32 @@ TEST(DeadlineTimer, AWaitNeverEndsBeforeItsDeadline)
     {
         SCOPED_TRACE(testing::Message() << waitMs << " ms after " << idleBeforeMs << " ms idle");
         tessary_test::pumpMessages(idleBeforeMs);
-        double endedAt = 0;
-        int ends = 0;
-        DeadlineTimer timer(
-            [&]
-            {
-                endedAt = now();
-                ++ends;
-            });
+        NotedTimer noted;
         const double startedAt = now();
-        timer.start(waitMs);
-        EXPECT_TRUE(timer.isWaiting());
-        ASSERT_TRUE(tessary_test::pumpUntil([&] { return ends > 0; }, 20000));
-        EXPECT_GE(endedAt - startedAt, (double) waitMs);
-        EXPECT_FALSE(timer.isWaiting());
+        noted.timer.start(waitMs);
+        EXPECT_TRUE(noted.timer.isWaiting());
+        ASSERT_TRUE(tessary_test::pumpUntil([&] { return noted.ends > 0; }, 20000));
+        EXPECT_GE(noted.endedAt - startedAt, (double) waitMs);
+        EXPECT_FALSE(noted.timer.isWaiting());
         tessary_test::pumpMessages(waitMs);
-        EXPECT_EQ(ends, 1) << "a wait ends once";
+        EXPECT_EQ(noted.ends, 1) << "a wait ends once";
     }
 }
 
 TEST(DeadlineTimer, ACancelledWaitNeverEndsAndAStartAgainCountsFromThen)
 {
-    int ends = 0;
-    double endedAt = 0;
-    DeadlineTimer timer(
-        [&]
-        {
-            endedAt = now();
-            ++ends;
-        });
-    timer.start(20);
-    timer.cancel();
-    EXPECT_FALSE(timer.isWaiting());
+    NotedTimer noted;
+    noted.timer.start(20);
+    noted.timer.cancel();
+    EXPECT_FALSE(noted.timer.isWaiting());
     tessary_test::pumpMessages(120);
-    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(noted.ends, 0);
 
-    timer.start(10);
+    noted.timer.start(10);
     const double startedAgainAt = now();
-    timer.start(180);
-    ASSERT_TRUE(tessary_test::pumpUntil([&] { return ends > 0; }, 20000));
-    EXPECT_GE(endedAt - startedAgainAt, 180.0);
+    noted.timer.start(180);
+    ASSERT_TRUE(tessary_test::pumpUntil([&] { return noted.ends > 0; }, 20000));
+    EXPECT_GE(noted.endedAt - startedAgainAt, 180.0);
 }
 
 TEST(DeadlineTimer, ASleepLastsAtLeastItsTime)
