@@ -10,6 +10,36 @@
 #include "midi/DeviceId.h"
 #include "midi/MasterConnectionManager.h"
 
+namespace
+{
+// The transfer window is made once and hidden between runs. Making and
+// destroying a window costs the message thread round trips to the display:
+// a receive that hands its data over waits behind them at its start, and
+// every run would pay them again at its end.
+class KeptTransferWindow : public TempDialogWithNoCloseButton, private juce::DeletedAtShutdown
+{
+public:
+    // Null while a run uses it.
+    static TempDialogWithNoCloseButton* getUnused()
+    {
+        if (instance == nullptr)
+            instance = new KeptTransferWindow();
+        return instance->getContentComponent() == nullptr ? instance : nullptr;
+    }
+
+    ~KeptTransferWindow() override
+    {
+        if (instance == this)
+            instance = nullptr;
+    }
+
+private:
+    KeptTransferWindow() : TempDialogWithNoCloseButton({}, juce::Colours::white) {}
+
+    static inline KeptTransferWindow* instance = nullptr;
+};
+} // namespace
+
 bool runConnection(MasterConnectionManager& connections, DeviceEnvironment* environment, const DeviceId& device,
                    ConnectionCommandBase* command, juce::Component* centreAround,
                    const std::function<void(ConnectionDialog*)>& dialogShown)
@@ -42,17 +72,26 @@ bool runConnection(MasterConnectionManager& connections, DeviceEnvironment* envi
 
     int result = 0;
     {
-        TempDialogWithNoCloseButton window(getLocalisedText("Connection_Dialog_Title"), juce::Colours::white);
-        window.setContentNonOwned(dialog.get(), true);
-        window.centreAroundComponent(centreAround, window.getWidth(), window.getHeight());
-        window.setResizable(false, false);
-        window.setVisible(true);
+        // A run inside a run gets a window of its own.
+        std::unique_ptr<TempDialogWithNoCloseButton> ownWindow;
+        auto* window = KeptTransferWindow::getUnused();
+        if (window == nullptr)
+        {
+            ownWindow = std::make_unique<TempDialogWithNoCloseButton>(juce::String(), juce::Colours::white);
+            window = ownWindow.get();
+        }
+        window->setName(getLocalisedText("Connection_Dialog_Title"));
+        window->setContentNonOwned(dialog.get(), true);
+        window->centreAroundComponent(centreAround, window->getWidth(), window->getHeight());
+        window->setResizable(false, false);
+        window->setVisible(true);
         if (dialogShown)
             dialogShown(dialog.get());
-        result = window.runModalLoopUntilEnded();
+        result = window->runModalLoopUntilEnded();
         if (dialogShown)
             dialogShown(nullptr);
-        window.clearContentComponent();
+        window->setVisible(false);
+        window->clearContentComponent();
     }
 
     // Deleting the dialog stops and deletes the thread.

@@ -1,6 +1,8 @@
-#include "support/MessagePump.h"
 #include "support/HostBenchEditor.h"
+#include "support/MessagePump.h"
+#include "support/ScopedStringTable.h"
 #include "support/TransferBench.h"
+#include "support/VirtualMidi.h"
 
 #include "app/Host.h"
 #include "app/MasterGuiManager.h"
@@ -9,6 +11,7 @@
 #include "base/MessageEngine.h"
 #include "base/PreferencesData.h"
 #include "editor/ConnectionDialog.h"
+#include "editor/ParameterLookAndFeel.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "midi/CZQBMidi.h"
@@ -146,6 +149,16 @@ protected:
         EXPECT_EQ(manager.getLockDepth(), 0);
         EXPECT_EQ(hostEditor->host.getMasterGuiManager()->getRunningDialog(), nullptr);
         EXPECT_FALSE(hostEditor->host.getMasterGuiManager()->isBusy());
+        // The transfer window is gone from the screen and holds nothing modal.
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* window = desktop.getComponent(i);
+                window->getName() == getLocalisedText("Connection_Dialog_Title"))
+            {
+                EXPECT_FALSE(window->isVisible());
+                EXPECT_FALSE(window->isCurrentlyModal(false));
+            }
+        EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
     }
 
     HostBenchEditor* hostEditor = nullptr;
@@ -341,4 +354,64 @@ TEST_F(ConnectionRun, UndoAfterAReceiveThroughTheEditorBringsTheSceneBack)
     EXPECT_TRUE(bench->undoManager().redo());
     EXPECT_EQ(bench->sceneBytes(3), bench->device().getScene(3));
     expectRunClosed();
+}
+
+// The bar's value box lies over the whole bar; the bar still shows its fill
+// as far as the value, in the track colour, on the box colour, in both
+// languages.
+TEST(ConnectionDialogBar, ShowsItsFillAsFarAsTheValue)
+{
+    virtualMidiService();
+    ParameterLookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+    const juce::Colour box(0xff404040);
+    for (const bool japanese : {false, true})
+    {
+        const ScopedStringTable texts(japanese);
+        MasterConnectionManager manager;
+        ConnectionDialog dialog(manager, nullptr, nullptr, nullptr);
+        juce::Slider* bar = nullptr;
+        for (auto* child : dialog.getChildren())
+            if (child->getName() == "ProgressBar")
+                bar = dynamic_cast<juce::Slider*>(child);
+        ASSERT_NE(bar, nullptr);
+        const auto fill = bar->findColour(juce::Slider::trackColourId);
+        EXPECT_NE(fill, box);
+
+        // Inside the bar's one-pixel edge; the rows next to the edge hold no text.
+        const auto inner = bar->getBounds().reduced(1);
+        for (const auto& [value, filled] : {std::pair{0, 0}, std::pair{48, 167}, std::pair{100, 348}})
+        {
+            SCOPED_TRACE(testing::Message() << (japanese ? "ja " : "en ") << value);
+            bar->setValue(value, juce::dontSendNotification);
+            juce::Image image(juce::Image::ARGB, dialog.getWidth(), dialog.getHeight(), true);
+            {
+                juce::Graphics g(image);
+                dialog.paintEntireComponent(g, true);
+            }
+            for (const int y : {inner.getY(), inner.getBottom() - 1})
+            {
+                int fillPixels = 0, boxPixels = 0, lastFill = -1;
+                for (int x = inner.getX(); x < inner.getRight(); ++x)
+                {
+                    const auto pixel = image.getPixelAt(x, y);
+                    if (pixel == fill)
+                    {
+                        ++fillPixels;
+                        lastFill = x;
+                    }
+                    else if (pixel == box)
+                    {
+                        ++boxPixels;
+                    }
+                }
+                EXPECT_EQ(fillPixels, filled) << "row " << y;
+                EXPECT_EQ(boxPixels, inner.getWidth() - filled) << "row " << y;
+                // One run from the left edge.
+                EXPECT_EQ(lastFill, filled == 0 ? -1 : inner.getX() + filled - 1) << "row " << y;
+            }
+            EXPECT_EQ(bar->getTextFromValue(bar->getValue()), juce::String(value));
+        }
+    }
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
 }
