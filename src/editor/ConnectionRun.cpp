@@ -10,33 +10,36 @@
 #include "midi/DeviceId.h"
 #include "midi/MasterConnectionManager.h"
 
+#include <memory>
+#include <vector>
+
 namespace
 {
-// The transfer window is made once and hidden between runs. Making and
-// destroying a window costs the message thread round trips to the display:
-// a receive that hands its data over waits behind them at its start, and
-// every run would pay them again at its end.
-class KeptTransferWindow : public TempDialogWithNoCloseButton, private juce::DeletedAtShutdown
+// Destroying a window waits on round trips to the display. A finished run's
+// window is destroyed just after the run has returned, so the transfer does
+// not wait for it; what is left at shutdown goes before the desktop does.
+class ClosedTransferWindows : private juce::AsyncUpdater, private juce::DeletedAtShutdown
 {
 public:
-    // Null while a run uses it.
-    static TempDialogWithNoCloseButton* getUnused()
+    static void destroySoon(std::unique_ptr<TempDialogWithNoCloseButton> window)
     {
         if (instance == nullptr)
-            instance = new KeptTransferWindow();
-        return instance->getContentComponent() == nullptr ? instance : nullptr;
+            instance = new ClosedTransferWindows();
+        instance->windows.push_back(std::move(window));
+        instance->triggerAsyncUpdate();
     }
 
-    ~KeptTransferWindow() override
+    ~ClosedTransferWindows() override
     {
-        if (instance == this)
-            instance = nullptr;
+        cancelPendingUpdate();
+        instance = nullptr;
     }
 
 private:
-    KeptTransferWindow() : TempDialogWithNoCloseButton({}, juce::Colours::white) {}
+    void handleAsyncUpdate() override { windows.clear(); }
 
-    static inline KeptTransferWindow* instance = nullptr;
+    std::vector<std::unique_ptr<TempDialogWithNoCloseButton>> windows;
+    static inline ClosedTransferWindows* instance = nullptr;
 };
 } // namespace
 
@@ -72,14 +75,7 @@ bool runConnection(MasterConnectionManager& connections, DeviceEnvironment* envi
 
     int result = 0;
     {
-        // A run inside a run gets a window of its own.
-        std::unique_ptr<TempDialogWithNoCloseButton> ownWindow;
-        auto* window = KeptTransferWindow::getUnused();
-        if (window == nullptr)
-        {
-            ownWindow = std::make_unique<TempDialogWithNoCloseButton>(juce::String(), juce::Colours::white);
-            window = ownWindow.get();
-        }
+        auto window = std::make_unique<TempDialogWithNoCloseButton>(juce::String(), juce::Colours::white);
         window->setName(getLocalisedText("Connection_Dialog_Title"));
         window->setContentNonOwned(dialog.get(), true);
         window->centreAroundComponent(centreAround, window->getWidth(), window->getHeight());
@@ -92,6 +88,7 @@ bool runConnection(MasterConnectionManager& connections, DeviceEnvironment* envi
             dialogShown(nullptr);
         window->setVisible(false);
         window->clearContentComponent();
+        ClosedTransferWindows::destroySoon(std::move(window));
     }
 
     // Deleting the dialog stops and deletes the thread.

@@ -149,15 +149,24 @@ protected:
         EXPECT_EQ(manager.getLockDepth(), 0);
         EXPECT_EQ(hostEditor->host.getMasterGuiManager()->getRunningDialog(), nullptr);
         EXPECT_FALSE(hostEditor->host.getMasterGuiManager()->isBusy());
-        // The transfer window is gone from the screen and holds nothing modal.
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* window = desktop.getComponent(i);
-                window->getName() == getLocalisedText("Connection_Dialog_Title"))
-            {
-                EXPECT_FALSE(window->isVisible());
-                EXPECT_FALSE(window->isCurrentlyModal(false));
-            }
+        // The transfer window holds nothing modal, is hidden at once and is
+        // destroyed as soon as the message loop runs again.
+        const auto transferWindows = []
+        {
+            auto& desktop = juce::Desktop::getInstance();
+            juce::Array<juce::Component*> found;
+            for (int i = 0; i < desktop.getNumComponents(); ++i)
+                if (auto* window = desktop.getComponent(i);
+                    window->getName() == getLocalisedText("Connection_Dialog_Title"))
+                    found.add(window);
+            return found;
+        };
+        for (auto* window : transferWindows())
+        {
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_FALSE(window->isCurrentlyModal(false));
+        }
+        EXPECT_TRUE(pumpUntil([&] { return transferWindows().isEmpty(); }));
         EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
     }
 
