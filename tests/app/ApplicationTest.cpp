@@ -1,11 +1,11 @@
 #include "app/ActionManager.h"
 #include "app/Application.h"
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/CZQBResource.h"
 #include "base/MessageEngine.h"
 #include "gui/MainComponent.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiService.h"
 

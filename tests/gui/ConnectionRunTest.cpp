@@ -3,7 +3,6 @@
 #include "support/TransferBench.h"
 
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
@@ -11,6 +10,7 @@
 #include "editor/ConnectionDialog.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/CZQBMidi.h"
 #include "midi/ConnectionCommandBase.h"
 #include "midi/ConnectionManager.h"
