@@ -56,8 +56,8 @@ class ApplicationTest : public ::testing::Test
 protected:
     ApplicationTest()
     {
-        // Start-up opens the main window; these run in the X suite
-        // (tests/app/CMakeLists.txt).
+        // Start-up opens the main window; the app suite runs each case on an
+        // X server of its own (tests/CMakeLists.txt).
         const char* display = std::getenv("DISPLAY");
         hasDisplay = display != nullptr && *display != 0;
         home.environment.set("TESSARY_PREFERRED_LANGUAGE", "en-US");

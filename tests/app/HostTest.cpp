@@ -51,7 +51,7 @@ struct ServiceSnapshot
 };
 
 // Counts message 1 deliveries.
-struct DataChangedCounter : public juce::MessageListener
+struct DataChangedDeliveries : public juce::MessageListener
 {
     void handleMessage(const juce::Message& message) override
     {
@@ -200,7 +200,7 @@ TEST_F(HostTest, EveryUndoChangeBecomesOneDataChangedMessage)
     ASSERT_TRUE(Application::createHostAndManagers());
     auto* host = Host::getInstance();
     auto* undo = host->getUndoManager();
-    DataChangedCounter counter;
+    DataChangedDeliveries counter;
     MessageEngine::getInstance()->addListener(&counter);
 
     undo->beginNewTransaction("first");
