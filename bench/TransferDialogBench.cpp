@@ -9,9 +9,9 @@
 #include "support/TransferBench.h"
 
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/ConnectionCommandBase.h"
 #include "midi/ConnectionManager.h"
 

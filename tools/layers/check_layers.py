@@ -14,9 +14,11 @@ layers it lists:
     models/<model>       the same and models/keyboard
     models/lomadi        the same and models/kavrin (both second-generation models)
     models/jelbor        the same and models/ivrane (the Jelbor is built on the Ivrane)
-    app, gui             everything but the module cores' and GUIs' insides
     <module>/core        base, platform, midi, units   (module: rusvel, quarro, orlisk)
     <module>/gui         the same, its own core and editor
+    gui                  base, platform, midi, framework, editor (the window code:
+                         it reaches the application only through WindowContext)
+    app                  everything: the top
 
 midi, framework and units hold no window code: they include none of JUCE's
 window modules (juce_gui_basics, juce_gui_extra).
@@ -33,6 +35,8 @@ LOWER = {
     "framework": {"base", "platform", "midi"},
     "editor": {"base", "platform", "midi", "framework"},
 }
+# What the window code (gui) may include: no model, module or host.
+GUI_USES = {"base", "platform", "midi", "framework", "editor"}
 MODULES = ("rusvel", "quarro", "orlisk")
 # A model built on another model's pages and accessors.
 MODEL_BASES = {"models/lomadi": {"models/kavrin"}, "models/jelbor": {"models/ivrane"}}
@@ -66,9 +70,9 @@ def allowed(source_area, target_area):
             return target_area in {"base", "platform", "midi", "units"}
         if source_area == module + "/gui":
             return target_area in {"base", "platform", "midi", "units", "editor", module + "/core"}
-    if source_area in ("app", "gui"):
-        return True
-    return False
+    if source_area == "gui":
+        return target_area in GUI_USES
+    return source_area == "app"
 
 
 def main():

@@ -1,14 +1,14 @@
-#include "gui/DebugCoreComponent.h"
+#include "app/DebugCoreComponent.h"
 
 #include "app/ActionManager.h"
+#include "app/DebugTableStyle.h"
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneSet.h"
 #include "framework/SupportedModels.h"
-#include "gui/DebugTableStyle.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
 
 // clang-format off
 const std::array<DebugCoreComponent::CoreObjectRow, DebugCoreComponent::numRows> DebugCoreComponent::coreObjectRows = {{

@@ -5,7 +5,8 @@
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
 
-using namespace gui_test;
+namespace gui_test
+{
 
 namespace
 {
@@ -103,3 +104,4 @@ TEST_F(OpenAcrossModelsTest, AFailedReadKeepsTheCurrentModel)
     EXPECT_EQ(dialogs.requests.back().kind, ScriptedDialogs::Kind::messageBox);
     EXPECT_EQ(dialogs.requests.back().message, "Failed to read from the file.");
 }
+} // namespace gui_test

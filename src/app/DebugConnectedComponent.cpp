@@ -1,7 +1,7 @@
-#include "gui/DebugConnectedComponent.h"
+#include "app/DebugConnectedComponent.h"
 
+#include "app/DebugTableStyle.h"
 #include "framework/SupportedModels.h"
-#include "gui/DebugTableStyle.h"
 #include "midi/ConnectedDeviceIdList.h"
 
 #include <mutex>

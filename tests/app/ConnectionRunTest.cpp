@@ -5,7 +5,6 @@
 #include "support/VirtualMidi.h"
 
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
@@ -14,6 +13,7 @@
 #include "editor/ParameterLookAndFeel.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/CZQBMidi.h"
 #include "midi/ConnectionCommandBase.h"
 #include "midi/ConnectionManager.h"

@@ -1,9 +1,5 @@
-#include "app/MasterGuiManager.h"
+#include "gui/MasterGuiManager.h"
 
-#include "app/ActionManager.h"
-#include "app/FileDiscardChecker.h"
-#include "app/FileManager.h"
-#include "app/Host.h"
 #include "base/CZQBResource.h"
 #include "base/MessageEngine.h"
 #include "editor/ConnectionRun.h"
@@ -16,6 +12,7 @@
 #include "gui/MainWindow.h"
 #include "gui/PreferencesEditComponent.h"
 #include "gui/RunModalDialog.h"
+#include "gui/WindowContext.h"
 #include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
 
@@ -110,7 +107,7 @@ void MasterGuiManager::handleMessage(const juce::Message& message)
     case Message4Param::closeWebPage:
         if (auto* main = getClassicMainComponent(); classicEditorShown && main != nullptr &&
                                                     main->getWebPage() != nullptr &&
-                                                    Host::getInstance() != nullptr)
+                                                    WindowContext::get() != nullptr)
         {
             main->deleteOverlayHolder();
             main->deleteWebPage();
@@ -126,17 +123,16 @@ void MasterGuiManager::showDeviceSelect()
     auto* main = getClassicMainComponent();
     closeAboutPage();
 
-    auto* host = Host::getInstance();
-    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
-    if (environment != nullptr &&
-        FileDiscardChecker(environment).check(FileDiscardChecker::both) != FileDiscardChecker::goOn)
+    auto* context = WindowContext::get();
+    auto* environment = context != nullptr ? context->getCurrentEnvironment() : nullptr;
+    if (environment != nullptr && !context->mayDiscardDocument(environment))
         return;
     if (main == nullptr)
         return;
 
     // The device list starts from a clean document, as New would leave it.
-    if (host != nullptr && host->getActionManager() != nullptr && host->getFileManager() != nullptr)
-        FileManager::resetDocument(environment);
+    if (context != nullptr)
+        context->resetDocument(environment);
 
     if (main->getOverlayHolder() != nullptr || main->getDeviceSelectPage() != nullptr)
         return;
@@ -179,8 +175,8 @@ void MasterGuiManager::returnToDeviceSelect()
 void MasterGuiManager::showGlobalEditOverlay()
 {
     auto* main = getClassicMainComponent();
-    auto* host = Host::getInstance();
-    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
+    auto* context = WindowContext::get();
+    auto* environment = context != nullptr ? context->getCurrentEnvironment() : nullptr;
     if (!classicEditorShown || main == nullptr || environment == nullptr)
         return;
     if (main->getOverlayHolder() != nullptr || main->getGlobalPage() != nullptr ||
@@ -208,7 +204,7 @@ void MasterGuiManager::showAboutPage()
     auto* main = getClassicMainComponent();
     if (!classicEditorShown || main == nullptr || !main->deviceSelectShownOnce ||
         main->getGlobalPage() != nullptr || main->getAboutHolder() != nullptr ||
-        main->getAboutPage() != nullptr || Host::getInstance() == nullptr)
+        main->getAboutPage() != nullptr || WindowContext::get() == nullptr)
         return;
     auto page = std::make_unique<AboutPageComponent>();
     auto* pagePointer = page.get();
@@ -221,7 +217,7 @@ void MasterGuiManager::closeAboutPage()
     auto* main = getClassicMainComponent();
     if (!classicEditorShown || main == nullptr)
         return;
-    if (main->getAboutPage() != nullptr && Host::getInstance() != nullptr)
+    if (main->getAboutPage() != nullptr && WindowContext::get() != nullptr)
     {
         if (auto* layer = main->getAboutHolder(); layer != nullptr && layer->isShowing())
             main->fadeOut(layer, fadeMs);
@@ -236,7 +232,7 @@ void MasterGuiManager::closeLicensePage()
 {
     auto* main = getClassicMainComponent();
     if (!classicEditorShown || main == nullptr || main->getWebPage() == nullptr ||
-        Host::getInstance() == nullptr)
+        WindowContext::get() == nullptr)
         return;
     main->deleteOverlayHolder();
     main->deleteWebPage();
@@ -306,8 +302,8 @@ bool MasterGuiManager::runConnectionCommand(DeviceEnvironment* environment, cons
 {
     if (busy)
         return false;
-    auto* host = Host::getInstance();
-    auto* connection = host != nullptr ? host->getMasterConnectionManager() : nullptr;
+    auto* context = WindowContext::get();
+    auto* connection = context != nullptr ? context->getConnectionManager() : nullptr;
     if (connection == nullptr)
         return false;
     BusyScope scope(*this);

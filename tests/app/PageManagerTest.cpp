@@ -2,7 +2,8 @@
 
 #include "editor/OverlayComponentHolder.h"
 
-using namespace gui_test;
+namespace gui_test
+{
 
 namespace
 {
@@ -283,3 +284,4 @@ TEST_F(PageManagerTest, PreferencesOkRescansCancelDoesNot)
     host->getActionManager()->showPreferences();
     EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
 }
+} // namespace gui_test

@@ -1,7 +1,7 @@
-#include "gui/DebugLogComponent.h"
+#include "app/DebugLogComponent.h"
 
+#include "app/DebugTableStyle.h"
 #include "base/DebugLogger.h"
-#include "gui/DebugTableStyle.h"
 
 DebugLogComponent::DebugLogComponent()
 {

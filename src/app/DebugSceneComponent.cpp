@@ -1,11 +1,11 @@
-#include "gui/DebugSceneComponent.h"
+#include "app/DebugSceneComponent.h"
 
+#include "app/DebugTableStyle.h"
 #include "app/Host.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
-#include "gui/DebugTableStyle.h"
 
 namespace
 {

@@ -3,7 +3,8 @@
 #include "app/FileDiscardChecker.h"
 #include "editor/OverlayComponentHolder.h"
 
-using namespace gui_test;
+namespace gui_test
+{
 
 namespace
 {
@@ -223,3 +224,4 @@ TEST_F(CommandMatrixTest, ACommandFirstCommitsTheLabelBeingEdited)
     EXPECT_EQ(label.getText(), "typed");
     main()->removeChildComponent(&label);
 }
+} // namespace gui_test

@@ -1,6 +1,6 @@
-#include "gui/DebugFocusComponent.h"
+#include "app/DebugFocusComponent.h"
 
-#include "gui/DebugTableStyle.h"
+#include "app/DebugTableStyle.h"
 
 DebugFocusComponent::DebugFocusComponent()
 {

@@ -1,4 +1,4 @@
-#include "app/LicensePageAccessController.h"
+#include "gui/LicensePageAccessController.h"
 
 #include "base/CZQBResource.h"
 #include "base/SettingsXml.h"

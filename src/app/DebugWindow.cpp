@@ -1,9 +1,9 @@
-#include "gui/DebugWindow.h"
+#include "app/DebugWindow.h"
 
+#include "app/DebugMainComponent.h"
 #include "app/Host.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
-#include "gui/DebugMainComponent.h"
 
 DebugWindow::DebugWindow()
     : juce::DocumentWindow("DebugWindow", juce::Colour(0xffd3d3d3),

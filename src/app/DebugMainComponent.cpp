@@ -1,12 +1,12 @@
-#include "gui/DebugMainComponent.h"
+#include "app/DebugMainComponent.h"
 
+#include "app/DebugConnectedComponent.h"
+#include "app/DebugCoreComponent.h"
+#include "app/DebugFocusComponent.h"
+#include "app/DebugLogComponent.h"
+#include "app/DebugSceneComponent.h"
+#include "app/DebugTableStyle.h"
 #include "editor/CommonLookAndFeel.h"
-#include "gui/DebugConnectedComponent.h"
-#include "gui/DebugCoreComponent.h"
-#include "gui/DebugFocusComponent.h"
-#include "gui/DebugLogComponent.h"
-#include "gui/DebugSceneComponent.h"
-#include "gui/DebugTableStyle.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "app/WebPageNavigationRule.h"
+#include "gui/WebPageNavigationRule.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "app/LicensePageAccessController.h"
-#include "app/WebPageNavigationRule.h"
 #include "base/CZQBResource.h"
+#include "gui/LicensePageAccessController.h"
+#include "gui/WebPageNavigationRule.h"
 
 #include "support/ScopedEnvironment.h"
 
