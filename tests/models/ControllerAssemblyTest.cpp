@@ -71,7 +71,7 @@ private:
 
 struct KeyboardCase
 {
-    const KeyboardModule& module;
+    const ControllerModule& module;
     int modelIndex;
     int sceneSize;
     const char* setChunkId;

@@ -10,7 +10,7 @@
 #include "models/cadrel/CadrelEditPages.h"
 #include "models/cadrel/CadrelGuiController.h"
 #include "models/cadrel/CadrelModule.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +184,7 @@ TEST(CadrelPages, EnableRulesFollowTheAssignments)
     {
         const char* what;
         std::function<void()> store;
-        std::function<std::unique_ptr<KeyboardEditPage>()> make;
+        std::function<std::unique_ptr<ControllerEditPage>()> make;
         std::vector<std::string> enabled;
     };
     const auto knobAndSlider = [&]

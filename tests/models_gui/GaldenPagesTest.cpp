@@ -260,7 +260,7 @@ TEST(GaldenPages, EnableRulesFollowTheAssignType)
             bench.store(c.group, (int) i, 0, c.types[i]);
             selection.addArray(bench.select({{editType, c.group, (int) i}}));
         }
-        std::unique_ptr<KeyboardEditPage> page;
+        std::unique_ptr<ControllerEditPage> page;
         if (c.group == galdenTransportGroup)
             page = std::make_unique<GaldenTransportEditComponent>(selection);
         else

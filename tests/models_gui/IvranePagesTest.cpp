@@ -170,7 +170,7 @@ TEST_F(IvranePages, EnablingOfTheOtherPages)
     struct Case
     {
         const char* name;
-        std::function<std::unique_ptr<KeyboardEditPage>()> make;
+        std::function<std::unique_ptr<ControllerEditPage>()> make;
         int group, parameter, value;
         std::vector<const char*> widgets;
         std::vector<bool> enabled;

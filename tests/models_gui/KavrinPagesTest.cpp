@@ -15,7 +15,7 @@
 #include "models/kavrin/KavrinEditPages.h"
 #include "models/kavrin/KavrinGlobalEditComponent.h"
 #include "models/kavrin/KavrinModule.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +168,7 @@ TEST_F(KavrinPages, EnablingOfTheOtherPages)
     struct Case
     {
         const char* name;
-        std::function<std::unique_ptr<KeyboardEditPage>()> make;
+        std::function<std::unique_ptr<ControllerEditPage>()> make;
         int group, parameter, value;
         std::vector<const char*> widgets;
         std::vector<bool> enabled;

@@ -11,7 +11,7 @@ namespace
 {
 // Ambrel's Common page stands for every form page: channel boxes by
 // position, refresh without writes, one undo step per choice.
-TEST(KeyboardEditPage, ShowsWritesAndUndoesByItemPosition)
+TEST(ControllerEditPage, ShowsWritesAndUndoesByItemPosition)
 {
     PageBench bench("Ambrel");
     bench.store(0, 0, 0, 5);
@@ -35,7 +35,7 @@ TEST(KeyboardEditPage, ShowsWritesAndUndoesByItemPosition)
     EXPECT_FALSE(bench.undo().canUndo());
 }
 
-TEST(KeyboardEditPage, ValueWithoutItemShowsNothingUntilTheUserChooses)
+TEST(ControllerEditPage, ValueWithoutItemShowsNothingUntilTheUserChooses)
 {
     PageBench bench("Ambrel");
     bench.store(0, 0, 0, 16);
@@ -51,7 +51,7 @@ TEST(KeyboardEditPage, ValueWithoutItemShowsNothingUntilTheUserChooses)
     EXPECT_EQ(channel.getText(), "1");
 }
 
-TEST(KeyboardEditPage, PitchBendSpeedBoxEndsWithASeparatorAndCaptionsArePainted)
+TEST(ControllerEditPage, PitchBendSpeedBoxEndsWithASeparatorAndCaptionsArePainted)
 {
     PageBench bench("Ambrel");
     AmbrelCommonEditComponent page(bench.select({{1, 0, 0}}));

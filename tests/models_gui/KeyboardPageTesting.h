@@ -10,7 +10,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SceneDataAccessor.h"
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -65,7 +65,7 @@ public:
 };
 
 // Makes a page of one class over a selection; tables of pages hold these.
-using PageMaker = std::function<std::unique_ptr<KeyboardEditPage>(const juce::Array<ParameterInformation*>&)>;
+using PageMaker = std::function<std::unique_ptr<ControllerEditPage>(const juce::Array<ParameterInformation*>&)>;
 
 template <typename Page> PageMaker maker()
 {
@@ -73,7 +73,7 @@ template <typename Page> PageMaker maker()
     { return std::make_unique<Page>(selection); };
 }
 
-template <typename Widget> Widget& widget(const KeyboardEditPage& page, const juce::String& name)
+template <typename Widget> Widget& widget(const ControllerEditPage& page, const juce::String& name)
 {
     auto* found = dynamic_cast<Widget*>(page.findWidget(name));
     if (found == nullptr)
@@ -82,7 +82,7 @@ template <typename Widget> Widget& widget(const KeyboardEditPage& page, const ju
 }
 
 // Whether each of the named widgets is enabled, in order.
-inline std::vector<bool> enabledStates(const KeyboardEditPage& page, std::initializer_list<const char*> names)
+inline std::vector<bool> enabledStates(const ControllerEditPage& page, std::initializer_list<const char*> names)
 {
     std::vector<bool> states;
     for (const auto* name : names)

@@ -9,7 +9,7 @@
 #include "framework/GlobalData.h"
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 #include "models/lomadi/LomadiEditPages.h"
 #include "models/lomadi/LomadiGlobalEditComponent.h"
 #include "models/lomadi/LomadiModule.h"

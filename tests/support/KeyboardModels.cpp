@@ -31,7 +31,7 @@ namespace keyboard_test
 namespace
 {
 template <class Accessor, class Center, class Scene>
-KeyboardModel makeModel(const char* name, const KeyboardModule& module)
+KeyboardModel makeModel(const char* name, const ControllerModule& module)
 {
     return {name,
             module.spec.modelIndex,

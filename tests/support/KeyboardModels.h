@@ -11,8 +11,8 @@
 #include "framework/DataCenter.h"
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
-#include "models/keyboard/KeyboardModelSpec.h"
-#include "models/keyboard/KeyboardModule.h"
+#include "models/controller/ControllerModelSpec.h"
+#include "models/controller/ControllerModule.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -31,11 +31,11 @@ struct KeyboardModel
 {
     std::string name;
     int modelIndex;
-    const KeyboardModelSpec* spec;
+    const ControllerModelSpec* spec;
     std::function<SceneDataAccessor*(StringTable*)> makeAccessor;
     std::function<DataCenter*()> makeDataCenter;
     std::function<SceneData*()> makeScene;
-    const KeyboardModule* module;
+    const ControllerModule* module;
 };
 
 // Parameterised tests print a model by its name.

@@ -10,8 +10,9 @@ layers it lists:
     midi                 base, platform
     framework            base, platform, midi
     editor               base, platform, midi, framework
-    models/keyboard      base, platform, midi, framework, editor
-    models/<model>       the same and models/keyboard
+    models/controller    base, platform, midi, framework, editor
+    models/keyboard      the same and models/controller (a family of models)
+    models/<model>       the same and the families
     models/lomadi        the same and models/kavrin (both second-generation models)
     models/jelbor        the same and models/ivrane (the Jelbor is built on the Ivrane)
     app, gui             everything but the module cores' and GUIs' insides
@@ -34,6 +35,9 @@ LOWER = {
     "editor": {"base", "platform", "midi", "framework"},
 }
 MODULES = ("rusvel", "quarro", "orlisk")
+# The controller layer, and the libraries of what only a family of its models shares.
+CONTROLLER_LAYER = "models/controller"
+FAMILIES = ("models/keyboard",)
 # A model built on another model's pages and accessors.
 MODEL_BASES = {"models/lomadi": {"models/kavrin"}, "models/jelbor": {"models/ivrane"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -56,10 +60,12 @@ def allowed(source_area, target_area):
     if source_area in LOWER:
         return target_area in LOWER[source_area]
     below_models = set(LOWER) - {"units"}
-    if source_area == "models/keyboard":
+    if source_area == CONTROLLER_LAYER:
         return target_area in below_models
+    if source_area in FAMILIES:
+        return target_area in below_models or target_area == CONTROLLER_LAYER
     if source_area.startswith("models/"):
-        return (target_area in below_models or target_area == "models/keyboard"
+        return (target_area in below_models or target_area == CONTROLLER_LAYER or target_area in FAMILIES
                 or target_area in MODEL_BASES.get(source_area, set()))
     for module in MODULES:
         if source_area == module + "/core":

@@ -3,10 +3,10 @@
 #include "models/dovra/DovraModelSpec.h"
 #include "models/dovra/DovraSceneData.h"
 #include "models/dovra/DovraSceneSet.h"
-#include "models/keyboard/KeyboardDataCenter.h"
+#include "models/controller/ControllerDataCenter.h"
 
-class DovraDataCenter final : public KeyboardDataCenter<DovraSceneData, DovraSceneSet>
+class DovraDataCenter final : public ControllerDataCenter<DovraSceneData, DovraSceneSet>
 {
 public:
-    DovraDataCenter() : KeyboardDataCenter(dovraModelSpec) {}
+    DovraDataCenter() : ControllerDataCenter(dovraModelSpec) {}
 };

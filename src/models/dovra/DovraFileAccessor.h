@@ -1,11 +1,11 @@
 #pragma once
 
 #include "models/dovra/DovraModelSpec.h"
-#include "models/keyboard/KeyboardFileAccessor.h"
+#include "models/controller/ControllerFileAccessor.h"
 
 // The Dovra's settings file (".dovra_data").
-class DovraFileAccessor final : public KeyboardFileAccessor
+class DovraFileAccessor final : public ControllerFileAccessor
 {
 public:
-    DovraFileAccessor() : KeyboardFileAccessor(dovraModelSpec) {}
+    DovraFileAccessor() : ControllerFileAccessor(dovraModelSpec) {}
 };

@@ -3,10 +3,10 @@
 #include "models/elvint/ElvintModelSpec.h"
 #include "models/elvint/ElvintSceneData.h"
 #include "models/elvint/ElvintSceneSet.h"
-#include "models/keyboard/KeyboardDataCenter.h"
+#include "models/controller/ControllerDataCenter.h"
 
-class ElvintDataCenter final : public KeyboardDataCenter<ElvintSceneData, ElvintSceneSet>
+class ElvintDataCenter final : public ControllerDataCenter<ElvintSceneData, ElvintSceneSet>
 {
 public:
-    ElvintDataCenter() : KeyboardDataCenter(elvintModelSpec) {}
+    ElvintDataCenter() : ControllerDataCenter(elvintModelSpec) {}
 };

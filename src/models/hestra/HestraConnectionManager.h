@@ -1,11 +1,11 @@
 #pragma once
 
 #include "models/hestra/HestraModelSpec.h"
-#include "models/keyboard/KeyboardConnectionManager.h"
+#include "models/controller/ControllerSpecConnectionManager.h"
 
 // The Hestra's transfer commands.
-class HestraConnectionManager final : public KeyboardConnectionManager
+class HestraConnectionManager final : public ControllerSpecConnectionManager
 {
 public:
-    HestraConnectionManager() : KeyboardConnectionManager(hestraModelSpec) {}
+    HestraConnectionManager() : ControllerSpecConnectionManager(hestraModelSpec) {}
 };

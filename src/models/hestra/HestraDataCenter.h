@@ -3,10 +3,10 @@
 #include "models/hestra/HestraModelSpec.h"
 #include "models/hestra/HestraSceneData.h"
 #include "models/hestra/HestraSceneSet.h"
-#include "models/keyboard/KeyboardDataCenter.h"
+#include "models/controller/ControllerDataCenter.h"
 
-class HestraDataCenter final : public KeyboardDataCenter<HestraSceneData, HestraSceneSet>
+class HestraDataCenter final : public ControllerDataCenter<HestraSceneData, HestraSceneSet>
 {
 public:
-    HestraDataCenter() : KeyboardDataCenter(hestraModelSpec) {}
+    HestraDataCenter() : ControllerDataCenter(hestraModelSpec) {}
 };

@@ -108,13 +108,13 @@ void IvraneEditPage::setShown(bool shouldShow)
 void IvraneEditPage::paint(juce::Graphics& g)
 {
     if (shown)
-        KeyboardEditPage::paint(g);
+        ControllerEditPage::paint(g);
 }
 
 // Common ---------------------------------------------------------------------
 
 IvraneCommonEditComponent::IvraneCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardSceneNamePage(selection)
+    : ControllerSceneNamePage(selection)
 {
     addLabel("Scene Name", rowLabel(0), juce::Justification::centredRight);
     addLabel("Target DAW", rowLabel(1), juce::Justification::centredRight);

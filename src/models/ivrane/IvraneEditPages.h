@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
-#include "models/keyboard/KeyboardSceneNamePage.h"
+#include "models/controller/ControllerEditPage.h"
+#include "models/controller/ControllerSceneNamePage.h"
 
 class IvraneNoteCcSlider;
 
@@ -15,10 +15,10 @@ juce::Rectangle<int> rowLabel(int row);
 juce::Rectangle<int> rowWidget(int row);
 } // namespace ivrane_pages
 
-class IvraneEditPage : public KeyboardEditPage
+class IvraneEditPage : public ControllerEditPage
 {
 public:
-    using KeyboardEditPage::KeyboardEditPage;
+    using ControllerEditPage::ControllerEditPage;
 
 protected:
     void addRowLabel(const juce::String& text, juce::Rectangle<int> area);
@@ -42,7 +42,7 @@ private:
     bool shown = true;
 };
 
-class IvraneCommonEditComponent : public KeyboardSceneNamePage
+class IvraneCommonEditComponent : public ControllerSceneNamePage
 {
 public:
     explicit IvraneCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

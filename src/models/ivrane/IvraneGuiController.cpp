@@ -14,32 +14,32 @@ using namespace ivrane;
 
 namespace ivrane_panel
 {
-template <class Operator> constexpr KeyboardPanelCell cell(int x, int y)
+template <class Operator> constexpr ControllerPanelCell cell(int x, int y)
 {
     return {x, y, makeDisplayOperator<Operator>};
 }
 
-constexpr KeyboardPanelCell padA(int e)
+constexpr ControllerPanelCell padA(int e)
 {
     return cell<IvraneTriggerPadsParameterDisplayOperator>(517 + 47 * (e % 8), 70 * (e / 8));
 }
 
-constexpr KeyboardPanelCell padB(int e)
+constexpr ControllerPanelCell padB(int e)
 {
     return cell<IvraneTriggerPadsParameterDisplayOperator>(517 + 47 * (e % 8), 30 + 70 * (e / 8));
 }
 
-constexpr KeyboardPanelCell strip(int e, int y)
+constexpr ControllerPanelCell strip(int e, int y)
 {
     return cell<IvraneKnobSliderParameterDisplayOperator>(45 + 36 * e, y);
 }
 
-constexpr KeyboardPanelCell button(int e, int y)
+constexpr ControllerPanelCell button(int e, int y)
 {
     return cell<IvraneTrackButtonParameterDisplayOperator>(45 + 36 * e, y);
 }
 
-constexpr KeyboardPanelCell transport(int x, int y)
+constexpr ControllerPanelCell transport(int x, int y)
 {
     return cell<IvraneTransportParameterDisplayOperator>(x, y);
 }
@@ -48,7 +48,7 @@ constexpr KeyboardPanelCell transport(int x, int y)
 // In control order: Model, Common, keyboard, mod wheel, pads A 1-16, pads
 // B 1-16, chord scale, touch pad, touch scale, knobs, sliders, F buttons
 // Solo, Mute and Rec, transport buttons, pedal switch, expression pedal.
-constexpr KeyboardPanelCell cells[] = {
+constexpr ControllerPanelCell cells[] = {
     cell<IvraneModelParameterDisplayOperator>(0, 0),
     cell<IvraneCommonParameterDisplayOperator>(365, 170),
     cell<IvraneKeyboardParameterDisplayOperator>(405, 170),
@@ -80,7 +80,7 @@ constexpr KeyboardPanelCell cells[] = {
 static_assert(std::size(cells) == 92);
 
 // By edit type, 0 to 17; 13 to 16 have no page.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<IvraneCommonEditComponent>,
     makeEditPage<IvraneKeyboardEditComponent>,
@@ -113,12 +113,12 @@ int IvraneGuiController::currentModelVariant()
     return accessor->getValue(DataCenter::getCurrentSceneData(environment->getDataCenter()), modelGroup, 0, 0);
 }
 
-const KeyboardPanel IvraneGuiController::layout{"ivranePanel", 6, 18, 3, cells, pages};
+const ControllerPanel IvraneGuiController::layout{"ivranePanel", 6, 18, 3, cells, pages};
 
-IvraneGuiController::IvraneGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}
+IvraneGuiController::IvraneGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout) {}
 
-IvraneGuiController::IvraneGuiController(StringTable* stringTable, const KeyboardPanel& ownPanel)
-    : KeyboardGuiController(stringTable, ownPanel)
+IvraneGuiController::IvraneGuiController(StringTable* stringTable, const ControllerPanel& ownPanel)
+    : ControllerGuiController(stringTable, ownPanel)
 {
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Ivrane's panel of 92 cells, its scene pages and its global page. In the
 // 25-key variant the knobs and pads 9 to 16 of both banks cannot be selected.
-class IvraneGuiController : public KeyboardGuiController
+class IvraneGuiController : public ControllerGuiController
 {
 public:
     explicit IvraneGuiController(StringTable* table);
@@ -17,9 +17,9 @@ public:
     // The model variant as the current environment's scene accessor gives it.
     static int currentModelVariant();
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 
 protected:
     // A model with the Ivrane's panel under a picture and edit types of its own.
-    IvraneGuiController(StringTable* table, const KeyboardPanel& ownPanel);
+    IvraneGuiController(StringTable* table, const ControllerPanel& ownPanel);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 // The number slider of the Ivrane pads, buttons and pedal: note names while
 // the control sends notes, "---" for 128 and above.

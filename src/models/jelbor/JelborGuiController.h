@@ -12,6 +12,6 @@ public:
 
     juce::Component* createGlobalEditComponent() override;
 
-    static const KeyboardPanel& jelborLayout();
+    static const ControllerPanel& jelborLayout();
     static constexpr int numEditTypes = 20;
 };

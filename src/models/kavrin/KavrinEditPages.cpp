@@ -2,7 +2,7 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 namespace
 {
@@ -48,7 +48,7 @@ void KavrinEditPage::addTitle(const juce::String& text, juce::Rectangle<int> are
 // Common page --------------------------------------------------------------
 
 KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardSceneNamePage(selection, box(176, 16, 150, 24))
+    : ControllerSceneNamePage(selection, box(176, 16, 150, 24))
 {
     addLabel("Scene Name", box(17, 16, 120, 24), juce::Justification::centredRight);
     finishConstruction(400, 200);

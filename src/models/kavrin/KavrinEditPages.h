@@ -1,17 +1,17 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
-#include "models/keyboard/KeyboardSceneNamePage.h"
+#include "models/controller/ControllerEditPage.h"
+#include "models/controller/ControllerSceneNamePage.h"
 
 class NoteCcSlider;
 class WheelSupportedComboBox;
 
 // What the Kavrin scene pages share: the MIDI channel chooser ("1" to "16",
 // then "Global") and the test of a deciding value.
-class KavrinEditPage : public KeyboardEditPage
+class KavrinEditPage : public ControllerEditPage
 {
 public:
-    using KeyboardEditPage::KeyboardEditPage;
+    using ControllerEditPage::ControllerEditPage;
 
 protected:
     static juce::StringArray channelItems();
@@ -22,7 +22,7 @@ protected:
 };
 
 // The scene name.
-class KavrinCommonEditComponent : public KeyboardSceneNamePage
+class KavrinCommonEditComponent : public ControllerSceneNamePage
 {
 public:
     explicit KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -3,8 +3,8 @@
 #include "editor/GlobalEditComponent.h"
 #include "editor/GlobalParameterEditComponent.h"
 #include "framework/ParameterInformation.h"
-#include "models/keyboard/ControllerGlobalEditor.h"
-#include "models/keyboard/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalEditor.h"
+#include "models/controller/ControllerGlobalTab.h"
 
 #include <functional>
 #include <memory>

@@ -9,7 +9,7 @@ juce::Rectangle<int> box(int x, int y, int w, int h)
 } // namespace
 
 LomadiCommonEditComponent::LomadiCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardSceneNamePage(selection, box(176, 16, 150, 24))
+    : ControllerSceneNamePage(selection, box(176, 16, 150, 24))
 {
     addLabel("Scene Name", box(22, 16, 120, 24), juce::Justification::centredRight);
     addLabel("LED Mode", box(22, 58, 120, 24), juce::Justification::centredRight);

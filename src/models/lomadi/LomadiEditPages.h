@@ -6,7 +6,7 @@
 // the LED mode and the jog wheel.
 
 // Scene name and LED mode.
-class LomadiCommonEditComponent final : public KeyboardSceneNamePage
+class LomadiCommonEditComponent final : public ControllerSceneNamePage
 {
 public:
     explicit LomadiCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -6,18 +6,18 @@
 
 class ParameterDisplayOperator;
 
-// One cell of a keyboard panel: its top left corner on the panel picture and
+// One cell of a controller panel: its top left corner on the panel picture and
 // the display operator of the control's kind.
-struct KeyboardPanelCell
+struct ControllerPanelCell
 {
     int x;
     int y;
     ParameterDisplayOperator* (*makeOperator)();
 };
 
-// A keyboard model's screen as data: picture, cells in control order, the
+// A controller model's screen as data: picture, cells in control order, the
 // counts of display and edit types, and the page of each edit type.
-struct KeyboardPanel
+struct ControllerPanel
 {
     using PageMaker = juce::Component* (*) (const juce::Array<ParameterInformation*>& selection);
 
@@ -25,7 +25,7 @@ struct KeyboardPanel
     int numDisplayTypes;
     int numEditTypes;
     int initialDisplayType;
-    std::span<const KeyboardPanelCell> cells;
+    std::span<const ControllerPanelCell> cells;
     // Indexed by edit type; a null entry, edit type 0 and types past the end
     // open no page.
     std::span<const PageMaker> pages;
@@ -41,13 +41,13 @@ template <class Page> juce::Component* makeEditPage(const juce::Array<ParameterI
     return new Page(selection);
 }
 
-// What the six keyboard controllers' GUI controllers share: everything but
-// their panel data. They have no global page and no messages of their own.
-class KeyboardGuiController : public GuiController
+// What the controller models' GUI controllers share: everything but their
+// panel data. By default no global page and no messages of their own.
+class ControllerGuiController : public GuiController
 {
 public:
     // panel must outlive the controller (the models keep theirs static).
-    KeyboardGuiController(StringTable* stringTable, const KeyboardPanel& panel);
+    ControllerGuiController(StringTable* stringTable, const ControllerPanel& panel);
 
     void handleMessage(const juce::Message&) override {}
     juce::Component* createEditComponent(int editType,
@@ -62,10 +62,10 @@ public:
     juce::String getEditTypeName(int index) override;
     int getInitialDisplayType() override { return panel.initialDisplayType; }
 
-    const KeyboardPanel& getPanel() const { return panel; }
+    const ControllerPanel& getPanel() const { return panel; }
 
 private:
     juce::String itemOf(const char* list, int index, int count) const;
 
-    const KeyboardPanel& panel;
+    const ControllerPanel& panel;
 };

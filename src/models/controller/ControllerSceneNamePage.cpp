@@ -1,4 +1,4 @@
-#include "models/keyboard/KeyboardSceneNamePage.h"
+#include "models/controller/ControllerSceneNamePage.h"
 
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
@@ -6,25 +6,25 @@
 #include "framework/SceneDataAccessor.h"
 #include "framework/SetSceneNameAction.h"
 
-KeyboardSceneNamePage::KeyboardSceneNamePage(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+ControllerSceneNamePage::ControllerSceneNamePage(const juce::Array<ParameterInformation*>& selection)
+    : ControllerEditPage(selection)
 {
 }
 
-KeyboardSceneNamePage::KeyboardSceneNamePage(const juce::Array<ParameterInformation*>& selection,
+ControllerSceneNamePage::ControllerSceneNamePage(const juce::Array<ParameterInformation*>& selection,
                                              juce::Rectangle<int> nameBounds)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addSceneNameEditor(nameBounds);
 }
 
-KeyboardSceneNamePage::~KeyboardSceneNamePage()
+ControllerSceneNamePage::~ControllerSceneNamePage()
 {
     if (nameBox != nullptr)
         nameBox->removeListener(this);
 }
 
-juce::TextEditor& KeyboardSceneNamePage::addSceneNameEditor(juce::Rectangle<int> bounds)
+juce::TextEditor& ControllerSceneNamePage::addSceneNameEditor(juce::Rectangle<int> bounds)
 {
     nameBox = std::make_unique<juce::TextEditor>("SceneName");
     nameBox->setMultiLine(false);
@@ -38,9 +38,9 @@ juce::TextEditor& KeyboardSceneNamePage::addSceneNameEditor(juce::Rectangle<int>
     return *nameBox;
 }
 
-void KeyboardSceneNamePage::refresh()
+void ControllerSceneNamePage::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     auto* environment = getCurrentDeviceEnvironment();
     auto* accessor = environment != nullptr ? environment->getSceneDataAccessor() : nullptr;
     const auto* scene =
@@ -52,12 +52,12 @@ void KeyboardSceneNamePage::refresh()
         nameBox->setText(stored, juce::dontSendNotification);
 }
 
-void KeyboardSceneNamePage::textEditorTextChanged(juce::TextEditor& editor)
+void ControllerSceneNamePage::textEditorTextChanged(juce::TextEditor& editor)
 {
     textEditorReturnKeyPressed(editor);
 }
 
-void KeyboardSceneNamePage::textEditorReturnKeyPressed(juce::TextEditor& editor)
+void ControllerSceneNamePage::textEditorReturnKeyPressed(juce::TextEditor& editor)
 {
     auto* environment = getCurrentDeviceEnvironment();
     auto* undo = getEditorUndoManager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 #include <memory>
 
@@ -8,12 +8,12 @@
 // of the text is stored at once as one "SetSceneName" undo step; the refresh
 // that follows puts back what the model's accessor kept of it (cut to its
 // field, blanks trimmed, a refused name undone).
-class KeyboardSceneNamePage : public KeyboardEditPage, public juce::TextEditor::Listener
+class ControllerSceneNamePage : public ControllerEditPage, public juce::TextEditor::Listener
 {
 public:
     // The field "SceneName" is the page's first widget.
-    KeyboardSceneNamePage(const juce::Array<ParameterInformation*>& selection, juce::Rectangle<int> nameBounds);
-    ~KeyboardSceneNamePage() override;
+    ControllerSceneNamePage(const juce::Array<ParameterInformation*>& selection, juce::Rectangle<int> nameBounds);
+    ~ControllerSceneNamePage() override;
 
     void refresh() override;
     void textEditorTextChanged(juce::TextEditor&) override;
@@ -25,7 +25,7 @@ public:
 
 protected:
     // The page adds the field itself, with addSceneNameEditor.
-    explicit KeyboardSceneNamePage(const juce::Array<ParameterInformation*>& selection);
+    explicit ControllerSceneNamePage(const juce::Array<ParameterInformation*>& selection);
     // The field "SceneName"; call once, in the page's creation order.
     juce::TextEditor& addSceneNameEditor(juce::Rectangle<int> bounds);
 

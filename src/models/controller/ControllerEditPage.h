@@ -11,7 +11,7 @@
 class ParameterSlider;
 class WheelSupportedComboBox;
 
-// The edit pages of the keyboard models are forms: painted captions and one
+// The edit pages of the controller models are forms: painted captions and one
 // widget per parameter of the selected controls. A page class only lists its
 // widgets and captions; showing, enabling and writing are the same for all.
 //
@@ -19,7 +19,7 @@ class WheelSupportedComboBox;
 // value, unless the widget is given conversions. Refresh sets every widget
 // without notification, so it never writes; a parameter the selection does
 // not agree on leaves its widget as it was.
-class KeyboardEditPage : public ParameterEditComponent,
+class ControllerEditPage : public ParameterEditComponent,
                          public juce::ComboBox::Listener,
                          public juce::Slider::Listener
 {
@@ -34,8 +34,8 @@ public:
     // Stored value -> what the widget shows, and back.
     using Conversion = std::function<int(int)>;
 
-    explicit KeyboardEditPage(const juce::Array<ParameterInformation*>& selection);
-    ~KeyboardEditPage() override;
+    explicit ControllerEditPage(const juce::Array<ParameterInformation*>& selection);
+    ~ControllerEditPage() override;
 
     void paint(juce::Graphics&) override;
     void resized() override;
@@ -132,5 +132,5 @@ private:
     int gateWhileMixed = 0;
     std::function<bool()> currentShowRule;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KeyboardEditPage)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ControllerEditPage)
 };

@@ -1,4 +1,4 @@
-#include "models/keyboard/ControllerGlobalEditor.h"
+#include "models/controller/ControllerGlobalEditor.h"
 
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"

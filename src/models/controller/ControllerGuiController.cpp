@@ -1,16 +1,16 @@
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 #include "base/ImageResourceManager.h"
 #include "base/StringTable.h"
 #include "editor/ParameterDisplayComponent.h"
 
-KeyboardGuiController::KeyboardGuiController(StringTable* stringTable, const KeyboardPanel& panelData)
+ControllerGuiController::ControllerGuiController(StringTable* stringTable, const ControllerPanel& panelData)
     : GuiController(stringTable), panel(panelData)
 {
 }
 
 juce::Component*
-KeyboardGuiController::createEditComponent(int editType, const juce::Array<ParameterInformation*>& selected)
+ControllerGuiController::createEditComponent(int editType, const juce::Array<ParameterInformation*>& selected)
 {
     if (editType <= 0 || editType >= (int) panel.pages.size())
         return nullptr;
@@ -18,12 +18,12 @@ KeyboardGuiController::createEditComponent(int editType, const juce::Array<Param
     return make != nullptr ? make(selected) : nullptr;
 }
 
-juce::Image KeyboardGuiController::getPanelImage()
+juce::Image ControllerGuiController::getPanelImage()
 {
     return getResourceImage(panel.imageName);
 }
 
-void KeyboardGuiController::createParameterDisplays(juce::Array<ParameterDisplayComponent*>& cells,
+void ControllerGuiController::createParameterDisplays(juce::Array<ParameterDisplayComponent*>& cells,
                                                     ParameterDisplayComponentHolder* holder)
 {
     // A control without a cell in the model's table gets none; the factory
@@ -36,7 +36,7 @@ void KeyboardGuiController::createParameterDisplays(juce::Array<ParameterDisplay
     }
 }
 
-juce::String KeyboardGuiController::itemOf(const char* list, int index, int count) const
+juce::String ControllerGuiController::itemOf(const char* list, int index, int count) const
 {
     // The model's count bounds the types, not the length of the list.
     if (getStringTable() == nullptr || index < 0 || index >= count)
@@ -44,12 +44,12 @@ juce::String KeyboardGuiController::itemOf(const char* list, int index, int coun
     return getStringTable()->getString(list, index);
 }
 
-juce::String KeyboardGuiController::getDisplayTypeName(int index)
+juce::String ControllerGuiController::getDisplayTypeName(int index)
 {
     return itemOf("ParameterTypes", index, panel.numDisplayTypes);
 }
 
-juce::String KeyboardGuiController::getEditTypeName(int index)
+juce::String ControllerGuiController::getEditTypeName(int index)
 {
     return itemOf("EditTypes", index, panel.numEditTypes);
 }

@@ -1,11 +1,11 @@
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SceneDataAccessor.h"
 
-void KeyboardControlDisplayOperator::getDisplayStrings(juce::StringArray& lines, int displayType,
+void ControlDisplayOperator::getDisplayStrings(juce::StringArray& lines, int displayType,
                                                        const ParameterInformation* control,
                                                        DeviceEnvironment* environment)
 {
@@ -20,24 +20,24 @@ void KeyboardControlDisplayOperator::getDisplayStrings(juce::StringArray& lines,
     appendLines(lines, displayType, ControlValues(*accessor, scene, control->group, control->element));
 }
 
-KeyboardControlDisplayOperator::ControlValues::ControlValues(const SceneDataAccessor& sceneAccessor,
+ControlDisplayOperator::ControlValues::ControlValues(const SceneDataAccessor& sceneAccessor,
                                                              const SceneData* currentScene, int controlGroup,
                                                              int controlElement)
     : accessor(sceneAccessor), scene(currentScene), group(controlGroup), element(controlElement)
 {
 }
 
-int KeyboardControlDisplayOperator::ControlValues::value(int parameter) const
+int ControlDisplayOperator::ControlValues::value(int parameter) const
 {
     return scene != nullptr ? accessor.getValue(scene, group, element, parameter) : 0;
 }
 
-juce::String KeyboardControlDisplayOperator::ControlValues::text(int parameter) const
+juce::String ControlDisplayOperator::ControlValues::text(int parameter) const
 {
     return scene != nullptr ? accessor.getValueText(scene, group, element, parameter) : juce::String();
 }
 
-int KeyboardControlDisplayOperator::ControlValues::shownParameter(int displayType) const
+int ControlDisplayOperator::ControlValues::shownParameter(int displayType) const
 {
     int parameter = -1;
     if (!accessor.getWheelParameter(parameter, scene, group, element, displayType))
@@ -45,17 +45,17 @@ int KeyboardControlDisplayOperator::ControlValues::shownParameter(int displayTyp
     return parameter;
 }
 
-int KeyboardControlDisplayOperator::ControlValues::sceneValue(int otherGroup, int otherElement, int parameter) const
+int ControlDisplayOperator::ControlValues::sceneValue(int otherGroup, int otherElement, int parameter) const
 {
     return scene != nullptr ? accessor.getValue(scene, otherGroup, otherElement, parameter) : 0;
 }
 
-const StringTable* KeyboardControlDisplayOperator::ControlValues::strings() const
+const StringTable* ControlDisplayOperator::ControlValues::strings() const
 {
     return accessor.getStringTable();
 }
 
-juce::String KeyboardControlDisplayOperator::ControlValues::textOf(int parameter, int shown) const
+juce::String ControlDisplayOperator::ControlValues::textOf(int parameter, int shown) const
 {
     return scene != nullptr ? accessor.getValueTextOf(scene, group, element, parameter, shown) : juce::String();
 }

@@ -1,15 +1,15 @@
-#include "models/keyboard/KeyboardDataCenter.h"
+#include "models/controller/ControllerDataCenter.h"
 
 #include "framework/DefaultImageGlobalData.h"
 #include "midi/ModelTable.h"
 
-int keyboardSceneCount(const KeyboardModelSpec& spec)
+int controllerSceneCount(const ControllerModelSpec& spec)
 {
     const auto* row = ModelTable::findRow(spec.modelIndex);
     return row != nullptr && row->sceneCount > 0 ? row->sceneCount : 1;
 }
 
-GlobalData* createKeyboardGlobalData(const KeyboardModelSpec& spec)
+GlobalData* createControllerGlobalData(const ControllerModelSpec& spec)
 {
     const auto* row = ModelTable::findRow(spec.modelIndex);
     if (row == nullptr || !row->hasGlobalData || row->globalSize <= 0)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "framework/ControllerModel.h"
-#include "models/keyboard/KeyboardModelSpec.h"
+#include "models/controller/ControllerModelSpec.h"
 
 // The parts of one controller model, for the device-environment factory to
 // assemble: what the model adds to its row of the model table (default
 // images, parameter layout, block lists, protocol) and the makers of its
 // classes.
-class KeyboardModule : public ControllerModel
+class ControllerModule : public ControllerModel
 {
 public:
     struct Makers
@@ -22,12 +22,12 @@ public:
         GlobalParameterDataAccessor* (*globalParameterDataAccessor)(StringTable* strings) = nullptr;
     };
 
-    constexpr KeyboardModule(const KeyboardModelSpec& modelSpec, Makers modelMakers)
+    constexpr ControllerModule(const ControllerModelSpec& modelSpec, Makers modelMakers)
         : spec(modelSpec), makers(modelMakers)
     {
     }
 
-    const KeyboardModelSpec& spec;
+    const ControllerModelSpec& spec;
 
     int getModelIndex() const override { return spec.modelIndex; }
     DataCenter* createDataCenter() const override { return makers.dataCenter(); }

@@ -1,22 +1,22 @@
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/keyboard/ControllerItems.h"
+#include "models/controller/ControllerItems.h"
 
-KeyboardEditPage::KeyboardEditPage(const juce::Array<ParameterInformation*>& selection)
+ControllerEditPage::ControllerEditPage(const juce::Array<ParameterInformation*>& selection)
     : ParameterEditComponent(selection)
 {
 }
 
-KeyboardEditPage::~KeyboardEditPage()
+ControllerEditPage::~ControllerEditPage()
 {
     // Widgets go first, in field order, while the page still listens.
     for (auto& widget : widgets)
         widget.component.reset();
 }
 
-WheelSupportedComboBox& KeyboardEditPage::addComboBox(const juce::String& name, int parameter,
+WheelSupportedComboBox& ControllerEditPage::addComboBox(const juce::String& name, int parameter,
                                                       const juce::StringArray& items,
                                                       juce::Rectangle<int> bounds, Conversion toPosition,
                                                       Conversion toValue)
@@ -38,12 +38,12 @@ WheelSupportedComboBox& KeyboardEditPage::addComboBox(const juce::String& name, 
     return result;
 }
 
-juce::StringArray KeyboardEditPage::numberItems(int first, int last)
+juce::StringArray ControllerEditPage::numberItems(int first, int last)
 {
     return ::numberItems(first, last);
 }
 
-ParameterSlider& KeyboardEditPage::addSlider(const juce::String& name, int parameter, double minimum,
+ParameterSlider& ControllerEditPage::addSlider(const juce::String& name, int parameter, double minimum,
                                              double maximum, double interval, juce::Rectangle<int> bounds,
                                              int textBoxHeight, Conversion toShown, Conversion toValue)
 {
@@ -51,7 +51,7 @@ ParameterSlider& KeyboardEditPage::addSlider(const juce::String& name, int param
                      textBoxHeight, std::move(toShown), std::move(toValue));
 }
 
-ParameterSlider& KeyboardEditPage::addSlider(std::unique_ptr<ParameterSlider> slider, int parameter,
+ParameterSlider& ControllerEditPage::addSlider(std::unique_ptr<ParameterSlider> slider, int parameter,
                                              double minimum, double maximum, double interval,
                                              juce::Rectangle<int> bounds, int textBoxHeight, Conversion toShown,
                                              Conversion toValue)
@@ -68,44 +68,44 @@ ParameterSlider& KeyboardEditPage::addSlider(std::unique_ptr<ParameterSlider> sl
     return result;
 }
 
-void KeyboardEditPage::addLabel(const juce::String& text, juce::Rectangle<int> area,
+void ControllerEditPage::addLabel(const juce::String& text, juce::Rectangle<int> area,
                                 juce::Justification justification, float fontHeight, juce::Colour colour)
 {
     addLabel(text, area, justification, juce::Font(fontHeight, juce::Font::plain), colour);
 }
 
-void KeyboardEditPage::addLabel(const juce::String& text, juce::Rectangle<int> area,
+void ControllerEditPage::addLabel(const juce::String& text, juce::Rectangle<int> area,
                                 juce::Justification justification, const juce::Font& font,
                                 juce::Colour colour)
 {
     labels.push_back({text, area, justification, font, colour, currentShowRule, true});
 }
 
-void KeyboardEditPage::enableWhen(const juce::Component& widget, std::function<bool(int)> rule)
+void ControllerEditPage::enableWhen(const juce::Component& widget, std::function<bool(int)> rule)
 {
     if (auto* found = widgetFor(&widget))
         found->enabledFor = std::move(rule);
 }
 
-void KeyboardEditPage::blankWhileMixed(const ParameterSlider& slider)
+void ControllerEditPage::blankWhileMixed(const ParameterSlider& slider)
 {
     if (auto* found = widgetFor(&slider))
         found->blankWhileMixed = true;
 }
 
-void KeyboardEditPage::clearWhileMixed(const WheelSupportedComboBox& box)
+void ControllerEditPage::clearWhileMixed(const WheelSupportedComboBox& box)
 {
     if (auto* found = widgetFor(&box))
         found->blankWhileMixed = true;
 }
 
-void KeyboardEditPage::finishConstruction(int width, int height)
+void ControllerEditPage::finishConstruction(int width, int height)
 {
     setSize(width, height);
     refresh();
 }
 
-juce::Component* KeyboardEditPage::findWidget(const juce::String& name) const
+juce::Component* ControllerEditPage::findWidget(const juce::String& name) const
 {
     // Every widget is a child, and so are widgets a page class adds itself.
     for (auto* child : getChildren())
@@ -114,7 +114,7 @@ juce::Component* KeyboardEditPage::findWidget(const juce::String& name) const
     return nullptr;
 }
 
-void KeyboardEditPage::paint(juce::Graphics& g)
+void ControllerEditPage::paint(juce::Graphics& g)
 {
     // No background: the edit area shows through.
     for (const auto& label : labels)
@@ -127,13 +127,13 @@ void KeyboardEditPage::paint(juce::Graphics& g)
     }
 }
 
-void KeyboardEditPage::resized()
+void ControllerEditPage::resized()
 {
     for (const auto& widget : widgets)
         widget.component->setBounds(widget.bounds);
 }
 
-void KeyboardEditPage::show(const Widget& widget, int value)
+void ControllerEditPage::show(const Widget& widget, int value)
 {
     const int shown = widget.toShown ? widget.toShown(value) : value;
     if (auto* box = dynamic_cast<juce::ComboBox*>(widget.component.get()))
@@ -144,7 +144,7 @@ void KeyboardEditPage::show(const Widget& widget, int value)
         slider->setValue(shown, juce::dontSendNotification);
 }
 
-void KeyboardEditPage::showOrHide()
+void ControllerEditPage::showOrHide()
 {
     // Widgets without a rule keep whatever visibility their page gave them.
     for (const auto& widget : widgets)
@@ -155,7 +155,7 @@ void KeyboardEditPage::showOrHide()
     repaint();
 }
 
-void KeyboardEditPage::refresh()
+void ControllerEditPage::refresh()
 {
     showOrHide();
     gateValue = gateWhileMixed;
@@ -193,7 +193,7 @@ void KeyboardEditPage::refresh()
     }
 }
 
-const KeyboardEditPage::Widget* KeyboardEditPage::widgetFor(const juce::Component* component) const
+const ControllerEditPage::Widget* ControllerEditPage::widgetFor(const juce::Component* component) const
 {
     for (const auto& widget : widgets)
         if (widget.component.get() == component)
@@ -201,7 +201,7 @@ const KeyboardEditPage::Widget* KeyboardEditPage::widgetFor(const juce::Componen
     return nullptr;
 }
 
-KeyboardEditPage::Widget* KeyboardEditPage::widgetFor(const juce::Component* component)
+ControllerEditPage::Widget* ControllerEditPage::widgetFor(const juce::Component* component)
 {
     for (auto& widget : widgets)
         if (widget.component.get() == component)
@@ -209,7 +209,7 @@ KeyboardEditPage::Widget* KeyboardEditPage::widgetFor(const juce::Component* com
     return nullptr;
 }
 
-void KeyboardEditPage::comboBoxChanged(juce::ComboBox* box)
+void ControllerEditPage::comboBoxChanged(juce::ComboBox* box)
 {
     const auto* widget = widgetFor(box);
     const int position = box != nullptr ? box->getSelectedItemIndex() : -1;
@@ -218,7 +218,7 @@ void KeyboardEditPage::comboBoxChanged(juce::ComboBox* box)
     setParameter(widget->parameter, widget->toValue ? widget->toValue(position) : position);
 }
 
-void KeyboardEditPage::sliderValueChanged(juce::Slider* slider)
+void ControllerEditPage::sliderValueChanged(juce::Slider* slider)
 {
     const auto* widget = widgetFor(slider);
     if (widget == nullptr || widget->parameter < 0)

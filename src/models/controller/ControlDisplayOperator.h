@@ -9,7 +9,7 @@ class StringTable;
 // Base of the cells that show a control's own parameters. It finds the
 // current scene and the accessor once per call; a cell whose data is missing
 // stays empty, so subclasses only map a display type to lines.
-class KeyboardControlDisplayOperator : public ParameterDisplayOperator
+class ControlDisplayOperator : public ParameterDisplayOperator
 {
 public:
     void getDisplayStrings(juce::StringArray& lines, int displayType, const ParameterInformation* control,

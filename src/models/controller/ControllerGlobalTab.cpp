@@ -1,4 +1,4 @@
-#include "models/keyboard/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalTab.h"
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"

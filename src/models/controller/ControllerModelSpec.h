@@ -8,7 +8,7 @@
 
 // Where the sub id of a model's messages comes from before the device's
 // identity reply replaces it.
-enum class KeyboardSubIdSource
+enum class ControllerSubIdSource
 {
     fixed,          // a constant of the model
     currentMemberId // the member id of the current environment's device
@@ -18,14 +18,14 @@ enum class KeyboardSubIdSource
 // default images, the parameter layout, the block lists and its protocol.
 // Family id, scene count, global data size, chunk ids, extensions and texts
 // stay in the model table.
-struct KeyboardModelSpec
+struct ControllerModelSpec
 {
     int modelIndex;
     int sceneSize;
     const std::uint8_t* defaultImage; // sceneSize bytes
     const char* stringTableName;
 
-    KeyboardSubIdSource subIdSource;
+    ControllerSubIdSource subIdSource;
     int fixedSubId;    // the sub id when subIdSource is fixed
     int fallbackSubId; // a command's sub id when there is no current environment
 
@@ -38,8 +38,8 @@ struct KeyboardModelSpec
     std::span<const std::span<const int>> blockLists;
     std::span<const std::span<const int>> initialiseLists;
 
-    // How the model's transfers speak to the device; the keyboard
-    // controllers use the plain first generation.
+    // How the model's transfers speak to the device; by default the plain
+    // first generation.
     ControllerProtocol protocol{};
     // The global data image (the model-table row's global size); null gives
     // zeros. Unused by models without global data.

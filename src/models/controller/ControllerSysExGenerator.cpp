@@ -1,32 +1,32 @@
-#include "models/keyboard/KeyboardSysExGenerator.h"
+#include "models/controller/ControllerSysExGenerator.h"
 
 #include "midi/ModelTable.h"
 #include "midi/StandardTessary2GSysExGenerator.h"
 #include "midi/StandardTessarySysExGenerator.h"
-#include "models/keyboard/KeyboardSubId.h"
+#include "models/controller/ControllerSubId.h"
 
-KeyboardSysExGenerator::KeyboardSysExGenerator(const KeyboardModelSpec& modelSpec) : spec(modelSpec) {}
+ControllerSysExGenerator::ControllerSysExGenerator(const ControllerModelSpec& modelSpec) : spec(modelSpec) {}
 
 namespace
 {
-bool secondGeneration(const KeyboardModelSpec& spec)
+bool secondGeneration(const ControllerModelSpec& spec)
 {
     return spec.protocol.generation == ControllerProtocol::Generation::second && !spec.protocol.memberByte;
 }
 } // namespace
 
-juce::MemoryBlock KeyboardSysExGenerator::createSceneDataDump(Data* sceneData, int channel)
+juce::MemoryBlock ControllerSysExGenerator::createSceneDataDump(Data* sceneData, int channel)
 {
     const auto* row = ModelTable::findRow(spec.modelIndex);
     if (row != nullptr && secondGeneration(spec))
         return StandardTessary2GSysExGenerator((int) row->familyId).createSceneDataDump(sceneData, channel);
-    const auto subId = KeyboardSubId::current(spec);
+    const auto subId = ControllerSubId::current(spec);
     if (row == nullptr || !subId.has_value())
         return {};
     return StandardTessarySysExGenerator((int) row->familyId, *subId).createSceneDataDump(sceneData, channel);
 }
 
-juce::MemoryBlock KeyboardSysExGenerator::createGlobalDataDump(Data* globalData, int channel)
+juce::MemoryBlock ControllerSysExGenerator::createGlobalDataDump(Data* globalData, int channel)
 {
     const auto* row = ModelTable::findRow(spec.modelIndex);
     if (row == nullptr || !row->hasGlobalData || !secondGeneration(spec))

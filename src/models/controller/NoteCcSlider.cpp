@@ -1,4 +1,4 @@
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 #include "base/CZQBResource.h"
 

@@ -1,4 +1,4 @@
-#include "models/keyboard/ControllerItems.h"
+#include "models/controller/ControllerItems.h"
 
 juce::StringArray numberItems(int first, int last)
 {
