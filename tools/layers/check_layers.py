@@ -13,7 +13,6 @@ layers it lists:
     models/controller    base, platform, midi, framework, editor
     models/keyboard      the same and models/controller (a family of models)
     models/<model>       the same and the families
-    models/lomadi        the same and models/kavrin (both second-generation models)
     models/jelbor        the same and models/ivrane (the Jelbor is built on the Ivrane)
     app, gui             everything but the module cores' and GUIs' insides
     <module>/core        base, platform, midi, units   (module: rusvel, quarro, orlisk)
@@ -39,7 +38,7 @@ MODULES = ("rusvel", "quarro", "orlisk")
 CONTROLLER_LAYER = "models/controller"
 FAMILIES = ("models/keyboard",)
 # A model built on another model's pages and accessors.
-MODEL_BASES = {"models/lomadi": {"models/kavrin"}, "models/jelbor": {"models/ivrane"}}
+MODEL_BASES = {"models/jelbor": {"models/ivrane"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 WINDOWLESS = ("midi", "framework", "units")
 WINDOW_MODULES = ("juce_gui_basics", "juce_gui_extra")
