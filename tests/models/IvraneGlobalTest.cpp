@@ -8,7 +8,7 @@
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
-#include "models/ivrane/IvraneData.h"
+#include "models/padkeyboard/IvraneData.h"
 #include "models/ivrane/IvraneGlobalParameterDataAccessor.h"
 #include "models/ivrane/IvraneGlobalParameterTable.h"
 

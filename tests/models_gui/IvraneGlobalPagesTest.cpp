@@ -12,8 +12,8 @@
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GlobalData.h"
 #include "midi/DeviceId.h"
-#include "models/ivrane/IvraneData.h"
-#include "models/ivrane/IvraneGlobalEditComponent.h"
+#include "models/padkeyboard/IvraneData.h"
+#include "models/padkeyboard/IvraneGlobalEditComponent.h"
 #include "models/ivrane/IvraneModule.h"
 
 #include <gtest/gtest.h>

@@ -14,11 +14,11 @@
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
-#include "models/ivrane/IvraneEditPages.h"
-#include "models/ivrane/IvraneGuiController.h"
+#include "models/padkeyboard/IvraneEditPages.h"
+#include "models/padkeyboard/IvraneGuiController.h"
 #include "models/ivrane/IvraneModule.h"
-#include "models/ivrane/IvraneNoteCcSlider.h"
-#include "models/ivrane/IvraneSceneDataAccessor.h"
+#include "models/padkeyboard/IvraneNoteCcSlider.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
 #include "models/jelbor/JelborModule.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "framework/GlobalParameterDataAccessor.h"
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
-#include "models/ivrane/IvraneGlobalEditComponent.h"
+#include "models/padkeyboard/IvraneGlobalEditComponent.h"
 #include "models/jelbor/JelborGlobalEditComponent.h"
 #include "models/jelbor/JelborGlobalFavoriteEditComponent.h"
 #include "models/jelbor/JelborModelSpec.h"

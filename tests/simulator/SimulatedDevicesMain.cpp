@@ -24,7 +24,7 @@
 #include "support/SimulatedRusvel.h"
 
 #include "midi/ModelTable.h"
-#include "models/ivrane/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/kavrin/KavrinModelSpec.h"
 #include "models/lomadi/LomadiModelSpec.h"

@@ -10,10 +10,9 @@ layers it lists:
     midi                 base, platform
     framework            base, platform, midi
     editor               base, platform, midi, framework
-    models/controller    base, platform, midi, framework, editor
-    models/keyboard      the same and models/controller (a family of models)
-    models/<model>       the same and the families
-    models/jelbor        the same and models/ivrane (the Jelbor is built on the Ivrane)
+    models/controller    base, platform, midi, framework, editor (the controller layer)
+    models/<family>      the same and models/controller   (family: keyboard, padkeyboard)
+    models/<model>       the same and the families; never another model
     app, gui             everything but the module cores' and GUIs' insides
     <module>/core        base, platform, midi, units   (module: rusvel, quarro, orlisk)
     <module>/gui         the same, its own core and editor
@@ -36,9 +35,7 @@ LOWER = {
 MODULES = ("rusvel", "quarro", "orlisk")
 # The controller layer, and the libraries of what only a family of its models shares.
 CONTROLLER_LAYER = "models/controller"
-FAMILIES = ("models/keyboard",)
-# A model built on another model's pages and accessors.
-MODEL_BASES = {"models/jelbor": {"models/ivrane"}}
+FAMILIES = ("models/keyboard", "models/padkeyboard")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 WINDOWLESS = ("midi", "framework", "units")
 WINDOW_MODULES = ("juce_gui_basics", "juce_gui_extra")
@@ -64,8 +61,7 @@ def allowed(source_area, target_area):
     if source_area in FAMILIES:
         return target_area in below_models or target_area == CONTROLLER_LAYER
     if source_area.startswith("models/"):
-        return (target_area in below_models or target_area == CONTROLLER_LAYER or target_area in FAMILIES
-                or target_area in MODEL_BASES.get(source_area, set()))
+        return target_area in below_models or target_area == CONTROLLER_LAYER or target_area in FAMILIES
     for module in MODULES:
         if source_area == module + "/core":
             return target_area in {"base", "platform", "midi", "units"}

@@ -1,7 +1,7 @@
 #include "models/jelbor/JelborGlobalEditComponent.h"
 
 #include "editor/WheelSupportedComboBox.h"
-#include "models/ivrane/IvraneGlobalEditComponent.h"
+#include "models/padkeyboard/IvraneGlobalEditComponent.h"
 #include "models/jelbor/JelborGlobalFavoriteEditComponent.h"
 
 namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/ivrane/IvraneGuiController.h"
+#include "models/padkeyboard/IvraneGuiController.h"
 
 // The Ivrane's panel of 92 cells and its scene pages under the Jelbor's own
 // picture; the count of edit types covers the Jelbor-only global tabs

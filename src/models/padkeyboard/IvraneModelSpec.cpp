@@ -1,4 +1,4 @@
-#include "models/ivrane/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 
 #include <initializer_list>
 

@@ -1,14 +1,14 @@
-#include "models/ivrane/IvraneGuiController.h"
+#include "models/padkeyboard/IvraneGuiController.h"
 
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneDataAccessor.h"
-#include "models/ivrane/IvraneEditPages.h"
-#include "models/ivrane/IvraneGlobalEditComponent.h"
-#include "models/ivrane/IvraneModelSpec.h"
-#include "models/ivrane/IvraneParameterDisplayOperators.h"
-#include "models/ivrane/IvraneSceneDataAccessor.h"
+#include "models/padkeyboard/IvraneEditPages.h"
+#include "models/padkeyboard/IvraneGlobalEditComponent.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneParameterDisplayOperators.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
 
 using namespace ivrane;
 

@@ -4,7 +4,7 @@
 #include "framework/DefaultImageGlobalData.h"
 #include "framework/DefaultImageSceneData.h"
 #include "framework/SceneSet.h"
-#include "models/ivrane/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 
 // One Ivrane scene of 640 bytes, made from and reset to the default scene.
 class IvraneSceneData final : public DefaultImageSceneData

@@ -1,4 +1,4 @@
-#include "models/ivrane/IvraneGlobalEditComponent.h"
+#include "models/padkeyboard/IvraneGlobalEditComponent.h"
 
 #include "editor/WheelSupportedComboBox.h"
 

@@ -1,11 +1,11 @@
-#include "models/ivrane/IvraneParameterDisplayOperators.h"
+#include "models/padkeyboard/IvraneParameterDisplayOperators.h"
 
 #include "base/CZQBResource.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SceneDataAccessor.h"
-#include "models/ivrane/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 
 using Rules = IvraneParameterDisplayOperatorCommon::Rules;
 

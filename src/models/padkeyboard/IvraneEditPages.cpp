@@ -1,4 +1,4 @@
-#include "models/ivrane/IvraneEditPages.h"
+#include "models/padkeyboard/IvraneEditPages.h"
 
 #include "base/MessageEngine.h"
 #include "editor/ParameterSlider.h"
@@ -7,9 +7,9 @@
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneDataAccessor.h"
-#include "models/ivrane/IvraneGuiController.h"
-#include "models/ivrane/IvraneModelSpec.h"
-#include "models/ivrane/IvraneNoteCcSlider.h"
+#include "models/padkeyboard/IvraneGuiController.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneNoteCcSlider.h"
 
 namespace ivrane_page_layout
 {

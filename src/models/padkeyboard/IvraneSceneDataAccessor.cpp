@@ -1,10 +1,10 @@
-#include "models/ivrane/IvraneSceneDataAccessor.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
 
 #include "base/StringTable.h"
 #include "framework/SceneData.h"
 #include "framework/SceneNameBytes.h"
-#include "models/ivrane/IvraneData.h"
-#include "models/ivrane/IvraneSceneDataParameterTable.h"
+#include "models/padkeyboard/IvraneData.h"
+#include "models/padkeyboard/IvraneSceneDataParameterTable.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
-#include "models/ivrane/IvraneTransfers.h"
+#include "models/padkeyboard/IvraneTransfers.h"
 
 #include "midi/ModelTable.h"
 #include "midi/StandardTessarySysExGenerator.h"
-#include "models/ivrane/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "models/ivrane/IvraneSceneDataParameterTable.h"
+#include "models/padkeyboard/IvraneSceneDataParameterTable.h"
 
-#include "models/ivrane/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 
 IvraneSceneDataParameterTable::IvraneSceneDataParameterTable() : StaticParameterTable(ivrane::sceneGroups()) {}
 
