@@ -19,13 +19,13 @@
 #include "midi/ConnectionManager.h"
 #include "midi/Data.h"
 #include "midi/ModelTable.h"
-#include "models/controller/ControllerSpecConnectionManager.h"
 #include "models/controller/ControllerDataCenter.h"
 #include "models/controller/ControllerFileAccessor.h"
 #include "models/controller/ControllerModule.h"
+#include "models/controller/ControllerSpecConnectionManager.h"
+#include "models/controller/ControllerSysExGenerator.h"
 #include "models/keyboard/KeyboardSceneDataAccessor.h"
 #include "models/keyboard/KeyboardSceneParameterTable.h"
-#include "models/controller/ControllerSysExGenerator.h"
 
 #include <gtest/gtest.h>
 

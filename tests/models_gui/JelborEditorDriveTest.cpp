@@ -12,12 +12,13 @@
 #include "editor/ParameterDisplayComponent.h"
 #include "editor/ParameterDisplayComponentHolder.h"
 #include "editor/TargetSelectComponent.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "framework/GuiController.h"
 #include "gui/MainComponent.h"
+#include "models/jelbor/JelborModelSpec.h"
 #include "models/padkeyboard/IvraneEditPages.h"
 #include "models/padkeyboard/IvraneNoteCcSlider.h"
 #include "models/padkeyboard/IvraneSceneDataAccessor.h"
-#include "models/jelbor/JelborModelSpec.h"
 
 #include <gtest/gtest.h>
 

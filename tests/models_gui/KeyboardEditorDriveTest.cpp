@@ -18,10 +18,10 @@
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
 #include "models/ambrel/AmbrelCcKeyEditComponent.h"
+#include "models/controller/ControllerEditPage.h"
 #include "models/dovra/DovraModWheelEditComponent.h"
 #include "models/elvint/ElvintCcKeyEditComponent.h"
 #include "models/hestra/HestraJoystickUpperEditComponent.h"
-#include "models/controller/ControllerEditPage.h"
 #include "models/mivoss/MivossPedalEditComponent.h"
 #include "models/nembra/NembraJoystickButtonEditComponent.h"
 

@@ -1,7 +1,9 @@
 // The Lomadi's scene pages and global page on the model's own environment:
 // what each shows, what it enables and what one user gesture writes.
 
-#include "KeyboardPageTesting.h"
+#include "ControllerPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "support/TestEditor.h"
 
@@ -16,16 +18,16 @@
 
 #include <gtest/gtest.h>
 
-using keyboard_test::enabledStates;
-using keyboard_test::pick;
-using keyboard_test::slide;
-using keyboard_test::textOf;
-using keyboard_test::widget;
+using controller_test::enabledStates;
+using controller_test::pick;
+using controller_test::slide;
+using controller_test::textOf;
+using controller_test::widget;
 
 namespace lomadi_pages_test
 {
 // The editor with a Lomadi document, and controls to select on it.
-class LomadiPages : public ::testing::Test, public keyboard_test::ControlSelections
+class LomadiPages : public ::testing::Test, public controller_test::ControlSelections
 {
 protected:
     LomadiPages()
