@@ -4,6 +4,27 @@
 #include "framework/SceneData.h"
 #include "framework/SceneNameBytes.h"
 
+namespace
+{
+// A name field of an image: empty when the image is missing or too short.
+juce::String readName(const Data* data, int offset, int size)
+{
+    if (data == nullptr || data->getSize() < offset + size)
+        return {};
+    return SceneNameBytes::read(data->getData() + offset, size);
+}
+
+void writeName(Data* data, int offset, int size, const juce::String& name)
+{
+    if (data == nullptr || data->getSize() < offset + size)
+        return;
+    // One byte of the field stays free, so a stored name always ends in a blank.
+    auto* bytes = data->getData() + offset;
+    if (SceneNameBytes::write(bytes, size - 1, name))
+        bytes[size - 1] = ' ';
+}
+} // namespace
+
 SecondGenerationSceneDataAccessor::SecondGenerationSceneDataAccessor(int model,
                                                                      SceneParameterTable* parameterTable,
                                                                      StringTable* stringTable,
@@ -14,19 +35,12 @@ SecondGenerationSceneDataAccessor::SecondGenerationSceneDataAccessor(int model,
 
 juce::String SecondGenerationSceneDataAccessor::getSceneName(const SceneData* scene) const
 {
-    if (scene == nullptr || scene->getSize() < sceneNameOffset + sceneNameSize)
-        return {};
-    return SceneNameBytes::read(scene->getData() + sceneNameOffset, sceneNameSize);
+    return readName(scene, sceneNameOffset, sceneNameSize);
 }
 
 void SecondGenerationSceneDataAccessor::setSceneName(SceneData* scene, const juce::String& name)
 {
-    if (scene == nullptr || scene->getSize() < sceneNameOffset + sceneNameSize)
-        return;
-    // One byte of the field stays free, so a stored name always ends in a blank.
-    auto* bytes = scene->getData() + sceneNameOffset;
-    if (SceneNameBytes::write(bytes, sceneNameSize - 1, name))
-        bytes[sceneNameSize - 1] = ' ';
+    writeName(scene, sceneNameOffset, sceneNameSize, name);
 }
 
 DeviceNameGlobalDataAccessor::DeviceNameGlobalDataAccessor(int model, SceneParameterTable* parameterTable,
@@ -37,17 +51,10 @@ DeviceNameGlobalDataAccessor::DeviceNameGlobalDataAccessor(int model, SceneParam
 
 juce::String DeviceNameGlobalDataAccessor::getDeviceName(const GlobalData* data) const
 {
-    if (data == nullptr || data->getSize() < deviceNameOffset + deviceNameSize)
-        return {};
-    return SceneNameBytes::read(data->getData() + deviceNameOffset, deviceNameSize);
+    return readName(data, deviceNameOffset, deviceNameSize);
 }
 
 void DeviceNameGlobalDataAccessor::setDeviceName(GlobalData* data, const juce::String& name)
 {
-    if (data == nullptr || data->getSize() < deviceNameOffset + deviceNameSize)
-        return;
-    // One byte of the field stays free, so a stored name always ends in a blank.
-    auto* bytes = data->getData() + deviceNameOffset;
-    if (SceneNameBytes::write(bytes, deviceNameSize - 1, name))
-        bytes[deviceNameSize - 1] = ' ';
+    writeName(data, deviceNameOffset, deviceNameSize, name);
 }
