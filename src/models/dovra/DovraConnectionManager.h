@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/dovra/DovraModelSpec.h"
 #include "models/controller/ControllerSpecConnectionManager.h"
+#include "models/dovra/DovraModelSpec.h"
 
 // The Dovra's transfer commands.
 class DovraConnectionManager final : public ControllerSpecConnectionManager

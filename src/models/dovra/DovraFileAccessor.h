@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/dovra/DovraModelSpec.h"
 #include "models/controller/ControllerFileAccessor.h"
+#include "models/dovra/DovraModelSpec.h"
 
 // The Dovra's settings file (".dovra_data").
 class DovraFileAccessor final : public ControllerFileAccessor

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/dovra/DovraModelSpec.h"
 #include "models/controller/ControllerSysExGenerator.h"
+#include "models/dovra/DovraModelSpec.h"
 
 // The Dovra's scene dump for the SysEx file export.
 class DovraSysExGenerator final : public ControllerSysExGenerator

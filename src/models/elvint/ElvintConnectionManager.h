@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/elvint/ElvintModelSpec.h"
 #include "models/controller/ControllerSpecConnectionManager.h"
+#include "models/elvint/ElvintModelSpec.h"
 
 // The Elvint's transfer commands.
 class ElvintConnectionManager final : public ControllerSpecConnectionManager

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/elvint/ElvintModelSpec.h"
 #include "models/controller/ControllerFileAccessor.h"
+#include "models/elvint/ElvintModelSpec.h"
 
 // The Elvint's settings file (".elvint_data").
 class ElvintFileAccessor final : public ControllerFileAccessor

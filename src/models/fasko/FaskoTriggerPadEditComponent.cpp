@@ -1,8 +1,8 @@
 #include "models/fasko/FaskoTriggerPadEditComponent.h"
 
 #include "editor/WheelSupportedComboBox.h"
-#include "models/fasko/FaskoModelSpec.h"
 #include "models/controller/ControllerItems.h"
+#include "models/fasko/FaskoModelSpec.h"
 
 using namespace fasko;
 

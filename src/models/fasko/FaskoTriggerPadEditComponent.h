@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/fasko/FaskoNoteCcSlider.h"
 #include "models/controller/ControllerEditPage.h"
+#include "models/fasko/FaskoNoteCcSlider.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/hestra/HestraModelSpec.h"
 #include "models/controller/ControllerSpecConnectionManager.h"
+#include "models/hestra/HestraModelSpec.h"
 
 // The Hestra's transfer commands.
 class HestraConnectionManager final : public ControllerSpecConnectionManager

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "models/controller/ControllerDataCenter.h"
 #include "models/hestra/HestraModelSpec.h"
 #include "models/hestra/HestraSceneData.h"
 #include "models/hestra/HestraSceneSet.h"
-#include "models/controller/ControllerDataCenter.h"
 
 class HestraDataCenter final : public ControllerDataCenter<HestraSceneData, HestraSceneSet>
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/hestra/HestraModelSpec.h"
 #include "models/controller/ControllerFileAccessor.h"
+#include "models/hestra/HestraModelSpec.h"
 
 // The Hestra's settings file (".hestra_data").
 class HestraFileAccessor final : public ControllerFileAccessor

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/hestra/HestraModelSpec.h"
 #include "models/controller/ControllerSysExGenerator.h"
+#include "models/hestra/HestraModelSpec.h"
 
 // The Hestra's scene dump for the SysEx file export.
 class HestraSysExGenerator final : public ControllerSysExGenerator

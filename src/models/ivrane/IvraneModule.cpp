@@ -1,8 +1,8 @@
 #include "models/ivrane/IvraneModule.h"
 
 #include "base/StringTable.h"
-#include "models/padkeyboard/IvraneData.h"
 #include "models/ivrane/IvraneGlobalParameterDataAccessor.h"
+#include "models/padkeyboard/IvraneData.h"
 #include "models/padkeyboard/IvraneGuiController.h"
 #include "models/padkeyboard/IvraneSceneDataAccessor.h"
 #include "models/padkeyboard/IvraneTransfers.h"
