@@ -417,7 +417,7 @@ TEST_P(KeyboardPanelTest, NoCellHangsOverTheEdgeOfItsControl)
 
 // The joystick of Hestra and Nembra is a stick: a knob stands between its two
 // direction cells, drawn in shades the plain housing does not have.
-TEST(ControllerPanel, JoystickShowsItsStickBetweenItsDirectionCells)
+TEST(KeyboardPanel, JoystickShowsItsStickBetweenItsDirectionCells)
 {
     for (const char* model : {"Hestra", "Nembra"})
     {
