@@ -4,7 +4,7 @@
 // blocks, the DAW-function mirror over every stored value, the control-mode
 // filter of the panel and the texts of the panel cells.
 
-#include "support/KeyboardModels.h"
+#include "support/ControllerTesting.h"
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
@@ -13,6 +13,8 @@
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayOperator.h"
 #include "framework/ParameterInformation.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
 #include "framework/SceneParameterTable.h"
 #include "models/galden/GaldenData.h"
 #include "models/galden/GaldenGuiController.h"
@@ -429,7 +431,7 @@ public:
         return shown;
     }
 
-    keyboard_test::HostWithEnvironment host{galdenModule, 0};
+    controller_test::HostWithEnvironment host{galdenModule, 0};
 };
 } // namespace
 

@@ -2,7 +2,7 @@
 // the accessors' own rules, the names, the chord-set rename, the settings
 // files and the dumps, byte for byte.
 
-#include "support/KeyboardModels.h"
+#include "support/ControllerTesting.h"
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
@@ -10,6 +10,7 @@
 #include "framework/FileException.h"
 #include "framework/GuiController.h"
 #include "framework/ModelInformation.h"
+#include "framework/SceneData.h"
 #include "framework/SupportedModels.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyData.h"
@@ -23,7 +24,7 @@
 namespace pelvoy_data_test
 {
 
-using keyboard_test::sha256Hex;
+using controller_test::sha256Hex;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace
@@ -485,7 +486,7 @@ namespace
 class PelvoyChordSetRename : public ::testing::Test
 {
 protected:
-    keyboard_test::HostWithEnvironment host{pelvoyModule, 0};
+    controller_test::HostWithEnvironment host{pelvoyModule, 0};
     DeviceEnvironment* environment = &host.environment();
     juce::UndoManager& undo = host.undoManager();
     const ParameterInformation page{4, 4, 0};

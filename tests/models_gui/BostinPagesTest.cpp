@@ -2,7 +2,9 @@
 // model: layouts and enable rules as tables, edits as undo steps over the
 // selected controls, the cells' texts, and the global page.
 
-#include "KeyboardPageTesting.h"
+#include "ControllerPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
@@ -23,9 +25,9 @@
 
 #include <gtest/gtest.h>
 
-using keyboard_test::pick;
-using keyboard_test::slide;
-using keyboard_test::widget;
+using controller_test::pick;
+using controller_test::slide;
+using controller_test::widget;
 
 namespace
 {
@@ -33,7 +35,7 @@ constexpr int commonGroup = 0, xyCommonGroup = 1, axisGroup = 2, padGroup = 3;
 
 // The editor (as the models see it) holding a Bostin environment, and
 // selections of its controls.
-class BostinBench : public keyboard_test::ControlSelections
+class BostinBench : public controller_test::ControlSelections
 {
 public:
     juce::Array<ParameterInformation*> pads(std::initializer_list<int> elements)
@@ -58,7 +60,7 @@ public:
     }
     juce::UndoManager& undo() const { return host.undoManager(); }
 
-    keyboard_test::HostWithEnvironment host{bostinModule, 0};
+    controller_test::HostWithEnvironment host{bostinModule, 0};
 };
 
 // The names of the page's widgets that are enabled.

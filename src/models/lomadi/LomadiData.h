@@ -2,9 +2,9 @@
 
 #include "framework/DefaultImageSceneData.h"
 #include "framework/SceneSet.h"
-#include "models/keyboard/KeyboardDataCenter.h"
-#include "models/keyboard/KeyboardFileAccessor.h"
-#include "models/keyboard/KeyboardSysExGenerator.h"
+#include "models/controller/ControllerDataCenter.h"
+#include "models/controller/ControllerFileAccessor.h"
+#include "models/controller/ControllerSysExGenerator.h"
 #include "models/lomadi/LomadiModelSpec.h"
 
 // One Lomadi scene of 560 bytes, made from and reset to the default scene.
@@ -15,22 +15,22 @@ public:
 };
 
 // A Lomadi document: five default scenes and the default global data.
-class LomadiDataCenter final : public KeyboardDataCenter<LomadiSceneData, SceneSet>
+class LomadiDataCenter final : public ControllerDataCenter<LomadiSceneData, SceneSet>
 {
 public:
-    LomadiDataCenter() : KeyboardDataCenter(lomadi::spec) {}
+    LomadiDataCenter() : ControllerDataCenter(lomadi::spec) {}
 };
 
 // Scene-data, scene-set and global-data files under the Lomadi chunk ids.
-class LomadiFileAccessor final : public KeyboardFileAccessor
+class LomadiFileAccessor final : public ControllerFileAccessor
 {
 public:
-    LomadiFileAccessor() : KeyboardFileAccessor(lomadi::spec) {}
+    LomadiFileAccessor() : ControllerFileAccessor(lomadi::spec) {}
 };
 
 // Second-generation scene and global dumps for the SysEx file export.
-class LomadiSysExGenerator final : public KeyboardSysExGenerator
+class LomadiSysExGenerator final : public ControllerSysExGenerator
 {
 public:
-    LomadiSysExGenerator() : KeyboardSysExGenerator(lomadi::spec) {}
+    LomadiSysExGenerator() : ControllerSysExGenerator(lomadi::spec) {}
 };
