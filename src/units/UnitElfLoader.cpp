@@ -694,6 +694,11 @@ private:
         if (symbolCount == 0)
             return fail(UnitLoadResult::malformed, "Error: dynamic symbol table empty?.\n",
                         "Dynamic symbol table is empty?");
+        // The section header's size is not bounded by anything else: a table
+        // reaching past the load would have every look-up walk it to its end.
+        if (!insideLoad(d.symTab.value, symbolCount * symbolEntrySize))
+            return fail(UnitLoadResult::malformed, "Error: .dynsym reference is out of range.\n",
+                        ".dynsym reference is out of range.");
         traceLine("dynsymcnt: %u\n\n", unsigned(symbolCount));
 
         if (!d.strTab.present)
@@ -1118,29 +1123,53 @@ int loadUnitElfImage(const uint8_t* fileBytes, uint64_t fileSize, const Firmware
     return result;
 }
 
-uint32_t findUnitSymbol(const UnitLoadContext* context, std::string_view name)
+std::optional<UnitElfSymbol> findGlobalUnitSymbol(const UnitLoadContext* context, std::string_view name)
 {
+    // A symbol's name ends at its terminator, so no name holds one.
     if (context == nullptr || context->file == nullptr || !context->hasSymbolTable ||
-        !context->hasStringTable || context->symbolCount == 0)
-        return 0;
+        !context->hasStringTable || name.find('\0') != std::string_view::npos)
+        return std::nullopt;
+
+    // The loader made sure both tables lie inside the load: they are read as
+    // a whole, and walking them costs only what their size says.
+    const uint8_t* table =
+        context->imageBytes(context->symbolTableAddress, uint64_t(context->symbolCount) * symbolEntrySize);
+    const auto* strings = reinterpret_cast<const char*>(
+        context->imageBytes(context->stringTableAddress, context->stringTableSize));
+    if (table == nullptr || strings == nullptr)
+        return std::nullopt;
 
     for (uint32_t i = 0; i < context->symbolCount; ++i)
     {
-        const auto symbol = context->getSymbol(i);
-        if (!symbol)
-            break;
-        if (symbol->binding() != stbGlobal)
+        const uint8_t* entry = table + uint64_t(i) * symbolEntrySize;
+        if ((entry[12] >> 4) != stbGlobal)
             continue;
-
-        const auto symbolName = context->getSymbolName(*symbol);
-        if (!symbolName || *symbolName != name)
+        const uint32_t nameOffset = read32(entry);
+        if (nameOffset >= context->stringTableSize)
             continue;
-
-        if (symbol->type() != sttObject && symbol->type() != sttFunc)
-            return 0;
-        return (context->base + symbol->value) | (symbol->type() == sttFunc ? 1u : 0u);
+        // Equal when the name's bytes match and the symbol's name ends there
+        // (at its terminator or at the end of the table).
+        const size_t available = context->stringTableSize - nameOffset;
+        const char* text = strings + nameOffset;
+        if (name.size() > available || std::memcmp(text, name.data(), name.size()) != 0 ||
+            (name.size() < available && text[name.size()] != 0))
+            continue;
+        return context->getSymbol(i);
     }
-    return 0;
+    return std::nullopt;
+}
+
+uint32_t exportedAddress(const UnitLoadContext& context, const UnitElfSymbol& symbol)
+{
+    if (symbol.type() != sttObject && symbol.type() != sttFunc)
+        return 0;
+    return (context.base + symbol.value) | (symbol.type() == sttFunc ? 1u : 0u);
+}
+
+uint32_t findUnitSymbol(const UnitLoadContext* context, std::string_view name)
+{
+    const auto symbol = findGlobalUnitSymbol(context, name);
+    return symbol ? exportedAddress(*context, *symbol) : 0;
 }
 
 uint32_t findFirmwareSymbol(const FirmwareSymbol* table, std::string_view name)

@@ -121,8 +121,17 @@ int loadUnitElfImage(const uint8_t* fileBytes, uint64_t fileSize, const Firmware
                      const FirmwareSymbol* lazyTable, std::unique_ptr<UnitLoadContext>* contextOut,
                      int& lazyStatus);
 
+// The first global symbol of that name in the unit's dynamic symbol table,
+// whatever its type; none when there is none.
+std::optional<UnitElfSymbol> findGlobalUnitSymbol(const UnitLoadContext* context, std::string_view name);
+
+// The load address of a data or function symbol, with bit 0 set for a
+// function; 0 for a symbol of another type.
+uint32_t exportedAddress(const UnitLoadContext& context, const UnitElfSymbol& symbol);
+
 // The load address of a global data or function symbol the unit exports, with
-// bit 0 set for a function; 0 when there is none.
+// bit 0 set for a function; 0 when there is none (or the first global symbol
+// of that name is of another type).
 uint32_t findUnitSymbol(const UnitLoadContext* context, std::string_view name);
 
 // The address of the first entry of that name, 0 when the table or the name is absent.
