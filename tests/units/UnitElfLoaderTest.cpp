@@ -466,6 +466,46 @@ TEST(UnitElfLoader, BuiltUnitLoads)
     EXPECT_EQ(imageWord(*l.context, base + B::gotAddress), base);
 }
 
+// Image bytes no segment of a load covers read as 0, whether every load maps
+// an image of its own or one image goes from load to load.
+TEST(UnitElfLoader, BytesNoLoadWroteReadAsZero)
+{
+    struct ReuseOff
+    {
+        ~ReuseOff() { setUnitLoadImageReuse(false); }
+    } reuseOff;
+    for (const bool reuse : {false, true})
+    {
+        SCOPED_TRACE(reuse ? "reused" : "mapped per load");
+        setUnitLoadImageReuse(reuse);
+        constexpr uint32_t far = 0x300000; // inside the image, far beyond a small load
+        {
+            B unit;
+            unit.setWord(B::dataAddress, 0xDEADBEEF);
+            unit.segments.push_back({B::ptLoad, B::dataAddress, far, 16, 16, 6, 4});
+            const auto l = load(unit.build());
+            ASSERT_EQ(l.result, 0) << l.detail();
+            EXPECT_EQ(imageWord(*l.context, base + far), 0xDEADBEEFu);
+        }
+        {
+            const auto l = load(B().build());
+            ASSERT_EQ(l.result, 0) << l.detail();
+            EXPECT_EQ(imageWord(*l.context, base + far), 0u);
+            EXPECT_EQ(imageWord(*l.context, base + unitImageSize - 4), 0u);
+        }
+        {
+            // The same place as uninitialised data of a segment.
+            B unit;
+            unit.setWord(B::dataAddress, 0x55);
+            unit.segments[2].memsz = far + 0x1000 - B::dataAddress;
+            const auto l = load(unit.build());
+            ASSERT_EQ(l.result, 0) << l.detail();
+            EXPECT_EQ(imageWord(*l.context, base + B::dataAddress), 0x55u);
+            EXPECT_EQ(imageWord(*l.context, base + far), 0u);
+        }
+    }
+}
+
 TEST(UnitElfLoader, SegmentRules)
 {
     struct Case
