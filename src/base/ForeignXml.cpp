@@ -22,17 +22,6 @@ bool isSpace(juce::juce_wchar c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-int hexDigit(juce::juce_wchar c)
-{
-    if (c >= '0' && c <= '9')
-        return int(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return int(c - 'a') + 10;
-    if (c >= 'A' && c <= 'F')
-        return int(c - 'A') + 10;
-    return -1;
-}
-
 // Walks the text character by character as the toolkit's parser decodes it,
 // and follows the markup the way that parser does, keeping a count of open
 // elements where the parser would descend. Whatever the parser would read in
@@ -82,21 +71,9 @@ public:
                     ++p;
                     continue;
                 }
-                if (startsWith("<!--"))
+                if (const auto skipped = skipOtherMarkup(true); skipped != Skipped::nothing)
                 {
-                    if (!skipPast(4, "-->"))
-                        return std::nullopt;
-                    continue;
-                }
-                if (startsWith("<![CDATA["))
-                {
-                    if (!skipPast(9, "]]>"))
-                        return std::nullopt;
-                    continue;
-                }
-                if (startsWith("<?"))
-                {
-                    if (!skipPast(2, "?>"))
+                    if (skipped == Skipped::unterminated)
                         return std::nullopt;
                     continue;
                 }
@@ -116,6 +93,25 @@ public:
 
 private:
     juce::String::CharPointerType p;
+
+    enum class Skipped
+    {
+        nothing,
+        one,
+        unterminated
+    };
+
+    // A comment, a processing instruction or, in content, a character data
+    // section, through its end.
+    Skipped skipOtherMarkup(bool inContent)
+    {
+        static constexpr const char* markup[][2] = {{"<!--", "-->"}, {"<?", "?>"}, {"<![CDATA[", "]]>"}};
+        for (int kind = 0; kind < (inContent ? 3 : 2); ++kind)
+            if (startsWith(markup[kind][0]))
+                return skipPast((int) std::strlen(markup[kind][0]), markup[kind][1]) ? Skipped::one
+                                                                                     : Skipped::unterminated;
+        return Skipped::nothing;
+    }
 
     bool startsWith(const char* text) const
     {
@@ -146,20 +142,11 @@ private:
         for (;;)
         {
             skipSpace();
-            if (startsWith("<!--"))
-            {
-                if (!skipPast(4, "-->"))
-                    return false;
-            }
-            else if (startsWith("<?"))
-            {
-                if (!skipPast(2, "?>"))
-                    return false;
-            }
-            else
-            {
+            const auto skipped = skipOtherMarkup(false);
+            if (skipped == Skipped::unterminated)
+                return false;
+            if (skipped == Skipped::nothing)
                 return !startsWith("<!");
-            }
         }
     }
 
@@ -251,7 +238,8 @@ private:
         int digits = 0;
         for (;; ++p)
         {
-            const int digit = hex ? hexDigit(*p) : (*p >= '0' && *p <= '9' ? int(*p - '0') : -1);
+            const int digit = hex ? juce::CharacterFunctions::getHexDigitValue(*p)
+                                  : (*p >= '0' && *p <= '9' ? int(*p - '0') : -1);
             if (digit < 0)
                 break;
             if (++digits > maxDigits)

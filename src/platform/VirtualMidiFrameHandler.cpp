@@ -23,17 +23,6 @@ std::string toHex(const std::uint8_t* bytes, int count)
     return out;
 }
 
-int hexValue(juce::juce_wchar c)
-{
-    if (c >= '0' && c <= '9')
-        return int(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return int(c - 'a') + 10;
-    if (c >= 'A' && c <= 'F')
-        return int(c - 'A') + 10;
-    return -1;
-}
-
 bool fromHex(const std::string& text, std::vector<std::uint8_t>& out)
 {
     if (text.size() % 2 != 0)
@@ -42,7 +31,8 @@ bool fromHex(const std::string& text, std::vector<std::uint8_t>& out)
     out.reserve(text.size() / 2);
     for (std::size_t i = 0; i < text.size(); i += 2)
     {
-        const int hi = hexValue((unsigned char) text[i]), lo = hexValue((unsigned char) text[i + 1]);
+        const int hi = juce::CharacterFunctions::getHexDigitValue((unsigned char) text[i]),
+                  lo = juce::CharacterFunctions::getHexDigitValue((unsigned char) text[i + 1]);
         if (hi < 0 || lo < 0)
             return false;
         out.push_back((std::uint8_t)(hi * 16 + lo));
@@ -95,43 +85,36 @@ public:
         {
             skipSpace();
             const auto c = *p;
+            if (next == Next::separatorOrEnd && open.empty())
+                return true;
+            // The closing bracket of the innermost value, where one may stand.
+            if (next != Next::value && next != Next::name && c == (juce::juce_wchar) open.back())
+            {
+                ++p;
+                open.pop_back();
+                next = Next::separatorOrEnd;
+                continue;
+            }
             switch (next)
             {
             case Next::valueOrEnd:
             case Next::value:
-                if (next == Next::valueOrEnd && c == ']')
-                {
-                    ++p;
-                    open.pop_back();
-                    next = Next::separatorOrEnd;
-                }
-                else if (c == '{' || c == '[')
+                if (c == '{' || c == '[')
                 {
                     if ((int) open.size() >= maxDepth)
                         return false;
                     ++p;
                     open.push_back(c == '{' ? '}' : ']');
                     next = c == '{' ? Next::nameOrEnd : Next::valueOrEnd;
+                    break;
                 }
-                else if (!(c == '"' ? skipString() : c == '-' || isDigit(c) ? skipNumber() : skipLiteral()))
-                {
+                if (!(c == '"' ? skipString() : c == '-' || isDigit(c) ? skipNumber() : skipLiteral()))
                     return false;
-                }
-                else
-                {
-                    next = Next::separatorOrEnd;
-                }
+                next = Next::separatorOrEnd;
                 break;
 
             case Next::nameOrEnd:
             case Next::name:
-                if (next == Next::nameOrEnd && c == '}')
-                {
-                    ++p;
-                    open.pop_back();
-                    next = Next::separatorOrEnd;
-                    break;
-                }
                 // An empty name is refused too: the parser cannot make a property of it.
                 if (c != '"' || p[1] == '"' || !skipString())
                     return false;
@@ -143,22 +126,10 @@ public:
                 break;
 
             case Next::separatorOrEnd:
-                if (open.empty())
-                    return true;
-                if (c == ',')
-                {
-                    ++p;
-                    next = open.back() == '}' ? Next::name : Next::value;
-                }
-                else if (c == (juce::juce_wchar) open.back())
-                {
-                    ++p;
-                    open.pop_back();
-                }
-                else
-                {
+                if (c != ',')
                     return false;
-                }
+                ++p;
+                next = open.back() == '}' ? Next::name : Next::value;
                 break;
             }
         }
@@ -193,7 +164,7 @@ private:
             {
                 ++p;
                 for (int i = 0; i < 4; ++i, ++p)
-                    if (hexValue(*p) < 0)
+                    if (juce::CharacterFunctions::getHexDigitValue(*p) < 0)
                         return false;
             }
             else if (escaped == '"' || escaped == '\\' || escaped == '/' || escaped == 'b' ||

@@ -1,6 +1,7 @@
 // The check that XML from outside passes before the toolkit's parser sees it.
 
 #include "base/ForeignXml.h"
+#include "support/XmlTreeDepth.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,6 @@
 
 namespace
 {
-// How deep the parsed elements nest, walked without recursion.
-int treeDepth(const juce::XmlElement& root)
-{
-    int deepest = 0;
-    std::vector<std::pair<const juce::XmlElement*, int>> pending{{&root, 1}};
-    while (!pending.empty())
-    {
-        const auto [element, depth] = pending.back();
-        pending.pop_back();
-        deepest = std::max(deepest, depth);
-        for (auto* child = element->getFirstChildElement(); child != nullptr; child = child->getNextElement())
-            if (!child->isTextElement()) // text is made without descending
-                pending.emplace_back(child, depth + 1);
-    }
-    return deepest;
-}
-
 juce::String nested(int depth)
 {
     return juce::String::repeatedString("<a>", depth) + juce::String::repeatedString("</a>", depth);
@@ -88,7 +72,7 @@ TEST(ForeignXml, CountsNestingAsTheParserDescends)
         // What passes, the parser reads to exactly the depth counted.
         const auto xml = foreign_xml::parse(c.text);
         ASSERT_NE(xml, nullptr);
-        EXPECT_EQ(treeDepth(*xml), *depth);
+        EXPECT_EQ(tessary_test::xmlTreeDepth(*xml), *depth);
     }
 }
 
@@ -98,7 +82,7 @@ TEST(ForeignXml, RefusesNestingPastTheLimitWithoutParsing)
     EXPECT_EQ(foreign_xml::elementDepth(atLimit), foreign_xml::maxDepth);
     const auto xml = foreign_xml::parse(atLimit);
     ASSERT_NE(xml, nullptr);
-    EXPECT_EQ(treeDepth(*xml), foreign_xml::maxDepth);
+    EXPECT_EQ(tessary_test::xmlTreeDepth(*xml), foreign_xml::maxDepth);
 
     EXPECT_EQ(foreign_xml::parse(nested(foreign_xml::maxDepth + 1)), nullptr);
     // 300 kB of nested elements, which overflow the stack of the toolkit's
