@@ -1,7 +1,9 @@
 #include "base/ForeignXml.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace foreign_xml
 {
@@ -101,15 +103,18 @@ private:
         unterminated
     };
 
-    // A comment, a processing instruction or, in content, a character data
-    // section, through its end.
+    // A comment, through its end; before the document element also a
+    // processing instruction, in content also a character data section. The
+    // parser loops for ever on a processing instruction in content that text
+    // follows, so there it is refused.
     Skipped skipOtherMarkup(bool inContent)
     {
-        static constexpr const char* markup[][2] = {{"<!--", "-->"}, {"<?", "?>"}, {"<![CDATA[", "]]>"}};
-        for (int kind = 0; kind < (inContent ? 3 : 2); ++kind)
-            if (startsWith(markup[kind][0]))
-                return skipPast((int) std::strlen(markup[kind][0]), markup[kind][1]) ? Skipped::one
-                                                                                     : Skipped::unterminated;
+        using Markup = std::array<std::pair<const char*, const char*>, 2>;
+        static constexpr Markup prolog{{{"<!--", "-->"}, {"<?", "?>"}}};
+        static constexpr Markup content{{{"<!--", "-->"}, {"<![CDATA[", "]]>"}}};
+        for (const auto& [start, end] : inContent ? content : prolog)
+            if (startsWith(start))
+                return skipPast((int) std::strlen(start), end) ? Skipped::one : Skipped::unterminated;
         return Skipped::nothing;
     }
 

@@ -17,8 +17,9 @@ inline constexpr int maxDepth = 256;
 
 // How deep the elements of the text nest, counted as the toolkit's parser
 // descends, or none when the text is not a plain XML document: a document
-// type, markup the parser would read differently from a well-formed reading,
-// or an entity other than the five predefined ones and character references.
+// type, markup the parser would read differently from a well-formed reading
+// or never finish reading (a processing instruction inside an element), or
+// an entity other than the five predefined ones and character references.
 // Scanning stops once the nesting passes limit (the result is then limit + 1).
 std::optional<int> elementDepth(const juce::String& text, int limit = maxDepth);
 

@@ -33,7 +33,7 @@ TEST(ForeignXml, CountsNestingAsTheParserDescends)
         {"close tags in a comment", "<a><!-- </a></a> --><b><c/></b></a>", 3},
         {"markup in character data", "<a><![CDATA[</a><b><b>]]><b/></a>", 2},
         {"markup in attribute values", "<a x=\"</a>\" y='<b>'><b/></a>", 2},
-        {"a processing instruction in content", "<a><?pi </a> ?><b/></a>", 2},
+        {"a processing instruction before the document", "<?pi </a> ?><a><b/></a>", 2},
         {"predefined entities and character references",
          "<a x=\"&amp;&#65;&#x42;&QUOT;\">&lt;b&gt;&#x10FFFF;</a>", 1},
         {"close tags are taken by position, not by name", "<a><b></a></b>", 2},
@@ -43,6 +43,9 @@ TEST(ForeignXml, CountsNestingAsTheParserDescends)
          juce::String::fromUTF8("<a>\xC0\xBC"
                                 "b/></a>"),
          2},
+        // The parser loops for ever on this one.
+        {"a processing instruction in content before text", "<a><?pi?>x</a>", std::nullopt},
+        {"a processing instruction in content", "<a><?pi?><b/></a>", std::nullopt},
         {"a document type", "<!DOCTYPE a [<!ENTITY e \"x&e;\">]><a>&e;</a>", std::nullopt},
         {"an entity of no document type", "<a>&e;</a>", std::nullopt},
         {"an empty character reference", "<a>&#;</a>", std::nullopt},

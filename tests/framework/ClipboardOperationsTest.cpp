@@ -246,8 +246,9 @@ TEST_F(ClipboardOperationsTest, ForeignControlTextIsCheckedAgainstTheTable)
 }
 
 // Text nested deeply enough overflows the stack of the toolkit's XML parser;
-// it is refused like any other text that is not a block set.
-TEST_F(ClipboardOperationsTest, ForeignTextNestedTooDeepIsRefused)
+// it is refused like any other text that is not a block set, as is text the
+// parser never finishes.
+TEST_F(ClipboardOperationsTest, ForeignTextThatBreaksTheParserIsRefused)
 {
     select({knob0});
     environment()->copyParameters();
@@ -269,6 +270,9 @@ TEST_F(ClipboardOperationsTest, ForeignTextNestedTooDeepIsRefused)
          "<!DOCTYPE ParameterBlockSet [<!ENTITY e \"x&e;\">]><ParameterBlockSet>&e;" + block +
              "</ParameterBlockSet>",
          {1, 2, 0}},
+        // ...and one on which the parser loops for ever.
+        {"a processing instruction in a block set, before text",
+         "<ParameterBlockSet>" + block + "<?pi?>text</ParameterBlockSet>", {1, 2, 0}},
         {"nesting the editor never writes, yet within bounds",
          "<ParameterBlockSet>" + block + nested(200) + "</ParameterBlockSet>", {77, 2, 0}},
     };
