@@ -167,8 +167,9 @@ private:
                     if (juce::CharacterFunctions::getHexDigitValue(*p) < 0)
                         return false;
             }
-            else if (escaped == '"' || escaped == '\\' || escaped == '/' || escaped == 'b' ||
-                     escaped == 'f' || escaped == 'n' || escaped == 'r' || escaped == 't')
+            // The toolkit's own writer escapes a bell as \a.
+            else if (escaped == '"' || escaped == '\\' || escaped == '/' || escaped == 'a' ||
+                     escaped == 'b' || escaped == 'f' || escaped == 'n' || escaped == 'r' || escaped == 't')
             {
                 ++p;
             }

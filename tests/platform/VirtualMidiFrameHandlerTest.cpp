@@ -71,6 +71,12 @@ TEST(VirtualMidiFrameHandler, RefusesWhatItMayNotReadAndKeepsGoing)
         {"a second declaration of a port", R"({"op":"source","port":"s","device":"Dev","name":"OUT"})",
          "already declared"},
         {"escapes and trailing text", R"({"op":"send","port":"\u0073","bytes":"90"} and then some)", nullptr},
+        // What the toolkit's writer makes of a text is read back.
+        {"a text as the toolkit writes it",
+         R"({"op":"send","port":"s","bytes":"90","note":)" +
+             juce::JSON::toString(juce::String::fromUTF8("\a\t\"\\ \xC3\xA9\xF0\x9F\x8E\xB9")).toStdString() +
+             "}",
+         nullptr},
     };
     for (const auto& c : cases)
     {
