@@ -1,6 +1,7 @@
 #include "gui/LicensePageAccessController.h"
 
 #include "base/CZQBResource.h"
+#include "base/ForeignXml.h"
 #include "base/SettingsXml.h"
 #include "base/UserFolders.h"
 
@@ -36,7 +37,7 @@ bool LicensePageAccessController::needsDefaults(const juce::File& file)
 {
     if (file.getFullPathName().isEmpty() || file.isDirectory() || !file.existsAsFile())
         return true;
-    const auto document = juce::XmlDocument::parse(file);
+    const auto document = foreign_xml::parse(file);
     if (document == nullptr || document->getTagName() != rootTag)
         return true;
     const auto* version = firstChild(*document, versionTag);
@@ -70,7 +71,7 @@ void LicensePageAccessController::readFrom(const juce::File& file, const juce::S
 {
     std::unique_ptr<juce::XmlElement> document;
     if (file.existsAsFile())
-        document = juce::XmlDocument::parse(file);
+        document = foreign_xml::parse(file);
     readFrom(document.get(), languageCode);
 }
 

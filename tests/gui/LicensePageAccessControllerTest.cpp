@@ -69,16 +69,19 @@ TEST_F(LicensePageAccessControllerTest, FirstStartWritesTheDefaultFileAndReadsIt
 
 TEST_F(LicensePageAccessControllerTest, DamagedForeignOrNegativeVersionFilesAreReplaced)
 {
-    const char* const cases[] = {
+    const auto deep = "<LicensePageAccessURL><LicensePageInformationVersion Value=\"3\"/>" +
+                      juce::String::repeatedString("<a>", 100000) + "</LicensePageAccessURL>";
+    const juce::String cases[] = {
         "",
         "<LicensePageAccessURL><LicensePageInformationVersion Value=\"0\"/>", // cut short
+        deep, // nested past what the parser's stack holds
         "<Preferences><LicensePageInformationVersion Value=\"3\"/></Preferences>",
         "<licensepageaccessurl><LicensePageInformationVersion Value=\"3\"/></licensepageaccessurl>",
         "<LicensePageAccessURL><AccessURL-en Value=\"https://a.example/\"/></LicensePageAccessURL>",
         "<LicensePageAccessURL><LicensePageInformationVersion Value=\"-1\"/>"
         "<AccessURL-en Value=\"https://a.example/\"/></LicensePageAccessURL>",
     };
-    for (auto* text : cases)
+    for (const auto& text : cases)
     {
         writeFile(text);
         buildWith("en-US");
