@@ -157,33 +157,42 @@ protected:
         return images;
     }
 
-    // A file of one kind from a document: a scene-data file holds its current scene.
-    juce::MemoryBlock write(Kind kind, const DataCenter& from) const
+    // A file kind's write and read on a document: a scene-data file holds its
+    // current scene.
+    struct FileOfKind
+    {
+        std::function<void(juce::OutputStream&)> write;
+        std::function<void(juce::InputStream&)> read;
+    };
+    FileOfKind fileOf(Kind kind, DataCenter& center) const
+    {
+        auto& io = files();
+        switch (kind)
+        {
+        case Kind::sceneData:
+            return {[&](auto& out) { io.writeSceneData(*center.getCurrentSceneData(), out); },
+                    [&](auto& in) { io.readSceneData(*center.getCurrentSceneData(), in); }};
+        case Kind::sceneSet:
+            return {[&](auto& out) { io.writeSceneSet(*center.getSceneSet(), out); },
+                    [&](auto& in) { io.readSceneSet(*center.getSceneSet(), in); }};
+        case Kind::globalData:
+            break;
+        }
+        return {[&](auto& out) { io.writeGlobalData(*center.getGlobalData(), out); },
+                [&](auto& in) { io.readGlobalData(*center.getGlobalData(), in); }};
+    }
+
+    juce::MemoryBlock write(Kind kind, DataCenter& from) const
     {
         juce::MemoryOutputStream out;
-        if (kind == Kind::sceneData)
-            files().writeSceneData(*from.getCurrentSceneData(), out);
-        else if (kind == Kind::sceneSet)
-            files().writeSceneSet(*from.getSceneSet(), out);
-        else
-            files().writeGlobalData(*from.getGlobalData(), out);
+        fileOf(kind, from).write(out);
         return out.getMemoryBlock();
     }
 
     // The key a read of the file into a document gives, empty when it was read.
     juce::String read(Kind kind, DataCenter& into, const juce::MemoryBlock& file) const
     {
-        return controller_test::fileReadKey(
-            [&](juce::InputStream& in)
-            {
-                if (kind == Kind::sceneData)
-                    files().readSceneData(*into.getCurrentSceneData(), in);
-                else if (kind == Kind::sceneSet)
-                    files().readSceneSet(*into.getSceneSet(), in);
-                else
-                    files().readGlobalData(*into.getGlobalData(), in);
-            },
-            file);
+        return controller_test::fileReadKey(fileOf(kind, into).read, file);
     }
 
     // The file the row's format gives for a document's images.
