@@ -498,21 +498,26 @@ TEST_P(ControllerConformance, ControlsGoThroughTheClipboardAndBack)
     juce::Random random(row().index);
     for (int i = 0; i < scene->getSize(); ++i)
         scene->getData()[i] = (std::uint8_t) random.nextInt(256);
+    const auto original = bytesOf(*scene);
     const auto copied = blocksOf(environment(), scene);
 
+    // Cut every control: one undo step that resets them all.
     for (int i = 0; i < gui->getNumControllers(); ++i)
         gui->getSelection().insert(i);
-    environment().copyParameters();
-    environment().clearParameters();
+    environment().cutParameters();
     const auto cleared = bytesOf(*scene);
     ASSERT_NE(blocksOf(environment(), scene), copied);
 
     environment().pasteParameters();
     EXPECT_EQ(blocksOf(environment(), scene), copied);
 
-    // The paste is one undo step; the clipboard still holds the controls.
+    // The paste and the cut are one undo step each; the clipboard still
+    // holds the controls after both are undone.
     ASSERT_TRUE(host.undoManager().undo());
     EXPECT_EQ(bytesOf(*scene), cleared);
+    ASSERT_TRUE(host.undoManager().undo());
+    EXPECT_EQ(bytesOf(*scene), original);
+    environment().clearParameters();
     environment().pasteParameters();
     EXPECT_EQ(blocksOf(environment(), scene), copied);
 }
@@ -528,9 +533,21 @@ TEST_P(ControllerConformance, AScenesBytesGoThroughTheClipboardAndBack)
     source->getData()[0] = 0;
     source->getData()[1] = 0xFF;
     const auto copied = bytesOf(*source);
-    environment().copySceneData();
+    std::unique_ptr<SceneData> fresh(document().createSceneData());
+    const auto defaults = bytesOf(*fresh);
 
-    // Into another scene of the set, or into the one scene after a clear.
+    // A cut leaves the default image; its bytes paste back; each is one undo step.
+    environment().cutSceneData();
+    EXPECT_EQ(bytesOf(*source), defaults);
+    environment().pasteSceneData();
+    EXPECT_EQ(bytesOf(*source), copied);
+    ASSERT_TRUE(host.undoManager().undo());
+    EXPECT_EQ(bytesOf(*source), defaults);
+    ASSERT_TRUE(host.undoManager().undo());
+    EXPECT_EQ(bytesOf(*source), copied);
+
+    // A copy goes into another scene of the set, or into the one scene after a clear.
+    environment().copySceneData();
     if (sceneCount() > 1)
         document().setCurrentScene(sceneCount() - 1);
     else
