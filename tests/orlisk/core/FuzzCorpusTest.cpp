@@ -49,9 +49,18 @@ TEST_F(FuzzCorpus, FileSeeds)
         SCOPED_TRACE(file.getFileName().toStdString());
         const auto bytes = readAll(file);
         juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
-        if (data::file::readAllFrom(stream) == data::file::ok)
-            ++accepted;
-        tessary_editor::fuzz::runOrliskFileInput(bytes.data(), bytes.size());
+        const bool whole = data::file::readAllFrom(stream) == data::file::ok;
+        accepted += whole ? 1 : 0;
+        const int read = tessary_editor::fuzz::runOrliskFileInput(bytes.data(), bytes.size());
+        // A damaged digest stops no read of the fuzzer's second pass, which makes it right.
+        auto damaged = bytes;
+        if (damaged.size() > 72)
+        {
+            damaged[40] ^= 0x5A;
+            const int readDamaged = tessary_editor::fuzz::runOrliskFileInput(damaged.data(), damaged.size());
+            EXPECT_LE(readDamaged, read);
+            EXPECT_GE(readDamaged, whole ? 1 : 0);
+        }
     }
     EXPECT_GT(accepted, 0);
 }

@@ -7,9 +7,16 @@
 #include "orlisk/core/TransferEngine.h"
 #include "midi/CZQBMidiMessage.h"
 
+#include "support/FuzzSupport.h"
+
+#include <juce_cryptography/juce_cryptography.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace tessary_editor::fuzz
 {
@@ -46,20 +53,46 @@ int runOrliskReplyInput(const uint8_t* data, size_t size)
     return 0;
 }
 
+namespace
+{
+// The bytes with the digest of `covered` payload bytes after the header made right.
+std::vector<uint8_t> withDigestFixed(const uint8_t* data, size_t size, size_t covered)
+{
+    std::vector<uint8_t> fixed(data, data + size);
+    const auto header = (size_t) orlisk::data::file::headerSize;
+    const juce::SHA256 digest(fixed.data() + header, std::min(covered, size - header));
+    std::memcpy(fixed.data() + 40, digest.getRawData().getData(), 32);
+    return fixed;
+}
+} // namespace
+
 int runOrliskFileInput(const uint8_t* data, size_t size)
 {
+    namespace file = orlisk::data::file;
+    const auto header = (size_t) file::headerSize;
+    int read = 0;
+    // Each file kind as the bytes are, and again with the digest made right,
+    // so that what stands behind it is read too.
+    for (const bool fixDigest : {false, true})
     {
-        juce::MemoryInputStream stream(data, size, false);
-        orlisk::data::file::readAllFrom(stream);
+        if (fixDigest && size < header)
+            break;
+        {
+            const auto bytes = fixDigest ? withDigestFixed(data, size, size) : std::vector<uint8_t>(data, data + size);
+            juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
+            read += file::readAllFrom(stream) == file::ok ? 1 : 0;
+        }
+        for (size_t itemSize : {orlisk::project::ProjectRecord::size, orlisk::scale::ScaleRecord::size,
+                                orlisk::data::ControlMappingRecord::size})
+        {
+            const auto bytes =
+                fixDigest ? withDigestFixed(data, size, itemSize) : std::vector<uint8_t>(data, data + size);
+            juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
+            auto record = std::make_unique<uint8_t[]>(itemSize);
+            read += file::readItemFrom(stream, record.get(), itemSize) == file::ok ? 1 : 0;
+        }
     }
-    for (size_t itemSize : {orlisk::project::ProjectRecord::size, orlisk::scale::ScaleRecord::size,
-                            orlisk::data::ControlMappingRecord::size})
-    {
-        juce::MemoryInputStream stream(data, size, false);
-        auto record = std::make_unique<uint8_t[]>(itemSize);
-        orlisk::data::file::readItemFrom(stream, record.get(), itemSize);
-    }
-    return 0;
+    return read;
 }
 } // namespace tessary_editor::fuzz
 
@@ -86,6 +119,12 @@ void deleteModuleObjectsAtExit()
     (void) registered;
 }
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteStandardOutput();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,6 +10,7 @@ namespace tessary_editor::fuzz
 // is the reply as it came in.
 int runOrliskReplyInput(const uint8_t* data, size_t size);
 
-// The bytes of a document file, and of each single-item file kind.
+// The bytes of a document file, and of each single-item file kind, as they
+// are and again with the digest made right. Returns the reads that succeeded.
 int runOrliskFileInput(const uint8_t* data, size_t size);
 } // namespace tessary_editor::fuzz
