@@ -1,0 +1,56 @@
+#include "base/fuzz/PreferencesFuzzTarget.h"
+
+#include "base/PreferencesData.h"
+
+namespace tessary_editor::fuzz
+{
+namespace
+{
+// The file's bytes for the XML reader, which then reads them exactly as it
+// reads a file (byte-order marks, encodings and all).
+class BytesSource : public juce::InputSource
+{
+public:
+    BytesSource(const uint8_t* bytes, size_t count) : data(bytes), size(count) {}
+    juce::InputStream* createInputStream() override { return new juce::MemoryInputStream(data, size, false); }
+    juce::InputStream* createInputStreamFor(const juce::String&) override { return nullptr; }
+    juce::int64 hashCode() const override { return (juce::int64) size; }
+
+private:
+    const uint8_t* data;
+    size_t size;
+};
+} // namespace
+
+int runPreferencesInput(PreferencesData& preferences, const uint8_t* data, size_t size)
+{
+    juce::XmlDocument file{juce::String()};
+    file.setInputSource(new BytesSource(data, size));
+    const auto document = file.getDocumentElement();
+    if (!preferences.loadFrom(document.get()))
+        return 0;
+
+    // Written and read again, the settings stay what they were.
+    const auto written = preferences.createXml();
+    const auto again = juce::XmlDocument::parse(written->toString());
+    if (again == nullptr || !preferences.loadFrom(again.get()) ||
+        !preferences.createXml()->isEquivalentTo(written.get(), false))
+        __builtin_trap();
+    return 1;
+}
+} // namespace tessary_editor::fuzz
+
+#if defined(TESSARY_FUZZ_TARGET_preferences)
+#include "support/ScopedEnvironment.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // The preferences object reads and makes its folder under a settings
+    // home of the fuzzer's own, removed at exit; it is never destroyed, so
+    // it never writes.
+    static tessary_test::ScopedSettingsHome home;
+    static auto* preferences = new PreferencesData();
+    tessary_editor::fuzz::runPreferencesInput(*preferences, data, size);
+    return 0;
+}
+#endif
