@@ -36,7 +36,7 @@ bool LicensePageAccessController::needsDefaults(const juce::File& file)
 {
     if (file.getFullPathName().isEmpty() || file.isDirectory() || !file.existsAsFile())
         return true;
-    const auto document = juce::XmlDocument::parse(file);
+    const auto document = settings_xml::parseFile(file);
     if (document == nullptr || document->getTagName() != rootTag)
         return true;
     const auto* version = firstChild(*document, versionTag);
@@ -68,9 +68,7 @@ bool LicensePageAccessController::writeDefaults(const juce::File& file)
 
 void LicensePageAccessController::readFrom(const juce::File& file, const juce::String& languageCode)
 {
-    std::unique_ptr<juce::XmlElement> document;
-    if (file.existsAsFile())
-        document = juce::XmlDocument::parse(file);
+    const auto document = settings_xml::parseFile(file);
     readFrom(document.get(), languageCode);
 }
 

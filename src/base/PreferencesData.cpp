@@ -65,9 +65,7 @@ void PreferencesData::resetToDefaults()
 bool PreferencesData::loadFrom(const juce::File& file)
 {
     resetToDefaults();
-    if (!file.existsAsFile())
-        return false;
-    auto document = juce::XmlDocument::parse(file);
+    auto document = settings_xml::parseFile(file);
     return loadFrom(document.get());
 }
 

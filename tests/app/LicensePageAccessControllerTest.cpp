@@ -88,6 +88,19 @@ TEST_F(LicensePageAccessControllerTest, DamagedForeignOrNegativeVersionFilesAreR
     }
 }
 
+// A file nested far deeper than any settings file counts as damaged and is
+// replaced, instead of exhausting the stack of the start-up in the parser.
+TEST_F(LicensePageAccessControllerTest, ADeeplyNestedFileIsReplacedWithoutCrashing)
+{
+    juce::String nested = "<LicensePageAccessURL><LicensePageInformationVersion Value=\"3\"/>";
+    nested << juce::String::repeatedString("<a>", 100000) << juce::String::repeatedString("</a>", 100000)
+           << "</LicensePageAccessURL>";
+    writeFile(nested);
+    buildWith("en-US");
+    EXPECT_EQ(file().loadFileAsString(), defaultDocument);
+    EXPECT_EQ(controller().getAccessUrl(), "https://www.vexlo-tessary.example/index.php?hl=en");
+}
+
 TEST_F(LicensePageAccessControllerTest, AFolderAtThePathIsLeftAndGivesNothing)
 {
     ASSERT_TRUE(file().createDirectory());

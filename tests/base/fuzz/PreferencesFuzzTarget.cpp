@@ -1,32 +1,13 @@
 #include "base/fuzz/PreferencesFuzzTarget.h"
 
 #include "base/PreferencesData.h"
+#include "base/SettingsXml.h"
 
 namespace tessary_editor::fuzz
 {
-namespace
-{
-// The file's bytes for the XML reader, which then reads them exactly as it
-// reads a file (byte-order marks, encodings and all).
-class BytesSource : public juce::InputSource
-{
-public:
-    BytesSource(const uint8_t* bytes, size_t count) : data(bytes), size(count) {}
-    juce::InputStream* createInputStream() override { return new juce::MemoryInputStream(data, size, false); }
-    juce::InputStream* createInputStreamFor(const juce::String&) override { return nullptr; }
-    juce::int64 hashCode() const override { return (juce::int64) size; }
-
-private:
-    const uint8_t* data;
-    size_t size;
-};
-} // namespace
-
 int runPreferencesInput(PreferencesData& preferences, const uint8_t* data, size_t size)
 {
-    juce::XmlDocument file{juce::String()};
-    file.setInputSource(new BytesSource(data, size));
-    const auto document = file.getDocumentElement();
+    const auto document = settings_xml::parseBytes(data, size);
     if (!preferences.loadFrom(document.get()))
         return 0;
 

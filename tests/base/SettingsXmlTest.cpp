@@ -1,0 +1,57 @@
+#include "base/SettingsXml.h"
+
+#include <gtest/gtest.h>
+
+// The nesting of a settings file is read as the toolkit's parser tells
+// elements apart: markup inside attribute values, comments, CDATA sections,
+// declarations and processing instructions opens no element.
+TEST(SettingsXml, NestingIsCountedOverElementsOnly)
+{
+    struct Case
+    {
+        const char* text;
+        int limit;
+        bool within;
+    };
+    const Case cases[] = {
+        {"<a><b/></a>", 1, true},
+        {"<a><b></b></a>", 1, false},
+        {"<a><b></b><c></c></a>", 2, true},
+        {"<a x='/>'><b></b></a>", 1, false},
+        {"<a x=\"<b>\" y='>'/>", 0, true},
+        {"<a><!-- <b><c> --></a>", 1, true},
+        {"<a><![CDATA[<b><c>]]></a>", 1, true},
+        {"<?xml version=\"1.0\"?><!DOCTYPE a><a><b / ></a>", 1, true},
+        {"<a><b", 1, true},
+        {"", 0, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(settings_xml::nestsWithin(c.text, c.limit), c.within) << c.text << " within " << c.limit;
+
+    const auto nested = [](int depth)
+    { return juce::String::repeatedString("<a>", depth) + juce::String::repeatedString("</a>", depth); };
+    EXPECT_TRUE(settings_xml::nestsWithin(nested(settings_xml::maxNesting), settings_xml::maxNesting));
+    EXPECT_FALSE(settings_xml::nestsWithin(nested(settings_xml::maxNesting + 1), settings_xml::maxNesting));
+}
+
+// A document nested deeper than a settings file ever is gives nothing, in
+// whatever encoding it comes.
+TEST(SettingsXml, DeeplyNestedBytesAreNotParsed)
+{
+    const auto deep = "<r>" + juce::String::repeatedString("<a>", 5000) + juce::String::repeatedString("</a>", 5000)
+                      + "</r>";
+    const auto utf8 = deep.toStdString();
+    EXPECT_EQ(settings_xml::parseBytes(utf8.data(), utf8.size()), nullptr);
+
+    juce::MemoryOutputStream utf16;
+    utf16.writeByte((char) 0xFF);
+    utf16.writeByte((char) 0xFE);
+    for (auto c : deep)
+        utf16.writeShort((short) c);
+    EXPECT_EQ(settings_xml::parseBytes(utf16.getData(), utf16.getDataSize()), nullptr);
+
+    const std::string shallow = "<r><a Value=\"1\"/></r>";
+    const auto document = settings_xml::parseBytes(shallow.data(), shallow.size());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->getChildByName("a")->getStringAttribute("Value"), "1");
+}
