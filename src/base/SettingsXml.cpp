@@ -1,6 +1,8 @@
 #include "base/SettingsXml.h"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace settings_xml
 {
@@ -27,6 +29,45 @@ bool startsWith(Chars p, const char* text)
     for (; *text != 0; ++text, ++p)
         if (*p != (juce::juce_wchar) *text)
             return false;
+    return true;
+}
+
+// Whether the bytes are UTF-8 with every sequence complete and in range. The
+// toolkit's reader reads UTF-8 straight from a file's bytes and steps over a
+// broken sequence without looking for the end of the text.
+bool isWellFormedUtf8(const uint8_t* bytes, size_t size)
+{
+    for (size_t i = 0; i < size;)
+    {
+        const uint8_t lead = bytes[i];
+        size_t extra = 0;
+        uint32_t value = 0;
+        if (lead < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF)
+            extra = 1, value = lead & 0x1Fu;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            extra = 2, value = lead & 0x0Fu;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            extra = 3, value = lead & 0x07u;
+        else
+            return false;
+        if (extra >= size - i)
+            return false;
+        for (size_t k = 1; k <= extra; ++k)
+        {
+            if ((bytes[i + k] & 0xC0) != 0x80)
+                return false;
+            value = (value << 6) | (bytes[i + k] & 0x3Fu);
+        }
+        const uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (value < smallest[extra] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
     return true;
 }
 
@@ -111,7 +152,17 @@ std::unique_ptr<juce::XmlElement> parseFile(const juce::File& file)
 
 std::unique_ptr<juce::XmlElement> parseBytes(const void* data, size_t size)
 {
-    if (data == nullptr || !nestsWithin(juce::String::createStringFromData(data, (int) size), maxNesting))
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (bytes == nullptr || size > (size_t) std::numeric_limits<int>::max())
+        return nullptr;
+    // UTF-16 is decoded into a string first; UTF-8 is read from the bytes
+    // themselves, so it must be well formed.
+    const bool utf16 = size >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF));
+    if (!utf16 && !isWellFormedUtf8(bytes, size))
+        return nullptr;
+    const auto text = utf16 ? juce::String::createStringFromData(data, (int) size)
+                            : juce::String::fromUTF8(static_cast<const char*>(data), (int) size);
+    if (!nestsWithin(text, maxNesting))
         return nullptr;
     juce::XmlDocument document{juce::String()};
     document.setInputSource(new BytesSource(data, size));

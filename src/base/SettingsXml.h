@@ -34,7 +34,8 @@ bool nestsWithin(const juce::String& text, int limit);
 
 // The document of a settings file, read from its bytes as the toolkit reads
 // a file (byte-order marks and all); null when the file cannot be read, is
-// not XML or nests deeper than maxNesting.
+// not XML, is not well-formed UTF-8 (unless it is UTF-16 with its byte-order
+// mark) or nests deeper than maxNesting.
 std::unique_ptr<juce::XmlElement> parseFile(const juce::File& file);
 std::unique_ptr<juce::XmlElement> parseBytes(const void* data, size_t size);
 

@@ -55,3 +55,27 @@ TEST(SettingsXml, DeeplyNestedBytesAreNotParsed)
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->getChildByName("a")->getStringAttribute("Value"), "1");
 }
+
+// UTF-8 is handed to the toolkit's reader only when every sequence is whole
+// and in range: the reader steps over a broken one without looking for the
+// end of the text.
+TEST(SettingsXml, OnlyWellFormedUtf8IsParsed)
+{
+    struct Case
+    {
+        std::string bytes;
+        bool parsed;
+    };
+    const Case cases[] = {
+        {"<r a=\"\xe6\x97\xa5\xe6\x9c\xac\"/>", true},        // two three-byte characters
+        {"\xef\xbb\xbf<r a=\"\xf0\x9f\x8e\xb9\"/>", true},     // byte-order mark, four-byte character
+        {"<r a=\"caf\xe9\"/>", false},                         // Latin-1, not UTF-8
+        {"<r a=\"x\"/>\xf8", false},                             // a lead byte at the very end
+        {"<r a=\"\xe6\x97\"/>", false},                          // a sequence cut short
+        {"<r a=\"\xc0\xbc\"/>", false},                          // an overlong '<'
+        {"<r a=\"\xed\xa0\x80\"/>", false},                     // a surrogate
+        {"<r a=\"\xf4\x90\x80\x80\"/>", false},                // beyond U+10FFFF
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(settings_xml::parseBytes(c.bytes.data(), c.bytes.size()) != nullptr, c.parsed) << c.bytes;
+}
