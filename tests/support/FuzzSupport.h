@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <memory>
 
+// libFuzzer's entry points, declared before a target defines them.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 namespace tessary_test::fuzz
 {
 // One past the F7 that ends the message starting at `at`, or `size` when

@@ -2,6 +2,7 @@
 
 #include "base/PreferencesData.h"
 #include "base/SettingsXml.h"
+#include "support/FuzzSupport.h"
 
 namespace tessary_editor::fuzz
 {

@@ -2,6 +2,7 @@
 
 #include "midi/SevenBitCodec.h"
 #include "midi/StandardTessary2GMidiCommunicator.h"
+#include "support/FuzzSupport.h"
 
 #include <vector>
 

@@ -239,11 +239,6 @@ std::vector<int> QuarroReplyBench::run(const uint8_t* data, size_t size)
 }
 } // namespace tessary_editor::fuzz
 
-#if defined(TESSARY_FUZZ_TARGET_quarro_unit_blocks) || defined(TESSARY_FUZZ_TARGET_quarro_unit_checker) ||           \
-    defined(TESSARY_FUZZ_TARGET_quarro_library_reader) || defined(TESSARY_FUZZ_TARGET_quarro_replies)
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-#endif
-
 #if defined(TESSARY_FUZZ_TARGET_quarro_unit_blocks)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
