@@ -217,23 +217,24 @@ juce::Result MemoryBasedZipUncompressor::uncompressEntry(const EntryRecord& entr
     juce::InputStream& in = reader != nullptr ? *reader : static_cast<juce::InputStream&>(stored);
 
     // Read at most one byte more than the directory announces, so that an entry
-    // inflating past its size is caught without inflating the rest of it.
-    juce::MemoryOutputStream out(result, false);
-    uLong crc = crc32(0L, nullptr, 0);
+    // inflating past its size is caught without inflating the rest of it. The
+    // announced size is within the limit: the block takes it at once rather
+    // than growing (and being copied) piece by piece.
     const juce::int64 wanted = entry.uncompressedSize + 1;
+    result.setSize(static_cast<size_t>(wanted), false);
+    auto* into = static_cast<char*>(result.getData());
+    uLong crc = crc32(0L, nullptr, 0);
     juce::int64 total = 0;
-    juce::HeapBlock<char> piece(readPieceSize);
     while (total < wanted)
     {
         const int ask = static_cast<int>(juce::jmin(juce::int64(readPieceSize), wanted - total));
-        const int got = in.read(piece, ask);
+        const int got = juce::jmin(in.read(into + total, ask), ask);
         if (got <= 0)
             break;
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.get()), static_cast<uInt>(got));
-        out.write(piece, static_cast<size_t>(got));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(into + total), static_cast<uInt>(got));
         total += got;
     }
-    out.flush();
+    result.setSize(static_cast<size_t>(total), false);
 
     if (total != entry.uncompressedSize)
         return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is damaged (size mismatch)");
