@@ -39,29 +39,23 @@ TEST_F(FuzzCorpus, ReplySeeds)
     }
 }
 
+// Each file seed is read by the reader its first byte names: the valid ones
+// and those whose damaged digest the fuzzer makes right are taken, every
+// broken one is refused.
 TEST_F(FuzzCorpus, FileSeeds)
 {
     const auto files = corpus("orlisk_files");
-    ASSERT_GE(files.size(), 5);
-    int accepted = 0;
+    ASSERT_GE(files.size(), 17);
     for (const auto& file : files)
     {
-        SCOPED_TRACE(file.getFileName().toStdString());
+        const auto name = file.getFileName();
+        SCOPED_TRACE(name.toStdString());
         const auto bytes = readAll(file);
-        juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
-        const bool whole = data::file::readAllFrom(stream) == data::file::ok;
-        accepted += whole ? 1 : 0;
         const int read = tessary_editor::fuzz::runOrliskFileInput(bytes.data(), bytes.size());
-        // A damaged digest stops no read of the fuzzer's second pass, which makes it right.
-        auto damaged = bytes;
-        if (damaged.size() > 72)
+        if (name.startsWith("seed-"))
         {
-            damaged[40] ^= 0x5A;
-            const int readDamaged = tessary_editor::fuzz::runOrliskFileInput(damaged.data(), damaged.size());
-            EXPECT_LE(readDamaged, read);
-            EXPECT_GE(readDamaged, whole ? 1 : 0);
+            EXPECT_EQ(read, name.endsWith("-valid") || name.endsWith("-digest-made-right") ? 1 : 0);
         }
     }
-    EXPECT_GT(accepted, 0);
 }
 } // namespace orlisk_test

@@ -53,46 +53,30 @@ int runOrliskReplyInput(const uint8_t* data, size_t size)
     return 0;
 }
 
-namespace
-{
-// The bytes with the digest of `covered` payload bytes after the header made right.
-std::vector<uint8_t> withDigestFixed(const uint8_t* data, size_t size, size_t covered)
-{
-    std::vector<uint8_t> fixed(data, data + size);
-    const auto header = (size_t) orlisk::data::file::headerSize;
-    const juce::SHA256 digest(fixed.data() + header, std::min(covered, size - header));
-    std::memcpy(fixed.data() + 40, digest.getRawData().getData(), 32);
-    return fixed;
-}
-} // namespace
-
 int runOrliskFileInput(const uint8_t* data, size_t size)
 {
     namespace file = orlisk::data::file;
+    if (size < 1)
+        return 0;
+    // One reader an input, so that the dear ones (a document inflates to 16 MB)
+    // cost only the inputs meant for them.
+    static constexpr size_t itemSizes[] = {0, orlisk::project::ProjectRecord::size, orlisk::scale::ScaleRecord::size,
+                                           orlisk::data::ControlMappingRecord::size};
+    const int kind = data[0] & 3;
+    std::vector<uint8_t> bytes(data + 1, data + size);
     const auto header = (size_t) file::headerSize;
-    int read = 0;
-    // Each file kind as the bytes are, and again with the digest made right,
-    // so that what stands behind it is read too.
-    for (const bool fixDigest : {false, true})
+    if ((data[0] & 4) != 0 && bytes.size() >= header)
     {
-        if (fixDigest && size < header)
-            break;
-        {
-            const auto bytes = fixDigest ? withDigestFixed(data, size, size) : std::vector<uint8_t>(data, data + size);
-            juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
-            read += file::readAllFrom(stream) == file::ok ? 1 : 0;
-        }
-        for (size_t itemSize : {orlisk::project::ProjectRecord::size, orlisk::scale::ScaleRecord::size,
-                                orlisk::data::ControlMappingRecord::size})
-        {
-            const auto bytes =
-                fixDigest ? withDigestFixed(data, size, itemSize) : std::vector<uint8_t>(data, data + size);
-            juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
-            auto record = std::make_unique<uint8_t[]>(itemSize);
-            read += file::readItemFrom(stream, record.get(), itemSize) == file::ok ? 1 : 0;
-        }
+        // The digest made right, so that what stands behind it is read too.
+        const auto covered = kind == 0 ? bytes.size() - header : std::min(itemSizes[kind], bytes.size() - header);
+        const juce::SHA256 digest(bytes.data() + header, covered);
+        std::memcpy(bytes.data() + 40, digest.getRawData().getData(), 32);
     }
-    return read;
+    juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
+    if (kind == 0)
+        return file::readAllFrom(stream) == file::ok ? 1 : 0;
+    auto record = std::make_unique<uint8_t[]>(itemSizes[kind]);
+    return file::readItemFrom(stream, record.get(), itemSizes[kind]) == file::ok ? 1 : 0;
 }
 } // namespace tessary_editor::fuzz
 
