@@ -83,6 +83,7 @@ TEST(MidiFuzzCorpus, StreamSeedsDeliverTheirMessages)
     const std::map<juce::String, int> expected = {
         {"packet_short_messages", 4}, {"packet_sysex_whole", 1}, {"packet_sysex_split", 1},
         {"packet_sysex_clock_inside", 2}, {"packet_sysex_broken", 2}, {"events_sysex", 1},
+        {"packet_starting_with_f0_continues", 1}, // one message, the second F0 kept in it
         {"short_refused", 0},
     };
     const auto inputs = corpus("midi_stream");

@@ -126,6 +126,7 @@ streams = {
     "packet_sysex_clock_inside": chunk(RAW, sysex[:5] + b"\xF8" + sysex[5:]),
     "packet_sysex_broken": chunk(RAW, sysex[:6] + b"\x90\x3C\x40" + sysex),
     "packet_running_status": chunk(RAW, bytes([0x90, 0x3C, 0x7F, 0x3E, 0x7F, 0xF0, 0x01, 0xF0, 0x02, 0xF7])),
+    "packet_starting_with_f0_continues": chunk(RAW, sysex[:4]) + chunk(RAW, sysex),
     "events_short": event(NOTEON, bytes([0, 0x3C, 0x64, 0]) + struct.pack("<I", 0))
     + event(CONTROLLER, control(2, 7, 100)) + event(PGMCHANGE, control(0, 0, 5))
     + event(PITCHBEND, control(1, 0, -200)) + event(SONGPOS, control(0, 0, 300)) + event(CLOCK, b""),

@@ -58,13 +58,15 @@ public:
 
     void onSysExMessage(CZQBMidi*, CZQBMidiMessage& message) override
     {
-        // F0, data bytes only, F7: real-time bytes in between went out on their own.
+        // F0, data bytes, F7: real-time bytes in between went out on their own.
+        // The one status byte kept is an F0 that began a packet while a
+        // message was still being collected: that message goes on with it.
         const int n = message.length;
         if (message.data == nullptr || n < 2 || n > CSysExBuffer::maxLength || message.data[0] != 0xF0 ||
             message.data[n - 1] != 0xF7)
             __builtin_trap();
         for (int i = 1; i < n - 1; ++i)
-            if (message.data[i] >= 0x80)
+            if (message.data[i] >= 0x80 && message.data[i] != 0xF0)
                 __builtin_trap();
         ++delivered;
     }
