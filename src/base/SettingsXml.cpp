@@ -83,7 +83,7 @@ Chars skipPast(Chars p, const char* end)
 }
 } // namespace
 
-bool nestsWithin(const juce::String& text, int limit)
+bool isSafeToParse(const juce::String& text, int limit)
 {
     int depth = 0;
     auto p = text.getCharPointer();
@@ -105,6 +105,8 @@ bool nestsWithin(const juce::String& text, int limit)
         }
         else if (*p == '?')
         {
+            if (depth > 0)
+                return false;
             p = skipPast(p, "?>");
         }
         else if (*p == '!')
@@ -162,7 +164,7 @@ std::unique_ptr<juce::XmlElement> parseBytes(const void* data, size_t size)
         return nullptr;
     const auto text = utf16 ? juce::String::createStringFromData(data, (int) size)
                             : juce::String::fromUTF8(static_cast<const char*>(data), (int) size);
-    if (!nestsWithin(text, maxNesting))
+    if (!isSafeToParse(text, maxNesting))
         return nullptr;
     juce::XmlDocument document{juce::String()};
     document.setInputSource(new BytesSource(data, size));

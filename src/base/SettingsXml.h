@@ -27,10 +27,12 @@ inline void addValue(juce::XmlElement& root, const char* tag, const juce::String
 // deep would exhaust the stack at start-up.
 inline constexpr int maxNesting = 64;
 
-// Whether the elements of `text` nest at most `limit` deep. Follows start and
-// end tags, comments, CDATA sections, processing instructions and
-// declarations as the toolkit's parser tells elements apart.
-bool nestsWithin(const juce::String& text, int limit);
+// Whether the toolkit's parser reads `text` safely: elements nested at most
+// `limit` deep (it recurses once for each level) and no processing
+// instruction inside an element (followed by text, it loops there forever).
+// Follows start and end tags, comments, CDATA sections, processing
+// instructions and declarations as the parser tells elements apart.
+bool isSafeToParse(const juce::String& text, int limit);
 
 // The document of a settings file, read from its bytes as the toolkit reads
 // a file (byte-order marks and all); null when the file cannot be read, is

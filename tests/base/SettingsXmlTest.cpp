@@ -4,7 +4,8 @@
 
 // The nesting of a settings file is read as the toolkit's parser tells
 // elements apart: markup inside attribute values, comments, CDATA sections,
-// declarations and processing instructions opens no element.
+// declarations and processing instructions opens no element. A processing
+// instruction inside an element is refused: the parser never gets past it.
 TEST(SettingsXml, NestingIsCountedOverElementsOnly)
 {
     struct Case
@@ -24,14 +25,16 @@ TEST(SettingsXml, NestingIsCountedOverElementsOnly)
         {"<?xml version=\"1.0\"?><!DOCTYPE a><a><b / ></a>", 1, true},
         {"<a><b", 1, true},
         {"", 0, true},
+        {"<?xml version=\"1.0\"?><?style x?><a/>", 1, true},
+        {"<a><?x?>text</a>", 5, false}, // the parser loops forever on it
     };
     for (const auto& c : cases)
-        EXPECT_EQ(settings_xml::nestsWithin(c.text, c.limit), c.within) << c.text << " within " << c.limit;
+        EXPECT_EQ(settings_xml::isSafeToParse(c.text, c.limit), c.within) << c.text << " within " << c.limit;
 
     const auto nested = [](int depth)
     { return juce::String::repeatedString("<a>", depth) + juce::String::repeatedString("</a>", depth); };
-    EXPECT_TRUE(settings_xml::nestsWithin(nested(settings_xml::maxNesting), settings_xml::maxNesting));
-    EXPECT_FALSE(settings_xml::nestsWithin(nested(settings_xml::maxNesting + 1), settings_xml::maxNesting));
+    EXPECT_TRUE(settings_xml::isSafeToParse(nested(settings_xml::maxNesting), settings_xml::maxNesting));
+    EXPECT_FALSE(settings_xml::isSafeToParse(nested(settings_xml::maxNesting + 1), settings_xml::maxNesting));
 }
 
 // A document nested deeper than a settings file ever is gives nothing, in
@@ -78,4 +81,12 @@ TEST(SettingsXml, OnlyWellFormedUtf8IsParsed)
     };
     for (const auto& c : cases)
         EXPECT_EQ(settings_xml::parseBytes(c.bytes.data(), c.bytes.size()) != nullptr, c.parsed) << c.bytes;
+}
+
+// The smallest file the fuzzer found to stall the start-up: the parser went
+// round a processing instruction followed by text for ever.
+TEST(SettingsXml, AProcessingInstructionInsideAnElementIsNotParsed)
+{
+    const std::string stalled = "<T><??>\x1a";
+    EXPECT_EQ(settings_xml::parseBytes(stalled.data(), stalled.size()), nullptr);
 }
