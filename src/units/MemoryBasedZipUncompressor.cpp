@@ -216,25 +216,27 @@ juce::Result MemoryBasedZipUncompressor::uncompressEntry(const EntryRecord& entr
 
     juce::InputStream& in = reader != nullptr ? *reader : static_cast<juce::InputStream&>(stored);
 
-    // Read at most one byte more than the directory announces, so that an entry
-    // inflating past its size is caught without inflating the rest of it. The
-    // announced size is within the limit: the block takes it at once rather
-    // than growing (and being copied) piece by piece.
-    const juce::int64 wanted = entry.uncompressedSize + 1;
-    result.setSize(static_cast<size_t>(wanted), false);
+    // The announced size is within the limit: the block takes it at once
+    // rather than growing (and being copied) piece by piece. One byte more is
+    // asked for afterwards, so that an entry inflating past its size is caught
+    // without inflating the rest of it.
+    const juce::int64 size = entry.uncompressedSize;
+    result.setSize(static_cast<size_t>(size), false);
     auto* into = static_cast<char*>(result.getData());
     uLong crc = crc32(0L, nullptr, 0);
     juce::int64 total = 0;
-    while (total < wanted)
+    while (total < size)
     {
-        const int ask = static_cast<int>(juce::jmin(juce::int64(readPieceSize), wanted - total));
+        const int ask = static_cast<int>(juce::jmin(juce::int64(readPieceSize), size - total));
         const int got = juce::jmin(in.read(into + total, ask), ask);
         if (got <= 0)
             break;
         crc = crc32(crc, reinterpret_cast<const Bytef*>(into + total), static_cast<uInt>(got));
         total += got;
     }
-    result.setSize(static_cast<size_t>(total), false);
+    char beyond = 0;
+    if (total == size && in.read(&beyond, 1) > 0)
+        ++total;
 
     if (total != entry.uncompressedSize)
         return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is damaged (size mismatch)");
