@@ -5,10 +5,9 @@
 #include "base/fuzz/PreferencesFuzzTarget.h"
 
 #include "support/ScopedEnvironment.h"
+#include "support/SeedFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 TEST(PreferencesFuzzCorpus, SeedsReadAsWritten)
 {
@@ -19,22 +18,18 @@ TEST(PreferencesFuzzCorpus, SeedsReadAsWritten)
         {"utf16_with_bom", 1}, {"utf8_with_bom", 1},  {"duplicate_keys", 1}, {"cut_short", 0},
         {"nested_elements", 1}, {"comments_and_cdata", 1},
     };
-    const auto folder = juce::File(TESSARY_BASE_TEST_DIR).getChildFile("corpus").getChildFile("preferences");
-    const auto files = folder.findChildFiles(juce::File::findFiles, false);
-    ASSERT_GE(files.size(), (int) taken.size());
-    for (const auto& file : files)
+    const auto seeds = tessary_test::readSeedFolder(
+        juce::File(TESSARY_BASE_TEST_DIR).getChildFile("corpus").getChildFile("preferences"));
+    ASSERT_GE(seeds.size(), taken.size());
+    for (const auto& [name, bytes] : seeds)
     {
-        SCOPED_TRACE(file.getFileName().toStdString());
-        juce::MemoryBlock bytes;
-        ASSERT_TRUE(file.loadFileAsData(bytes));
-        const int result = tessary_editor::fuzz::runPreferencesInput(
-            preferences, static_cast<const uint8_t*>(bytes.getData()), bytes.getSize());
-        if (const auto it = taken.find(file.getFileName()); it != taken.end())
+        SCOPED_TRACE(name.toStdString());
+        const int result = tessary_editor::fuzz::runPreferencesInput(preferences, bytes.data(), bytes.size());
+        if (const auto it = taken.find(name); it != taken.end())
         {
             EXPECT_EQ(result, it->second);
         }
 
-        const auto name = file.getFileName();
         if (name == "as_written" || name == "utf16_with_bom" || name == "utf8_with_bom" || name == "duplicate_keys")
         {
             EXPECT_FALSE(preferences.warningBeforeWriting);

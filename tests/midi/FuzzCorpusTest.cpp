@@ -3,34 +3,18 @@
 // own code as ordinary tests.
 #include "midi/ControllerMessageInformation.h"
 #include "midi/fuzz/MidiFuzzTargets.h"
+#include "support/SeedFolder.h"
 #include "support/VirtualMidi.h"
-
-#include <juce_core/juce_core.h>
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <vector>
-
 namespace
 {
-using Bytes = std::vector<std::uint8_t>;
 using Info = ControllerMessageInformation;
 
-std::map<juce::String, Bytes> corpus(const char* target)
+std::map<juce::String, std::vector<std::uint8_t>> corpus(const char* target)
 {
-    std::map<juce::String, Bytes> inputs;
-    for (const auto& file : juce::File(TESSARY_MIDI_TEST_DIR)
-                                .getChildFile("corpus")
-                                .getChildFile(target)
-                                .findChildFiles(juce::File::findFiles, false))
-    {
-        juce::MemoryBlock block;
-        file.loadFileAsData(block);
-        const auto* b = static_cast<const std::uint8_t*>(block.getData());
-        inputs[file.getFileName()] = Bytes(b, b + block.getSize());
-    }
-    return inputs;
+    return tessary_test::readSeedFolder(juce::File(TESSARY_MIDI_TEST_DIR).getChildFile("corpus").getChildFile(target));
 }
 } // namespace
 

@@ -2,32 +2,16 @@
 // targets (tests/models/corpus, made by its make_seeds.py) and the inputs
 // the fuzzers kept, run through the targets' own code as ordinary tests.
 #include "models/fuzz/ControllerFuzzTargets.h"
-
-#include <juce_core/juce_core.h>
+#include "support/SeedFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <vector>
-
 namespace
 {
-using Bytes = std::vector<std::uint8_t>;
-
-std::map<juce::String, Bytes> seedsOf(const char* target)
+std::map<juce::String, std::vector<std::uint8_t>> seedsOf(const char* target)
 {
-    std::map<juce::String, Bytes> inputs;
-    for (const auto& file : juce::File(TESSARY_MODELS_TEST_DIR)
-                                .getChildFile("corpus")
-                                .getChildFile(target)
-                                .findChildFiles(juce::File::findFiles, false))
-    {
-        juce::MemoryBlock block;
-        file.loadFileAsData(block);
-        const auto* b = static_cast<const std::uint8_t*>(block.getData());
-        inputs[file.getFileName()] = Bytes(b, b + block.getSize());
-    }
-    return inputs;
+    return tessary_test::readSeedFolder(
+        juce::File(TESSARY_MODELS_TEST_DIR).getChildFile("corpus").getChildFile(target));
 }
 } // namespace
 

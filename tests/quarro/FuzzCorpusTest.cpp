@@ -3,6 +3,7 @@
 #include "quarro/core/QuarroMidiCommunication.h"
 #include "quarro/core/QuarroUnitReader.h"
 #include "quarro/fuzz/QuarroFuzzTargets.h"
+#include "support/SeedFolder.h"
 #include "support/VirtualMidi.h"
 #include "units/UnitElfLoader.h"
 
@@ -25,16 +26,7 @@ struct ConsoleBackOn
 // The committed seeds of one target, and what the fuzzer kept, by name.
 std::map<juce::String, std::vector<uint8_t>> namedSeeds(const char* target)
 {
-    std::map<juce::String, std::vector<uint8_t>> inputs;
-    for (const auto& file : juce::File(TESSARY_QUARRO_TEST_DIR).getChildFile("corpus").getChildFile(target)
-                                .findChildFiles(juce::File::findFiles, false))
-    {
-        juce::MemoryBlock bytes;
-        file.loadFileAsData(bytes);
-        const auto* b = static_cast<const uint8_t*>(bytes.getData());
-        inputs[file.getFileName()] = std::vector<uint8_t>(b, b + bytes.getSize());
-    }
-    return inputs;
+    return readSeedFolder(juce::File(TESSARY_QUARRO_TEST_DIR).getChildFile("corpus").getChildFile(target));
 }
 
 // The committed seeds of one target, and what the fuzzer kept.

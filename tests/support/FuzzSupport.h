@@ -54,13 +54,20 @@ struct AnsweringDialogs : tessary_editor::platform::Dialogs
     juce::File chooseFolder(const juce::String&, const juce::File&) override { return {}; }
 };
 // The modules print a trace line for many replies and for every refused
-// library; at fuzzing speed that is gigabytes. libFuzzer reports on the
-// standard error stream, which stays.
-inline void muteStandardOutput()
+// library, and the toolkit logs each of its assertions (a reader handed a
+// strange name trips some of them); at fuzzing speed that is gigabytes.
+// libFuzzer reports on the standard error stream, which stays.
+inline void muteReaders()
 {
     std::fflush(stdout);
     if (std::freopen("/dev/null", "w", stdout) == nullptr)
         std::fclose(stdout);
+    struct Silent : juce::Logger
+    {
+        void logMessage(const juce::String&) override {}
+    };
+    // Never deleted: assertions at exit still find it.
+    juce::Logger::setCurrentLogger(new Silent());
 }
 
 // Delivers everything posted to the message loop so far (and what that

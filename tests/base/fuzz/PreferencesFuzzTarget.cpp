@@ -25,6 +25,12 @@ int runPreferencesInput(PreferencesData& preferences, const uint8_t* data, size_
 #if defined(TESSARY_FUZZ_TARGET_preferences)
 #include "support/ScopedEnvironment.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteReaders();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The preferences object reads and makes its folder under a settings

@@ -242,6 +242,19 @@ int DeviceScanBench::run(const uint8_t* data, size_t size)
 }
 } // namespace tessary_editor::fuzz
 
+#if defined(TESSARY_FUZZ_TARGET_controller_replies) || defined(TESSARY_FUZZ_TARGET_midi_stream) ||                 \
+    defined(TESSARY_FUZZ_TARGET_device_scan)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteReaders();
+#if defined(TESSARY_FUZZ_TARGET_device_scan)
+    tessary_editor::platform::MidiService::setInstance(
+        std::make_shared<tessary_editor::platform::VirtualMidiService>());
+#endif
+    return 0;
+}
+#endif
+
 #if defined(TESSARY_FUZZ_TARGET_controller_replies)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -255,13 +268,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
 }
 #elif defined(TESSARY_FUZZ_TARGET_device_scan)
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    tessary_editor::platform::MidiService::setInstance(
-        std::make_shared<tessary_editor::platform::VirtualMidiService>());
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Lives until exit: the scanner's thread and clients go with the process.

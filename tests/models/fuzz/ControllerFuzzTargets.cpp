@@ -240,6 +240,14 @@ int runSettingsFileInput(const uint8_t* data, size_t size)
 }
 } // namespace tessary_editor::fuzz
 
+#if defined(TESSARY_FUZZ_TARGET_controller_transfers) || defined(TESSARY_FUZZ_TARGET_settings_files)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteReaders();
+    return 0;
+}
+#endif
+
 #if defined(TESSARY_FUZZ_TARGET_controller_transfers)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

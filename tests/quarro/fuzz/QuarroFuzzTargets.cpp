@@ -239,6 +239,20 @@ std::vector<int> QuarroReplyBench::run(const uint8_t* data, size_t size)
 }
 } // namespace tessary_editor::fuzz
 
+#if defined(TESSARY_FUZZ_TARGET_quarro_unit_blocks) || defined(TESSARY_FUZZ_TARGET_quarro_unit_checker) ||           \
+    defined(TESSARY_FUZZ_TARGET_quarro_library_reader) || defined(TESSARY_FUZZ_TARGET_quarro_replies)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteReaders();
+    tessary_editor::setUnitLoaderConsoleOutput(false);
+#if defined(TESSARY_FUZZ_TARGET_quarro_replies)
+    tessary_editor::platform::MidiService::setInstance(
+        std::make_shared<tessary_editor::platform::VirtualMidiService>());
+#endif
+    return 0;
+}
+#endif
+
 #if defined(TESSARY_FUZZ_TARGET_quarro_unit_blocks)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -258,15 +272,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
 }
 #elif defined(TESSARY_FUZZ_TARGET_quarro_replies)
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    tessary_test::fuzz::muteStandardOutput();
-    tessary_editor::setUnitLoaderConsoleOutput(false);
-    tessary_editor::platform::MidiService::setInstance(
-        std::make_shared<tessary_editor::platform::VirtualMidiService>());
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Lives until exit, with the module's singletons.

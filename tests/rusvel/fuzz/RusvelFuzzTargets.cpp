@@ -170,6 +170,16 @@ std::vector<int> CommunicatorBench::run(const uint8_t* data, size_t size)
 }
 } // namespace tessary_editor::rusvel::fuzz
 
+#if defined(TESSARY_FUZZ_TARGET_rusvel_replies) || defined(TESSARY_FUZZ_TARGET_rusvel_library) ||                     \
+    defined(TESSARY_FUZZ_TARGET_rusvel_communicator)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteReaders();
+    tessary_editor::setUnitLoaderConsoleOutput(false);
+    return 0;
+}
+#endif
+
 #if defined(TESSARY_FUZZ_TARGET_rusvel_replies)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -177,25 +187,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     return 0;
 }
 #elif defined(TESSARY_FUZZ_TARGET_rusvel_library)
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    tessary_test::fuzz::muteStandardOutput();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     tessary_editor::rusvel::fuzz::runLibraryInput(data, size);
     return 0;
 }
 #elif defined(TESSARY_FUZZ_TARGET_rusvel_communicator)
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    tessary_test::fuzz::muteStandardOutput();
-    tessary_editor::setUnitLoaderConsoleOutput(false);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Lives until exit, with the module's singletons.

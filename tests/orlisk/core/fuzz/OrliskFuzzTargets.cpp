@@ -106,7 +106,7 @@ void deleteModuleObjectsAtExit()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    tessary_test::fuzz::muteStandardOutput();
+    tessary_test::fuzz::muteReaders();
     return 0;
 }
 
