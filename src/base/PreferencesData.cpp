@@ -1,5 +1,6 @@
 #include "base/PreferencesData.h"
 
+#include "base/ForeignXml.h"
 #include "base/SettingsXml.h"
 #include "base/UserFolders.h"
 
@@ -65,7 +66,9 @@ void PreferencesData::resetToDefaults()
 bool PreferencesData::loadFrom(const juce::File& file)
 {
     resetToDefaults();
-    auto document = settings_xml::parseFile(file);
+    if (!file.existsAsFile())
+        return false;
+    auto document = foreign_xml::parse(file);
     return loadFrom(document.get());
 }
 

@@ -1,14 +1,19 @@
 #include "base/fuzz/PreferencesFuzzTarget.h"
 
+#include "base/ForeignXml.h"
 #include "base/PreferencesData.h"
-#include "base/SettingsXml.h"
 #include "support/FuzzSupport.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace tessary_editor::fuzz
 {
 int runPreferencesInput(PreferencesData& preferences, const uint8_t* data, size_t size)
 {
-    const auto document = settings_xml::parseBytes(data, size);
+    // Decoded as a file is read at start-up, byte-order marks and all.
+    const auto document =
+        foreign_xml::parse(juce::String::createStringFromData(data, (int) std::min<size_t>(size, INT_MAX)));
     if (!preferences.loadFrom(document.get()))
         return 0;
 
