@@ -87,7 +87,12 @@ namespace
 {
 int readLibrary(const uint8_t* data, size_t size)
 {
-    auto content = std::make_unique<quarro::data::file::LibraryContent>();
+    // One content for the whole run, emptied of what a read fills only in
+    // part: made afresh, its 120 kB were cleared for every input.
+    static auto* content = new quarro::data::file::LibraryContent();
+    for (auto& unit : content->units)
+        unit.reset();
+    content->warnings.clear();
     const int result = quarro::data::file::parseLibrary(data, size, *content);
     if (result == 0)
     {
@@ -105,17 +110,18 @@ int readLibrary(const uint8_t* data, size_t size)
 int runQuarroLibraryReaderInput(const uint8_t* data, size_t size)
 {
     setUnitLoaderConsoleOutput(false);
-    const int result = readLibrary(data, size);
-    // Again with the digest made right, so that the archive and units behind it are read too.
-    if (size >= size_t(quarro::data::file::libraryHeaderSize))
-    {
-        std::vector<uint8_t> fixed(data, data + size);
-        const juce::SHA256 digest(fixed.data() + quarro::data::file::libraryHeaderSize,
-                                  fixed.size() - size_t(quarro::data::file::libraryHeaderSize));
-        std::memcpy(fixed.data() + 40, digest.getRawData().getData(), 32);
-        readLibrary(fixed.data(), fixed.size());
-    }
-    return result;
+    constexpr size_t header = size_t(quarro::data::file::libraryHeaderSize);
+    if (size < header)
+        return readLibrary(data, size);
+    // With the digest made right, so that the archive and units behind it are
+    // read; an input whose digest is already right is read as it is. A wrong
+    // digest is refused before anything else (the seeds show it).
+    const juce::SHA256 digest(data + header, size - header);
+    if (std::memcmp(data + 40, digest.getRawData().getData(), 32) == 0)
+        return readLibrary(data, size);
+    std::vector<uint8_t> fixed(data, data + size);
+    std::memcpy(fixed.data() + 40, digest.getRawData().getData(), 32);
+    return readLibrary(fixed.data(), fixed.size());
 }
 struct QuarroReplyBench::Parts
 {

@@ -15,7 +15,8 @@ namespace tessary_editor::fuzz
 int runQuarroUnitBlocksInput(const uint8_t* data, size_t size);
 // The input as a user unit file: read, checked and its header located.
 int runQuarroUnitCheckerInput(const uint8_t* data, size_t size);
-// The input as a library file.
+// The input as a library file with its digest made right: the reader's
+// result for what stands behind the digest.
 int runQuarroLibraryReaderInput(const uint8_t* data, size_t size);
 
 // The module's transfers as its main component runs them, on the module's
