@@ -11,6 +11,7 @@
 #include <juce_cryptography/juce_cryptography.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -55,17 +56,29 @@ int runReplyInput(const uint8_t* data, size_t size)
 
 namespace
 {
+// A new document, as the reader is handed one: two for the whole run, each
+// set back to a new document's state. Made afresh, a document cost more to
+// allocate and clear than the read itself.
+data::Document& newDocument(size_t which)
+{
+    static const auto* pristine = new data::Document();
+    static auto* documents = new std::array<data::Document, 2>();
+    auto& document = (*documents)[which];
+    document = *pristine;
+    return document;
+}
+
 int readLibrary(const uint8_t* data, size_t size)
 {
-    auto document = std::make_unique<data::Document>();
-    const int result = data::file::parseLibrary(data, size, *document);
+    auto& document = newDocument(0);
+    const int result = data::file::parseLibrary(data, size, document);
     if (result == data::file::libraryOk)
     {
         // Whatever was accepted writes and reads back the same.
-        const auto again = data::file::buildLibrary(*document, true);
-        auto copy = std::make_unique<data::Document>();
-        if (data::file::parseLibrary(again.getData(), again.getSize(), *copy) != data::file::libraryOk ||
-            !(copy->unitSlots.working == document->unitSlots.working) || copy->globalValues != document->globalValues)
+        const auto again = data::file::buildLibrary(document, true);
+        auto& copy = newDocument(1);
+        if (data::file::parseLibrary(again.getData(), again.getSize(), copy) != data::file::libraryOk ||
+            !(copy.unitSlots.working == document.unitSlots.working) || copy.globalValues != document.globalValues)
             __builtin_trap();
     }
     return result;
