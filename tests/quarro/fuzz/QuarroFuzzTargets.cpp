@@ -27,13 +27,16 @@ int runQuarroUnitBlocksInput(const uint8_t* data, size_t size)
     juce::MemoryBlock stream;
     size_t start = 0;
     int outcomes = 0;
+    // One message for all the blocks: an input holds up to thousands of them.
+    std::vector<uint8_t> message;
+    message.reserve(size + 7);
     while (start < size)
     {
         size_t end = start;
         while (end < size && data[end] != 0xF7)
             ++end;
         // F0 42 30 00 01 72, then the piece, then F7: one block as the device sends it.
-        std::vector<uint8_t> message{0xF0, 0x42, 0x30, 0x00, 0x01, 0x72};
+        message.assign({0xF0, 0x42, 0x30, 0x00, 0x01, 0x72});
         message.insert(message.end(), data + start, data + end);
         message.push_back(0xF7);
         int slot = -1;
