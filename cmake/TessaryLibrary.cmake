@@ -67,10 +67,11 @@ endfunction()
 # tessary_add_fuzzer(<name> SOURCES ... [LIBRARIES ...]): the libFuzzer target
 # fuzz_<name> of these sources, linked to the libraries it fuzzes, with
 # TESSARY_FUZZ_TARGET_<name> defined to pick its entry point. The fuzz
-# configuration compiles everything instrumented; the target adds libFuzzer.
+# configuration compiles everything instrumented; the target adds libFuzzer
+# and the sanitizer defaults of support/fuzz.
 function(tessary_add_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(fuzz_${name} ${ARG_SOURCES})
+  add_executable(fuzz_${name} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/tests/support/fuzz/FuzzDefaults.cpp")
   target_include_directories(fuzz_${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(fuzz_${name} PRIVATE TESSARY_FUZZ_TARGET_${name}=1)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
