@@ -32,6 +32,16 @@ target_compile_definitions(tessary_juce INTERFACE
 # Debian's JUCE uses the system image and compression libraries.
 target_link_libraries(tessary_juce PUBLIC png jpeg z Threads::Threads ${CMAKE_DL_LIBS} rt)
 set_target_properties(tessary_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
+# In the fuzz configuration the toolkit keeps the sanitizers, but only the
+# modules the fuzz targets read through get coverage counters. Its memory
+# block copies an empty block with memcpy from a null pointer (harmless, and
+# the toolkit's own): that one check would stop every target at its first
+# empty block.
+if(TESSARY_BUILD_FUZZERS)
+  target_compile_options(tessary_juce PRIVATE
+    "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/cmake/FuzzCoverageIgnore.txt"
+    -fno-sanitize=nonnull-attribute)
+endif()
 # GCC 12 takes the toolkit's listener iteration for a dangling pointer; the
 # code is the toolkit's own and correct, so its modules build without that check.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)

@@ -64,16 +64,16 @@ function(tessary_add_test_suite target dir)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# tessary_add_fuzzer(<name> SOURCES ...): the libFuzzer target fuzz_<name> of these
-# sources, compiled again so that they are instrumented, with
-# TESSARY_FUZZ_TARGET_<name> defined to pick its entry point. Needs clang.
+# tessary_add_fuzzer(<name> SOURCES ... [LIBRARIES ...]): the libFuzzer target
+# fuzz_<name> of these sources, linked to the libraries it fuzzes, with
+# TESSARY_FUZZ_TARGET_<name> defined to pick its entry point. The fuzz
+# configuration compiles everything instrumented; the target adds libFuzzer
+# and the sanitizer defaults of support/fuzz.
 function(tessary_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-  add_executable(fuzz_${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(fuzz_${name} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/tests/support/fuzz/FuzzDefaults.cpp")
   target_include_directories(fuzz_${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(fuzz_${name} PRIVATE TESSARY_FUZZ_TARGET_${name}=1)
-  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined
-    -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(fuzz_${name} PRIVATE tessary_juce)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${name} PRIVATE tessary_juce ${ARG_LIBRARIES})
 endfunction()

@@ -58,14 +58,17 @@ void ConnectionCommandBase::postStatusChanged()
     postBroadcastMessage(Message4Param::transferStatusChanged);
 }
 
+void ConnectionCommandBase::awaitReplyIn(int stepPhase)
+{
+    std::scoped_lock guard(replyLock);
+    replySignal.reset();
+    currentPhase.store(stepPhase);
+    replyState.store(replyAwaited);
+}
+
 void ConnectionCommandBase::runStep(int stepPhase, const std::function<bool()>& send)
 {
-    {
-        std::scoped_lock guard(replyLock);
-        replySignal.reset();
-        currentPhase.store(stepPhase);
-        replyState.store(replyAwaited);
-    }
+    awaitReplyIn(stepPhase);
     if (!send())
     {
         std::scoped_lock guard(replyLock);

@@ -47,6 +47,13 @@ public:
     void setThread(juce::Thread* executingThread) { thread.store(executingThread); }
     juce::Thread* getThread() const { return thread.load(); }
 
+    // Arms the reply handlers as a step does once its message is on its way:
+    // a reply is awaited in `phase`. Steps call it; tests and the fuzzers use
+    // it to hand replies to a command without running a transfer.
+    void awaitReplyIn(int phase);
+    // The reply state of the current step (ReplyState).
+    int getReplyState() const { return replyState.load(); }
+
 protected:
     // Thrown inside execute() to end the run with a failure.
     struct Failure

@@ -48,35 +48,37 @@ bool DeviceScanner::sendRequest(CZQBMidi* client, int outputPosition)
     return sendDone.wait(sendTimeoutMs);
 }
 
+int DeviceScanner::prepareRun()
+{
+    if (auto* list = ConnectedDeviceIdList::getInstance())
+        list->clear();
+
+    const juce::ScopedLock guard(replyLock);
+    outputs.clear();
+    inputs.clear();
+    sourceCount = portManager != nullptr ? portManager->getInputCount() : 0;
+    expectedReplies = portManager != nullptr ? portManager->getOutputCount() : 0;
+    replies = 0;
+    for (int i = 0; i < sourceCount; ++i)
+    {
+        auto* client = portManager->getInputClient(i);
+        inputs[client] = InputPort{client->getSourceIndex(), portManager->getInputName(i)};
+    }
+    for (int i = 0; i < expectedReplies; ++i)
+        outputs.push_back(OutputPort{portManager->getOutputClient(i)->getDestinationIndex(),
+                                     portManager->getOutputName(i)});
+    return sourceCount > 0 ? expectedReplies : 0;
+}
+
 void DeviceScanner::run()
 {
     auto* list = ConnectedDeviceIdList::getInstance();
     if (list == nullptr)
         return;
-    list->clear();
     // A wake-up left over from an earlier run must not cut this one short.
     wait(0);
 
-    int outputCount = 0;
-    {
-        const juce::ScopedLock guard(replyLock);
-        outputs.clear();
-        inputs.clear();
-        sourceCount = portManager != nullptr ? portManager->getInputCount() : 0;
-        expectedReplies = portManager != nullptr ? portManager->getOutputCount() : 0;
-        replies = 0;
-        for (int i = 0; i < sourceCount; ++i)
-        {
-            auto* client = portManager->getInputClient(i);
-            inputs[client] = InputPort{client->getSourceIndex(), portManager->getInputName(i)};
-        }
-        for (int i = 0; i < expectedReplies; ++i)
-            outputs.push_back(OutputPort{portManager->getOutputClient(i)->getDestinationIndex(),
-                                         portManager->getOutputName(i)});
-        if (sourceCount > 0)
-            outputCount = expectedReplies;
-    }
-
+    const int outputCount = prepareRun();
     if (outputCount > 0)
     {
         DeadlineTimer::sleepAtLeast(settleMs);

@@ -39,6 +39,13 @@ public:
     // The six-byte request sent on output client `outputPosition` (from 0).
     static std::vector<std::uint8_t> makeSearchRequest(int outputPosition);
 
+    // Empties the device list and takes the port manager's clients as the
+    // ones the replies of a new run may come from; returns how many
+    // destinations the run asks (0 without sources). A run starts with it;
+    // tests and the fuzzers use it to hand replies to a scanner that sends
+    // nothing.
+    int prepareRun();
+
 private:
     bool sendRequest(CZQBMidi* client, int outputPosition);
 

@@ -23,6 +23,11 @@ bool AlsaMidiCodec::encodeShort(const std::uint8_t* bytes, int count, snd_seq_ev
 {
     if (encoder == nullptr || bytes == nullptr || count <= 0 || bytes[0] < 0x80 || bytes[0] == 0xF0)
         return false;
+    // The coder would take a real-time byte between status and data on its
+    // own and drop it, so a status byte in a data place is refused here.
+    for (int i = 1; i < count; ++i)
+        if (bytes[i] >= 0x80)
+            return false;
     snd_midi_event_reset_encode(encoder);
     snd_seq_ev_clear(&event);
     for (int i = 0; i < count; ++i)

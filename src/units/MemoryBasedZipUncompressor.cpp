@@ -39,7 +39,85 @@ juce::String decodeName(const uint8_t* bytes, size_t length)
     return juce::String(juce::CharPointer_UTF8(text), juce::CharPointer_UTF8(text + length));
 }
 
+// Reads the stored bytes of an entry into `into` up to `size`, then asks for
+// one byte beyond it: the count read, size + 1 when the entry goes on past it.
+juce::int64 readStored(juce::InputStream& from, char* into, juce::int64 size)
+{
+    juce::int64 total = 0;
+    while (total < size)
+    {
+        const int ask = static_cast<int>(juce::jmin(juce::int64(readPieceSize), size - total));
+        const int got = juce::jmin(from.read(into + total, ask), ask);
+        if (got <= 0)
+            return total;
+        total += got;
+    }
+    char beyond = 0;
+    return from.read(&beyond, 1) > 0 ? total + 1 : total;
+}
+
 } // namespace
+
+// One raw-deflate decoder for all the entries of an archive, reset for each:
+// a decoder of its own per entry cost its state, window and buffers each time.
+class MemoryBasedZipUncompressor::Inflater
+{
+public:
+    Inflater() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
+    ~Inflater()
+    {
+        if (ready)
+            inflateEnd(&stream);
+    }
+
+    // Inflates what `from` holds into `into` up to `size`, then at most one
+    // byte beyond it: the count inflated (size + 1 when the entry goes on past
+    // it), less when the data ends early or is damaged. Every round takes in
+    // input or gives out bytes, so it ends within the sizes of both.
+    juce::int64 run(juce::InputStream& from, char* into, uInt size)
+    {
+        if (!ready || inflateReset(&stream) != Z_OK)
+            return -1;
+        Bytef beyond = 0;
+        bool pastEnd = false;
+        stream.next_in = nullptr;
+        stream.avail_in = 0;
+        stream.next_out = reinterpret_cast<Bytef*>(into);
+        stream.avail_out = size;
+        for (;;)
+        {
+            if (stream.avail_out == 0)
+            {
+                if (pastEnd)
+                    break;
+                pastEnd = true;
+                stream.next_out = &beyond;
+                stream.avail_out = 1;
+            }
+            if (stream.avail_in == 0)
+            {
+                const int got = from.read(input, readPieceSize);
+                if (got <= 0)
+                    break;
+                stream.next_in = input;
+                stream.avail_in = static_cast<uInt>(got);
+            }
+            const int status = inflate(&stream, Z_SYNC_FLUSH);
+            if (status == Z_STREAM_END || (status != Z_OK && status != Z_BUF_ERROR))
+                break;
+            if (status == Z_BUF_ERROR && stream.avail_in > 0 && stream.avail_out > 0)
+                break;
+        }
+        return static_cast<juce::int64>(stream.total_out);
+    }
+
+private:
+    z_stream stream{};
+    bool ready = false;
+    Bytef input[readPieceSize];
+
+    JUCE_DECLARE_NON_COPYABLE(Inflater)
+};
 
 MemoryBasedZipUncompressor::ZipInputStream::ZipInputStream(MemoryBasedZipUncompressor& ownerToUse,
                                                            const EntryRecord& entry)
@@ -99,6 +177,8 @@ MemoryBasedZipUncompressor::MemoryBasedZipUncompressor(juce::InputStream& source
 {
     readDirectory();
 }
+
+MemoryBasedZipUncompressor::~MemoryBasedZipUncompressor() = default;
 
 juce::int64 MemoryBasedZipUncompressor::findEndRecord(juce::int64 length)
 {
@@ -208,35 +288,28 @@ juce::Result MemoryBasedZipUncompressor::uncompressEntry(const EntryRecord& entr
     if (!stored.hasValidHeader())
         return juce::Result::fail("Failed to open the zip file for reading");
 
-    std::unique_ptr<juce::InputStream> reader;
-    if (entry.compressed)
-        reader = std::make_unique<juce::GZIPDecompressorInputStream>(
-            new juce::BufferedInputStream(stored, readPieceSize), true,
-            juce::GZIPDecompressorInputStream::deflateFormat, entry.uncompressedSize);
-
-    juce::InputStream& in = reader != nullptr ? *reader : static_cast<juce::InputStream&>(stored);
-
-    // Read at most one byte more than the directory announces, so that an entry
-    // inflating past its size is caught without inflating the rest of it.
-    juce::MemoryOutputStream out(result, false);
-    uLong crc = crc32(0L, nullptr, 0);
-    const juce::int64 wanted = entry.uncompressedSize + 1;
+    // The announced size is within the limit: the block takes it at once
+    // rather than growing (and being copied) piece by piece. One byte more is
+    // asked for afterwards, so that an entry inflating past its size is caught
+    // without inflating the rest of it.
+    const juce::int64 size = entry.uncompressedSize;
+    result.setSize(static_cast<size_t>(size), false);
+    auto* into = static_cast<char*>(result.getData());
     juce::int64 total = 0;
-    juce::HeapBlock<char> piece(readPieceSize);
-    while (total < wanted)
+    if (entry.compressed)
     {
-        const int ask = static_cast<int>(juce::jmin(juce::int64(readPieceSize), wanted - total));
-        const int got = in.read(piece, ask);
-        if (got <= 0)
-            break;
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.get()), static_cast<uInt>(got));
-        out.write(piece, static_cast<size_t>(got));
-        total += got;
+        if (inflater == nullptr)
+            inflater = std::make_unique<Inflater>();
+        // The directory holds sizes of 32 bits, so the size fits.
+        total = inflater->run(stored, into, static_cast<uInt>(size));
     }
-    out.flush();
-
-    if (total != entry.uncompressedSize)
+    else
+    {
+        total = readStored(stored, into, size);
+    }
+    if (total != size)
         return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is damaged (size mismatch)");
+    const auto crc = crc32(crc32(0L, nullptr, 0), reinterpret_cast<const Bytef*>(into), static_cast<uInt>(size));
     if (static_cast<uint32_t>(crc) != entry.checksum)
         return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is damaged (CRC mismatch)");
     return juce::Result::ok();

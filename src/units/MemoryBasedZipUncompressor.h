@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace tessary_editor
@@ -67,7 +68,7 @@ public:
     // The source is not owned; it must stay alive and unchanged until
     // uncompressAll has returned. An unreadable archive gives no entries.
     explicit MemoryBasedZipUncompressor(juce::InputStream& source);
-    virtual ~MemoryBasedZipUncompressor() = default;
+    virtual ~MemoryBasedZipUncompressor();
 
     int getNumEntries() const { return static_cast<int>(entries.size()); }
 
@@ -88,10 +89,14 @@ public:
     const juce::MemoryBlock* getEntryData(const juce::String& name) const;
 
 private:
+    class Inflater;
+
     juce::InputStream& source;
     juce::CriticalSection lock;
     std::vector<EntryRecord> entries;
     std::map<juce::String, juce::MemoryBlock> data;
+    // Made at the first deflated entry and reset for each one after it.
+    std::unique_ptr<Inflater> inflater;
 
     void readDirectory();
     juce::int64 findEndRecord(juce::int64 length);

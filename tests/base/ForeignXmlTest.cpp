@@ -46,6 +46,8 @@ TEST(ForeignXml, CountsNestingAsTheParserDescends)
         // The parser loops for ever on this one.
         {"a processing instruction in content before text", "<a><?pi?>x</a>", std::nullopt},
         {"a processing instruction in content", "<a><?pi?><b/></a>", std::nullopt},
+        // The smallest preferences file the fuzzer found to stall the start-up.
+        {"an empty processing instruction in content", "<T><??>\x1a", std::nullopt},
         {"a document type", "<!DOCTYPE a [<!ENTITY e \"x&e;\">]><a>&e;</a>", std::nullopt},
         {"an entity of no document type", "<a>&e;</a>", std::nullopt},
         {"an empty character reference", "<a>&#;</a>", std::nullopt},
@@ -109,4 +111,47 @@ TEST(ForeignXml, ReadsAFileThroughTheSameCheck)
 
     ASSERT_TRUE(file.getFile().replaceWithText("<Root>" + nested(100000) + "</Root>"));
     EXPECT_EQ(foreign_xml::parse(file.getFile()), nullptr);
+}
+
+// A file is read from its decoded text, never from its bytes: UTF-16 with its
+// byte-order mark is checked like UTF-8, and a broken UTF-8 sequence is read
+// no further than the file goes.
+TEST(ForeignXml, ReadsAFileInEitherEncodingFromItsDecodedText)
+{
+    juce::TemporaryFile file;
+    const auto writeUtf16 = [&](const juce::String& text)
+    {
+        juce::MemoryOutputStream bytes;
+        bytes.writeByte((char) 0xFF);
+        bytes.writeByte((char) 0xFE);
+        for (auto c : text)
+            bytes.writeShort((short) c);
+        return file.getFile().replaceWithData(bytes.getData(), bytes.getDataSize());
+    };
+    ASSERT_TRUE(writeUtf16("<r>" + nested(100000) + "</r>"));
+    EXPECT_EQ(foreign_xml::parse(file.getFile()), nullptr);
+    ASSERT_TRUE(writeUtf16(juce::String::fromUTF8("<r a=\"\xe6\x97\xa5\"/>")));
+    auto xml = foreign_xml::parse(file.getFile());
+    ASSERT_NE(xml, nullptr);
+    EXPECT_EQ(xml->getStringAttribute("a"), juce::String::fromUTF8("\xe6\x97\xa5"));
+
+    struct Case
+    {
+        std::string bytes;
+        const char* value; // of attribute a
+    };
+    const Case cases[] = {
+        {"<r a=\"\xe6\x97\xa5\xe6\x9c\xac\"/>", "\xe6\x97\xa5\xe6\x9c\xac"},
+        {"\xef\xbb\xbf<r a=\"\xf0\x9f\x8e\xb9\"/>", "\xf0\x9f\x8e\xb9"},
+        {"<r a=\"x\"/>\xf8", "x"},      // a lead byte at the very end
+        {"<r a=\"x\"/>\xe6\x97", "x"}, // a sequence cut short by the end
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        ASSERT_TRUE(file.getFile().replaceWithData(c.bytes.data(), c.bytes.size()));
+        xml = foreign_xml::parse(file.getFile());
+        ASSERT_NE(xml, nullptr);
+        EXPECT_EQ(xml->getStringAttribute("a"), juce::String::fromUTF8(c.value));
+    }
 }

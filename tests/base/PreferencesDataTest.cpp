@@ -126,6 +126,32 @@ TEST_F(PreferencesDataTest, DamagedOrForeignFilesGiveDefaults)
     }
 }
 
+// A damaged file nested far deeper than any preferences file is refused
+// before it is parsed, keeping the stack of the start-up; the values of a
+// file nested within the bound are still read.
+TEST_F(PreferencesDataTest, DeeplyNestedFileGivesDefaultsWithoutCrashing)
+{
+    const auto nested = [](int depth)
+    {
+        std::string text = "<TessaryEditorPreferences><MidiInPortName Value=\"kept\"/>";
+        for (int i = 0; i < depth; ++i)
+            text += "<a>";
+        for (int i = 0; i < depth; ++i)
+            text += "</a>";
+        return text + "</TessaryEditorPreferences>";
+    };
+
+    writeBytes(nested(100000));
+    auto* p = PreferencesData::acquire();
+    expectDefaults(*p);
+    PreferencesData::release();
+
+    writeBytes(nested(50));
+    p = PreferencesData::acquire();
+    EXPECT_EQ(p->midiInPortName, "kept");
+    PreferencesData::release();
+}
+
 TEST_F(PreferencesDataTest, ValueParsingRules)
 {
     struct Case

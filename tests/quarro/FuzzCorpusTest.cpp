@@ -3,9 +3,13 @@
 #include "quarro/core/QuarroMidiCommunication.h"
 #include "quarro/core/QuarroUnitReader.h"
 #include "quarro/fuzz/QuarroFuzzTargets.h"
+#include "support/SeedFolder.h"
+#include "support/VirtualMidi.h"
 #include "units/UnitElfLoader.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace tessary_test::quarro
 {
@@ -18,6 +22,12 @@ struct ConsoleBackOn
 {
     ~ConsoleBackOn() { tessary_editor::setUnitLoaderConsoleOutput(true); }
 };
+
+// The committed seeds of one target, and what the fuzzer kept, by name.
+std::map<juce::String, std::vector<uint8_t>> namedSeeds(const char* target)
+{
+    return readSeedFolder(juce::File(TESSARY_QUARRO_TEST_DIR).getChildFile("corpus").getChildFile(target));
+}
 
 // The committed seeds of one target, and what the fuzzer kept.
 Inputs seeds(const char* target)
@@ -101,5 +111,45 @@ TEST(QuarroFuzzCorpus, LibraryReaderSeeds)
     for (const auto& input : inputs)
         accepted += tessary_editor::fuzz::runQuarroLibraryReaderInput(input.data(), input.size()) == 0 ? 1 : 0;
     EXPECT_GT(accepted, 0);
+}
+// Every step a seed starts ends with the result its replies call for.
+TEST(QuarroFuzzCorpus, ReplySeedsEndTheirSteps)
+{
+    ConsoleBackOn consoleBackOn;
+    tessary_editor::setUnitLoaderConsoleOutput(false);
+    virtualMidiService();
+    const std::map<juce::String, std::vector<int>> expected = {
+        {"slot_status", {0}},
+        {"slot_status_too_long", {6}},
+        {"slot_status_foreign_channel", {1}},
+        {"unit_data_empty", {0}},
+        {"unit_data_not_the_module", {25}},
+        {"globals", {0}},
+        {"globals_wrong_length", {1}},
+        {"all_programs", {0}},
+        {"all_programs_out_of_order", {22}},
+        {"selected_programs", {0}},
+        {"current_program", {0}},
+        {"current_program_broken_image", {22}},
+        {"receive_all_status", {0, 0, 0, 0, 0, 0}},
+        {"identity", {0}},
+        {"identity_of_another_device", {1}},
+        {"write_globals", {0}},
+        {"write_globals_refused", {2}},
+        {"write_current_program", {0}},
+        {"write_selected_programs", {0}},
+    };
+    const auto inputs = namedSeeds("replies");
+    ASSERT_GE(inputs.size(), expected.size());
+    tessary_editor::fuzz::QuarroReplyBench bench;
+    for (const auto& [name, bytes] : inputs)
+    {
+        SCOPED_TRACE(name.toStdString());
+        const auto results = bench.run(bytes.data(), bytes.size());
+        if (const auto it = expected.find(name); it != expected.end())
+        {
+            EXPECT_EQ(results, it->second);
+        }
+    }
 }
 } // namespace tessary_test::quarro

@@ -3,6 +3,8 @@
 #include "rusvel/fuzz/RusvelFuzzTargets.h"
 #include "units/UnitElfLoader.h"
 
+#include <map>
+
 namespace tessary_test::rusvel
 {
 namespace
@@ -56,5 +58,45 @@ TEST(RusvelFuzzCorpus, LibrarySeeds)
         EXPECT_EQ(rv::fuzz::runLibraryInput(bytes.data(), bytes.size() / 2), 3);
     }
     EXPECT_EQ(accepted, 1) << "only the empty document is a valid library";
+}
+
+// Every step a seed starts ends with the status its replies call for.
+TEST_F(RusvelTest, CommunicatorSeedsEndTheirSteps)
+{
+    const std::map<juce::String, std::vector<int>> expected = {
+        {"slot_status_osc.syx", {0}},
+        {"slot_status_delfx_foreign.syx", {1}},
+        {"slot_status_too_short.syx", {6}},
+        {"unit_data_empty_slots.syx", {0}},
+        {"unit_data_overrun.syx", {58 + 1}},
+        {"receive_units_status_only.syx", {0}},
+        {"globals.syx", {0}},
+        {"globals_wrong_function.syx", {2}},
+        {"current_program.syx", {0}},
+        {"current_program_cut.syx", {57}},
+        {"identity.syx", {0}},
+        {"identity_of_another_device.syx", {1}},
+        {"receive_all_status.syx", {0, 0, 0, 0, 0, 0, 0}},
+        {"receive_all_cancelled.syx", {}},
+        {"send_all.syx", {0, 0, 0, 0, 0, 0}},
+        {"send_program.syx", {0}},
+        {"send_program_refused.syx", {2}},
+        {"write_globals.syx", {0}},
+        {"write_globals_too_short.syx", {1}},
+        {"program_changed_notice.syx", {}},
+    };
+    const auto files = corpus("communicator");
+    ASSERT_GE(files.size(), 20);
+    rv::fuzz::CommunicatorBench bench;
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.getFileName().toStdString());
+        const auto bytes = bytesOf(file);
+        const auto statuses = bench.run(bytes.data(), bytes.size());
+        if (const auto it = expected.find(file.getFileName()); it != expected.end())
+        {
+            EXPECT_EQ(statuses, it->second);
+        }
+    }
 }
 } // namespace tessary_test::rusvel

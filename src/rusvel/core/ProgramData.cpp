@@ -50,6 +50,16 @@ const BuiltInNames builtInTable[] = {
      {"OFF", "HALL", "SMOOTH", "ARENA", "PLATE", "ROOM", "EARLY", "SPACE", "RISER", "SUBMARINE", "HORROR",
       "USER"}},
 };
+
+// How many built-in names a module has, without making the list of them:
+// every program of a new document checks its references against it.
+int builtInUnitCount(int module)
+{
+    for (const auto& row : builtInTable)
+        if (row.module == module)
+            return int(row.names.size());
+    return 0;
+}
 } // namespace
 
 juce::StringArray builtInUnitNames(int module)
@@ -108,7 +118,7 @@ int32_t Rusvel_ProgramData::computeSync(int module, const UnitBank& working) con
     const auto* info = findModule(module);
 
     if (developer == -1)
-        return unit <= uint32_t(builtInUnitNames(module).size() - 1) ? syncBuiltIn : syncMissing;
+        return unit <= uint32_t(builtInUnitCount(module) - 1) ? syncBuiltIn : syncMissing;
 
     int32_t status = syncMissing;
     for (int s = 0; s < info->slotCount; ++s)

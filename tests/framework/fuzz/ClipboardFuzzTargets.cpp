@@ -4,6 +4,7 @@
 #include "base/Clipboard.h"
 #include "base/ForeignXml.h"
 #include "framework/ParameterBlockSet.h"
+#include "support/FuzzSupport.h"
 #include "support/XmlTreeDepth.h"
 
 namespace tessary_editor::fuzz
@@ -70,7 +71,12 @@ int runClipboardPasteInput(const uint8_t* data, size_t size)
 } // namespace tessary_editor::fuzz
 
 #if defined(TESSARY_FUZZ_TARGET_clipboard_paste)
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteReaders();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     tessary_editor::fuzz::runClipboardPasteInput(data, size);

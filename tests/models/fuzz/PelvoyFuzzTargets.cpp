@@ -2,6 +2,7 @@
 
 #include "midi/SevenBitCodec.h"
 #include "midi/StandardTessary2GMidiCommunicator.h"
+#include "support/FuzzSupport.h"
 
 #include <vector>
 
@@ -28,6 +29,12 @@ int runPelvoyReplyInput(const uint8_t* data, size_t size)
 } // namespace tessary_editor::fuzz
 
 #if defined(TESSARY_FUZZ_TARGET_pelvoy_replies)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteReaders();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     tessary_editor::fuzz::runPelvoyReplyInput(data, size);

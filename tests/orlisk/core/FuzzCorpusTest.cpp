@@ -39,20 +39,23 @@ TEST_F(FuzzCorpus, ReplySeeds)
     }
 }
 
+// Each file seed is read by the reader its first byte names: the valid ones
+// and those whose damaged digest the fuzzer makes right are taken, every
+// broken one is refused.
 TEST_F(FuzzCorpus, FileSeeds)
 {
     const auto files = corpus("orlisk_files");
-    ASSERT_GE(files.size(), 5);
-    int accepted = 0;
+    ASSERT_GE(files.size(), 17);
     for (const auto& file : files)
     {
-        SCOPED_TRACE(file.getFileName().toStdString());
+        const auto name = file.getFileName();
+        SCOPED_TRACE(name.toStdString());
         const auto bytes = readAll(file);
-        juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
-        if (data::file::readAllFrom(stream) == data::file::ok)
-            ++accepted;
-        tessary_editor::fuzz::runOrliskFileInput(bytes.data(), bytes.size());
+        const int read = tessary_editor::fuzz::runOrliskFileInput(bytes.data(), bytes.size());
+        if (name.startsWith("seed-"))
+        {
+            EXPECT_EQ(read, name.endsWith("-valid") || name.endsWith("-digest-made-right") ? 1 : 0);
+        }
     }
-    EXPECT_GT(accepted, 0);
 }
 } // namespace orlisk_test

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seeds of the Orlisk fuzz targets: replies (handler byte, state
-byte, the reply) and files (documents and single items, good and broken).
-The messages and files are made here, independently of the editor's code."""
+byte, the reply) and files (a reader byte, then documents and single items,
+good and broken). The messages and files are made here, independently of
+the editor's code."""
 import hashlib
 import io
 import os
@@ -81,9 +82,16 @@ def document(entries):
     return header("ORLK ALL", payload) + payload
 
 
-def write(name, data):
+# The reader byte of a file seed: document, project, scale or control mapping,
+# plus 4 to have the fuzzer make the digest right.
+READER = {"all": 0, "project": 1, "scale": 2, "control": 3}
+FIX_DIGEST = 4
+
+
+def write(name, data, fix_digest=False):
+    reader = READER[name.split("-")[0]] | (FIX_DIGEST if fix_digest else 0)
     with open(os.path.join(here, "orlisk_files", "seed-" + name), "wb") as f:
-        f.write(data)
+        f.write(bytes([reader]) + data)
 
 
 areas = [("projects", bytes(15896832)), ("scales", bytes(216)),
@@ -94,8 +102,15 @@ short = list(areas)
 short[1] = ("scales", bytes(215))
 write("all-short-entry", document(short))
 write("all-header-only", header("ORLK ALL", b""))
+damaged_document = bytearray(document(areas))
+damaged_document[40] ^= 0x5A
+write("all-digest-made-right", bytes(damaged_document), fix_digest=True)
 for name, title, size, zeros in [("project", "ORLK Project File", 248388, 2), ("scale", "ORLK Scale File", 36, 1),
                                  ("control", "ORLK Control Mapping File", 1540, 1)]:
     payload = bytes(random.randrange(256) for _ in range(size))
     write(name + "-valid", header(title, payload, zeros) + payload)
     write(name + "-truncated", (header(title, payload, zeros) + payload)[:-1])
+    damaged = bytearray(header(title, payload, zeros) + payload)
+    damaged[40] ^= 0x5A
+    write(name + "-digest-damaged", bytes(damaged))
+    write(name + "-digest-made-right", bytes(damaged), fix_digest=True)

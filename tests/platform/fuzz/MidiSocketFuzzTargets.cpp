@@ -2,6 +2,7 @@
 
 #include "platform/VirtualMidiFrameHandler.h"
 #include "platform/VirtualMidiService.h"
+#include "support/FuzzSupport.h"
 
 #include <juce_core/juce_core.h>
 
@@ -57,7 +58,12 @@ int runMidiSocketFramesInput(const uint8_t* data, size_t size)
 } // namespace tessary_editor::fuzz
 
 #if defined(TESSARY_FUZZ_TARGET_midi_socket_frames)
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteReaders();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     tessary_editor::fuzz::runMidiSocketFramesInput(data, size);

@@ -76,3 +76,56 @@ os.makedirs(os.path.join(here, "library"), exist_ok=True)
 for name, data in seeds.items():
     with open(os.path.join(here, "library", name + ".rusvelmk2"), "wb") as f:
         f.write(data)
+
+# The communicator: a starter byte (module osc, modfx, delfx, revfx by its
+# value modulo 4; the transfer by its quarter modulo 10), the button that
+# answers any question (Yes/OK 0, No 1), then the device's replies.
+OSC, MODFX, DELFX, REVFX = range(4)
+(SLOT_STATUS, UNIT_DATA, RECEIVE_UNITS, GLOBALS, CURRENT_PROGRAM, RECEIVE_ALL, SEND_ALL, IDENTITY,
+ SEND_PROGRAM, WRITE_GLOBALS) = range(10)
+MODULE_CODE = {OSC: 4, MODFX: 1, DELFX: 2, REVFX: 3}
+SLOTS = {OSC: 16, MODFX: 16, DELFX: 8, REVFX: 8}
+
+
+def run(module, transfer, answer, *replies):
+    return bytes([module + 4 * transfer, answer]) + b"".join(replies)
+
+
+def empty_slots(module, count):
+    return b"".join(vendor(0x49, b"\x00\x00") for _ in range(count))
+
+
+def empty_units(module, first=0):
+    return b"".join(vendor(0x4A, bytes([MODULE_CODE[module], slot, 0, 0])) for slot in range(first, SLOTS[module]))
+
+
+ack = vendor(0x23, b"\x00")
+communicator = {
+    "slot_status_osc": run(OSC, SLOT_STATUS, 0, replies["slot_header"], empty_slots(OSC, 15)),
+    "slot_status_delfx_foreign": run(DELFX, SLOT_STATUS, 0, vendor(0x49, b"\x00\x00", channel=3)),
+    "slot_status_too_short": run(MODFX, SLOT_STATUS, 0, vendor(0x49, b"\x00\x00\x00" + bytes(40))),
+    "unit_data_empty_slots": run(REVFX, UNIT_DATA, 0, empty_units(REVFX)),
+    "unit_data_blocks": run(OSC, UNIT_DATA, 0, block(4, 0, 2, 1, struct.pack("<Q", 4000) + bytes(3565)),
+                            block(4, 0, 2, 2, bytes(435)), empty_units(OSC, 1)),
+    "unit_data_overrun": run(MODFX, UNIT_DATA, 0, replies["block_overrun"]),
+    "receive_units_status_only": run(DELFX, RECEIVE_UNITS, 1, empty_slots(DELFX, 8)),
+    "globals": run(OSC, GLOBALS, 0, replies["global"]),
+    "globals_wrong_function": run(OSC, GLOBALS, 0, replies["program"]),
+    "current_program": run(OSC, CURRENT_PROGRAM, 0, replies["program"]),
+    "current_program_cut": run(OSC, CURRENT_PROGRAM, 0, replies["program"][:300] + b"\xF7"),
+    "identity": run(OSC, IDENTITY, 0, replies["identity"]),
+    "identity_of_another_device": run(OSC, IDENTITY, 0, replies["identity"][:6] + b"\x72" + replies["identity"][7:]),
+    "receive_all_status": run(OSC, RECEIVE_ALL, 1, replies["identity"], empty_slots(OSC, 16), empty_slots(MODFX, 16),
+                              empty_slots(DELFX, 8), empty_slots(REVFX, 8), replies["global"], replies["program"]),
+    "receive_all_cancelled": run(OSC, RECEIVE_ALL, 2, replies["identity"]),
+    "send_all": run(OSC, SEND_ALL, 0, replies["identity"], ack),
+    "send_program": run(OSC, SEND_PROGRAM, 0, ack),
+    "send_program_refused": run(OSC, SEND_PROGRAM, 0, vendor(0x24, b"\x00")),
+    "write_globals": run(OSC, WRITE_GLOBALS, 0, ack),
+    "write_globals_too_short": run(OSC, WRITE_GLOBALS, 0, bytes([0xF0, 0x42, 0x30, 0xF7])),
+    "program_changed_notice": run(OSC, SLOT_STATUS, 0, replies["notification"], replies["slot_empty"]),
+}
+os.makedirs(os.path.join(here, "communicator"), exist_ok=True)
+for name, data in communicator.items():
+    with open(os.path.join(here, "communicator", name + ".syx"), "wb") as f:
+        f.write(data)

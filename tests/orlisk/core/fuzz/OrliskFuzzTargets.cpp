@@ -7,9 +7,16 @@
 #include "orlisk/core/TransferEngine.h"
 #include "midi/CZQBMidiMessage.h"
 
+#include "support/FuzzSupport.h"
+
+#include <juce_cryptography/juce_cryptography.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace tessary_editor::fuzz
 {
@@ -48,18 +55,28 @@ int runOrliskReplyInput(const uint8_t* data, size_t size)
 
 int runOrliskFileInput(const uint8_t* data, size_t size)
 {
+    namespace file = orlisk::data::file;
+    if (size < 1)
+        return 0;
+    // One reader an input, so that the dear ones (a document inflates to 16 MB)
+    // cost only the inputs meant for them.
+    static constexpr size_t itemSizes[] = {0, orlisk::project::ProjectRecord::size, orlisk::scale::ScaleRecord::size,
+                                           orlisk::data::ControlMappingRecord::size};
+    const int kind = data[0] & 3;
+    std::vector<uint8_t> bytes(data + 1, data + size);
+    const auto header = (size_t) file::headerSize;
+    if ((data[0] & 4) != 0 && bytes.size() >= header)
     {
-        juce::MemoryInputStream stream(data, size, false);
-        orlisk::data::file::readAllFrom(stream);
+        // The digest made right, so that what stands behind it is read too.
+        const auto covered = kind == 0 ? bytes.size() - header : std::min(itemSizes[kind], bytes.size() - header);
+        const juce::SHA256 digest(bytes.data() + header, covered);
+        std::memcpy(bytes.data() + 40, digest.getRawData().getData(), 32);
     }
-    for (size_t itemSize : {orlisk::project::ProjectRecord::size, orlisk::scale::ScaleRecord::size,
-                            orlisk::data::ControlMappingRecord::size})
-    {
-        juce::MemoryInputStream stream(data, size, false);
-        auto record = std::make_unique<uint8_t[]>(itemSize);
-        orlisk::data::file::readItemFrom(stream, record.get(), itemSize);
-    }
-    return 0;
+    juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
+    if (kind == 0)
+        return file::readAllFrom(stream) == file::ok ? 1 : 0;
+    auto record = std::make_unique<uint8_t[]>(itemSizes[kind]);
+    return file::readItemFrom(stream, record.get(), itemSizes[kind]) == file::ok ? 1 : 0;
 }
 } // namespace tessary_editor::fuzz
 
@@ -86,6 +103,12 @@ void deleteModuleObjectsAtExit()
     (void) registered;
 }
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    tessary_test::fuzz::muteReaders();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,6 +10,8 @@ namespace tessary_editor::fuzz
 // is the reply as it came in.
 int runOrliskReplyInput(const uint8_t* data, size_t size);
 
-// The bytes of a document file, and of each single-item file kind.
+// Byte 0 picks the reader (bits 0-1: document, project, scale, control
+// mapping) and, with bit 2, makes the digest right so that what stands
+// behind it is read too; the rest is the file. Returns 1 when it was read.
 int runOrliskFileInput(const uint8_t* data, size_t size);
 } // namespace tessary_editor::fuzz
