@@ -17,7 +17,7 @@
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
-#include "models/ambrel/AmbrelCcKeyEditComponent.h"
+#include "models/ambrel/AmbrelData.h"
 #include "models/controller/ControllerEditPage.h"
 #include "models/dovra/DovraModWheelEditComponent.h"
 #include "models/elvint/ElvintCcKeyEditComponent.h"

@@ -15,10 +15,7 @@
 #include "framework/GuiController.h"
 #include "framework/SceneDataAccessor.h"
 #include "midi/DeviceId.h"
-#include "models/ambrel/AmbrelCcKeysParameterDisplayOperator.h"
-#include "models/ambrel/AmbrelCommonParameterDisplayOperator.h"
-#include "models/ambrel/AmbrelGuiController.h"
-#include "models/ambrel/AmbrelKeyboardParameterDisplayOperator.h"
+#include "models/ambrel/AmbrelData.h"
 #include "models/dovra/DovraCommonParameterDisplayOperator.h"
 #include "models/dovra/DovraKeyboardParameterDisplayOperator.h"
 #include "models/dovra/DovraModWheelParameterDisplayOperator.h"
@@ -47,9 +44,6 @@
 #include "models/nembra/NembraKeyboardParameterDisplayOperator.h"
 #include "models/nembra/NembraSustainButtonParameterDisplayOperator.h"
 // Edit pages (kept in step with the models' page tables).
-#include "models/ambrel/AmbrelCcKeyEditComponent.h"
-#include "models/ambrel/AmbrelCommonEditComponent.h"
-#include "models/ambrel/AmbrelKeyboardEditComponent.h"
 #include "models/dovra/DovraCommonEditComponent.h"
 #include "models/dovra/DovraKeyboardEditComponent.h"
 #include "models/dovra/DovraModWheelEditComponent.h"
@@ -298,17 +292,17 @@ std::string caseName(const ::testing::TestParamInfo<PanelCase>& info)
 
 TEST(AmbrelPanel, KeyCellsFollowTheKeyboardPattern)
 {
-    for (int key = 0; key < AmbrelGuiController::numKeys; ++key)
+    for (int key = 0; key < ambrel::numKeys; ++key)
     {
         SCOPED_TRACE(key);
-        const auto position = AmbrelGuiController::keyCellPosition(key);
+        const auto position = ambrel::keyCellPosition(key);
         EXPECT_EQ(position.x, ambrelKeys[key][0]);
         EXPECT_EQ(position.y, ambrelKeys[key][1]);
         // C, D, E, F, G, A and B are white; the white keys' cells sit low.
         const int note = key % 12;
         const bool white =
             note == 0 || note == 2 || note == 4 || note == 5 || note == 7 || note == 9 || note == 11;
-        EXPECT_EQ(AmbrelGuiController::isWhiteKey(key), white);
+        EXPECT_EQ(ambrel::isWhiteKey(key), white);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "support/KeyboardModels.h"
 
-#include "models/ambrel/AmbrelDataCenter.h"
+#include "models/ambrel/AmbrelData.h"
 #include "models/ambrel/AmbrelModule.h"
 #include "models/ambrel/AmbrelSceneDataAccessor.h"
 #include "models/dovra/DovraDataCenter.h"

@@ -7,5 +7,5 @@ DovraKeyboardEditComponent::DovraKeyboardEditComponent(const juce::Array<Paramet
 
 KeyboardKeyboardEditPage::Layout DovraKeyboardEditComponent::pageLayout()
 {
-    return Layout::standard(eightCurves(), 8);
+    return {eightCurves, 8};
 }

@@ -7,5 +7,5 @@ HestraKeyboardEditComponent::HestraKeyboardEditComponent(const juce::Array<Param
 
 KeyboardKeyboardEditPage::Layout HestraKeyboardEditComponent::pageLayout()
 {
-    return Layout::standard(eightCurves(), 8);
+    return {eightCurves, 8};
 }

@@ -7,16 +7,15 @@ MivossKeyboardEditComponent::MivossKeyboardEditComponent(const juce::Array<Param
 
 KeyboardKeyboardEditPage::Layout MivossKeyboardEditComponent::pageLayout()
 {
-    Layout layout;
+    static constexpr const char* curves[] = {"Velocity Curve 1", "Velocity Curve 2", "Velocity Curve 3",
+                                             "Velocity Curve 4", "Velocity Curve 5", "Velocity Curve 6",
+                                             "Velocity Curve 7", "Velocity Curve 8", "Const Velocity"};
+    Layout layout{curves, 8};
     layout.captions = {{{16, 24, 160, 24}, {16, 64, 160, 24}, {16, 104, 160, 24}}};
-    layout.justification = juce::Justification::centredLeft;
+    layout.labelsLeftAligned = true;
     layout.transpose = {180, 24, 100, 24};
     layout.velocityCurve = {180, 64, 140, 24};
     layout.constVelocity = {180, 104, 100, 24};
     layout.textBoxHeight = 24;
-    for (int n = 1; n <= 8; ++n)
-        layout.curveItems.add("Velocity Curve " + juce::String(n));
-    layout.curveItems.add("Const Velocity");
-    layout.constantCurve = 8;
     return layout;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "models/controller/ControllerEditPage.h"
+
+#include <span>
+
+// A page that is captions and widgets and nothing else (the Common pages, the
+// CC key pages, the pedal page), written by a model as a table.
+class KeyboardFormPage : public ControllerEditPage
+{
+public:
+    enum class FieldKind
+    {
+        channel, // "1" to "16"
+        choice,  // the field's items
+        value,   // a MIDI data value, 0 to 127
+    };
+
+    struct Caption
+    {
+        const char* text;
+        Box area;
+        float fontHeight = 15.0f;
+    };
+
+    struct Field
+    {
+        FieldKind kind;
+        const char* name;
+        int parameter;
+        Box bounds;
+        std::span<const char* const> items = {};
+        int textBoxHeight = 20;
+        bool separatorAfterItems = false;
+    };
+
+    struct Layout
+    {
+        int width;
+        int height;
+        bool labelsLeftAligned; // otherwise right-aligned
+        std::span<const Caption> captions;
+        std::span<const Field> fields; // in field order
+        // The first field is the assign type: the others are enabled only while it sends.
+        bool gatedOnFirstField = false;
+    };
+
+    KeyboardFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout);
+};
