@@ -19,7 +19,7 @@
 #include "gui/MainComponent.h"
 #include "models/ambrel/AmbrelData.h"
 #include "models/controller/ControllerEditPage.h"
-#include "models/dovra/DovraModWheelEditComponent.h"
+#include "models/dovra/DovraData.h"
 #include "models/elvint/ElvintCcKeyEditComponent.h"
 #include "models/hestra/HestraJoystickUpperEditComponent.h"
 #include "models/mivoss/MivossPedalEditComponent.h"

@@ -6,7 +6,7 @@
 #include "base/MessageEngine.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/dovra/DovraModWheelEditComponent.h"
+#include "models/dovra/DovraData.h"
 #include "models/mivoss/MivossModWheelEditComponent.h"
 #include "models/mivoss/MivossPedalEditComponent.h"
 

@@ -3,7 +3,7 @@
 #include "models/ambrel/AmbrelData.h"
 #include "models/ambrel/AmbrelModule.h"
 #include "models/ambrel/AmbrelSceneDataAccessor.h"
-#include "models/dovra/DovraDataCenter.h"
+#include "models/dovra/DovraData.h"
 #include "models/dovra/DovraModule.h"
 #include "models/dovra/DovraSceneDataAccessor.h"
 #include "models/elvint/ElvintDataCenter.h"

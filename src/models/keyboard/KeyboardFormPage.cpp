@@ -41,3 +41,16 @@ KeyboardFormPage::KeyboardFormPage(const juce::Array<ParameterInformation*>& sel
         gateOnAssignType(*gate);
     finishConstruction(layout.width, layout.height);
 }
+
+namespace keyboard_pages
+{
+namespace
+{
+constexpr KeyboardFormPage::Caption midiChannelCaption[] = {{"MIDI Channel", {16, 24, 120, 24}}};
+constexpr KeyboardFormPage::Field midiChannelField[] = {
+    {KeyboardFormPage::FieldKind::channel, "MidiChannel", 0, {160, 24, 72, 24}}};
+} // namespace
+
+extern constexpr KeyboardFormPage::Layout midiChannelPage{400, 200, false, midiChannelCaption,
+                                                          midiChannelField};
+} // namespace keyboard_pages

@@ -47,3 +47,9 @@ public:
 
     KeyboardFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout);
 };
+
+namespace keyboard_pages
+{
+// The Common page of the models whose scene has only its MIDI channel there.
+extern const KeyboardFormPage::Layout midiChannelPage;
+} // namespace keyboard_pages
