@@ -8,8 +8,7 @@
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
 #include "models/ambrel/AmbrelData.h"
-#include "models/elvint/ElvintCcKeyEditComponent.h"
-#include "models/elvint/ElvintPitchEditComponent.h"
+#include "models/elvint/ElvintData.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "models/ambrel/AmbrelData.h"
 #include "models/controller/ControllerEditPage.h"
 #include "models/dovra/DovraData.h"
-#include "models/elvint/ElvintCcKeyEditComponent.h"
+#include "models/elvint/ElvintData.h"
 #include "models/hestra/HestraJoystickUpperEditComponent.h"
 #include "models/mivoss/MivossPedalEditComponent.h"
 #include "models/nembra/NembraJoystickButtonEditComponent.h"

@@ -6,7 +6,7 @@
 #include "models/dovra/DovraData.h"
 #include "models/dovra/DovraModule.h"
 #include "models/dovra/DovraSceneDataAccessor.h"
-#include "models/elvint/ElvintDataCenter.h"
+#include "models/elvint/ElvintData.h"
 #include "models/elvint/ElvintModule.h"
 #include "models/elvint/ElvintSceneDataAccessor.h"
 #include "models/hestra/HestraDataCenter.h"

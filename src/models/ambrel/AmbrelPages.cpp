@@ -10,8 +10,6 @@ namespace
 {
 using Kind = KeyboardFormPage::FieldKind;
 
-constexpr const char* enableItems[] = {"Disable", "Enable"};
-constexpr const char* behaviorItems[] = {"Momentary", "Toggle"};
 constexpr const char* speedItems[] = {"1", "2", "3", "4"};
 
 // clang-format off
@@ -35,11 +33,11 @@ constexpr KeyboardFormPage::Caption ccKeyCaptions[] = {
     {"On Value", {16, 160, 96, 24}},
 };
 constexpr KeyboardFormPage::Field ccKeyFields[] = {
-    {Kind::choice, "AssignType", 0, {129, 24, 150, 24}, enableItems},
+    {Kind::choice, "AssignType", 0, {129, 24, 150, 24}, KeyboardFormPage::enableItems},
     {Kind::value, "CcNumber", 1, {128, 96, 104, 24}},
     {Kind::value, "OffValue", 3, {128, 128, 104, 24}},
     {Kind::value, "OnValue", 4, {128, 160, 104, 24}},
-    {Kind::choice, "KeyBehavior", 2, {128, 56, 150, 24}, behaviorItems},
+    {Kind::choice, "KeyBehavior", 2, {128, 56, 150, 24}, KeyboardFormPage::behaviorItems},
 };
 // clang-format on
 

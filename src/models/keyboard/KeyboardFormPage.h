@@ -45,6 +45,10 @@ public:
         bool gatedOnFirstField = false;
     };
 
+    // The items of an assign type and of a key's or button's behaviour.
+    static constexpr const char* enableItems[] = {"Disable", "Enable"};
+    static constexpr const char* behaviorItems[] = {"Momentary", "Toggle"};
+
     KeyboardFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout);
 };
 
