@@ -4,7 +4,7 @@
 #include "base/ColorTable.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/hestra/HestraArpeggiatorEditComponent.h"
+#include "models/hestra/HestraData.h"
 #include "models/nembra/NembraArpeggiatorEditComponent.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@
 #include "models/controller/ControllerEditPage.h"
 #include "models/dovra/DovraData.h"
 #include "models/elvint/ElvintData.h"
-#include "models/hestra/HestraJoystickUpperEditComponent.h"
+#include "models/hestra/HestraData.h"
 #include "models/mivoss/MivossPedalEditComponent.h"
 #include "models/nembra/NembraJoystickButtonEditComponent.h"
 

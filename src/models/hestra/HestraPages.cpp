@@ -1,0 +1,100 @@
+#include "models/hestra/HestraPages.h"
+
+#include "models/hestra/HestraData.h"
+
+namespace hestra
+{
+namespace
+{
+using Kind = KeyboardJoystickEditPage::WidgetKind;
+
+// clang-format off
+// kind, widget, parameter, caption, caption box, widget box
+constexpr KeyboardJoystickEditPage::Row upperRows[] = {
+    {Kind::assignType, "AssignType", 0, "Assign Type", {16, 24, 96, 24}, {138, 24, 150, 24}},
+    {Kind::value, "CcNumber", 1, "CC Number", {16, 56, 96, 24}, {138, 56, 104, 24}},
+    {Kind::value, "CenterValue", 2, "Center Value", {16, 88, 96, 24}, {138, 88, 104, 24}},
+    {Kind::value, "TopValue", 3, "Top Value", {16, 120, 96, 24}, {138, 120, 104, 24}},
+};
+constexpr KeyboardJoystickEditPage::Row lowerRows[] = {
+    {Kind::assignType, "AssignType", 0, "Assign Type", {16, 24, 96, 24}, {138, 24, 150, 24}},
+    {Kind::value, "CcNumber", 1, "CC Number", {16, 56, 96, 24}, {138, 56, 104, 24}},
+    {Kind::value, "CenterValue", 2, "Center Value", {16, 88, 96, 24}, {138, 88, 104, 24}},
+    {Kind::value, "BottomValue", 3, "Bottom Value", {16, 120, 96, 24}, {138, 120, 104, 24}},
+};
+constexpr KeyboardJoystickEditPage::Row buttonRows[] = {
+    {Kind::assignType, "AssignType", 0, "Assign Type", {16, 24, 96, 24}, {138, 24, 150, 24}},
+    {Kind::value, "CcNumber", 1, "CC Number", {16, 56, 96, 24}, {138, 56, 104, 24}},
+    {Kind::buttonBehavior, "ButtonBehavior", 2, "Button Behavior", {6, 88, 106, 24}, {138, 88, 104, 24}},
+    {Kind::value, "OffValue", 3, "Off Value", {16, 120, 96, 24}, {138, 120, 104, 24}},
+    {Kind::value, "OnValue", 4, "On Value", {16, 150, 96, 24}, {138, 150, 104, 24}},
+};
+// The sustain button: the joystick button's form, placed a little further left.
+constexpr KeyboardJoystickEditPage::Row sustainRows[] = {
+    {Kind::assignType, "AssignType", 0, "Assign Type", {16, 24, 96, 24}, {128, 24, 150, 24}},
+    {Kind::value, "CcNumber", 1, "CC Number", {16, 56, 96, 24}, {128, 56, 104, 24}},
+    {Kind::buttonBehavior, "ButtonBehavior", 2, "Button Behavior", {16, 88, 96, 24}, {128, 88, 104, 24}},
+    {Kind::value, "OffValue", 3, "Off Value", {16, 120, 96, 24}, {128, 120, 104, 24}},
+    {Kind::value, "OnValue", 4, "On Value", {16, 150, 96, 24}, {128, 150, 104, 24}},
+};
+
+// In control order: Common, Keyboard, Joystick Upper, Joystick Lower,
+// Joystick Button, Sustain Button, Arpeggiator.
+constexpr ControllerPanelCell cells[] = {
+    { 80,  20, makeDisplayOperator<HestraCommonParameterDisplayOperator> },
+    { 300, 145, makeDisplayOperator<HestraKeyboardParameterDisplayOperator> },
+    { 40,  57, makeDisplayOperator<HestraJoystickUpperParameterDisplayOperator> },
+    { 40,  115, makeDisplayOperator<HestraJoystickLowerParameterDisplayOperator> },
+    { 10,  86, makeDisplayOperator<HestraJoystickButtonParameterDisplayOperator> },
+    { 62,  178, makeDisplayOperator<HestraSustainButtonParameterDisplayOperator> },
+    { 20,  178, makeDisplayOperator<HestraArpeggiatorParameterDisplayOperator> },
+};
+// By edit type: none, Common, Keyboard, Joystick Upper, Joystick Lower,
+// Joystick Button, Sustain Button, Arpeggiator.
+constexpr ControllerPanel::PageMaker pages[] = {
+    nullptr,
+    makeEditPage<HestraCommonEditComponent>,
+    makeEditPage<HestraKeyboardEditComponent>,
+    makeEditPage<HestraJoystickUpperEditComponent>,
+    makeEditPage<HestraJoystickLowerEditComponent>,
+    makeEditPage<HestraJoystickButtonEditComponent>,
+    makeEditPage<HestraSustainButtonEditComponent>,
+    makeEditPage<HestraArpeggiatorEditComponent>,
+};
+// clang-format on
+} // namespace
+
+extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{KeyboardKeyboardEditPage::eightCurves, 8};
+extern constexpr KeyboardJoystickEditPage::Layout joystickUpperPage{"No Assign", "Control Change", false,
+                                                                    upperRows};
+extern constexpr KeyboardJoystickEditPage::Layout joystickLowerPage{"No Assign", "Control Change", false,
+                                                                    lowerRows};
+extern constexpr KeyboardJoystickEditPage::Layout joystickButtonPage{"No Assign", "Control Change", false,
+                                                                     buttonRows};
+extern constexpr KeyboardJoystickEditPage::Layout sustainButtonPage{"No Assign", "Control Change", false,
+                                                                    sustainRows};
+
+// clang-format off
+// Boxes by row: type, BPM, resolution, octave range, key sync, swing, MIDI clock.
+extern constexpr KeyboardArpeggiatorEditPage::Layout arpeggiatorPage{
+    {"Octave1", "Octave2", "Octave3", "Octave4"},
+    false,
+    {{{0, 24, 112, 24},
+     {16, 56, 96, 24},
+     {16, 88, 96, 24},
+     {16, 120, 96, 24},
+     {16, 150, 96, 24},
+     {16, 180, 96, 24},
+     {16, 212, 96, 24}}},
+    {{{138, 24, 150, 24},
+     {138, 56, 104, 24},
+     {138, 88, 150, 24},
+     {138, 120, 104, 24},
+     {138, 150, 104, 24},
+     {138, 180, 104, 24},
+     {138, 212, 104, 24}}},
+};
+// clang-format on
+
+extern constexpr ControllerPanel panel{"HestraPanel", numDisplayTypes, 8, 1, cells, pages};
+} // namespace hestra
