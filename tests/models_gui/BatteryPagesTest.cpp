@@ -7,7 +7,7 @@
 
 #include "base/MessageEngine.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/mivoss/MivossBatteryEditComponent.h"
+#include "models/mivoss/MivossData.h"
 #include "models/nembra/NembraBatteryEditComponent.h"
 
 #include <gtest/gtest.h>

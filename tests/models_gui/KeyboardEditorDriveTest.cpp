@@ -22,7 +22,7 @@
 #include "models/dovra/DovraData.h"
 #include "models/elvint/ElvintData.h"
 #include "models/hestra/HestraData.h"
-#include "models/mivoss/MivossPedalEditComponent.h"
+#include "models/mivoss/MivossData.h"
 #include "models/nembra/NembraJoystickButtonEditComponent.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,7 @@
 #include "models/dovra/DovraData.h"
 #include "models/elvint/ElvintData.h"
 #include "models/hestra/HestraData.h"
-#include "models/mivoss/MivossCommonEditComponent.h"
-#include "models/mivoss/MivossKeyboardEditComponent.h"
+#include "models/mivoss/MivossData.h"
 #include "models/nembra/NembraCommonEditComponent.h"
 #include "models/nembra/NembraKeyboardEditComponent.h"
 

@@ -7,8 +7,7 @@
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
 #include "models/dovra/DovraData.h"
-#include "models/mivoss/MivossModWheelEditComponent.h"
-#include "models/mivoss/MivossPedalEditComponent.h"
+#include "models/mivoss/MivossData.h"
 
 #include <gtest/gtest.h>
 

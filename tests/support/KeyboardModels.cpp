@@ -11,7 +11,7 @@
 #include "models/elvint/ElvintSceneDataAccessor.h"
 #include "models/hestra/HestraData.h"
 #include "models/hestra/HestraModule.h"
-#include "models/mivoss/MivossDataCenter.h"
+#include "models/mivoss/MivossData.h"
 #include "models/mivoss/MivossModule.h"
 #include "models/mivoss/MivossSceneDataAccessor.h"
 #include "models/nembra/NembraDataCenter.h"
