@@ -19,14 +19,7 @@
 #include "models/hestra/HestraData.h"
 #include "models/mivoss/MivossData.h"
 #include "models/mivoss/MivossPedalParameterDisplayOperator.h"
-#include "models/nembra/NembraArpeggiatorParameterDisplayOperator.h"
-#include "models/nembra/NembraBatteryParameterDisplayOperator.h"
-#include "models/nembra/NembraCommonParameterDisplayOperator.h"
-#include "models/nembra/NembraJoystickButtonParameterDisplayOperator.h"
-#include "models/nembra/NembraJoystickLowerParameterDisplayOperator.h"
-#include "models/nembra/NembraJoystickUpperParameterDisplayOperator.h"
-#include "models/nembra/NembraKeyboardParameterDisplayOperator.h"
-#include "models/nembra/NembraSustainButtonParameterDisplayOperator.h"
+#include "models/nembra/NembraData.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
 #include "models/hestra/HestraData.h"
-#include "models/nembra/NembraArpeggiatorEditComponent.h"
+#include "models/nembra/NembraData.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,7 @@
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
 #include "models/hestra/HestraData.h"
-#include "models/nembra/NembraJoystickButtonEditComponent.h"
-#include "models/nembra/NembraJoystickLowerEditComponent.h"
-#include "models/nembra/NembraJoystickUpperEditComponent.h"
-#include "models/nembra/NembraSustainButtonEditComponent.h"
+#include "models/nembra/NembraData.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "models/elvint/ElvintData.h"
 #include "models/hestra/HestraData.h"
 #include "models/mivoss/MivossData.h"
-#include "models/nembra/NembraJoystickButtonEditComponent.h"
+#include "models/nembra/NembraData.h"
 
 #include <gtest/gtest.h>
 

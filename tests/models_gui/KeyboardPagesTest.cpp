@@ -9,8 +9,7 @@
 #include "models/elvint/ElvintData.h"
 #include "models/hestra/HestraData.h"
 #include "models/mivoss/MivossData.h"
-#include "models/nembra/NembraCommonEditComponent.h"
-#include "models/nembra/NembraKeyboardEditComponent.h"
+#include "models/nembra/NembraData.h"
 
 #include <gtest/gtest.h>
 

@@ -21,23 +21,8 @@
 #include "models/hestra/HestraData.h"
 #include "models/mivoss/MivossData.h"
 #include "models/mivoss/MivossPedalParameterDisplayOperator.h"
-#include "models/nembra/NembraArpeggiatorParameterDisplayOperator.h"
-#include "models/nembra/NembraBatteryParameterDisplayOperator.h"
-#include "models/nembra/NembraCommonParameterDisplayOperator.h"
-#include "models/nembra/NembraJoystickButtonParameterDisplayOperator.h"
-#include "models/nembra/NembraJoystickLowerParameterDisplayOperator.h"
-#include "models/nembra/NembraJoystickUpperParameterDisplayOperator.h"
-#include "models/nembra/NembraKeyboardParameterDisplayOperator.h"
-#include "models/nembra/NembraSustainButtonParameterDisplayOperator.h"
+#include "models/nembra/NembraData.h"
 // Edit pages (kept in step with the models' page tables).
-#include "models/nembra/NembraArpeggiatorEditComponent.h"
-#include "models/nembra/NembraBatteryEditComponent.h"
-#include "models/nembra/NembraCommonEditComponent.h"
-#include "models/nembra/NembraJoystickButtonEditComponent.h"
-#include "models/nembra/NembraJoystickLowerEditComponent.h"
-#include "models/nembra/NembraJoystickUpperEditComponent.h"
-#include "models/nembra/NembraKeyboardEditComponent.h"
-#include "models/nembra/NembraSustainButtonEditComponent.h"
 
 #include <gtest/gtest.h>
 

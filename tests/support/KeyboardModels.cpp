@@ -14,9 +14,8 @@
 #include "models/mivoss/MivossData.h"
 #include "models/mivoss/MivossModule.h"
 #include "models/mivoss/MivossSceneDataAccessor.h"
-#include "models/nembra/NembraDataCenter.h"
+#include "models/nembra/NembraData.h"
 #include "models/nembra/NembraModule.h"
-#include "models/nembra/NembraSceneDataAccessor.h"
 
 #include <stdexcept>
 
