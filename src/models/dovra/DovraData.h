@@ -20,7 +20,7 @@ using DovraGuiController = KeyboardModelGuiController<dovra::panel>;
 // The MIDI channel of the scene.
 using DovraCommonEditComponent = KeyboardModelPage<KeyboardFormPage, keyboard_pages::midiChannelPage>;
 using DovraKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, dovra::keyboardPage>;
-using DovraModWheelEditComponent = KeyboardModelPage<KeyboardModWheelEditPage, dovra::modWheelPage>;
+using DovraModWheelEditComponent = KeyboardModelPage<KeyboardFormPage, dovra::modWheelPage>;
 
 using DovraCommonParameterDisplayOperator = KeyboardPlaceholderCell<dovra::numDisplayTypes>;
 using DovraKeyboardParameterDisplayOperator = KeyboardPlaceholderCell<dovra::numDisplayTypes>;

@@ -4,7 +4,6 @@
 #include "models/dovra/DovraModelSpec.h"
 #include "models/keyboard/KeyboardFormPage.h"
 #include "models/keyboard/KeyboardKeyboardEditPage.h"
-#include "models/keyboard/KeyboardModWheelEditPage.h"
 
 // The Dovra's panel and pages as data: common settings, keyboard and mod wheel.
 namespace dovra
@@ -13,5 +12,6 @@ extern const ControllerPanel panel;
 
 // Transposition, eight curves or the constant one.
 extern const KeyboardKeyboardEditPage::Layout keyboardPage;
-extern const KeyboardModWheelEditPage::Layout modWheelPage;
+// The wheel's enable, CC number, and lower and upper values.
+extern const KeyboardFormPage::Layout modWheelPage;
 } // namespace dovra

@@ -20,14 +20,10 @@ using HestraGuiController = KeyboardModelGuiController<hestra::panel>;
 // The MIDI channel of the scene, laid out as the Dovra's.
 using HestraCommonEditComponent = KeyboardModelPage<KeyboardFormPage, keyboard_pages::midiChannelPage>;
 using HestraKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, hestra::keyboardPage>;
-using HestraJoystickUpperEditComponent =
-    KeyboardModelPage<KeyboardJoystickEditPage, hestra::joystickUpperPage>;
-using HestraJoystickLowerEditComponent =
-    KeyboardModelPage<KeyboardJoystickEditPage, hestra::joystickLowerPage>;
-using HestraJoystickButtonEditComponent =
-    KeyboardModelPage<KeyboardJoystickEditPage, hestra::joystickButtonPage>;
-using HestraSustainButtonEditComponent =
-    KeyboardModelPage<KeyboardJoystickEditPage, hestra::sustainButtonPage>;
+using HestraJoystickUpperEditComponent = KeyboardModelPage<KeyboardFormPage, hestra::joystickUpperPage>;
+using HestraJoystickLowerEditComponent = KeyboardModelPage<KeyboardFormPage, hestra::joystickLowerPage>;
+using HestraJoystickButtonEditComponent = KeyboardModelPage<KeyboardFormPage, hestra::joystickButtonPage>;
+using HestraSustainButtonEditComponent = KeyboardModelPage<KeyboardFormPage, hestra::sustainButtonPage>;
 using HestraArpeggiatorEditComponent =
     KeyboardModelPage<KeyboardArpeggiatorEditPage, hestra::arpeggiatorPage>;
 

@@ -4,8 +4,10 @@
 
 #include <span>
 
-// A page that is captions and widgets and nothing else (the Common pages, the
-// CC key pages, the pedal page), written by a model as a table.
+// A page that is captions and widgets and nothing else, written by a model as
+// a table: the Common pages, the pages of the keys, buttons, joystick
+// directions and mod wheels that send nothing or a control change (the
+// assign type gates the other widgets), the pedal page.
 class KeyboardFormPage : public ControllerEditPage
 {
 public:
@@ -48,6 +50,7 @@ public:
     // The items of an assign type and of a key's or button's behaviour.
     static constexpr const char* enableItems[] = {"Disable", "Enable"};
     static constexpr const char* behaviorItems[] = {"Momentary", "Toggle"};
+    static constexpr const char* noAssignItems[] = {"No Assign", "Control Change"};
 
     KeyboardFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout);
 };

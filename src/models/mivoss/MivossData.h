@@ -20,7 +20,7 @@ using MivossGuiController = KeyboardModelGuiController<mivoss::panel>;
 
 using MivossCommonEditComponent = KeyboardModelPage<KeyboardFormPage, mivoss::commonPage>;
 using MivossKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, mivoss::keyboardPage>;
-using MivossModWheelEditComponent = KeyboardModelPage<KeyboardModWheelEditPage, mivoss::modWheelPage>;
+using MivossModWheelEditComponent = KeyboardModelPage<KeyboardFormPage, mivoss::modWheelPage>;
 using MivossPedalEditComponent = KeyboardModelPage<KeyboardFormPage, mivoss::pedalPage>;
 using MivossBatteryEditComponent = KeyboardModelPage<KeyboardBatteryEditPage, mivoss::batteryPage>;
 

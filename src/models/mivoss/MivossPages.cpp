@@ -28,6 +28,20 @@ constexpr Page::Field pedalFields[] = {
     {Kind::choice, "PedalPolarity", 1, {180, 64, 96, 24}, polarityItems},
 };
 
+// The upper value stands above the lower one.
+constexpr Page::Caption modWheelCaptions[] = {
+    {"Wheel Enable", {16, 24, 160, 24}},
+    {"Control Change Number", {16, 64, 160, 24}},
+    {"Lower Value", {16, 144, 160, 24}},
+    {"Upper Value", {16, 104, 160, 24}},
+};
+constexpr Page::Field modWheelFields[] = {
+    {Kind::choice, "AssignType", 0, {180, 24, 96, 24}, Page::enableItems},
+    {Kind::value, "CcNumber", 1, {180, 64, 100, 24}, {}, 24},
+    {Kind::value, "BottomValue", 2, {180, 144, 100, 24}, {}, 24},
+    {Kind::value, "TopValue", 3, {180, 104, 100, 24}, {}, 24},
+};
+
 // In control order: Common, Keyboard, Mod Wheel, Assignable Switch, Wireless.
 constexpr ControllerPanelCell cells[] = {
     { 67,  14, makeDisplayOperator<MivossCommonParameterDisplayOperator> },
@@ -62,17 +76,7 @@ extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{
     .textBoxHeight = 24,
 };
 
-// The upper value stands above the lower one.
-extern const KeyboardModWheelEditPage::Layout modWheelPage{
-    400,
-    200,
-    juce::Justification::centredLeft,
-    24,
-    {"Wheel Enable", {16, 24, 160, 24}, {180, 24, 96, 24}},
-    {"Control Change Number", {16, 64, 160, 24}, {180, 64, 100, 24}},
-    {"Lower Value", {16, 144, 160, 24}, {180, 144, 100, 24}},
-    {"Upper Value", {16, 104, 160, 24}, {180, 104, 100, 24}},
-};
+extern constexpr Page::Layout modWheelPage{400, 200, true, modWheelCaptions, modWheelFields, true};
 
 extern const KeyboardBatteryEditPage::Layout batteryPage{
     wirelessGroup,

@@ -4,7 +4,6 @@
 #include "models/keyboard/KeyboardBatteryEditPage.h"
 #include "models/keyboard/KeyboardFormPage.h"
 #include "models/keyboard/KeyboardKeyboardEditPage.h"
-#include "models/keyboard/KeyboardModWheelEditPage.h"
 #include "models/mivoss/MivossModelSpec.h"
 
 // The Mivoss's panel and pages as data: common settings, keyboard, mod wheel,
@@ -17,7 +16,8 @@ extern const ControllerPanel panel;
 extern const KeyboardFormPage::Layout commonPage;
 // Transposition, eight curves (named in full) or the constant one.
 extern const KeyboardKeyboardEditPage::Layout keyboardPage;
-extern const KeyboardModWheelEditPage::Layout modWheelPage;
+// The wheel's enable, CC number, and lower and upper values.
+extern const KeyboardFormPage::Layout modWheelPage;
 // The pedal input (Assignable Switch): the CC number it sends and the pedal's polarity.
 extern const KeyboardFormPage::Layout pedalPage;
 // Power and wireless.

@@ -19,12 +19,9 @@ using NembraGuiController = KeyboardModelGuiController<nembra::panel>;
 
 using NembraCommonEditComponent = KeyboardModelPage<KeyboardFormPage, nembra::commonPage>;
 using NembraKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, nembra::keyboardPage>;
-using NembraJoystickUpperEditComponent =
-    KeyboardModelPage<KeyboardJoystickEditPage, nembra::joystickUpperPage>;
-using NembraJoystickLowerEditComponent =
-    KeyboardModelPage<KeyboardJoystickEditPage, nembra::joystickLowerPage>;
-using NembraJoystickButtonEditComponent =
-    KeyboardModelPage<KeyboardJoystickEditPage, nembra::joystickButtonPage>;
+using NembraJoystickUpperEditComponent = KeyboardModelPage<KeyboardFormPage, nembra::joystickUpperPage>;
+using NembraJoystickLowerEditComponent = KeyboardModelPage<KeyboardFormPage, nembra::joystickLowerPage>;
+using NembraJoystickButtonEditComponent = KeyboardModelPage<KeyboardFormPage, nembra::joystickButtonPage>;
 using NembraSustainButtonEditComponent = NembraJoystickButtonEditComponent;
 using NembraArpeggiatorEditComponent =
     KeyboardModelPage<KeyboardArpeggiatorEditPage, nembra::arpeggiatorPage>;

@@ -4,7 +4,6 @@
 #include "models/keyboard/KeyboardArpeggiatorEditPage.h"
 #include "models/keyboard/KeyboardBatteryEditPage.h"
 #include "models/keyboard/KeyboardFormPage.h"
-#include "models/keyboard/KeyboardJoystickEditPage.h"
 #include "models/keyboard/KeyboardKeyboardEditPage.h"
 #include "models/nembra/NembraModelSpec.h"
 
@@ -22,9 +21,9 @@ extern const KeyboardKeyboardEditPage::Layout keyboardPage;
 // The joystick pushed up and pulled down, between a centre and an end value;
 // its button, and the sustain button in the same form and place, with off and
 // on values.
-extern const KeyboardJoystickEditPage::Layout joystickUpperPage;
-extern const KeyboardJoystickEditPage::Layout joystickLowerPage;
-extern const KeyboardJoystickEditPage::Layout joystickButtonPage;
+extern const KeyboardFormPage::Layout joystickUpperPage;
+extern const KeyboardFormPage::Layout joystickLowerPage;
+extern const KeyboardFormPage::Layout joystickButtonPage;
 extern const KeyboardArpeggiatorEditPage::Layout arpeggiatorPage;
 // Power and wireless.
 extern const KeyboardBatteryEditPage::Layout batteryPage;
