@@ -4,8 +4,8 @@
 #include "base/ColorTable.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/hestra/HestraArpeggiatorEditComponent.h"
-#include "models/nembra/NembraArpeggiatorEditComponent.h"
+#include "models/hestra/HestraData.h"
+#include "models/nembra/NembraData.h"
 
 #include <gtest/gtest.h>
 

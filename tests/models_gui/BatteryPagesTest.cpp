@@ -7,8 +7,8 @@
 
 #include "base/MessageEngine.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/mivoss/MivossBatteryEditComponent.h"
-#include "models/nembra/NembraBatteryEditComponent.h"
+#include "models/mivoss/MivossData.h"
+#include "models/nembra/NembraData.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,8 @@
 #include "base/MessageEngine.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/ambrel/AmbrelCcKeyEditComponent.h"
-#include "models/elvint/ElvintCcKeyEditComponent.h"
-#include "models/elvint/ElvintPitchEditComponent.h"
+#include "models/ambrel/AmbrelData.h"
+#include "models/elvint/ElvintData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "KeyboardPageTesting.h"
 
 #include "editor/WheelSupportedComboBox.h"
-#include "models/ambrel/AmbrelCommonEditComponent.h"
+#include "models/ambrel/AmbrelData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,8 @@
 #include "base/ColorTable.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/hestra/HestraJoystickButtonEditComponent.h"
-#include "models/hestra/HestraJoystickLowerEditComponent.h"
-#include "models/hestra/HestraJoystickUpperEditComponent.h"
-#include "models/hestra/HestraSustainButtonEditComponent.h"
-#include "models/nembra/NembraJoystickButtonEditComponent.h"
-#include "models/nembra/NembraJoystickLowerEditComponent.h"
-#include "models/nembra/NembraJoystickUpperEditComponent.h"
-#include "models/nembra/NembraSustainButtonEditComponent.h"
+#include "models/hestra/HestraData.h"
+#include "models/nembra/NembraData.h"
 
 #include <gtest/gtest.h>
 

@@ -17,13 +17,13 @@
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
-#include "models/ambrel/AmbrelCcKeyEditComponent.h"
+#include "models/ambrel/AmbrelData.h"
 #include "models/controller/ControllerEditPage.h"
-#include "models/dovra/DovraModWheelEditComponent.h"
-#include "models/elvint/ElvintCcKeyEditComponent.h"
-#include "models/hestra/HestraJoystickUpperEditComponent.h"
-#include "models/mivoss/MivossPedalEditComponent.h"
-#include "models/nembra/NembraJoystickButtonEditComponent.h"
+#include "models/dovra/DovraData.h"
+#include "models/elvint/ElvintData.h"
+#include "models/hestra/HestraData.h"
+#include "models/mivoss/MivossData.h"
+#include "models/nembra/NembraData.h"
 
 #include <gtest/gtest.h>
 

@@ -15,68 +15,14 @@
 #include "framework/GuiController.h"
 #include "framework/SceneDataAccessor.h"
 #include "midi/DeviceId.h"
-#include "models/ambrel/AmbrelCcKeysParameterDisplayOperator.h"
-#include "models/ambrel/AmbrelCommonParameterDisplayOperator.h"
-#include "models/ambrel/AmbrelGuiController.h"
-#include "models/ambrel/AmbrelKeyboardParameterDisplayOperator.h"
-#include "models/dovra/DovraCommonParameterDisplayOperator.h"
-#include "models/dovra/DovraKeyboardParameterDisplayOperator.h"
-#include "models/dovra/DovraModWheelParameterDisplayOperator.h"
-#include "models/elvint/ElvintCcKeysParameterDisplayOperator.h"
-#include "models/elvint/ElvintCommonParameterDisplayOperator.h"
-#include "models/elvint/ElvintKeyboardParameterDisplayOperator.h"
-#include "models/elvint/ElvintPitchParameterDisplayOperator.h"
-#include "models/hestra/HestraArpeggiatorParameterDisplayOperator.h"
-#include "models/hestra/HestraCommonParameterDisplayOperator.h"
-#include "models/hestra/HestraJoystickButtonParameterDisplayOperator.h"
-#include "models/hestra/HestraJoystickLowerParameterDisplayOperator.h"
-#include "models/hestra/HestraJoystickUpperParameterDisplayOperator.h"
-#include "models/hestra/HestraKeyboardParameterDisplayOperator.h"
-#include "models/hestra/HestraSustainButtonParameterDisplayOperator.h"
-#include "models/mivoss/MivossBatteryParameterDisplayOperator.h"
-#include "models/mivoss/MivossCommonParameterDisplayOperator.h"
-#include "models/mivoss/MivossKeyboardParameterDisplayOperator.h"
-#include "models/mivoss/MivossModWheelParameterDisplayOperator.h"
+#include "models/ambrel/AmbrelData.h"
+#include "models/dovra/DovraData.h"
+#include "models/elvint/ElvintData.h"
+#include "models/hestra/HestraData.h"
+#include "models/mivoss/MivossData.h"
 #include "models/mivoss/MivossPedalParameterDisplayOperator.h"
-#include "models/nembra/NembraArpeggiatorParameterDisplayOperator.h"
-#include "models/nembra/NembraBatteryParameterDisplayOperator.h"
-#include "models/nembra/NembraCommonParameterDisplayOperator.h"
-#include "models/nembra/NembraJoystickButtonParameterDisplayOperator.h"
-#include "models/nembra/NembraJoystickLowerParameterDisplayOperator.h"
-#include "models/nembra/NembraJoystickUpperParameterDisplayOperator.h"
-#include "models/nembra/NembraKeyboardParameterDisplayOperator.h"
-#include "models/nembra/NembraSustainButtonParameterDisplayOperator.h"
+#include "models/nembra/NembraData.h"
 // Edit pages (kept in step with the models' page tables).
-#include "models/ambrel/AmbrelCcKeyEditComponent.h"
-#include "models/ambrel/AmbrelCommonEditComponent.h"
-#include "models/ambrel/AmbrelKeyboardEditComponent.h"
-#include "models/dovra/DovraCommonEditComponent.h"
-#include "models/dovra/DovraKeyboardEditComponent.h"
-#include "models/dovra/DovraModWheelEditComponent.h"
-#include "models/elvint/ElvintCcKeyEditComponent.h"
-#include "models/elvint/ElvintCommonEditComponent.h"
-#include "models/elvint/ElvintKeyboardEditComponent.h"
-#include "models/elvint/ElvintPitchEditComponent.h"
-#include "models/hestra/HestraArpeggiatorEditComponent.h"
-#include "models/hestra/HestraCommonEditComponent.h"
-#include "models/hestra/HestraJoystickButtonEditComponent.h"
-#include "models/hestra/HestraJoystickLowerEditComponent.h"
-#include "models/hestra/HestraJoystickUpperEditComponent.h"
-#include "models/hestra/HestraKeyboardEditComponent.h"
-#include "models/hestra/HestraSustainButtonEditComponent.h"
-#include "models/mivoss/MivossBatteryEditComponent.h"
-#include "models/mivoss/MivossCommonEditComponent.h"
-#include "models/mivoss/MivossKeyboardEditComponent.h"
-#include "models/mivoss/MivossModWheelEditComponent.h"
-#include "models/mivoss/MivossPedalEditComponent.h"
-#include "models/nembra/NembraArpeggiatorEditComponent.h"
-#include "models/nembra/NembraBatteryEditComponent.h"
-#include "models/nembra/NembraCommonEditComponent.h"
-#include "models/nembra/NembraJoystickButtonEditComponent.h"
-#include "models/nembra/NembraJoystickLowerEditComponent.h"
-#include "models/nembra/NembraJoystickUpperEditComponent.h"
-#include "models/nembra/NembraKeyboardEditComponent.h"
-#include "models/nembra/NembraSustainButtonEditComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -298,17 +244,17 @@ std::string caseName(const ::testing::TestParamInfo<PanelCase>& info)
 
 TEST(AmbrelPanel, KeyCellsFollowTheKeyboardPattern)
 {
-    for (int key = 0; key < AmbrelGuiController::numKeys; ++key)
+    for (int key = 0; key < ambrel::numKeys; ++key)
     {
         SCOPED_TRACE(key);
-        const auto position = AmbrelGuiController::keyCellPosition(key);
+        const auto position = ambrel::keyCellPosition(key);
         EXPECT_EQ(position.x, ambrelKeys[key][0]);
         EXPECT_EQ(position.y, ambrelKeys[key][1]);
         // C, D, E, F, G, A and B are white; the white keys' cells sit low.
         const int note = key % 12;
         const bool white =
             note == 0 || note == 2 || note == 4 || note == 5 || note == 7 || note == 9 || note == 11;
-        EXPECT_EQ(AmbrelGuiController::isWhiteKey(key), white);
+        EXPECT_EQ(ambrel::isWhiteKey(key), white);
     }
 }
 

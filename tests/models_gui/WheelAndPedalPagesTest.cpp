@@ -6,9 +6,8 @@
 #include "base/MessageEngine.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/dovra/DovraModWheelEditComponent.h"
-#include "models/mivoss/MivossModWheelEditComponent.h"
-#include "models/mivoss/MivossPedalEditComponent.h"
+#include "models/dovra/DovraData.h"
+#include "models/mivoss/MivossData.h"
 
 #include <gtest/gtest.h>
 

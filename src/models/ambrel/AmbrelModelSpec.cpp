@@ -4,20 +4,20 @@
 
 #include <span>
 
+namespace ambrel
+{
 namespace
 {
-constexpr int sceneSize = 256;
-
 constexpr std::array<std::uint8_t, sceneSize> makeDefaultImage()
 {
     auto image = filledImage<sceneSize>(0x00);
     setBytes(image, {{2, 0x02}, {8, 0x40}, {9, 0x01}, {10, 0x64}});
 
     // Mod Key at 16, then the 25 keys; key 18 on skips CC 84.
-    constexpr std::uint8_t ccNumbers[26] = {0x01, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15,
-                                            0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E,
-                                            0x1F, 0x50, 0x51, 0x52, 0x53, 0x55, 0x56, 0x57};
-    for (std::size_t block = 0; block < 26; ++block)
+    constexpr std::uint8_t ccNumbers[1 + numKeys] = {0x01, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15,
+                                                     0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E,
+                                                     0x1F, 0x50, 0x51, 0x52, 0x53, 0x55, 0x56, 0x57};
+    for (std::size_t block = 0; block < 1 + numKeys; ++block)
     {
         const std::size_t base = 16 + 8 * block;
         setBytes(image, {{base, 0x01}, {base + 1, ccNumbers[block]}, {base + 4, 0x7F}});
@@ -53,7 +53,7 @@ constexpr ParameterGroup groups[] = {
     {  0, 0,  1, commonRows},        // 0 Common
     {  0, 0,  1, keyboardRows},      // 1 Keyboard
     { 16, 8,  1, keyRows},           // 2 Mod Key
-    { 24, 8, 25, keyRows},           // 3 Key
+    { 24, 8, numKeys, keyRows},      // 3 Key
 };
 
 constexpr int commonList[] = {0, 1, 2};
@@ -68,7 +68,8 @@ constexpr std::span<const int> blockLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr ControllerModelSpec ambrelModelSpec{
-    15,     sceneSize,  defaultImage.data(), "AmbrelParameterStrings", ControllerSubIdSource::fixed, 0, 0,
-    groups, blockLists, blockLists,
+extern constexpr ControllerModelSpec spec{
+    modelIndex, sceneSize,  defaultImage.data(), "AmbrelParameterStrings", ControllerSubIdSource::fixed, 0, 0,
+    groups,     blockLists, blockLists,
 };
+} // namespace ambrel

@@ -1,14 +1,9 @@
 #include "models/ambrel/AmbrelModule.h"
 
-#include "models/ambrel/AmbrelConnectionManager.h"
-#include "models/ambrel/AmbrelDataCenter.h"
-#include "models/ambrel/AmbrelFileAccessor.h"
-#include "models/ambrel/AmbrelGuiController.h"
-#include "models/ambrel/AmbrelSceneDataAccessor.h"
-#include "models/ambrel/AmbrelSysExGenerator.h"
+#include "models/ambrel/AmbrelData.h"
 
 const ControllerModule ambrelModule{
-    ambrelModelSpec,
+    ambrel::spec,
     {
         [] { return static_cast<DataCenter*>(new AmbrelDataCenter()); },
         [](StringTable* strings)

@@ -1,14 +1,10 @@
 #include "models/ambrel/AmbrelSceneDataAccessor.h"
 
 #include "models/ambrel/AmbrelModelSpec.h"
-#include "models/ambrel/AmbrelSceneData.h"
-#include "models/ambrel/AmbrelSceneParameterTable.h"
 
 namespace
 {
-constexpr int keyboardGroup = 1;
-constexpr int modKeyGroup = 2;
-constexpr int keyGroup = 3;
+using namespace ambrel;
 
 constexpr int velocityCurve = 1;
 constexpr int constVelocity = 2;
@@ -17,8 +13,6 @@ constexpr int curveConst = 3;
 constexpr int assignType = 0;
 constexpr int controlChange = 1;
 
-constexpr int numDisplayTypes = 5;
-
 bool isKeyGroup(int group)
 {
     return group == modKeyGroup || group == keyGroup;
@@ -26,8 +20,7 @@ bool isKeyGroup(int group)
 } // namespace
 
 AmbrelSceneDataAccessor::AmbrelSceneDataAccessor(StringTable* stringTable)
-    : KeyboardSceneDataAccessor(ambrelModelSpec, new AmbrelSceneParameterTable(), stringTable,
-                                new AmbrelSceneData())
+    : KeyboardSceneDataAccessor(ambrel::spec, stringTable)
 {
 }
 

@@ -4,10 +4,10 @@
 
 #include <span>
 
+namespace dovra
+{
 namespace
 {
-constexpr int sceneSize = 256;
-
 constexpr std::array<std::uint8_t, sceneSize> makeDefaultImage()
 {
     auto image = filledImage<sceneSize>(0xFF);
@@ -53,8 +53,8 @@ constexpr std::span<const int> blockLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr ControllerModelSpec dovraModelSpec{
-    14,
+extern constexpr ControllerModelSpec spec{
+    modelIndex,
     sceneSize,
     defaultImage.data(),
     "DovraParameterStrings",
@@ -65,3 +65,4 @@ extern constexpr ControllerModelSpec dovraModelSpec{
     blockLists,
     blockLists,
 };
+} // namespace dovra

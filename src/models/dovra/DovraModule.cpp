@@ -1,14 +1,9 @@
 #include "models/dovra/DovraModule.h"
 
-#include "models/dovra/DovraConnectionManager.h"
-#include "models/dovra/DovraDataCenter.h"
-#include "models/dovra/DovraFileAccessor.h"
-#include "models/dovra/DovraGuiController.h"
-#include "models/dovra/DovraSceneDataAccessor.h"
-#include "models/dovra/DovraSysExGenerator.h"
+#include "models/dovra/DovraData.h"
 
 const ControllerModule dovraModule{
-    dovraModelSpec,
+    dovra::spec,
     {
         [] { return static_cast<DataCenter*>(new DovraDataCenter()); },
         [](StringTable* strings)

@@ -1,13 +1,10 @@
 #include "models/dovra/DovraSceneDataAccessor.h"
 
 #include "models/dovra/DovraModelSpec.h"
-#include "models/dovra/DovraSceneData.h"
-#include "models/dovra/DovraSceneParameterTable.h"
 
 namespace
 {
-constexpr int keyboardGroup = 1;
-constexpr int modWheelGroup = 2;
+using namespace dovra;
 
 constexpr int velocityCurve = 1;
 constexpr int constVelocity = 2;
@@ -15,13 +12,10 @@ constexpr int curveConst = 8;
 
 constexpr int wheelEnable = 0;
 constexpr int enabled = 1;
-
-constexpr int numDisplayTypes = 4;
 } // namespace
 
 DovraSceneDataAccessor::DovraSceneDataAccessor(StringTable* stringTable)
-    : KeyboardSceneDataAccessor(dovraModelSpec, new DovraSceneParameterTable(), stringTable,
-                                new DovraSceneData())
+    : KeyboardSceneDataAccessor(dovra::spec, stringTable)
 {
 }
 

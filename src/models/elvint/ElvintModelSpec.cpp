@@ -4,10 +4,10 @@
 
 #include <span>
 
+namespace elvint
+{
 namespace
 {
-constexpr int sceneSize = 64;
-
 constexpr std::array<std::uint8_t, sceneSize> makeDefaultImage()
 {
     auto image = filledImage<sceneSize>(0xFF);
@@ -64,7 +64,8 @@ constexpr std::span<const int> blockLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr ControllerModelSpec elvintModelSpec{
-    10,     sceneSize,  defaultImage.data(), "ElvintParameterStrings", ControllerSubIdSource::fixed, 1, 1,
-    groups, blockLists, blockLists,
+extern constexpr ControllerModelSpec spec{
+    modelIndex, sceneSize,  defaultImage.data(), "ElvintParameterStrings", ControllerSubIdSource::fixed, 1, 1,
+    groups,     blockLists, blockLists,
 };
+} // namespace elvint

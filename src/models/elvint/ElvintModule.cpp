@@ -1,14 +1,9 @@
 #include "models/elvint/ElvintModule.h"
 
-#include "models/elvint/ElvintConnectionManager.h"
-#include "models/elvint/ElvintDataCenter.h"
-#include "models/elvint/ElvintFileAccessor.h"
-#include "models/elvint/ElvintGuiController.h"
-#include "models/elvint/ElvintSceneDataAccessor.h"
-#include "models/elvint/ElvintSysExGenerator.h"
+#include "models/elvint/ElvintData.h"
 
 const ControllerModule elvintModule{
-    elvintModelSpec,
+    elvint::spec,
     {
         [] { return static_cast<DataCenter*>(new ElvintDataCenter()); },
         [](StringTable* strings)

@@ -1,21 +1,14 @@
 #include "models/elvint/ElvintSceneDataAccessor.h"
 
 #include "models/elvint/ElvintModelSpec.h"
-#include "models/elvint/ElvintSceneData.h"
-#include "models/elvint/ElvintSceneParameterTable.h"
 
 namespace
 {
-constexpr int commonGroup = 0;
-constexpr int keyboardGroup = 1;
-constexpr int modButtonGroup = 2;
-constexpr int sustainButtonGroup = 3;
-constexpr int pitchButtonGroup = 4;
+using namespace elvint;
 
 constexpr int assignType = 0;
 constexpr int controlChange = 1;
 
-constexpr int numDisplayTypes = 6;
 constexpr int switchSpeedDisplay = 5;
 constexpr int pitchBendSpeed = 0;
 
@@ -30,8 +23,7 @@ bool isButtonGroup(int group)
 } // namespace
 
 ElvintSceneDataAccessor::ElvintSceneDataAccessor(StringTable* stringTable)
-    : KeyboardSceneDataAccessor(elvintModelSpec, new ElvintSceneParameterTable(), stringTable,
-                                new ElvintSceneData())
+    : KeyboardSceneDataAccessor(elvint::spec, stringTable)
 {
 }
 

@@ -4,11 +4,11 @@
 
 #include <span>
 
+namespace hestra
+{
 namespace
 {
 using namespace joystick_keyboard;
-
-constexpr int sceneSize = 256;
 
 constexpr std::array<std::uint8_t, sceneSize> makeDefaultImage()
 {
@@ -58,7 +58,16 @@ constexpr std::span<const int> initialiseLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr ControllerModelSpec hestraModelSpec{
-    13, sceneSize, defaultImage.data(), "HestraParameterStrings", ControllerSubIdSource::currentMemberId, 0,
-    1,  groups,    blockLists,          initialiseLists,
+extern constexpr ControllerModelSpec spec{
+    modelIndex,
+    sceneSize,
+    defaultImage.data(),
+    "HestraParameterStrings",
+    ControllerSubIdSource::currentMemberId,
+    0,
+    1,
+    groups,
+    blockLists,
+    initialiseLists,
 };
+} // namespace hestra

@@ -1,14 +1,9 @@
 #include "models/hestra/HestraModule.h"
 
-#include "models/hestra/HestraConnectionManager.h"
-#include "models/hestra/HestraDataCenter.h"
-#include "models/hestra/HestraFileAccessor.h"
-#include "models/hestra/HestraGuiController.h"
-#include "models/hestra/HestraSceneDataAccessor.h"
-#include "models/hestra/HestraSysExGenerator.h"
+#include "models/hestra/HestraData.h"
 
 const ControllerModule hestraModule{
-    hestraModelSpec,
+    hestra::spec,
     {
         [] { return static_cast<DataCenter*>(new HestraDataCenter()); },
         [](StringTable* strings)

@@ -2,46 +2,26 @@
 
 #include "editor/ParameterSlider.h"
 
-KeyboardKeyboardEditPage::Layout
-KeyboardKeyboardEditPage::Layout::standard(const juce::StringArray& curveItems, int constantCurve)
-{
-    Layout layout;
-    layout.captions = {{{16, 24, 136, 24}, {16, 64, 136, 24}, {16, 104, 136, 24}}};
-    layout.transpose = {176, 24, 104, 24};
-    layout.velocityCurve = {176, 64, 104, 24};
-    layout.constVelocity = {176, 104, 104, 24};
-    layout.curveItems = curveItems;
-    layout.constantCurve = constantCurve;
-    return layout;
-}
-
-juce::StringArray KeyboardKeyboardEditPage::threeCurves()
-{
-    return {"Light", "Normal", "Heavy", "Const"};
-}
-
-juce::StringArray KeyboardKeyboardEditPage::eightCurves()
-{
-    juce::StringArray items;
-    for (int n = 1; n <= 8; ++n)
-        items.add("Curve " + juce::String(n));
-    items.add("Const");
-    return items;
-}
-
 KeyboardKeyboardEditPage::KeyboardKeyboardEditPage(const juce::Array<ParameterInformation*>& selection,
                                                    const Layout& layout)
     : ControllerEditPage(selection), constantCurve(layout.constantCurve)
 {
-    addLabel("Transpose", layout.captions[0], layout.justification, layout.captionHeights[0]);
-    addLabel("Velocity Curve", layout.captions[1], layout.justification, layout.captionHeights[1]);
-    addLabel("Const Velocity Value", layout.captions[2], layout.justification, layout.captionHeights[2]);
-    addComboBox("VelocityCurve", velocityCurveParameter, layout.curveItems, layout.velocityCurve);
+    const auto justification =
+        layout.labelsLeftAligned ? juce::Justification::centredLeft : juce::Justification::centredRight;
+    static constexpr const char* captions[] = {"Transpose", "Velocity Curve", "Const Velocity Value"};
+    for (size_t row = 0; row < layout.captions.size(); ++row)
+        addLabel(captions[row], layout.captions[row].toRectangle(), justification,
+                 layout.captionHeights[row]);
+    juce::StringArray curves;
+    for (const auto* item : layout.curveItems)
+        curves.add(item);
+    addComboBox("VelocityCurve", velocityCurveParameter, curves, layout.velocityCurve.toRectangle());
     // The stored transposition is shown clamped to the slider's range and
     // written back only when the user moves it.
-    addSlider("Transpose", transposeParameter, -12, 12, 1, layout.transpose, layout.textBoxHeight);
-    constVelocitySlider = &addSlider("ConstVelocity", constVelocityParameter, 1, 127, 1, layout.constVelocity,
-                                     layout.textBoxHeight);
+    addSlider("Transpose", transposeParameter, -12, 12, 1, layout.transpose.toRectangle(),
+              layout.textBoxHeight);
+    constVelocitySlider = &addSlider("ConstVelocity", constVelocityParameter, 1, 127, 1,
+                                     layout.constVelocity.toRectangle(), layout.textBoxHeight);
     finishConstruction(layout.width, layout.height);
 }
 

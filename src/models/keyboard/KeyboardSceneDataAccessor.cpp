@@ -1,5 +1,16 @@
 #include "models/keyboard/KeyboardSceneDataAccessor.h"
 
+#include "framework/DefaultImageSceneData.h"
+#include "models/keyboard/KeyboardSceneParameterTable.h"
+
+KeyboardSceneDataAccessor::KeyboardSceneDataAccessor(const ControllerModelSpec& modelSpec,
+                                                     StringTable* stringTable)
+    : SceneDataAccessor(modelSpec.modelIndex, new KeyboardSceneParameterTable(modelSpec), stringTable,
+                        new DefaultImageSceneData(modelSpec.defaultImage, modelSpec.sceneSize)),
+      spec(modelSpec)
+{
+}
+
 KeyboardSceneDataAccessor::KeyboardSceneDataAccessor(const ControllerModelSpec& modelSpec,
                                                      SceneParameterTable* parameterTable,
                                                      StringTable* stringTable, SceneData* defaults)

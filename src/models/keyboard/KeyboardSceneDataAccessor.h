@@ -9,6 +9,9 @@
 class KeyboardSceneDataAccessor : public SceneDataAccessor
 {
 public:
+    // Builds the model's parameter table and default scene from its spec; the
+    // strings are not owned.
+    KeyboardSceneDataAccessor(const ControllerModelSpec& spec, StringTable* stringTable);
     // Takes ownership of the table and the default scene; the strings are not owned.
     KeyboardSceneDataAccessor(const ControllerModelSpec& spec, SceneParameterTable* parameterTable,
                               StringTable* stringTable, SceneData* defaults);

@@ -4,10 +4,10 @@
 
 #include <span>
 
+namespace mivoss
+{
 namespace
 {
-constexpr int sceneSize = 256;
-
 constexpr std::array<std::uint8_t, sceneSize> makeDefaultImage()
 {
     auto image = filledImage<sceneSize>(0xFF);
@@ -97,8 +97,8 @@ constexpr std::span<const int> blockLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr ControllerModelSpec mivossModelSpec{
-    6,
+extern constexpr ControllerModelSpec spec{
+    modelIndex,
     sceneSize,
     defaultImage.data(),
     "MivossParameterStrings",
@@ -109,3 +109,4 @@ extern constexpr ControllerModelSpec mivossModelSpec{
     blockLists,
     blockLists,
 };
+} // namespace mivoss

@@ -1,14 +1,9 @@
 #include "models/mivoss/MivossModule.h"
 
-#include "models/mivoss/MivossConnectionManager.h"
-#include "models/mivoss/MivossDataCenter.h"
-#include "models/mivoss/MivossFileAccessor.h"
-#include "models/mivoss/MivossGuiController.h"
-#include "models/mivoss/MivossSceneDataAccessor.h"
-#include "models/mivoss/MivossSysExGenerator.h"
+#include "models/mivoss/MivossData.h"
 
 const ControllerModule mivossModule{
-    mivossModelSpec,
+    mivoss::spec,
     {
         [] { return static_cast<DataCenter*>(new MivossDataCenter()); },
         [](StringTable* strings)

@@ -1,7 +1,5 @@
 #include "models/mivoss/MivossPedalParameterDisplayOperator.h"
 
-MivossPedalParameterDisplayOperator::MivossPedalParameterDisplayOperator() = default;
-
 void MivossPedalParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
                                                       const ControlValues& values) const
 {

@@ -1,14 +1,10 @@
 #include "models/mivoss/MivossSceneDataAccessor.h"
 
 #include "models/mivoss/MivossModelSpec.h"
-#include "models/mivoss/MivossSceneData.h"
-#include "models/mivoss/MivossSceneParameterTable.h"
 
 namespace
 {
-constexpr int keyboardGroup = 1;
-constexpr int modWheelGroup = 2;
-constexpr int assignableSwitchGroup = 3;
+using namespace mivoss;
 
 constexpr int velocityCurve = 1;
 constexpr int constVelocity = 2;
@@ -17,14 +13,12 @@ constexpr int curveConst = 8;
 constexpr int wheelEnable = 0;
 constexpr int enabled = 1;
 
-constexpr int numDisplayTypes = 4;
 constexpr int controlChangeNumberDisplay = 1;
 constexpr int switchCcNumber = 0;
 } // namespace
 
 MivossSceneDataAccessor::MivossSceneDataAccessor(StringTable* stringTable)
-    : KeyboardSceneDataAccessor(mivossModelSpec, new MivossSceneParameterTable(), stringTable,
-                                new MivossSceneData())
+    : KeyboardSceneDataAccessor(mivoss::spec, stringTable)
 {
 }
 

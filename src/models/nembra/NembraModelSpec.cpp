@@ -4,11 +4,11 @@
 
 #include <span>
 
+namespace nembra
+{
 namespace
 {
 using namespace joystick_keyboard;
-
-constexpr int sceneSize = 256;
 
 constexpr std::array<std::uint8_t, sceneSize> makeDefaultImage()
 {
@@ -98,7 +98,16 @@ constexpr std::span<const int> initialiseLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr ControllerModelSpec nembraModelSpec{
-    7, sceneSize, defaultImage.data(), "NembraParameterStrings", ControllerSubIdSource::currentMemberId, 0,
-    1, groups,    blockLists,          initialiseLists,
+extern constexpr ControllerModelSpec spec{
+    modelIndex,
+    sceneSize,
+    defaultImage.data(),
+    "NembraParameterStrings",
+    ControllerSubIdSource::currentMemberId,
+    0,
+    1,
+    groups,
+    blockLists,
+    initialiseLists,
 };
+} // namespace nembra

@@ -1,16 +1,11 @@
 #include "models/nembra/NembraModule.h"
 
-#include "models/nembra/NembraConnectionManager.h"
-#include "models/nembra/NembraDataCenter.h"
-#include "models/nembra/NembraFileAccessor.h"
-#include "models/nembra/NembraGuiController.h"
-#include "models/nembra/NembraSceneDataAccessor.h"
-#include "models/nembra/NembraSysExGenerator.h"
+#include "models/nembra/NembraData.h"
 
 #include <iostream>
 
 const ControllerModule nembraModule{
-    nembraModelSpec,
+    nembra::spec,
     {
         [] { return static_cast<DataCenter*>(new NembraDataCenter()); },
         [](StringTable* strings)
@@ -22,7 +17,7 @@ const ControllerModule nembraModule{
         // output as a diagnostic line.
         [](StringTable* strings)
         {
-            std::cout << "SIZE: " << nembraModelSpec.sceneSize << "\n" << std::flush;
+            std::cout << "SIZE: " << nembra::sceneSize << "\n" << std::flush;
             return static_cast<GuiController*>(new NembraGuiController(strings));
         },
     },

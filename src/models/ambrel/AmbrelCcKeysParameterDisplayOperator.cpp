@@ -1,6 +1,0 @@
-#include "models/ambrel/AmbrelCcKeysParameterDisplayOperator.h"
-
-AmbrelCcKeysParameterDisplayOperator::AmbrelCcKeysParameterDisplayOperator()
-    : KeyboardAssignableButtonDisplayOperator(false)
-{
-}

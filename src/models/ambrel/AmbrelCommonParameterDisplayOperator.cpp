@@ -1,6 +1,0 @@
-#include "models/ambrel/AmbrelCommonParameterDisplayOperator.h"
-
-AmbrelCommonParameterDisplayOperator::AmbrelCommonParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(5)
-{
-}

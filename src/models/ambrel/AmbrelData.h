@@ -1,0 +1,26 @@
+#pragma once
+
+#include "models/ambrel/AmbrelPages.h"
+#include "models/ambrel/AmbrelSceneDataAccessor.h"
+#include "models/controller/ControllerModelClasses.h"
+#include "models/keyboard/KeyboardModelClasses.h"
+
+// The Ambrel's one scene of 256 bytes, its settings file and its dump, its
+// parameter table, panel, pages and cells.
+using AmbrelSceneData = ModelSceneData<ambrel::spec>;
+using AmbrelSceneSet = SceneSet;
+using AmbrelDataCenter = ModelDataCenter<ambrel::spec>;
+using AmbrelFileAccessor = ModelFileAccessor<ambrel::spec>;
+using AmbrelSysExGenerator = ModelSysExGenerator<ambrel::spec>;
+using AmbrelConnectionManager = ModelConnectionManager<ambrel::spec>;
+using AmbrelSceneParameterTable = KeyboardModelParameterTable<ambrel::spec>;
+using AmbrelGuiController = KeyboardModelGuiController<ambrel::panel>;
+
+using AmbrelCommonEditComponent = KeyboardModelPage<KeyboardFormPage, ambrel::commonPage>;
+using AmbrelKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, ambrel::keyboardPage>;
+using AmbrelCcKeyEditComponent = KeyboardModelPage<KeyboardFormPage, ambrel::ccKeyPage>;
+
+// Common and Keyboard show "---"; the keys' five display types are all the key's own.
+using AmbrelCommonParameterDisplayOperator = KeyboardPlaceholderCell<ambrel::numDisplayTypes>;
+using AmbrelKeyboardParameterDisplayOperator = KeyboardPlaceholderCell<ambrel::numDisplayTypes>;
+using AmbrelCcKeysParameterDisplayOperator = KeyboardButtonCell<false>;

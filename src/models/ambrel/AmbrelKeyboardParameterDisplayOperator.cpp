@@ -1,6 +1,0 @@
-#include "models/ambrel/AmbrelKeyboardParameterDisplayOperator.h"
-
-AmbrelKeyboardParameterDisplayOperator::AmbrelKeyboardParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(5)
-{
-}

@@ -1,6 +1,0 @@
-#include "models/dovra/DovraCommonParameterDisplayOperator.h"
-
-DovraCommonParameterDisplayOperator::DovraCommonParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(4)
-{
-}

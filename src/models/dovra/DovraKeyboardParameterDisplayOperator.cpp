@@ -1,6 +1,0 @@
-#include "models/dovra/DovraKeyboardParameterDisplayOperator.h"
-
-DovraKeyboardParameterDisplayOperator::DovraKeyboardParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(4)
-{
-}

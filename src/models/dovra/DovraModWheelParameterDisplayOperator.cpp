@@ -1,3 +1,0 @@
-#include "models/dovra/DovraModWheelParameterDisplayOperator.h"
-
-DovraModWheelParameterDisplayOperator::DovraModWheelParameterDisplayOperator() = default;

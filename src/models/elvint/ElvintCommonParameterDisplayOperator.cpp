@@ -1,6 +1,0 @@
-#include "models/elvint/ElvintCommonParameterDisplayOperator.h"
-
-ElvintCommonParameterDisplayOperator::ElvintCommonParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(6)
-{
-}

@@ -1,6 +1,0 @@
-#include "models/elvint/ElvintKeyboardParameterDisplayOperator.h"
-
-ElvintKeyboardParameterDisplayOperator::ElvintKeyboardParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(6)
-{
-}

@@ -1,6 +1,0 @@
-#include "models/hestra/HestraArpeggiatorParameterDisplayOperator.h"
-
-HestraArpeggiatorParameterDisplayOperator::HestraArpeggiatorParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(5)
-{
-}

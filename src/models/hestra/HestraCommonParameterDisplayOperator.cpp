@@ -1,6 +1,0 @@
-#include "models/hestra/HestraCommonParameterDisplayOperator.h"
-
-HestraCommonParameterDisplayOperator::HestraCommonParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(5)
-{
-}

@@ -1,6 +1,0 @@
-#include "models/hestra/HestraJoystickButtonParameterDisplayOperator.h"
-
-HestraJoystickButtonParameterDisplayOperator::HestraJoystickButtonParameterDisplayOperator()
-    : KeyboardAssignableButtonDisplayOperator(true)
-{
-}

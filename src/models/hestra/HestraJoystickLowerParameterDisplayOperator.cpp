@@ -1,6 +1,0 @@
-#include "models/hestra/HestraJoystickLowerParameterDisplayOperator.h"
-
-HestraJoystickLowerParameterDisplayOperator::HestraJoystickLowerParameterDisplayOperator()
-    : KeyboardJoystickDirectionDisplayOperator("Bottom")
-{
-}

@@ -1,6 +1,0 @@
-#include "models/hestra/HestraJoystickUpperParameterDisplayOperator.h"
-
-HestraJoystickUpperParameterDisplayOperator::HestraJoystickUpperParameterDisplayOperator()
-    : KeyboardJoystickDirectionDisplayOperator("Top")
-{
-}

@@ -1,6 +1,0 @@
-#include "models/hestra/HestraKeyboardParameterDisplayOperator.h"
-
-HestraKeyboardParameterDisplayOperator::HestraKeyboardParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(5)
-{
-}

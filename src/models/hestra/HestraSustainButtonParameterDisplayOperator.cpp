@@ -1,6 +1,0 @@
-#include "models/hestra/HestraSustainButtonParameterDisplayOperator.h"
-
-HestraSustainButtonParameterDisplayOperator::HestraSustainButtonParameterDisplayOperator()
-    : KeyboardAssignableButtonDisplayOperator(true)
-{
-}

@@ -1,6 +1,0 @@
-#include "models/mivoss/MivossBatteryParameterDisplayOperator.h"
-
-MivossBatteryParameterDisplayOperator::MivossBatteryParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(4)
-{
-}

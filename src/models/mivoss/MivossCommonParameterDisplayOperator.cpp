@@ -1,6 +1,0 @@
-#include "models/mivoss/MivossCommonParameterDisplayOperator.h"
-
-MivossCommonParameterDisplayOperator::MivossCommonParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(4)
-{
-}

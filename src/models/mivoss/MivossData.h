@@ -1,0 +1,30 @@
+#pragma once
+
+#include "models/controller/ControllerModelClasses.h"
+#include "models/keyboard/KeyboardModelClasses.h"
+#include "models/keyboard/KeyboardWheelDisplayOperator.h"
+#include "models/mivoss/MivossPages.h"
+#include "models/mivoss/MivossPedalParameterDisplayOperator.h"
+#include "models/mivoss/MivossSceneDataAccessor.h"
+
+// The Mivoss's one scene of 256 bytes, its settings file and its dump, its
+// parameter table, panel, pages and cells.
+using MivossSceneData = ModelSceneData<mivoss::spec>;
+using MivossSceneSet = SceneSet;
+using MivossDataCenter = ModelDataCenter<mivoss::spec>;
+using MivossFileAccessor = ModelFileAccessor<mivoss::spec>;
+using MivossSysExGenerator = ModelSysExGenerator<mivoss::spec>;
+using MivossConnectionManager = ModelConnectionManager<mivoss::spec>;
+using MivossSceneParameterTable = KeyboardModelParameterTable<mivoss::spec>;
+using MivossGuiController = KeyboardModelGuiController<mivoss::panel>;
+
+using MivossCommonEditComponent = KeyboardModelPage<KeyboardFormPage, mivoss::commonPage>;
+using MivossKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, mivoss::keyboardPage>;
+using MivossModWheelEditComponent = KeyboardModelPage<KeyboardFormPage, mivoss::modWheelPage>;
+using MivossPedalEditComponent = KeyboardModelPage<KeyboardFormPage, mivoss::pedalPage>;
+using MivossBatteryEditComponent = KeyboardModelPage<KeyboardBatteryEditPage, mivoss::batteryPage>;
+
+using MivossCommonParameterDisplayOperator = KeyboardPlaceholderCell<mivoss::numDisplayTypes>;
+using MivossKeyboardParameterDisplayOperator = KeyboardPlaceholderCell<mivoss::numDisplayTypes>;
+using MivossModWheelParameterDisplayOperator = KeyboardWheelDisplayOperator;
+using MivossBatteryParameterDisplayOperator = KeyboardPlaceholderCell<mivoss::numDisplayTypes>;

@@ -1,6 +1,0 @@
-#include "models/mivoss/MivossKeyboardParameterDisplayOperator.h"
-
-MivossKeyboardParameterDisplayOperator::MivossKeyboardParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(4)
-{
-}

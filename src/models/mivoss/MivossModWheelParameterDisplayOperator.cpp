@@ -1,3 +1,0 @@
-#include "models/mivoss/MivossModWheelParameterDisplayOperator.h"
-
-MivossModWheelParameterDisplayOperator::MivossModWheelParameterDisplayOperator() = default;

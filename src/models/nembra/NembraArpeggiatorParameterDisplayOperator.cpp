@@ -1,6 +1,0 @@
-#include "models/nembra/NembraArpeggiatorParameterDisplayOperator.h"
-
-NembraArpeggiatorParameterDisplayOperator::NembraArpeggiatorParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(5)
-{
-}

@@ -1,6 +1,0 @@
-#include "models/nembra/NembraBatteryParameterDisplayOperator.h"
-
-NembraBatteryParameterDisplayOperator::NembraBatteryParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(5)
-{
-}

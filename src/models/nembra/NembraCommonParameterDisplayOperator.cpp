@@ -1,6 +1,0 @@
-#include "models/nembra/NembraCommonParameterDisplayOperator.h"
-
-NembraCommonParameterDisplayOperator::NembraCommonParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(5)
-{
-}

@@ -1,6 +1,0 @@
-#include "models/nembra/NembraJoystickButtonParameterDisplayOperator.h"
-
-NembraJoystickButtonParameterDisplayOperator::NembraJoystickButtonParameterDisplayOperator()
-    : KeyboardAssignableButtonDisplayOperator(true)
-{
-}

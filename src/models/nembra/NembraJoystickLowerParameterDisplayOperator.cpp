@@ -1,6 +1,0 @@
-#include "models/nembra/NembraJoystickLowerParameterDisplayOperator.h"
-
-NembraJoystickLowerParameterDisplayOperator::NembraJoystickLowerParameterDisplayOperator()
-    : KeyboardJoystickDirectionDisplayOperator("Bottom")
-{
-}

@@ -1,6 +1,0 @@
-#include "models/nembra/NembraJoystickUpperParameterDisplayOperator.h"
-
-NembraJoystickUpperParameterDisplayOperator::NembraJoystickUpperParameterDisplayOperator()
-    : KeyboardJoystickDirectionDisplayOperator("Top")
-{
-}

@@ -1,6 +1,0 @@
-#include "models/nembra/NembraKeyboardParameterDisplayOperator.h"
-
-NembraKeyboardParameterDisplayOperator::NembraKeyboardParameterDisplayOperator()
-    : KeyboardPlaceholderDisplayOperator(5)
-{
-}

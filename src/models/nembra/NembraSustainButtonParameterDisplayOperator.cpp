@@ -1,6 +1,0 @@
-#include "models/nembra/NembraSustainButtonParameterDisplayOperator.h"
-
-NembraSustainButtonParameterDisplayOperator::NembraSustainButtonParameterDisplayOperator()
-    : KeyboardAssignableButtonDisplayOperator(true)
-{
-}
