@@ -68,12 +68,17 @@ constexpr ControllerPanel::PageMaker pages[] = {
     makeEditPage<BostinXyCommonEditComponent>,
     makeEditPage<BostinTriggerPadEditComponent>,
 };
-} // namespace
 
-//  picture, display types, edit types, initial display type (CC/Note Number 1)
-const ControllerPanel bostin::panel{
+// Picture, display types, edit types, the display type shown first, cells,
+// pages and the global page.
+constexpr ControllerPanel panelData{
     "bostinPanel", numDisplayTypes, 5, firstNumber, cells, pages, makeGlobalPage<BostinGlobalEditComponent>,
 };
+} // namespace
+
+// Copied from the anonymous namespace: names in this initialiser would be
+// looked up in the model's namespace first.
+const ControllerPanel bostin::panel = panelData;
 
 void BostinXyCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
                                                          const ControlValues& values) const
