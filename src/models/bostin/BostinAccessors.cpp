@@ -1,7 +1,5 @@
 #include "models/bostin/BostinAccessors.h"
 
-#include "framework/SceneData.h"
-#include "framework/SceneNameBytes.h"
 #include "models/bostin/BostinData.h"
 
 namespace
@@ -15,7 +13,6 @@ using bostin::globalGroup;
 using bostin::globalMidiChannel;
 using bostin::globalRows;
 using bostin::numGlobalParameters;
-using bostin::sceneNameLength;
 using bostin::triggerPadGroup;
 using bostin::velocityCurve;
 using bostin::xyAxisGroup;
@@ -49,21 +46,9 @@ int BostinSceneDataParameterTable::getParameterCount(int group) const
 }
 
 BostinSceneDataAccessor::BostinSceneDataAccessor(StringTable* stringTable)
-    : SceneDataAccessor(bostin::modelIndex, new BostinSceneDataParameterTable(), stringTable, new BostinSceneData())
+    : ControllerNamedSceneDataAccessor(bostin::modelIndex, new BostinSceneDataParameterTable(), stringTable,
+                                       new BostinSceneData())
 {
-}
-
-juce::String BostinSceneDataAccessor::getSceneName(const SceneData* scene) const
-{
-    if (scene == nullptr)
-        return {};
-    return SceneNameBytes::read(scene->getData(), juce::jmin(sceneNameLength, scene->getSize()));
-}
-
-void BostinSceneDataAccessor::setSceneName(SceneData* scene, const juce::String& name)
-{
-    if (scene != nullptr && scene->getSize() >= sceneNameLength)
-        SceneNameBytes::write(scene->getData(), sceneNameLength, name);
 }
 
 juce::String BostinSceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/GlobalDataAccessor.h"
-#include "framework/SceneDataAccessor.h"
 #include "framework/StaticParameterTable.h"
+#include "models/controller/ControllerNamedSceneDataAccessor.h"
 
 // Where every Bostin scene parameter lives (the model's scene groups); group 4
 // counts the three global parameters without rows.
@@ -17,14 +17,12 @@ public:
 // Reads and writes Bostin scenes by parameter: the scene name, the X-Y pad
 // and the twelve pads, with the Bostin's rules for when a parameter applies
 // and what the panel wheel changes.
-class BostinSceneDataAccessor final : public SceneDataAccessor
+class BostinSceneDataAccessor final : public ControllerNamedSceneDataAccessor
 {
 public:
     // Builds its own parameter table and spare default scene; strings is not owned.
     explicit BostinSceneDataAccessor(StringTable* stringTable);
 
-    juce::String getSceneName(const SceneData* scene) const override;
-    void setSceneName(SceneData* scene, const juce::String& name) override;
     // "X" and "Y" for the axes, 1 to 12 for the pads.
     juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
 

@@ -1,8 +1,6 @@
 #include "models/cadrel/CadrelSceneDataAccessor.h"
 
 #include "base/StringTable.h"
-#include "framework/SceneData.h"
-#include "framework/SceneNameBytes.h"
 #include "models/cadrel/CadrelData.h"
 
 namespace
@@ -37,22 +35,9 @@ bool isButton(int group)
 } // namespace
 
 CadrelSceneDataAccessor::CadrelSceneDataAccessor(StringTable* stringTable)
-    : SceneDataAccessor(cadrel::modelIndex, new CadrelSceneDataParameterTable(), stringTable,
-                        new CadrelSceneData())
+    : ControllerNamedSceneDataAccessor(cadrel::modelIndex, new CadrelSceneDataParameterTable(), stringTable,
+                                       new CadrelSceneData())
 {
-}
-
-juce::String CadrelSceneDataAccessor::getSceneName(const SceneData* scene) const
-{
-    if (scene == nullptr)
-        return {};
-    return SceneNameBytes::read(scene->getData(), juce::jmin(cadrel::sceneNameLength, scene->getSize()));
-}
-
-void CadrelSceneDataAccessor::setSceneName(SceneData* scene, const juce::String& name)
-{
-    if (scene != nullptr && scene->getSize() >= cadrel::sceneNameLength)
-        SceneNameBytes::write(scene->getData(), cadrel::sceneNameLength, name);
 }
 
 juce::String CadrelSceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const
