@@ -10,12 +10,6 @@ constexpr int number = ParameterRow::kindNumber;
 constexpr int ascii = ParameterRow::kindCharacter;
 constexpr int list = ParameterRow::kindChoice;
 
-// One whole byte, stored as it is.
-constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values)
-{
-    return {id, offset, 0, 0xFF, min, max, 0, kind, values};
-}
-
 // The scene name's twelve characters: ids and bytes counting up.
 constexpr std::array<ParameterRow, sceneNameLength> makeNameRows()
 {

@@ -10,12 +10,6 @@ constexpr int number = ParameterRow::kindNumber;
 constexpr int ascii = ParameterRow::kindCharacter;
 constexpr int list = ParameterRow::kindChoice;
 
-// One whole byte, stored as it is.
-constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values)
-{
-    return {id, offset, 0, 0xFF, min, max, 0, kind, values};
-}
-
 constexpr ParameterRow nameCharacter(int index)
 {
     return byteRow(index, index, 0, 127, ascii, "Ascii");
@@ -32,36 +26,36 @@ constexpr ParameterRow commonRows[] = {
 constexpr ParameterRow groupCommonRows[] = {
     byteRow(13,   0, 0,  16, number, "MidiCh"),            // Group MIDI Channel
 };
-constexpr ParameterRow knobRows[] = {
-    byteRow(18,   5, 0,   1, list,   "AssignType"),        // Knob Enable
-    byteRow(19,   6, 0, 127, number, "Value"),             // CC Number
-    byteRow(20,   7, 0, 127, number, "Value"),             // Left Value
-    byteRow(21,   8, 0, 127, number, "Value"),             // Right Value
-};
-constexpr ParameterRow sliderRows[] = {
-    byteRow(14,   1, 0,   1, list,   "AssignType"),        // Slider Enable
-    byteRow(15,   2, 0, 127, number, "Value"),             // CC Number
-    byteRow(16,   3, 0, 127, number, "Value"),             // Upper Value
-    byteRow(17,   4, 0, 127, number, "Value"),             // Lower Value
-};
-constexpr ParameterRow button1Rows[] = {
-    byteRow(22,   9, 0,   2, list,   "AssignType"),        // Assign Type
-    byteRow(23,  10, 0, 127, number, "Value"),             // CC/Note Number
-    byteRow(24,  11, 0, 127, number, "Value"),             // Off Value
-    byteRow(25,  12, 0, 127, number, "Value"),             // On Value
-    byteRow(26,  13, 0, 127, number, "Value"),             // Attack Time
-    byteRow(27,  14, 0, 127, number, "Value"),             // Release Time
-    byteRow(28,  15, 0,   1, list,   "SwType"),            // Button Behavior
-};
-constexpr ParameterRow button2Rows[] = {
-    byteRow(29,  16, 0,   2, list,   "AssignType"),        // Assign Type
-    byteRow(30,  17, 0, 127, number, "Value"),             // CC/Note Number
-    byteRow(31,  18, 0, 127, number, "Value"),             // Off Value
-    byteRow(32,  19, 0, 127, number, "Value"),             // On Value
-    byteRow(33,  20, 0, 127, number, "Value"),             // Attack Time
-    byteRow(34,  21, 0, 127, number, "Value"),             // Release Time
-    byteRow(35,  22, 0,   1, list,   "SwType"),            // Button Behavior
-};
+
+// A knob's or a slider's enable, CC number and the two ends of its range.
+constexpr std::array<ParameterRow, 4> makeControlRows(int id, int byte)
+{
+    return {{
+        byteRow(id,     byte,     0,   1, list,   "AssignType"), // Enable
+        byteRow(id + 1, byte + 1, 0, 127, number, "Value"),      // CC Number
+        byteRow(id + 2, byte + 2, 0, 127, number, "Value"),      // Left / Upper Value
+        byteRow(id + 3, byte + 3, 0, 127, number, "Value"),      // Right / Lower Value
+    }};
+}
+constexpr auto knobRows = makeControlRows(18, 5);
+constexpr auto sliderRows = makeControlRows(14, 1);
+
+// A strip button's assign type, number, values, times and behaviour.
+constexpr std::array<ParameterRow, 7> makeButtonRows(int id, int byte)
+{
+    return {{
+        byteRow(id,     byte,     0,   2, list,   "AssignType"), // Assign Type
+        byteRow(id + 1, byte + 1, 0, 127, number, "Value"),      // CC/Note Number
+        byteRow(id + 2, byte + 2, 0, 127, number, "Value"),      // Off Value
+        byteRow(id + 3, byte + 3, 0, 127, number, "Value"),      // On Value
+        byteRow(id + 4, byte + 4, 0, 127, number, "Value"),      // Attack Time
+        byteRow(id + 5, byte + 5, 0, 127, number, "Value"),      // Release Time
+        byteRow(id + 6, byte + 6, 0,   1, list,   "SwType"),     // Button Behavior
+    }};
+}
+constexpr auto button1Rows = makeButtonRows(22, 9);
+constexpr auto button2Rows = makeButtonRows(29, 16);
+
 constexpr ParameterRow transportCommonRows[] = {
     byteRow(36, 224, 0,  16, number, "MidiCh"),            // Transport MIDI Channel
 };
