@@ -9,10 +9,8 @@
 #include "framework/GlobalData.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SceneParameterTable.h"
-#include "models/bostin/BostinGlobalData.h"
-#include "models/bostin/BostinGlobalDataAccessor.h"
-#include "models/bostin/BostinSceneData.h"
-#include "models/bostin/BostinSceneDataAccessor.h"
+#include "models/bostin/BostinAccessors.h"
+#include "models/bostin/BostinData.h"
 
 #include <gtest/gtest.h>
 

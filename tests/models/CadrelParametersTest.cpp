@@ -16,9 +16,8 @@
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
 #include "framework/SceneParameterTable.h"
-#include "models/cadrel/CadrelGuiController.h"
+#include "models/cadrel/CadrelData.h"
 #include "models/cadrel/CadrelModule.h"
-#include "models/cadrel/CadrelSceneData.h"
 #include "models/cadrel/CadrelSceneDataAccessor.h"
 
 #include <gtest/gtest.h>
@@ -405,7 +404,7 @@ public:
     juce::StringArray lines(int cell, int displayType)
     {
         // The operator the panel gives that cell.
-        std::unique_ptr<ParameterDisplayOperator> op(CadrelGuiController::layout.cells[(size_t) cell].makeOperator());
+        std::unique_ptr<ParameterDisplayOperator> op(cadrel::panel.cells[(size_t) cell].makeOperator());
         juce::StringArray shown;
         op->getDisplayStrings(shown, displayType, environment().getGuiController()->getController(cell),
                               &environment());
@@ -485,7 +484,7 @@ TEST_F(CadrelCells, PanelCellsSitOnThePictureWithTheirNames)
     EXPECT_EQ(gui->getPanelImage().getWidth(), 714);
     EXPECT_EQ(gui->getPanelImage().getHeight(), 230);
 
-    const auto& cells = CadrelGuiController::layout.cells;
+    const auto& cells = cadrel::panel.cells;
     ASSERT_EQ(cells.size(), 53u);
     struct Place
     {

@@ -8,7 +8,7 @@
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
-#include "models/cadrel/CadrelImages.h"
+#include "models/cadrel/CadrelModelSpec.h"
 #include "models/cadrel/CadrelModule.h"
 
 #include <gtest/gtest.h>

@@ -21,8 +21,8 @@
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
 #include "gui/MainComponent.h"
+#include "models/bostin/BostinEditPages.h"
 #include "models/bostin/BostinGlobalEditComponent.h"
-#include "models/bostin/BostinTriggerPadEditComponent.h"
 
 #include <gtest/gtest.h>
 

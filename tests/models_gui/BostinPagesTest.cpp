@@ -14,14 +14,10 @@
 #include "framework/GlobalData.h"
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayOperator.h"
-#include "models/bostin/BostinCommonEditComponent.h"
+#include "models/bostin/BostinData.h"
+#include "models/bostin/BostinEditPages.h"
 #include "models/bostin/BostinGlobalEditComponent.h"
-#include "models/bostin/BostinGuiController.h"
 #include "models/bostin/BostinModule.h"
-#include "models/bostin/BostinNoteCcSlider.h"
-#include "models/bostin/BostinTriggerPadEditComponent.h"
-#include "models/bostin/BostinXyCommonEditComponent.h"
-#include "models/bostin/BostinXyEditComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
 #include "gui/MainComponent.h"
-#include "models/cadrel/CadrelEditPages.h"
+#include "models/cadrel/CadrelData.h"
 
 #include <gtest/gtest.h>
 

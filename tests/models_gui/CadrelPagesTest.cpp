@@ -9,8 +9,7 @@
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
 #include "framework/GuiController.h"
-#include "models/cadrel/CadrelEditPages.h"
-#include "models/cadrel/CadrelGuiController.h"
+#include "models/cadrel/CadrelData.h"
 #include "models/cadrel/CadrelModule.h"
 #include "models/controller/NoteCcSlider.h"
 

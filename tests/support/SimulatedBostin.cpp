@@ -1,6 +1,6 @@
 #include "support/SimulatedBostin.h"
 
-#include "models/bostin/BostinImages.h"
+#include "models/bostin/BostinModelSpec.h"
 
 namespace tessary_test::SimulatedBostin
 {

@@ -1,6 +1,6 @@
 #include "support/SimulatedCadrel.h"
 
-#include "models/cadrel/CadrelImages.h"
+#include "models/cadrel/CadrelModelSpec.h"
 
 namespace tessary_test::SimulatedCadrel
 {

@@ -7,12 +7,10 @@
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalDataAccessor.h"
-#include "models/bostin/BostinGlobalDataAccessor.h"
+#include "models/bostin/BostinModelSpec.h"
 
 namespace
 {
-using Global = BostinGlobalDataAccessor;
-
 void setUpBox(WheelSupportedComboBox& box, const juce::StringArray& items, juce::Rectangle<int> bounds)
 {
     box.setEditableText(false);
@@ -74,10 +72,10 @@ void BostinGlobalEditComponent::refresh()
             for (int index = 0; index < 3; ++index)
                 values[index] = accessor->getValue(data, index);
     }
-    midiChannel.setSelectedItemIndex(values[Global::midiChannel], juce::dontSendNotification);
-    velocityCurve.setSelectedItemIndex(values[Global::velocityCurve], juce::dontSendNotification);
-    constVelocity.setEnabled(values[Global::velocityCurve] == Global::constantCurve);
-    constVelocity.setValue(values[Global::constVelocity], juce::dontSendNotification);
+    midiChannel.setSelectedItemIndex(values[bostin::globalMidiChannel], juce::dontSendNotification);
+    velocityCurve.setSelectedItemIndex(values[bostin::velocityCurve], juce::dontSendNotification);
+    constVelocity.setEnabled(values[bostin::velocityCurve] == bostin::constantCurve);
+    constVelocity.setValue(values[bostin::constVelocity], juce::dontSendNotification);
 }
 
 void BostinGlobalEditComponent::paint(juce::Graphics& g)
@@ -119,10 +117,10 @@ void BostinGlobalEditComponent::comboBoxChanged(juce::ComboBox* box)
     const int index = box->getSelectedItemIndex();
     if (index < 0)
         return;
-    setGlobalValue(box == &midiChannel ? Global::midiChannel : Global::velocityCurve, index);
+    setGlobalValue(box == &midiChannel ? bostin::globalMidiChannel : bostin::velocityCurve, index);
 }
 
 void BostinGlobalEditComponent::sliderValueChanged(juce::Slider*)
 {
-    setGlobalValue(Global::constVelocity, (int) constVelocity.getValue());
+    setGlobalValue(bostin::constVelocity, (int) constVelocity.getValue());
 }

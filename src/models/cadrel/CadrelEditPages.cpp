@@ -2,7 +2,7 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/cadrel/CadrelImages.h"
+#include "models/cadrel/CadrelModelSpec.h"
 #include "models/controller/NoteCcSlider.h"
 
 // Named, since unity builds join this file with the accessor's.

@@ -12,8 +12,9 @@ public:
     explicit CadrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
-// The MIDI channel of one or more channel strips; "Scene" follows the scene's.
-class CadrelBlockCommonEditComponent : public ControllerEditPage
+// The MIDI channel of one or more channel strips, or of the transport
+// section; "Scene" follows the scene's.
+class CadrelBlockCommonEditComponent final : public ControllerEditPage
 {
 public:
     explicit CadrelBlockCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -23,13 +24,6 @@ public:
 
 private:
     juce::ComboBox* channel = nullptr;
-};
-
-// The transport section's MIDI channel: the strips' page on its own control.
-class CadrelTransportCommonEditComponent final : public CadrelBlockCommonEditComponent
-{
-public:
-    using CadrelBlockCommonEditComponent::CadrelBlockCommonEditComponent;
 };
 
 // Knobs and sliders: enable, CC number and the two ends of the range.

@@ -1,16 +1,10 @@
 #include "models/cadrel/CadrelSceneDataAccessor.h"
 
 #include "base/StringTable.h"
-#include "framework/SceneData.h"
-#include "framework/SceneNameBytes.h"
-#include "models/cadrel/CadrelImages.h"
-#include "models/cadrel/CadrelSceneData.h"
-#include "models/cadrel/CadrelSceneDataParameterTable.h"
+#include "models/cadrel/CadrelData.h"
 
 namespace
 {
-using Table = CadrelSceneDataParameterTable;
-
 // Parameters the rules name.
 constexpr int enableOrAssign = 0;
 constexpr int buttonNumber = 1;
@@ -36,34 +30,22 @@ constexpr int channelWheel[numDisplayTypes] = {0, -1, -1, -1, -1, -1, -1, -1, -1
 
 bool isButton(int group)
 {
-    return group == Table::button1 || group == Table::button2;
+    return group == cadrel::button1Group || group == cadrel::button2Group;
 }
 } // namespace
 
 CadrelSceneDataAccessor::CadrelSceneDataAccessor(StringTable* stringTable)
-    : SceneDataAccessor(cadrel::modelIndex, new CadrelSceneDataParameterTable(), stringTable,
-                        new CadrelSceneData())
+    : ControllerNamedSceneDataAccessor(cadrel::modelIndex, new CadrelSceneDataParameterTable(), stringTable,
+                                       new CadrelSceneData())
 {
-}
-
-juce::String CadrelSceneDataAccessor::getSceneName(const SceneData* scene) const
-{
-    if (scene == nullptr)
-        return {};
-    return SceneNameBytes::read(scene->getData(), juce::jmin(cadrel::sceneNameLength, scene->getSize()));
-}
-
-void CadrelSceneDataAccessor::setSceneName(SceneData* scene, const juce::String& name)
-{
-    if (scene != nullptr && scene->getSize() >= cadrel::sceneNameLength)
-        SceneNameBytes::write(scene->getData(), cadrel::sceneNameLength, name);
 }
 
 juce::String CadrelSceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const
 {
-    if (group >= Table::groupCommon && group <= Table::button2 && element >= 0 && element < cadrel::numStrips)
+    if (group >= cadrel::groupCommonGroup && group <= cadrel::button2Group && element >= 0 &&
+        element < cadrel::numStrips)
         return juce::String(element + 1);
-    if (group == Table::transport && element >= 0 && element < cadrel::numTransportButtons &&
+    if (group == cadrel::transportGroup && element >= 0 && element < cadrel::numTransportButtons &&
         getStringTable() != nullptr)
         return getStringTable()->getString("TransportButtonNames", element);
     return {};
@@ -81,7 +63,7 @@ int CadrelSceneDataAccessor::getMin(const SceneData* scene, int group, int eleme
 juce::String CadrelSceneDataAccessor::getValueTextOf(const SceneData* scene, int group, int element,
                                                      int parameter, int value) const
 {
-    if (group != Table::common || parameter != sceneChannelParameter)
+    if (group != cadrel::commonGroup || parameter != sceneChannelParameter)
         return SceneDataAccessor::getValueTextOf(scene, group, element, parameter, value);
     if (scene == nullptr || value < 0 || value > getMax(scene, group, element, parameter))
         return {};
@@ -94,11 +76,11 @@ bool CadrelSceneDataAccessor::isEnabled(const SceneData* scene, int group, int e
         return true;
     switch (group)
     {
-    case Table::knob:
-    case Table::slider:
+    case cadrel::knobGroup:
+    case cadrel::sliderGroup:
         return getValue(scene, group, element, enableOrAssign) == 1;
-    case Table::button1:
-    case Table::button2:
+    case cadrel::button1Group:
+    case cadrel::button2Group:
     {
         if (parameter > buttonBehaviour)
             return true;
@@ -107,7 +89,7 @@ bool CadrelSceneDataAccessor::isEnabled(const SceneData* scene, int group, int e
             return type != assignNone;
         return type == assignControlChange;
     }
-    case Table::transport:
+    case cadrel::transportGroup:
     {
         const int type = getValue(scene, group, element, enableOrAssign);
         if (parameter == transportCcNumber || parameter == transportBehaviour)
@@ -129,22 +111,22 @@ bool CadrelSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*
     const int* map = nullptr;
     switch (group)
     {
-    case Table::common:
+    case cadrel::commonGroup:
         map = commonWheel;
         break;
-    case Table::groupCommon:
-    case Table::transportCommon:
+    case cadrel::groupCommonGroup:
+    case cadrel::transportCommonGroup:
         map = channelWheel;
         break;
-    case Table::knob:
-    case Table::slider:
+    case cadrel::knobGroup:
+    case cadrel::sliderGroup:
         map = knobSliderWheel;
         break;
-    case Table::button1:
-    case Table::button2:
+    case cadrel::button1Group:
+    case cadrel::button2Group:
         map = buttonWheel;
         break;
-    case Table::transport:
+    case cadrel::transportGroup:
         map = transportWheel;
         break;
     default:

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "framework/SceneDataAccessor.h"
+#include "models/controller/ControllerNamedSceneDataAccessor.h"
 
 // Reads and writes Cadrel scenes by parameter: the scene name, the strips and
 // the transport buttons, with the Cadrel's rules for when a parameter applies,
 // a note button's lowest value and what the panel wheel changes.
-class CadrelSceneDataAccessor final : public SceneDataAccessor
+class CadrelSceneDataAccessor final : public ControllerNamedSceneDataAccessor
 {
 public:
     // Builds its own parameter table and spare default scene; strings is not owned.
     explicit CadrelSceneDataAccessor(StringTable* stringTable);
 
-    juce::String getSceneName(const SceneData* scene) const override;
-    void setSceneName(SceneData* scene, const juce::String& name) override;
     // 1 to 9 for the strips' controls, the button names for the transport.
     juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
 

@@ -54,3 +54,13 @@ protected:
     // current scene.
     virtual bool readsWithoutScene() const { return false; }
 };
+
+// A cell whose control is edited on its page alone: "---" while there is a scene.
+class NoValueDisplayOperator final : public ControlDisplayOperator
+{
+protected:
+    void appendLines(juce::StringArray& lines, int, const ControlValues&) const override
+    {
+        lines.add(noValue);
+    }
+};

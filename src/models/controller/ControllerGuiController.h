@@ -29,6 +29,8 @@ struct ControllerPanel
     // Indexed by edit type; a null entry, edit type 0 and types past the end
     // open no page.
     std::span<const PageMaker> pages;
+    // The page of the global data; null: the model has none.
+    juce::Component* (*globalPage)() = nullptr;
 };
 
 template <class Operator> ParameterDisplayOperator* makeDisplayOperator()
@@ -41,8 +43,13 @@ template <class Page> juce::Component* makeEditPage(const juce::Array<ParameterI
     return new Page(selection);
 }
 
+template <class Page> juce::Component* makeGlobalPage()
+{
+    return new Page();
+}
+
 // What the controller models' GUI controllers share: everything but their
-// panel data. By default no global page and no messages of their own.
+// panel data. No messages of their own; the global page is the panel's.
 class ControllerGuiController : public GuiController
 {
 public:
@@ -52,7 +59,10 @@ public:
     void handleMessage(const juce::Message&) override {}
     juce::Component* createEditComponent(int editType,
                                          const juce::Array<ParameterInformation*>& selected) override;
-    juce::Component* createGlobalEditComponent() override { return nullptr; }
+    juce::Component* createGlobalEditComponent() override
+    {
+        return panel.globalPage != nullptr ? panel.globalPage() : nullptr;
+    }
     juce::Image getPanelImage() override;
     void createParameterDisplays(juce::Array<ParameterDisplayComponent*>& cells,
                                  ParameterDisplayComponentHolder* holder) override;

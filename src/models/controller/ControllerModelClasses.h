@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/DefaultImageGlobalData.h"
 #include "framework/DefaultImageSceneData.h"
 #include "framework/SceneSet.h"
+#include "framework/StaticParameterTable.h"
 #include "models/controller/ControllerDataCenter.h"
 #include "models/controller/ControllerFileAccessor.h"
+#include "models/controller/ControllerGuiController.h"
 #include "models/controller/ControllerSpecConnectionManager.h"
 #include "models/controller/ControllerSysExGenerator.h"
 
@@ -19,6 +22,20 @@ template <const ControllerModelSpec& Spec> class ModelSceneData final : public D
 {
 public:
     ModelSceneData() : DefaultImageSceneData(Spec.defaultImage, Spec.sceneSize) {}
+};
+
+// The model's global data, made at and reset to its default global image.
+template <const ControllerModelSpec& Spec> class ModelGlobalData final : public DefaultImageGlobalData
+{
+public:
+    ModelGlobalData() : DefaultImageGlobalData(Spec.defaultGlobalImage, controllerGlobalSize(Spec)) {}
+};
+
+// The scene parameters of the model's groups.
+template <const ControllerModelSpec& Spec> class ModelSceneParameterTable final : public StaticParameterTable
+{
+public:
+    ModelSceneParameterTable() : StaticParameterTable(Spec.groups) {}
 };
 
 // A document of the model's default scenes and default global data.
@@ -49,4 +66,12 @@ class ModelConnectionManager final : public ControllerSpecConnectionManager
 {
 public:
     ModelConnectionManager() : ControllerSpecConnectionManager(Spec) {}
+};
+
+// The model's screen: its panel's picture, cells and pages.
+template <const ControllerPanel& Panel> class ModelGuiController final : public ControllerGuiController
+{
+public:
+    // strings is not owned.
+    explicit ModelGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, Panel) {}
 };

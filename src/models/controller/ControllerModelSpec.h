@@ -6,6 +6,13 @@
 #include <cstdint>
 #include <span>
 
+// A parameter row of one whole byte, stored as it is: what most rows of the
+// controller models' tables are.
+constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values)
+{
+    return {id, offset, 0, 0xFF, min, max, 0, kind, values};
+}
+
 // Where the sub id of a model's messages comes from before the device's
 // identity reply replaces it.
 enum class ControllerSubIdSource

@@ -20,6 +20,8 @@ public:
         GuiController* (*guiController)(StringTable* strings); // panel picture, cells and pages
         // Models with global data: its accessor; strings not owned.
         GlobalParameterDataAccessor* (*globalParameterDataAccessor)(StringTable* strings) = nullptr;
+        // A model with global data on the older, group-less accessor: that one instead.
+        GlobalDataAccessor* (*globalDataAccessor)(StringTable* strings) = nullptr;
     };
 
     constexpr ControllerModule(const ControllerModelSpec& modelSpec, Makers modelMakers)
@@ -41,6 +43,10 @@ public:
     {
         return makers.globalParameterDataAccessor != nullptr ? makers.globalParameterDataAccessor(strings)
                                                               : nullptr;
+    }
+    GlobalDataAccessor* createGlobalDataAccessor(StringTable* strings) const override
+    {
+        return makers.globalDataAccessor != nullptr ? makers.globalDataAccessor(strings) : nullptr;
     }
     FileAccessor* createFileAccessor() const override { return makers.fileAccessor(); }
     GuiController* createGuiController(StringTable* strings) const override

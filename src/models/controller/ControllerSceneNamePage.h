@@ -32,3 +32,26 @@ protected:
 private:
     std::unique_ptr<juce::TextEditor> nameBox;
 };
+
+// Where a page of the scene name alone puts its caption (right-aligned) and
+// field, and its size.
+struct SceneNamePageLayout
+{
+    const char* caption;
+    ControllerEditPage::Box captionArea;
+    ControllerEditPage::Box field;
+    int width;
+    int height;
+};
+
+// The page of the scene name alone, laid out by a model's table.
+template <const SceneNamePageLayout& Layout> class SceneNameOnlyPage final : public ControllerSceneNamePage
+{
+public:
+    explicit SceneNameOnlyPage(const juce::Array<ParameterInformation*>& selection)
+        : ControllerSceneNamePage(selection, Layout.field.toRectangle())
+    {
+        addLabel(Layout.caption, Layout.captionArea.toRectangle(), juce::Justification::centredRight);
+        finishConstruction(Layout.width, Layout.height);
+    }
+};

@@ -29,7 +29,15 @@ juce::MemoryBlock ControllerSysExGenerator::createSceneDataDump(Data* sceneData,
 juce::MemoryBlock ControllerSysExGenerator::createGlobalDataDump(Data* globalData, int channel)
 {
     const auto* row = ModelTable::findRow(spec.modelIndex);
-    if (row == nullptr || !row->hasGlobalData || !secondGeneration(spec))
+    if (row == nullptr || !row->hasGlobalData)
         return {};
-    return StandardTessary2GSysExGenerator((int) row->familyId).createGlobalDataDump(globalData, channel);
+    if (secondGeneration(spec))
+        return StandardTessary2GSysExGenerator((int) row->familyId).createGlobalDataDump(globalData, channel);
+    if (spec.protocol.generation != ControllerProtocol::Generation::first)
+        return {};
+    const auto subId = ControllerSubId::current(spec);
+    if (!subId.has_value())
+        return {};
+    return StandardTessarySysExGenerator((int) row->familyId, *subId)
+        .createGlobalDataDump(globalData, channel);
 }

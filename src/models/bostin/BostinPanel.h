@@ -2,14 +2,8 @@
 
 #include "models/controller/ControlDisplayOperator.h"
 
-// The texts of the Bostin's panel cells, one operator per kind of control.
-
-// The scene cell: its name is edited on its page, the cell shows no value.
-class BostinCommonParameterDisplayOperator final : public ControlDisplayOperator
-{
-protected:
-    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
-};
+// The texts of the Bostin's panel cells, one operator per kind of control
+// with values of its own; the scene cell shows none (BostinData.h).
 
 // The X-Y pad's channel and touch/release message.
 class BostinXyCommonParameterDisplayOperator final : public ControlDisplayOperator

@@ -1,9 +1,11 @@
-#include "models/cadrel/CadrelParameterDisplayOperators.h"
+#include "models/cadrel/CadrelPanel.h"
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
-#include "models/cadrel/CadrelImages.h"
-#include "models/cadrel/CadrelSceneDataParameterTable.h"
+#include "models/cadrel/CadrelData.h"
+#include "models/cadrel/CadrelEditPages.h"
+
+#include <array>
 
 namespace
 {
@@ -31,7 +33,55 @@ const char* behaviourText(int value)
 {
     return value != 0 ? "Tgl" : "Momt";
 }
+
+constexpr int numCells = 1 + 5 * cadrel::numStrips + 1 + cadrel::numTransportButtons;
+constexpr int stripPitch = 60;
+
+// In control order: scene, the strips' channels, knobs, sliders, first and
+// second buttons, the transport channel and the transport buttons.
+constexpr std::array<ControllerPanelCell, numCells> makeCells()
+{
+    std::array<ControllerPanelCell, numCells> cells{};
+    std::size_t i = 0;
+    cells[i++] = {21, 3, makeDisplayOperator<CadrelCommonParameterDisplayOperator>};
+    for (int k = 0; k < cadrel::numStrips; ++k)
+        cells[i++] = {149 + stripPitch * k, 3,
+                      makeDisplayOperator<CadrelBlockCommonParameterDisplayOperator>};
+    for (int k = 0; k < cadrel::numStrips; ++k)
+        cells[i++] = {161 + stripPitch * k, 72, makeDisplayOperator<CadrelKnobSliderParameterDisplayOperator>};
+    for (int k = 0; k < cadrel::numStrips; ++k)
+        cells[i++] = {161 + stripPitch * k, 208, makeDisplayOperator<CadrelKnobSliderParameterDisplayOperator>};
+    for (int row : {128, 176})
+        for (int k = 0; k < cadrel::numStrips; ++k)
+            cells[i++] = {137 + stripPitch * k, row, makeDisplayOperator<CadrelSWParameterDisplayOperator>};
+    cells[i++] = {60, 3, makeDisplayOperator<CadrelTransportCommonParameterDisplayOperator>};
+    for (int j = 0; j < cadrel::numTransportButtons; ++j)
+        cells[i++] = {21 + 39 * (j % 3), j < 3 ? 104 : 176,
+                      makeDisplayOperator<CadrelTransportParameterDisplayOperator>};
+    return cells;
+}
+
+constexpr auto cells = makeCells();
+
+// By edit type: none, Common, Group Common, Knob/Slider, Button, Transport
+// Common, Transport.
+constexpr ControllerPanel::PageMaker pages[] = {
+    nullptr,
+    makeEditPage<CadrelCommonEditComponent>,
+    makeEditPage<CadrelBlockCommonEditComponent>,
+    makeEditPage<CadrelKnobSliderEditComponent>,
+    makeEditPage<CadrelSwitchEditComponent>,
+    makeEditPage<CadrelTransportCommonEditComponent>,
+    makeEditPage<CadrelTransportEditComponent>,
+};
+
+// Picture, display types, edit types, the display type shown first, cells, pages.
+constexpr ControllerPanel panelData{"cadrelPanel", mmcCommand + 1, 7, number, cells, pages};
 } // namespace
+
+// Copied from the anonymous namespace: names in this initialiser would be
+// looked up in the model's namespace first.
+const ControllerPanel cadrel::panel = panelData;
 
 void CadrelCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
                                                        const ControlValues& values) const
@@ -43,8 +93,8 @@ void CadrelCommonParameterDisplayOperator::appendLines(juce::StringArray& lines,
         lines.add(noValue);
 }
 
-void CadrelChannelParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                        const ControlValues& values) const
+void CadrelBlockCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                                            const ControlValues& values) const
 {
     const int parameter = values.shownParameter(displayType);
     lines.add(displayType == midiChannel && parameter >= 0 ? values.text(parameter) : juce::String(noValue));
@@ -55,7 +105,7 @@ void CadrelKnobSliderParameterDisplayOperator::appendLines(juce::StringArray& li
 {
     const int parameter = values.shownParameter(displayType);
     const int mode = values.value(0);
-    const bool knob = values.getGroup() == CadrelSceneDataParameterTable::knob;
+    const bool knob = values.getGroup() == cadrel::knobGroup;
     if (parameter < 0)
         lines.add(noValue);
     else if (displayType == assignType)

@@ -2,7 +2,8 @@
 
 #include "models/controller/ControlDisplayOperator.h"
 
-// The texts of the Cadrel's panel cells, one operator per kind of control.
+// The texts of the Cadrel's panel cells, one operator per kind of control;
+// the transport channel's cell reads as a strip's (CadrelData.h).
 
 // The scene's MIDI channel, shown from 1 like the channel it sends on.
 class CadrelCommonParameterDisplayOperator final : public ControlDisplayOperator
@@ -11,8 +12,8 @@ protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
 };
 
-// A strip's or the transport buttons' channel, or the scene's.
-class CadrelChannelParameterDisplayOperator final : public ControlDisplayOperator
+// A strip's or the transport buttons' channel.
+class CadrelBlockCommonParameterDisplayOperator final : public ControlDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;

@@ -1,7 +1,11 @@
-#include "models/bostin/BostinParameterDisplayOperators.h"
+#include "models/bostin/BostinPanel.h"
 
 #include "base/CZQBResource.h"
-#include "models/bostin/BostinImages.h"
+#include "models/bostin/BostinData.h"
+#include "models/bostin/BostinEditPages.h"
+#include "models/bostin/BostinGlobalEditComponent.h"
+
+#include <array>
 
 namespace
 {
@@ -19,6 +23,7 @@ enum DisplayType
     attackTime = 14,
     releaseTime = 15,
     polarity = 16,
+    numDisplayTypes = 17,
 };
 
 using bostin::assignControlChange;
@@ -34,12 +39,46 @@ void appendAssignType(juce::StringArray& lines, int type, const char* secondName
     else
         lines.addArray({"No", "Assign"});
 }
+
+constexpr int fixedCells = 4;
+constexpr int padsPerRow = 6;
+
+// In control order: scene, X-Y pad common, X axis, Y axis, pads 1 to 12.
+constexpr std::array<ControllerPanelCell, fixedCells + bostin::numPads> makeCells()
+{
+    std::array<ControllerPanelCell, fixedCells + bostin::numPads> cells{{
+        {24, 50, makeDisplayOperator<BostinCommonParameterDisplayOperator>},
+        {114, 52, makeDisplayOperator<BostinXyCommonParameterDisplayOperator>},
+        {149, 107, makeDisplayOperator<BostinXyPadParameterDisplayOperator>},
+        {197, 68, makeDisplayOperator<BostinXyPadParameterDisplayOperator>},
+    }};
+    for (int pad = 0; pad < bostin::numPads; ++pad)
+        cells[(size_t) (fixedCells + pad)] = {279 + 65 * (pad % padsPerRow), 38 + 71 * (pad / padsPerRow),
+                                              makeDisplayOperator<BostinTriggerPadsParameterDisplayOperator>};
+    return cells;
+}
+
+constexpr auto cells = makeCells();
+
+// By edit type: none, Common, X-Y Pad, X-Y Pad Common, Trigger Pad.
+constexpr ControllerPanel::PageMaker pages[] = {
+    nullptr,
+    makeEditPage<BostinCommonEditComponent>,
+    makeEditPage<BostinXyEditComponent>,
+    makeEditPage<BostinXyCommonEditComponent>,
+    makeEditPage<BostinTriggerPadEditComponent>,
+};
+
+// Picture, display types, edit types, the display type shown first, cells,
+// pages and the global page.
+constexpr ControllerPanel panelData{
+    "bostinPanel", numDisplayTypes, 5, firstNumber, cells, pages, makeGlobalPage<BostinGlobalEditComponent>,
+};
 } // namespace
 
-void BostinCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int, const ControlValues&) const
-{
-    lines.add(noValue);
-}
+// Copied from the anonymous namespace: names in this initialiser would be
+// looked up in the model's namespace first.
+const ControllerPanel bostin::panel = panelData;
 
 void BostinXyCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
                                                          const ControlValues& values) const

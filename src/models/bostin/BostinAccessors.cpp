@@ -1,14 +1,22 @@
-#include "models/bostin/BostinSceneDataAccessor.h"
+#include "models/bostin/BostinAccessors.h"
 
-#include "framework/SceneData.h"
-#include "framework/SceneNameBytes.h"
-#include "models/bostin/BostinImages.h"
-#include "models/bostin/BostinSceneData.h"
-#include "models/bostin/BostinSceneDataParameterTable.h"
+#include "models/bostin/BostinData.h"
 
 namespace
 {
-using Table = BostinSceneDataParameterTable;
+using bostin::assignControlChange;
+using bostin::assignNone;
+using bostin::assignSecond;
+using bostin::constantCurve;
+using bostin::constVelocity;
+using bostin::globalGroup;
+using bostin::globalMidiChannel;
+using bostin::globalRows;
+using bostin::numGlobalParameters;
+using bostin::triggerPadGroup;
+using bostin::velocityCurve;
+using bostin::xyAxisGroup;
+using bostin::xyCommonGroup;
 
 // Parameters of the X-Y pad axis and the pads that the rules name.
 constexpr int axisAssignType = 0;
@@ -18,10 +26,6 @@ constexpr int padAssignType = 1;
 constexpr int padOffValue = 11;
 constexpr int padOnValue = 12;
 constexpr int padRollFlam = 13;
-
-using bostin::assignControlChange;
-using bostin::assignNone;
-using bostin::assignSecond;
 
 // Display type -> parameter of the X-Y pad's common settings; -1: none.
 constexpr int xyCommonWheel[] = {0, 1, 2, -1, -1, -1, -1, -1, -1, -1, -1, 3, 4, -1, 5, 6, -1};
@@ -34,30 +38,24 @@ constexpr int lookUpWheel(const int (&map)[17], int displayType)
 }
 } // namespace
 
+BostinSceneDataParameterTable::BostinSceneDataParameterTable() : StaticParameterTable(bostin::spec.groups) {}
+
+int BostinSceneDataParameterTable::getParameterCount(int group) const
+{
+    return group == globalGroup ? numGlobalParameters : StaticParameterTable::getParameterCount(group);
+}
+
 BostinSceneDataAccessor::BostinSceneDataAccessor(StringTable* stringTable)
-    : SceneDataAccessor(bostin::modelIndex, new BostinSceneDataParameterTable(), stringTable,
-                        new BostinSceneData())
+    : ControllerNamedSceneDataAccessor(bostin::modelIndex, new BostinSceneDataParameterTable(), stringTable,
+                                       new BostinSceneData())
 {
-}
-
-juce::String BostinSceneDataAccessor::getSceneName(const SceneData* scene) const
-{
-    if (scene == nullptr)
-        return {};
-    return SceneNameBytes::read(scene->getData(), juce::jmin(bostin::sceneNameLength, scene->getSize()));
-}
-
-void BostinSceneDataAccessor::setSceneName(SceneData* scene, const juce::String& name)
-{
-    if (scene != nullptr && scene->getSize() >= bostin::sceneNameLength)
-        SceneNameBytes::write(scene->getData(), bostin::sceneNameLength, name);
 }
 
 juce::String BostinSceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const
 {
-    if (group == Table::xyAxis)
+    if (group == xyAxisGroup)
         return element == 0 ? "X" : "Y";
-    if (group == Table::triggerPad)
+    if (group == triggerPadGroup)
         return juce::String(element + 1);
     return {};
 }
@@ -71,9 +69,9 @@ bool BostinSceneDataAccessor::isEnabled(const SceneData* scene, int group, int e
 {
     switch (group)
     {
-    case Table::xyCommon:
+    case xyCommonGroup:
         return parameter <= touchEnable || getValue(scene, group, element, touchEnable) != 0;
-    case Table::xyAxis:
+    case xyAxisGroup:
     {
         if (parameter == axisAssignType)
             return true;
@@ -82,7 +80,7 @@ bool BostinSceneDataAccessor::isEnabled(const SceneData* scene, int group, int e
             return false;
         return parameter != axisCcNumber || type == assignControlChange;
     }
-    case Table::triggerPad:
+    case triggerPadGroup:
     {
         if (parameter == padAssignType)
             return true;
@@ -104,15 +102,15 @@ bool BostinSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*
     int mapped = -1;
     switch (group)
     {
-    case Table::triggerPad:
+    case triggerPadGroup:
         // Every display type names its own pad parameter; the look-up
         // refuses those past the pad's rows.
         parameter = displayType;
         return true;
-    case Table::xyAxis:
+    case xyAxisGroup:
         mapped = lookUpWheel(xyAxisWheel, displayType);
         break;
-    case Table::xyCommon:
+    case xyCommonGroup:
         mapped = lookUpWheel(xyCommonWheel, displayType);
         break;
     default:
@@ -122,4 +120,25 @@ bool BostinSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*
         return false;
     parameter = mapped;
     return true;
+}
+
+bool BostinGlobalDataAccessor::lookUp(ParameterRow& row, int parameter) const
+{
+    const auto rows = globalRows();
+    if (parameter < 0 || parameter >= (int) rows.size())
+        return false;
+    row = rows[(size_t) parameter];
+    return true;
+}
+
+bool BostinGlobalDataAccessor::isEnabled(const GlobalData* data, int parameter) const
+{
+    if (parameter == globalMidiChannel || parameter == velocityCurve)
+        return true;
+    return parameter == constVelocity && getRawValue(data, velocityCurve) == constantCurve;
+}
+
+juce::String BostinGlobalDataAccessor::getValueText(const GlobalData* data, int parameter) const
+{
+    return parameter == constVelocity ? GlobalDataAccessor::getValueText(data, parameter) : juce::String();
 }

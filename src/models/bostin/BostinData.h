@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/bostin/BostinModelSpec.h"
+#include "models/controller/ControlDisplayOperator.h"
+#include "models/controller/ControllerModelClasses.h"
+#include "models/controller/ControllerSceneNamePage.h"
+#include "models/controller/NoteCcSlider.h"
+
+// The Bostin's scenes of 240 bytes and global data of 64, its document of
+// four default scenes and the default global data, its three files, its
+// first-generation dumps and transfers, and its panel.
+using BostinSceneData = ModelSceneData<bostin::spec>;
+using BostinGlobalData = ModelGlobalData<bostin::spec>;
+using BostinDataCenter = ModelDataCenter<bostin::spec>;
+using BostinFileAccessor = ModelFileAccessor<bostin::spec>;
+using BostinSysExGenerator = ModelSysExGenerator<bostin::spec>;
+using BostinConnectionManager = ModelConnectionManager<bostin::spec>;
+
+namespace bostin
+{
+// The scene cell, the X-Y pad's common cell and its two axes, the twelve
+// trigger pads; the scene pages and the global page (BostinPanel.cpp).
+extern const ControllerPanel panel;
+
+// The scene page holds the name alone.
+inline constexpr SceneNamePageLayout commonPage{"Scene Name", {16, 24, 96, 24}, {128, 24, 150, 24}, 400, 200};
+} // namespace bostin
+using BostinGuiController = ModelGuiController<bostin::panel>;
+using BostinCommonEditComponent = SceneNameOnlyPage<bostin::commonPage>;
+
+// The scene cell: the name is edited on its page, the cell shows no value.
+using BostinCommonParameterDisplayOperator = NoValueDisplayOperator;
+
+// The CC/note numbers of the pads use the layer's slider as it is.
+using BostinNoteCcSlider = NoteCcSlider;
