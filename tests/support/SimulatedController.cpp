@@ -33,6 +33,20 @@ SimulatedController::~SimulatedController()
     vanish();
 }
 
+void SimulatedController::behaveAgain()
+{
+    SimulatedDevice::behaveAgain();
+    familyId = model.modelId;
+    mode = 0;
+    nakSceneChange = false;
+    nakDumps = false;
+    nakDumpRequests = false;
+    writeError = false;
+    dumpSizeOffset = 0;
+    dumpMalformation = Malformation::none;
+    replyChannelOverride = -1;
+}
+
 SimulatedController::Bytes SimulatedController::makeImage(int size, int seed)
 {
     Bytes image((std::size_t) size);

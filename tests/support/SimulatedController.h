@@ -67,6 +67,9 @@ public:
     std::atomic<Malformation> dumpMalformation{Malformation::none}; // applied to the dumps it sends
     std::atomic<int> replyChannelOverride{-1}; // answers with this channel nibble when 0 to 15
 
+    // Also the controller's misbehaviour, the mode and the family id.
+    void behaveAgain() override;
+
 protected:
     void handleMessage(int port, const Bytes& message) override;
 
