@@ -161,6 +161,23 @@ public:
     TransferBench bench;
 };
 
+constexpr int modeRequest = 0x12;
+
+// Whether the device heard the identity request first and, with the mode
+// check, the mode request next; and nothing more when `onlyTheChecks`.
+::testing::AssertionResult startedWithTheChecks(SimulatedController& device, bool onlyTheChecks = false)
+{
+    const auto received = device.getReceived();
+    const std::size_t checks = device.getModel().modeCheck ? 2 : 1;
+    if (received.size() < checks || (onlyTheChecks && received.size() != checks))
+        return ::testing::AssertionFailure() << received.size() << " messages";
+    if (received[0].bytes.size() < 4 || received[0].bytes[1] != 0x7E || received[0].bytes[3] != 0x06)
+        return ::testing::AssertionFailure() << "no identity request first";
+    if (checks == 2 && device.codeOf(received[1].bytes) != modeRequest)
+        return ::testing::AssertionFailure() << "no mode request second";
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult showed(const TransferBench::Run& run, const char* statusKey, const char* detailKey)
 {
     const juce::String detail =
@@ -195,8 +212,10 @@ TEST_P(ControllerTransferConformance, EveryTransferMovesTheImagesByteForByte)
         }
         if (transfer == Transfer::receiveScene)
             m.device().setScene(m.scene(), SimulatedController::makeImage(m.row.sceneSize, 60));
+        m.device().clearReceived();
         const auto run = m.run(transfer);
         ASSERT_EQ(run.result, 0) << run.status;
+        EXPECT_TRUE(startedWithTheChecks(m.device()));
         EXPECT_TRUE(showed(run, successKey(m.row, transfer).toRawUTF8(), nullptr));
         EXPECT_EQ(m.documentPart(transfer), m.devicePart(transfer));
         if (transfer == Transfer::receiveScene)
@@ -224,10 +243,17 @@ TEST_P(ControllerTransferConformance, EveryTransferMovesTheImagesByteForByte)
             continue;
         }
         m.fillDocument(transfer == Transfer::writeScene ? 70 : 100);
+        const auto deviceBefore = m.devicePart(Transfer::writeSet);
+        m.device().clearReceived();
         const auto run = m.run(transfer);
         ASSERT_EQ(run.result, 0) << run.status;
+        EXPECT_TRUE(startedWithTheChecks(m.device()));
         EXPECT_TRUE(showed(run, successKey(m.row, transfer).toRawUTF8(), nullptr));
         EXPECT_EQ(m.devicePart(transfer), m.documentPart(transfer));
+        // A scene write leaves the device's other scenes alone.
+        if (transfer == Transfer::writeScene)
+            for (int s = 0; s < m.scene(); ++s)
+                EXPECT_EQ(m.device().getScene(s), deviceBefore[(std::size_t) s]) << s;
     }
     EXPECT_EQ(m.device().getScene(m.scene()), m.bench.sceneBytes(m.scene()));
 }
@@ -243,16 +269,31 @@ struct Outcome
     const char* detail = nullptr;
 };
 
+// When a fault waits out a time-out or takes the device away.
+enum class Waits
+{
+    never,
+    always,
+    onTheSecondGeneration,
+};
+
 struct Fault
 {
     const char* name;
     std::function<void(SimulatedController&)> misbehave; // null: another model answers
-    // Tried on those of them the model has; a fault that waits out a
-    // time-out or takes the device away only on the first of them, with a
-    // bench of its own.
+    // Tried on those of them the model has; a fault that waits is tried only
+    // on the first of them, with a bench of its own.
     std::vector<Transfer> transfers;
-    bool waits;
+    Waits waits;
     std::function<Outcome(ModelBench&, Transfer)> outcome;
+    // What else the run must have left, if anything.
+    std::function<void(ModelBench&)> alsoCheck = nullptr;
+
+    bool waitsWith(const SimulatedController::Model& protocol) const
+    {
+        return waits == Waits::always ||
+               (waits == Waits::onTheSecondGeneration && protocol.generation != Generation::first);
+    }
 };
 
 Outcome failsWith(const char* status, const char* detail = nullptr)
@@ -275,6 +316,12 @@ void goneAfterTheChecks(SimulatedController& device)
     device.vanishAfterMessages = device.getModel().modeCheck ? 4 : 2;
 }
 
+void slowAndSplit(SimulatedController& device)
+{
+    device.replyDelayMs = 300;
+    device.packetSize = 1;
+}
+
 const std::vector<Transfer> receives{Transfer::receiveScene, Transfer::receiveSet, Transfer::receiveGlobal};
 const std::vector<Transfer> writes{Transfer::writeScene, Transfer::writeSet, Transfer::writeGlobal};
 const std::vector<Transfer> all(std::begin(everyTransfer), std::end(everyTransfer));
@@ -282,39 +329,22 @@ const std::vector<Transfer> all(std::begin(everyTransfer), std::end(everyTransfe
 const std::vector<Fault>& faults()
 {
     static const std::vector<Fault> table = {
-        {"silent",
-         [](auto& d) { d.silent = true; },
-         {Transfer::receiveScene},
-         true,
+        {"silent", [](auto& d) { d.silent = true; }, {Transfer::receiveScene}, Waits::always,
          [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
-        {"late past the time-out",
-         [](auto& d) { d.replyDelayMs = 3600; },
-         {Transfer::receiveGlobal, Transfer::receiveSet},
-         true,
+        {"late past the time-out", [](auto& d) { d.replyDelayMs = 3600; },
+         {Transfer::receiveGlobal, Transfer::receiveSet}, Waits::always,
          [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
-        {"slow and split replies",
-         [](auto& d)
-         {
-             d.replyDelayMs = 300;
-             d.packetSize = 1;
-         },
-         {Transfer::receiveGlobal, Transfer::receiveScene},
-         false,
+        {"slow and split replies", slowAndSplit, {Transfer::receiveGlobal, Transfer::receiveScene}, Waits::never,
          [](auto&, auto) { return Outcome{false}; }},
-        {"corrupt dump header",
-         [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
-         {Transfer::receiveGlobal, Transfer::receiveScene},
-         true,
+        {"corrupt dump header", [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
+         {Transfer::receiveGlobal, Transfer::receiveScene}, Waits::always,
          [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
         // A refusal is no answer to a dump request.
-        {"refuses a dump request",
-         [](auto& d) { d.nakDumpRequests = true; },
-         {Transfer::receiveScene},
-         true,
-         [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
+        {"refuses a dump request", [](auto& d) { d.nakDumpRequests = true; }, {Transfer::receiveScene},
+         Waits::always, [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
         // Only a model of more than one scene changes scenes, and a scene
         // write does not wait for the change.
-        {"refuses the scene change", [](auto& d) { d.nakSceneChange = true; }, all, false,
+        {"refuses the scene change", [](auto& d) { d.nakSceneChange = true; }, all, Waits::never,
          [](ModelBench& m, Transfer t)
          {
              const bool changes =
@@ -322,15 +352,13 @@ const std::vector<Fault>& faults()
                  (t == Transfer::receiveScene || t == Transfer::receiveSet || t == Transfer::writeSet);
              return changes ? failsWith("Connection_Error_ReceiveNak") : Outcome{false};
          }},
-        {"refuses a written dump", [](auto& d) { d.nakDumps = true; }, writes, false,
+        {"refuses a written dump", [](auto& d) { d.nakDumps = true; }, writes, Waits::never,
          [](auto&, auto) { return failsWith("Connection_Error_ReceiveNak"); }},
         // The battery hint goes with a plain first-generation scene write
         // only (a one-scene model's set write is one): a set write and a
         // command inside the mode check show none.
-        {"write error",
-         [](auto& d) { d.writeError = true; },
-         {Transfer::writeScene, Transfer::writeSet},
-         false,
+        {"write error", [](auto& d) { d.writeError = true; }, {Transfer::writeScene, Transfer::writeSet},
+         Waits::never,
          [](ModelBench& m, Transfer t)
          {
              const bool hint = asRun(m.row, t) == Transfer::writeScene &&
@@ -338,37 +366,32 @@ const std::vector<Fault>& faults()
              return failsWith("Connection_Error_ReceiveWriteError",
                               hint ? "Connection_Error_ReceiveWriteError2Detail" : nullptr);
          }},
-        {"dump one byte long", [](auto& d) { d.dumpSizeOffset = 1; }, receives, false,
+        {"dump one byte long", [](auto& d) { d.dumpSizeOffset = 1; }, receives, Waits::never,
          [](auto&, auto) { return failsWith("Connection_Error_MessageBroken"); }},
-        {"dump one byte short", [](auto& d) { d.dumpSizeOffset = -1; }, receives, false,
+        {"dump one byte short", [](auto& d) { d.dumpSizeOffset = -1; }, receives, Waits::never,
          [](auto&, auto) { return failsWith("Connection_Error_MessageBroken"); }},
-        {"dump shorter than declared",
-         [](auto& d) { d.dumpMalformation = Malformation::shortReply; },
-         {Transfer::receiveScene},
-         true,
+        {"dump shorter than declared", [](auto& d) { d.dumpMalformation = Malformation::shortReply; }, receives,
+         Waits::onTheSecondGeneration, broken},
+        {"dump longer than declared", [](auto& d) { d.dumpMalformation = Malformation::longReply; },
+         {Transfer::receiveGlobal, Transfer::receiveSet, Transfer::receiveScene}, Waits::onTheSecondGeneration,
          broken},
-        {"dump longer than declared",
-         [](auto& d) { d.dumpMalformation = Malformation::longReply; },
-         {Transfer::receiveGlobal, Transfer::receiveSet},
-         true,
-         broken},
-        {"another model answers", nullptr, all, false,
+        {"another model answers", nullptr, all, Waits::never,
          [](auto&, auto) { return failsWith("Connection_Error_UnsupportedDevice"); }},
-        {"in the native mode", [](auto& d) { d.mode = 1; }, all, false,
+        // Nothing goes to a device in the native mode but the checks.
+        {"in the native mode", [](auto& d) { d.mode = 1; }, all, Waits::never,
          [](ModelBench& m, Transfer)
          {
              return m.protocol().modeCheck ? failsWith("Connection_Error_Mode", "Connection_Error_ModeDetail")
                                            : Outcome{false};
+         },
+         [](ModelBench& m)
+         {
+             if (m.protocol().modeCheck)
+                 EXPECT_TRUE(startedWithTheChecks(m.device(), true));
          }},
-        {"gone in the middle of a receive",
-         goneAfterTheChecks,
-         {Transfer::receiveSet},
-         true,
+        {"gone in the middle of a receive", goneAfterTheChecks, {Transfer::receiveSet}, Waits::always,
          [](auto&, auto) { return failsWith(nullptr); }},
-        {"gone in the middle of a write",
-         goneAfterTheChecks,
-         {Transfer::writeSet},
-         true,
+        {"gone in the middle of a write", goneAfterTheChecks, {Transfer::writeSet}, Waits::always,
          [](auto&, auto) { return failsWith(nullptr); }},
     };
     return table;
@@ -397,6 +420,7 @@ void checkFault(ModelBench& m, const ControllerCase& tested, const Fault& fault,
         m.device().familyId = anotherModelsFamily(tested);
     const auto expected = fault.outcome(m, transfer);
 
+    m.device().clearReceived();
     const auto run = m.run(transfer);
     EXPECT_TRUE(run.finished);
     if (expected.fails)
@@ -413,6 +437,8 @@ void checkFault(ModelBench& m, const ControllerCase& tested, const Fault& fault,
         EXPECT_EQ(run.result, 0) << run.status;
         EXPECT_EQ(m.documentPart(transfer), m.devicePart(transfer));
     }
+    if (fault.alsoCheck != nullptr)
+        fault.alsoCheck(m);
 }
 } // namespace
 
@@ -424,7 +450,7 @@ TEST_P(ControllerTransferConformance, RefusalsAndBrokenRepliesEndWithTheirTextsA
     for (const auto& fault : faults())
         for (const auto transfer : fault.transfers)
         {
-            if (fault.waits || !m.has(transfer))
+            if (fault.waitsWith(m.protocol()) || !m.has(transfer))
                 continue;
             m.renewDocument();
             m.device().behaveAgain();
@@ -434,19 +460,22 @@ TEST_P(ControllerTransferConformance, RefusalsAndBrokenRepliesEndWithTheirTextsA
 
 TEST_P(ControllerTransferConformance, TimeOutsAndAGoneDeviceEndWithTheirTextsAndLeaveTheDocumentAlone)
 {
+    // A bench is used up by the fault it is tried with.
+    std::unique_ptr<ModelBench> m;
     for (const auto& fault : faults())
-    {
-        if (!fault.waits)
-            continue;
         for (const auto transfer : fault.transfers)
         {
             if (!has(*GetParam().row, transfer))
                 continue;
-            ModelBench m(GetParam());
-            checkFault(m, GetParam(), fault, transfer);
+            if (m == nullptr)
+                m = std::make_unique<ModelBench>(GetParam());
+            if (fault.waitsWith(m->protocol()))
+            {
+                checkFault(*m, GetParam(), fault, transfer);
+                m.reset();
+            }
             break;
         }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, ControllerTransferConformance,

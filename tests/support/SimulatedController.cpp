@@ -282,6 +282,12 @@ bool SimulatedController::parse(const Bytes& m, Request& request) const
     return true;
 }
 
+int SimulatedController::codeOf(const Bytes& message) const
+{
+    Request request;
+    return parse(message, request) ? request.code : -1;
+}
+
 void SimulatedController::handleMessage(int port, const Bytes& message)
 {
     Request request;
