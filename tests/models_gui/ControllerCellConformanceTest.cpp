@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <tuple>
 
 namespace
@@ -99,6 +100,12 @@ public:
     return ::testing::AssertionSuccess();
 }
 
+std::string caseName(const ::testing::TestParamInfo<std::tuple<ControllerCase, bool>>& info)
+{
+    return std::string(std::get<0>(info.param).row->name) +
+           (std::get<1>(info.param) ? "Japanese" : "English");
+}
+
 class ControllerCellConformance : public ::testing::TestWithParam<std::tuple<ControllerCase, bool>>
 {
 };
@@ -146,8 +153,4 @@ TEST_P(ControllerCellConformance, EveryCellShowsWholeTextUnderEveryDisplayType)
 INSTANTIATE_TEST_SUITE_P(EveryModel, ControllerCellConformance,
                          ::testing::Combine(::testing::ValuesIn(controller_test::everyControllerModel()),
                                             ::testing::Bool()),
-                         [](const auto& info)
-                         {
-                             return std::string(std::get<0>(info.param).row->name) +
-                                    (std::get<1>(info.param) ? "Japanese" : "English");
-                         });
+                         caseName);

@@ -55,12 +55,6 @@ const char* nameOf(Transfer transfer)
     return "";
 }
 
-bool isReceive(Transfer transfer)
-{
-    return transfer == Transfer::receiveScene || transfer == Transfer::receiveSet ||
-           transfer == Transfer::receiveGlobal;
-}
-
 bool isGlobal(Transfer transfer)
 {
     return transfer == Transfer::receiveGlobal || transfer == Transfer::writeGlobal;
@@ -188,6 +182,27 @@ constexpr int modeRequest = 0x12;
     return tessary_test::endedWith(run, statusKey);
 }
 
+// Whether the model has the transfer; one without it has no command for it.
+bool hasTransfer(ModelBench& m, Transfer transfer)
+{
+    if (m.has(transfer))
+        return true;
+    EXPECT_EQ(std::unique_ptr<ConnectionCommandBase>(m.bench.makeCommand(transfer)), nullptr);
+    return false;
+}
+
+// Runs the transfer, which must go through: the checks first, the success
+// text, and what it moves the same in the document and the device.
+void runThrough(ModelBench& m, Transfer transfer)
+{
+    m.device().clearReceived();
+    const auto run = m.run(transfer);
+    EXPECT_EQ(run.result, 0) << run.status;
+    EXPECT_TRUE(startedWithTheChecks(m.device()));
+    EXPECT_TRUE(showed(run, successKey(m.row, transfer).toRawUTF8(), nullptr));
+    EXPECT_EQ(m.documentPart(transfer), m.devicePart(transfer));
+}
+
 class ControllerTransferConformance : public ::testing::TestWithParam<ControllerCase>
 {
 };
@@ -205,21 +220,15 @@ TEST_P(ControllerTransferConformance, EveryTransferMovesTheImagesByteForByte)
     for (const auto transfer : {Transfer::receiveSet, Transfer::receiveScene, Transfer::receiveGlobal})
     {
         SCOPED_TRACE(nameOf(transfer));
-        if (!m.has(transfer))
-        {
-            EXPECT_EQ(std::unique_ptr<ConnectionCommandBase>(m.bench.makeCommand(transfer)), nullptr);
+        if (!hasTransfer(m, transfer))
             continue;
-        }
         if (transfer == Transfer::receiveScene)
             m.device().setScene(m.scene(), SimulatedController::makeImage(m.row.sceneSize, 60));
-        m.device().clearReceived();
-        const auto run = m.run(transfer);
-        ASSERT_EQ(run.result, 0) << run.status;
-        EXPECT_TRUE(startedWithTheChecks(m.device()));
-        EXPECT_TRUE(showed(run, successKey(m.row, transfer).toRawUTF8(), nullptr));
-        EXPECT_EQ(m.documentPart(transfer), m.devicePart(transfer));
+        runThrough(m, transfer);
         if (transfer == Transfer::receiveScene)
+        {
             EXPECT_EQ(m.device().getCurrentScene(), m.scene());
+        }
     }
     EXPECT_TRUE(m.bench.dataCenter()->isSceneModified());
     EXPECT_EQ(m.bench.dataCenter()->isGlobalModified(), m.row.hasGlobalData);
@@ -237,23 +246,14 @@ TEST_P(ControllerTransferConformance, EveryTransferMovesTheImagesByteForByte)
     for (const auto transfer : {Transfer::writeScene, Transfer::writeSet, Transfer::writeGlobal})
     {
         SCOPED_TRACE(nameOf(transfer));
-        if (!m.has(transfer))
-        {
-            EXPECT_EQ(std::unique_ptr<ConnectionCommandBase>(m.bench.makeCommand(transfer)), nullptr);
+        if (!hasTransfer(m, transfer))
             continue;
-        }
         m.fillDocument(transfer == Transfer::writeScene ? 70 : 100);
         const auto deviceBefore = m.devicePart(Transfer::writeSet);
-        m.device().clearReceived();
-        const auto run = m.run(transfer);
-        ASSERT_EQ(run.result, 0) << run.status;
-        EXPECT_TRUE(startedWithTheChecks(m.device()));
-        EXPECT_TRUE(showed(run, successKey(m.row, transfer).toRawUTF8(), nullptr));
-        EXPECT_EQ(m.devicePart(transfer), m.documentPart(transfer));
+        runThrough(m, transfer);
         // A scene write leaves the device's other scenes alone.
-        if (transfer == Transfer::writeScene)
-            for (int s = 0; s < m.scene(); ++s)
-                EXPECT_EQ(m.device().getScene(s), deviceBefore[(std::size_t) s]) << s;
+        for (int s = 0; transfer == Transfer::writeScene && s < m.scene(); ++s)
+            EXPECT_EQ(m.device().getScene(s), deviceBefore[(std::size_t) s]) << s;
     }
     EXPECT_EQ(m.device().getScene(m.scene()), m.bench.sceneBytes(m.scene()));
 }
@@ -329,19 +329,32 @@ const std::vector<Transfer> all(std::begin(everyTransfer), std::end(everyTransfe
 const std::vector<Fault>& faults()
 {
     static const std::vector<Fault> table = {
-        {"silent", [](auto& d) { d.silent = true; }, {Transfer::receiveScene}, Waits::always,
+        {"silent",
+         [](auto& d) { d.silent = true; },
+         {Transfer::receiveScene},
+         Waits::always,
          [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
-        {"late past the time-out", [](auto& d) { d.replyDelayMs = 3600; },
-         {Transfer::receiveGlobal, Transfer::receiveSet}, Waits::always,
+        {"late past the time-out",
+         [](auto& d) { d.replyDelayMs = 3600; },
+         {Transfer::receiveGlobal, Transfer::receiveSet},
+         Waits::always,
          [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
-        {"slow and split replies", slowAndSplit, {Transfer::receiveGlobal, Transfer::receiveScene}, Waits::never,
+        {"slow and split replies",
+         slowAndSplit,
+         {Transfer::receiveGlobal, Transfer::receiveScene},
+         Waits::never,
          [](auto&, auto) { return Outcome{false}; }},
-        {"corrupt dump header", [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
-         {Transfer::receiveGlobal, Transfer::receiveScene}, Waits::always,
+        {"corrupt dump header",
+         [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
+         {Transfer::receiveGlobal, Transfer::receiveScene},
+         Waits::always,
          [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
         // A refusal is no answer to a dump request.
-        {"refuses a dump request", [](auto& d) { d.nakDumpRequests = true; }, {Transfer::receiveScene},
-         Waits::always, [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
+        {"refuses a dump request",
+         [](auto& d) { d.nakDumpRequests = true; },
+         {Transfer::receiveScene},
+         Waits::always,
+         [](auto&, auto) { return failsWith("Connection_Error_Timeout"); }},
         // Only a model of more than one scene changes scenes, and a scene
         // write does not wait for the change.
         {"refuses the scene change", [](auto& d) { d.nakSceneChange = true; }, all, Waits::never,
@@ -357,7 +370,9 @@ const std::vector<Fault>& faults()
         // The battery hint goes with a plain first-generation scene write
         // only (a one-scene model's set write is one): a set write and a
         // command inside the mode check show none.
-        {"write error", [](auto& d) { d.writeError = true; }, {Transfer::writeScene, Transfer::writeSet},
+        {"write error",
+         [](auto& d) { d.writeError = true; },
+         {Transfer::writeScene, Transfer::writeSet},
          Waits::never,
          [](ModelBench& m, Transfer t)
          {
@@ -370,10 +385,12 @@ const std::vector<Fault>& faults()
          [](auto&, auto) { return failsWith("Connection_Error_MessageBroken"); }},
         {"dump one byte short", [](auto& d) { d.dumpSizeOffset = -1; }, receives, Waits::never,
          [](auto&, auto) { return failsWith("Connection_Error_MessageBroken"); }},
-        {"dump shorter than declared", [](auto& d) { d.dumpMalformation = Malformation::shortReply; }, receives,
-         Waits::onTheSecondGeneration, broken},
-        {"dump longer than declared", [](auto& d) { d.dumpMalformation = Malformation::longReply; },
-         {Transfer::receiveGlobal, Transfer::receiveSet, Transfer::receiveScene}, Waits::onTheSecondGeneration,
+        {"dump shorter than declared", [](auto& d) { d.dumpMalformation = Malformation::shortReply; },
+         receives, Waits::onTheSecondGeneration, broken},
+        {"dump longer than declared",
+         [](auto& d) { d.dumpMalformation = Malformation::longReply; },
+         {Transfer::receiveGlobal, Transfer::receiveSet, Transfer::receiveScene},
+         Waits::onTheSecondGeneration,
          broken},
         {"another model answers", nullptr, all, Waits::never,
          [](auto&, auto) { return failsWith("Connection_Error_UnsupportedDevice"); }},
@@ -387,11 +404,19 @@ const std::vector<Fault>& faults()
          [](ModelBench& m)
          {
              if (m.protocol().modeCheck)
+             {
                  EXPECT_TRUE(startedWithTheChecks(m.device(), true));
+             }
          }},
-        {"gone in the middle of a receive", goneAfterTheChecks, {Transfer::receiveSet}, Waits::always,
+        {"gone in the middle of a receive",
+         goneAfterTheChecks,
+         {Transfer::receiveSet},
+         Waits::always,
          [](auto&, auto) { return failsWith(nullptr); }},
-        {"gone in the middle of a write", goneAfterTheChecks, {Transfer::writeSet}, Waits::always,
+        {"gone in the middle of a write",
+         goneAfterTheChecks,
+         {Transfer::writeSet},
+         Waits::always,
          [](auto&, auto) { return failsWith(nullptr); }},
     };
     return table;
