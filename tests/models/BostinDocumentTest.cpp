@@ -1,14 +1,13 @@
 // The Bostin's document: default images wherever a scene or global data is
-// made, its three kinds of settings file and its two dumps, byte for byte
-// against what the layouts and the file and dump formats give.
+// made and its two dumps, byte for byte against what the layouts and the dump
+// format give. Its settings files are checked with every other model's
+// (ControllerConformanceTest).
 
 #include "support/ControllerTesting.h"
 
 #include "base/StringTable.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/FileAccessor.h"
-#include "framework/FileException.h"
 #include "framework/GlobalData.h"
 #include "framework/GlobalDataAccessor.h"
 #include "framework/GuiController.h"
@@ -21,9 +20,6 @@
 #include "models/bostin/BostinModule.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
-
 
 namespace
 {
@@ -38,7 +34,6 @@ class BostinDocument : public ::testing::Test
 protected:
     DeviceEnvironment& environment() { return host.environment(); }
     DataCenter& dataCenter() { return *environment().getDataCenter(); }
-    FileAccessor& files() { return *environment().getFileAccessor(); }
 
     controller_test::HostWithEnvironment host{bostinModule, 0};
 };
@@ -76,115 +71,6 @@ TEST_F(BostinDocument, EveryNewSceneAndGlobalDataHoldTheDefaultImage)
     EXPECT_EQ(global->getData()[0], 0x00);
     EXPECT_EQ(global->getData()[1], 0x01);
     EXPECT_EQ(global->getData()[2], 0x7F);
-}
-
-TEST_F(BostinDocument, SettingsFilesOfEveryKindAreByteExactAndComeBack)
-{
-    auto* set = dataCenter().getSceneSet();
-    auto* global = dataCenter().getGlobalData();
-    struct Kind
-    {
-        const char* what;
-        std::function<void(juce::OutputStream&)> write;
-        std::function<void(DataCenter&, juce::InputStream&)> read;
-        int size;
-        const char* digest;
-        const char* firstId;
-    };
-    const Kind kinds[] = {
-        {"scene", [&](auto& out) { files().writeSceneData(*set->getScene(0), out); },
-         [&](DataCenter& to, auto& in) { files().readSceneData(*to.getSceneSet()->getScene(0), in); }, 272,
-         "f94ae4a08ea29d1c2fc79bca3605f4a74a94355ad04762032c91ca6021c361ee", "BOSTScnD"},
-        {"scene set", [&](auto& out) { files().writeSceneSet(*set, out); },
-         [&](DataCenter& to, auto& in) { files().readSceneSet(*to.getSceneSet(), in); }, 1120,
-         "feab7a8b25a5513473ac052621b2b08e796e6735249a03b26ae7ef9343850a0a", "BOSTScnS"},
-        {"global data", [&](auto& out) { files().writeGlobalData(*global, out); },
-         [&](DataCenter& to, auto& in) { files().readGlobalData(*to.getGlobalData(), in); }, 96,
-         "173597c0bd5d66342d1d9bb2300e6527fa7295ec67c3ee8758698a494c9a6e94", "BOSTGlbD"},
-    };
-    for (const auto& kind : kinds)
-    {
-        SCOPED_TRACE(kind.what);
-        set->initialise();
-        global->initialise();
-        juce::MemoryOutputStream out;
-        kind.write(out);
-        const auto file = out.getMemoryBlock();
-        ASSERT_EQ((int) file.getSize(), kind.size);
-        EXPECT_EQ(controller_test::digestOf(file), kind.digest);
-        EXPECT_EQ(juce::String::fromUTF8((const char*) file.getData(), 8), kind.firstId);
-
-        // Edited data written and read into another document comes back whole.
-        for (int scene = 0; scene < 4; ++scene)
-            controller_test::scribble(*set->getScene(scene), scene * 7);
-        controller_test::scribble(*global, 99);
-        juce::MemoryOutputStream edited;
-        kind.write(edited);
-        std::unique_ptr<DataCenter> other(bostinModule.createDataCenter());
-        EXPECT_EQ(controller_test::fileReadKey([&](auto& in) { kind.read(*other, in); }, edited.getMemoryBlock()), "");
-        const bool sceneKind = juce::String(kind.what) != "global data";
-        const int scenesInFile = juce::String(kind.what) == "scene set" ? 4 : (sceneKind ? 1 : 0);
-        for (int scene = 0; scene < 4; ++scene)
-            EXPECT_EQ(controller_test::digestOf(*other->getSceneSet()->getScene(scene)),
-                      scene < scenesInFile ? controller_test::digestOf(*set->getScene(scene)) : sceneDigest);
-        EXPECT_EQ(controller_test::digestOf(*other->getGlobalData()), sceneKind ? globalDigest : controller_test::digestOf(*global));
-    }
-}
-
-TEST_F(BostinDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
-{
-    auto* set = dataCenter().getSceneSet();
-    auto* global = dataCenter().getGlobalData();
-    juce::MemoryOutputStream setOut, sceneOut, globalOut;
-    files().writeSceneSet(*set, setOut);
-    files().writeSceneData(*set->getScene(0), sceneOut);
-    files().writeGlobalData(*global, globalOut);
-    const auto setFile = setOut.getMemoryBlock();
-    const auto sceneFile = sceneOut.getMemoryBlock();
-    const auto globalFile = globalOut.getMemoryBlock();
-    auto altered = [](juce::MemoryBlock block, int offset, std::uint8_t value)
-    {
-        block[(size_t) offset] = (char) value;
-        return block;
-    };
-
-    for (int scene = 0; scene < 4; ++scene)
-        controller_test::scribble(*set->getScene(scene), 40 + scene);
-    controller_test::scribble(*global, 77);
-    std::vector<std::string> before;
-    for (int scene = 0; scene < 4; ++scene)
-        before.push_back(controller_test::digestOf(*set->getScene(scene)));
-    const auto globalBefore = controller_test::digestOf(*global);
-
-    auto readSet = [&](auto& in) { files().readSceneSet(*set, in); };
-    auto readScene = [&](auto& in) { files().readSceneData(*set->getScene(1), in); };
-    auto readGlobal = [&](auto& in) { files().readGlobalData(*global, in); };
-    struct Case
-    {
-        const char* what;
-        std::function<void(juce::InputStream&)> read;
-        juce::MemoryBlock file;
-        const char* key;
-    };
-    const Case cases[] = {
-        {"a global file as a set", readSet, globalFile, FileException::invalidHeader},
-        {"a scene file as a set", readSet, sceneFile, FileException::invalidHeader},
-        {"a set whose scene is of another id", readSet, altered(setFile, 33, 'X'), FileException::invalidHeader},
-        {"a set whose scenes are 239 bytes", readSet, altered(setFile, 56, 239), FileException::dataSizeError},
-        {"a set file as a scene", readScene, setFile, FileException::invalidHeader},
-        {"a scene of another model", readScene, altered(sceneFile, 0, 'C'), FileException::invalidHeader},
-        {"a scene cut short", readScene, juce::MemoryBlock(sceneFile.getData(), 200), FileException::readError},
-        {"a scene file as global data", readGlobal, sceneFile, FileException::invalidHeader},
-        {"global data of 63 bytes", readGlobal, altered(globalFile, 24, 63), FileException::dataSizeError},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(controller_test::fileReadKey(c.read, c.file), c.key);
-        for (int scene = 0; scene < 4; ++scene)
-            EXPECT_EQ(controller_test::digestOf(*set->getScene(scene)), before[(size_t) scene]);
-        EXPECT_EQ(controller_test::digestOf(*global), globalBefore);
-    }
 }
 
 TEST_F(BostinDocument, SceneAndGlobalDumpsForTheSysExFile)

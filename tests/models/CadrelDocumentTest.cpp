@@ -1,14 +1,13 @@
-// The Cadrel's document: the default image wherever a scene is made, its two
-// kinds of settings file and its scene dump, byte for byte against what the
-// layout and the file and dump formats give; no global data anywhere.
+// The Cadrel's document: the default image wherever a scene is made and its
+// scene dump, byte for byte against what the layout and the dump format give;
+// no global data anywhere. Its settings files are checked with every other
+// model's (ControllerConformanceTest).
 
 #include "support/ControllerTesting.h"
 
 #include "base/StringTable.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/FileAccessor.h"
-#include "framework/FileException.h"
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
@@ -19,8 +18,6 @@
 #include "models/cadrel/CadrelModule.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using controller_test::digestOf;
 using controller_test::scribble;
@@ -36,7 +33,6 @@ class CadrelDocument : public ::testing::Test
 protected:
     DeviceEnvironment& environment() { return host.environment(); }
     DataCenter& dataCenter() { return *environment().getDataCenter(); }
-    FileAccessor& files() { return *environment().getFileAccessor(); }
 
     controller_test::HostWithEnvironment host{cadrelModule, 0};
 };
@@ -69,96 +65,6 @@ TEST_F(CadrelDocument, EveryNewSceneHoldsTheDefaultImage)
     EXPECT_EQ(made->getData()[224], 16);
     EXPECT_EQ(made->getData()[225 + 5 * 5 + 2], 5);
     EXPECT_EQ(dataCenter().getGlobalData(), nullptr);
-}
-
-TEST_F(CadrelDocument, SceneAndSetFilesAreByteExactAndComeBack)
-{
-    auto* set = dataCenter().getSceneSet();
-    struct Kind
-    {
-        const char* what;
-        std::function<void(juce::OutputStream&)> write;
-        std::function<void(DataCenter&, juce::InputStream&)> read;
-        int size;
-        int scenesInFile;
-        const char* digest;
-        const char* firstId;
-    };
-    const Kind kinds[] = {
-        {"scene", [&](auto& out) { files().writeSceneData(*set->getScene(0), out); },
-         [&](DataCenter& to, auto& in) { files().readSceneData(*to.getSceneSet()->getScene(0), in); }, 288, 1,
-         "ea9fff5bd9c577c98a13bbaa147ac439c049c34afa9594876308c71cf9f09f54", "CADRScnD"},
-        {"scene set", [&](auto& out) { files().writeSceneSet(*set, out); },
-         [&](DataCenter& to, auto& in) { files().readSceneSet(*to.getSceneSet(), in); }, 1184, 4,
-         "e5104720d9ea124218ceed939dea548863c627682db5589616433cd36fa67ce2", "CADRScnS"},
-    };
-    for (const auto& kind : kinds)
-    {
-        SCOPED_TRACE(kind.what);
-        set->initialise();
-        juce::MemoryOutputStream out;
-        kind.write(out);
-        const auto file = out.getMemoryBlock();
-        ASSERT_EQ((int) file.getSize(), kind.size);
-        EXPECT_EQ(digestOf(file), kind.digest);
-        EXPECT_EQ(juce::String::fromUTF8((const char*) file.getData(), 8), kind.firstId);
-
-        for (int scene = 0; scene < 4; ++scene)
-            scribble(*set->getScene(scene), scene * 7);
-        juce::MemoryOutputStream edited;
-        kind.write(edited);
-        std::unique_ptr<DataCenter> other(cadrelModule.createDataCenter());
-        EXPECT_EQ(controller_test::fileReadKey([&](auto& in) { kind.read(*other, in); }, edited.getMemoryBlock()), "");
-        for (int scene = 0; scene < 4; ++scene)
-            EXPECT_EQ(digestOf(*other->getSceneSet()->getScene(scene)),
-                      scene < kind.scenesInFile ? digestOf(*set->getScene(scene)) : cadrelSceneDigest);
-    }
-}
-
-TEST_F(CadrelDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
-{
-    auto* set = dataCenter().getSceneSet();
-    juce::MemoryOutputStream setOut, sceneOut;
-    files().writeSceneSet(*set, setOut);
-    files().writeSceneData(*set->getScene(0), sceneOut);
-    const auto setFile = setOut.getMemoryBlock();
-    const auto sceneFile = sceneOut.getMemoryBlock();
-    auto altered = [](juce::MemoryBlock block, int offset, std::uint8_t value)
-    {
-        block[(size_t) offset] = (char) value;
-        return block;
-    };
-    for (int scene = 0; scene < 4; ++scene)
-        scribble(*set->getScene(scene), 40 + scene);
-    std::vector<std::string> before;
-    for (int scene = 0; scene < 4; ++scene)
-        before.push_back(digestOf(*set->getScene(scene)));
-
-    auto readSet = [&](auto& in) { files().readSceneSet(*set, in); };
-    auto readScene = [&](auto& in) { files().readSceneData(*set->getScene(1), in); };
-    struct Case
-    {
-        const char* what;
-        std::function<void(juce::InputStream&)> read;
-        juce::MemoryBlock file;
-        const char* key;
-    };
-    const Case cases[] = {
-        {"a scene file as a set", readSet, sceneFile, FileException::invalidHeader},
-        {"a set whose scene is of another id", readSet, altered(setFile, 33, 'X'), FileException::invalidHeader},
-        {"a set whose scenes are 255 bytes", readSet, altered(setFile, 56, 255), FileException::dataSizeError},
-        {"a set file as a scene", readScene, setFile, FileException::invalidHeader},
-        {"a scene of another model", readScene, altered(sceneFile, 0, 'B'), FileException::invalidHeader},
-        {"a scene of 257 bytes", readScene, altered(sceneFile, 24, 1), FileException::dataSizeError},
-        {"a scene cut short", readScene, juce::MemoryBlock(sceneFile.getData(), 200), FileException::readError},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(controller_test::fileReadKey(c.read, c.file), c.key);
-        for (int scene = 0; scene < 4; ++scene)
-            EXPECT_EQ(digestOf(*set->getScene(scene)), before[(size_t) scene]);
-    }
 }
 
 TEST_F(CadrelDocument, SceneDumpForTheSysExFileAndNoGlobalDump)

@@ -1,7 +1,8 @@
 // The Fasko's data: default images, both tables against the device's layout
 // (the pad's bit fields among them), the program-change rule, enabling,
-// value texts, blocks, files and dumps, the panel cells and the assembled
-// environment.
+// value texts, blocks and dumps, the panel cells and the assembled
+// environment. Its settings files are checked with every other model's
+// (ControllerConformanceTest).
 
 #include "ModelDataTesting.h"
 #include "framework/DataCenter.h"
@@ -16,8 +17,6 @@
 #include "base/StringTable.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
-#include "framework/FileAccessor.h"
-#include "framework/FileException.h"
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayOperator.h"
 #include "framework/SceneSet.h"
@@ -32,7 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -352,113 +350,15 @@ TEST_F(FaskoData, BlocksOfThePadAndTheBlockPages)
     }
 }
 
-// The environment as the editor assembles it, for files, dumps and cells.
+// The environment as the editor assembles it, for dumps and cells.
 class FaskoDocument : public ::testing::Test
 {
 protected:
     DeviceEnvironment& environment() { return host.environment(); }
     DataCenter& dataCenter() { return *environment().getDataCenter(); }
-    FileAccessor& files() { return *environment().getFileAccessor(); }
 
     controller_test::HostWithEnvironment host{faskoModule, 0};
 };
-
-juce::String readKey(const std::function<void(juce::InputStream&)>& read, const juce::MemoryBlock& file)
-{
-    juce::MemoryInputStream in(file, false);
-    try
-    {
-        read(in);
-    }
-    catch (const FileException& e)
-    {
-        return e.getKey();
-    }
-    return {};
-}
-
-TEST_F(FaskoDocument, SettingsFilesOfEveryKindAreByteExact)
-{
-    auto* set = dataCenter().getSceneSet();
-    auto* global = dataCenter().getGlobalData();
-    struct Kind
-    {
-        const char* what;
-        std::function<void(juce::OutputStream&)> write;
-        int size;
-        const char* digest;
-    };
-    const Kind kinds[] = {
-        {"scene", [&](auto& out) { files().writeSceneData(*set->getScene(0), out); }, 129,
-         "6a30ebf5a4b21189967573fd007ae16cd41fda3dda0707967a611773e517adec"},
-        {"scene set", [&](auto& out) { files().writeSceneSet(*set, out); }, 548,
-         "9eaa3f46ab1cef8d445251246c63e971c5d1acd5720612e2c2f50b628deaaaec"},
-        {"global data", [&](auto& out) { files().writeGlobalData(*global, out); }, 80,
-         "ec2a67593c3316de237c634c4e51a14fcd42ff513c62e7701500284a1431b7dd"},
-    };
-    for (const auto& kind : kinds)
-    {
-        SCOPED_TRACE(kind.what);
-        juce::MemoryOutputStream out;
-        kind.write(out);
-        ASSERT_EQ((int) out.getDataSize(), kind.size);
-        EXPECT_EQ(digestOf(out.getMemoryBlock()), kind.digest);
-    }
-
-    // An edited set goes out and comes back whole.
-    for (int i = 0; i < 4; ++i)
-        environment().getSceneDataAccessor()->setValue(set->getScene(i), 1, i, 4, 100 + i);
-    juce::MemoryOutputStream out;
-    files().writeSceneSet(*set, out);
-    std::unique_ptr<DataCenter> other(faskoModule.createDataCenter());
-    EXPECT_EQ(readKey([&](auto& in) { files().readSceneSet(*other->getSceneSet(), in); }, out.getMemoryBlock()), "");
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(bytesOf(*other->getSceneSet()->getScene(i)), bytesOf(*set->getScene(i))) << i;
-}
-
-TEST_F(FaskoDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
-{
-    auto* set = dataCenter().getSceneSet();
-    auto* global = dataCenter().getGlobalData();
-    juce::MemoryOutputStream setOut, sceneOut, globalOut;
-    files().writeSceneSet(*set, setOut);
-    files().writeSceneData(*set->getScene(0), sceneOut);
-    files().writeGlobalData(*global, globalOut);
-    auto renamed = [](const juce::MemoryOutputStream& from, const char* id)
-    {
-        auto block = from.getMemoryBlock();
-        block.copyFrom(id, 0, 8);
-        return block;
-    };
-    auto sized = [](const juce::MemoryOutputStream& from, int itemSize)
-    {
-        auto block = from.getMemoryBlock();
-        block[24] = (char) itemSize;
-        return block;
-    };
-    auto readScene = [&](auto& in) { files().readSceneData(*set->getScene(1), in); };
-    auto readGlobal = [&](auto& in) { files().readGlobalData(*global, in); };
-    const std::pair<juce::String, juce::MemoryBlock> sceneCases[] = {
-        {FileException::invalidHeader, renamed(sceneOut, "FASKScnS")},
-        {FileException::invalidHeader, renamed(sceneOut, "FASKGlbD")},
-        {FileException::invalidHeader, renamed(sceneOut, "BOSTScnD")},
-        {FileException::dataSizeError, sized(sceneOut, 96)},
-        {FileException::readError, juce::MemoryBlock(sceneOut.getData(), 100)},
-    };
-    const std::pair<juce::String, juce::MemoryBlock> globalCases[] = {
-        {FileException::dataSizeError, sized(globalOut, 97)},
-        {FileException::invalidHeader, renamed(globalOut, "FASKScnD")},
-    };
-    environment().getSceneDataAccessor()->setValue(set->getScene(1), 1, 0, 4, 99);
-    const auto sceneBefore = bytesOf(*set->getScene(1));
-    const auto globalBefore = bytesOf(*global);
-    for (const auto& [key, file] : sceneCases)
-        EXPECT_EQ(readKey(readScene, file), key);
-    for (const auto& [key, file] : globalCases)
-        EXPECT_EQ(readKey(readGlobal, file), key);
-    EXPECT_EQ(bytesOf(*set->getScene(1)), sceneBefore);
-    EXPECT_EQ(bytesOf(*global), globalBefore);
-}
 
 TEST_F(FaskoDocument, DumpsForTheSysExFile)
 {

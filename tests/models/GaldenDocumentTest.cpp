@@ -1,7 +1,8 @@
-// The Galden's document: the default image wherever a scene is made, its one
-// settings file (a scene set) and the scene dump, byte for byte against what
-// the layout and the file and dump formats give; the DAW-function fix-up on
-// every file read; no global data anywhere.
+// The Galden's document: the default image wherever a scene is made, the
+// scene chunk that its one file kind (a scene set) never offers, and the
+// scene dump, byte for byte against what the layout and the file and dump
+// formats give; the DAW-function fix-up on every file read; no global data
+// anywhere.
 
 #include "support/ControllerTesting.h"
 
@@ -31,7 +32,6 @@ namespace
 // Worked out from the layout and the file and dump formats, independently of
 // the code under test.
 constexpr const char* galdenSceneDigest = "0fd1af024b3db822a21e33f7d68fcccce3ff3ada0f76293636baac48ad8b5847";
-constexpr const char* galdenSetFileDigest = "5565f45db5595217229831590de5e5e80093a4e78bc3417e92bd5b46cc1aee2e";
 constexpr const char* galdenSceneFileDigest = "fef4702e6f33760eaed93de6de99bf10e5d16638d109c8cffcf0b9f06d2fccdb";
 constexpr const char* galdenDumpDigest = "694ec09dd6d255787c7a542e3c229cff8aaec1d2e6672c4f47a5907397b5948d";
 
@@ -82,15 +82,10 @@ TEST_F(GaldenDocument, EveryNewSceneHoldsTheDefaultImage)
     EXPECT_EQ(dataCenter().getGlobalData(), nullptr);
 }
 
-TEST_F(GaldenDocument, TheSetFileIsByteExactAndTheOnlyKindOffered)
+// The set file is checked with every other model's (ControllerConformanceTest);
+// the scene chunk, which no file kind of the model offers, is the Galden's own.
+TEST_F(GaldenDocument, TheSceneChunkIsByteExactAndTheSetTheOnlyKindOffered)
 {
-    juce::MemoryOutputStream out;
-    files().writeSceneSet(*dataCenter().getSceneSet(), out);
-    const auto file = out.getMemoryBlock();
-    ASSERT_EQ(file.getSize(), 403u);
-    EXPECT_EQ(controller_test::digestOf(file), galdenSetFileDigest);
-    EXPECT_EQ(juce::String::fromUTF8((const char*) file.getData(), 8), "GALDScnS");
-
     juce::MemoryOutputStream sceneOut;
     files().writeSceneData(scene(), sceneOut);
     EXPECT_EQ(controller_test::digestOf(sceneOut.getMemoryBlock()), galdenSceneFileDigest);
@@ -154,18 +149,15 @@ TEST_F(GaldenDocument, EveryFileReadRewritesTheMirrorFromTheStoredFunctions)
     }
 }
 
-TEST_F(GaldenDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
+// Damaged and foreign set files are checked with every other model's; the
+// scene chunk is no set, nor a set a scene, nor either global data.
+TEST_F(GaldenDocument, TheSceneChunkAndTheSetAreNotTakenForEachOther)
 {
     juce::MemoryOutputStream setOut, sceneOut;
     files().writeSceneSet(*dataCenter().getSceneSet(), setOut);
     files().writeSceneData(scene(), sceneOut);
     const auto setFile = setOut.getMemoryBlock();
     const auto sceneFile = sceneOut.getMemoryBlock();
-    auto altered = [](juce::MemoryBlock block, int offset, std::uint8_t value)
-    {
-        block[(size_t) offset] = (char) value;
-        return block;
-    };
     controller_test::scribble(scene(), 40);
     // The pattern's DAW functions have no codes, so no read may touch the mirror either.
     const auto before = controller_test::digestOf(scene());
@@ -181,11 +173,7 @@ TEST_F(GaldenDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
     };
     const Case cases[] = {
         {"a scene chunk as a set", readSet, sceneFile, FileException::invalidHeader},
-        {"a set whose scene is of another id", readSet, altered(setFile, 33, 'X'), FileException::invalidHeader},
-        {"a set whose scene is 340 bytes", readSet, altered(setFile, 56, 0x54), FileException::dataSizeError},
-        {"a set cut short", readSet, juce::MemoryBlock(setFile.getData(), 300), FileException::readError},
         {"a set file as a scene", readScene, setFile, FileException::invalidHeader},
-        {"another model's set", readSet, altered(setFile, 0, 'C'), FileException::invalidHeader},
     };
     for (const auto& c : cases)
     {

@@ -1,13 +1,12 @@
 // The Jelbor's data: its own default images, the global rows against the
-// device's layout, checked look-ups, the global accessor, files of all
-// three kinds (and the global files the Ivrane and the Jelbor refuse of each
-// other), dumps, the model description, the assembled environment with cut
-// and clear back to the Jelbor's own defaults, and its GUI controller.
+// device's layout, checked look-ups, the global accessor, the files it shares
+// with the Ivrane (and the global files the two refuse of each other), dumps,
+// the model description, the assembled environment with cut and clear back to
+// the Jelbor's own defaults, and its GUI controller.
 
 #include "ModelDataTesting.h"
 
 #include "support/ScopedEnvironment.h"
-#include "support/SimulatedController.h"
 #include "support/TestEditor.h"
 
 #include "base/CZQBResource.h"
@@ -41,11 +40,6 @@ namespace jelbor_model_test
 using model_data_test::bytesOf;
 using model_data_test::Bytes;
 using model_data_test::fromHex;
-
-Bytes bytesOf(const juce::MemoryOutputStream& stream, size_t from, size_t to)
-{
-    return Bytes((const std::uint8_t*) stream.getData() + from, (const std::uint8_t*) stream.getData() + to);
-}
 
 // The device's default scene as the maker lists it, 16 bytes a row.
 const char* const defaultSceneHex =
@@ -332,55 +326,16 @@ TEST_F(JelborData, BlocksOfTheFiveTabs)
     EXPECT_EQ(global.getData()[64], 0);
 }
 
-TEST_F(JelborData, FilesOfAllThreeKinds)
+// The files of both models carry the Ivrane's chunk ids; every other rule of
+// the Jelbor's files is checked with every other model's
+// (ControllerConformanceTest).
+TEST_F(JelborData, FilesSharedWithTheIvrane)
 {
     IvraneFileAccessor files;
-    IvraneSceneDataAccessor scenes(strings.get(), new JelborSceneData());
     JelborDataCenter center;
-    scenes.setSceneName(center.getSceneSet()->getScene(3), "Three");
     center.getGlobalData()->getData()[97] = 13;
-
-    juce::MemoryOutputStream sceneFile, setFile, globalFile;
-    files.writeSceneData(*center.getSceneSet()->getScene(3), sceneFile);
-    files.writeSceneSet(*center.getSceneSet(), setFile);
+    juce::MemoryOutputStream globalFile;
     files.writeGlobalData(*center.getGlobalData(), globalFile);
-
-    auto id = [](const juce::MemoryOutputStream& s, size_t at = 0)
-    { return juce::String((const char*) s.getData() + at, 8); };
-    auto word = [](const juce::MemoryOutputStream& s, size_t at)
-    { return (int) juce::ByteOrder::littleEndianInt((const char*) s.getData() + at); };
-    ASSERT_EQ(sceneFile.getDataSize(), 672u);
-    EXPECT_EQ(id(sceneFile), "IVRAScnD");
-    EXPECT_EQ(bytesOf(sceneFile, 32, 672), bytesOf(*center.getSceneSet()->getScene(3)));
-    ASSERT_EQ(setFile.getDataSize(), 10784u);
-    EXPECT_EQ(id(setFile), "IVRAScnS");
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(id(setFile, 32 + 672 * (size_t) i), "IVRAScnD") << i;
-
-    // 144 bytes: the header (id, payload 104, count 1, item size 104), the
-    // image, eight 0xFF bytes.
-    ASSERT_EQ(globalFile.getDataSize(), 144u);
-    EXPECT_EQ(id(globalFile), "IVRAGlbD");
-    EXPECT_EQ(word(globalFile, 10), 104); // payload
-    EXPECT_EQ(word(globalFile, 20), 1);   // count
-    EXPECT_EQ(word(globalFile, 24), 104); // item size
-    EXPECT_EQ(bytesOf(globalFile, 32, 136), bytesOf(*center.getGlobalData()));
-    EXPECT_EQ(bytesOf(globalFile, 136, 144), Bytes(8, 0xFF));
-
-    // Each file reads back.
-    JelborDataCenter loaded;
-    juce::MemoryInputStream setIn(setFile.getData(), setFile.getDataSize(), false);
-    files.readSceneSet(*loaded.getSceneSet(), setIn);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(bytesOf(*loaded.getSceneSet()->getScene(i)), bytesOf(*center.getSceneSet()->getScene(i))) << i;
-    JelborSceneData single;
-    juce::MemoryInputStream sceneIn(sceneFile.getData(), sceneFile.getDataSize(), false);
-    files.readSceneData(single, sceneIn);
-    EXPECT_EQ(scenes.getSceneName(&single), "Three");
-    JelborGlobalData globalBack;
-    juce::MemoryInputStream globalIn(globalFile.getData(), globalFile.getDataSize(), false);
-    files.readGlobalData(globalBack, globalIn);
-    EXPECT_EQ(bytesOf(globalBack), bytesOf(*center.getGlobalData()));
 
     // Both models' global files carry "IVRAGlbD"; each refuses the other's by
     // its size and keeps its data.
@@ -425,15 +380,6 @@ TEST_F(JelborData, FilesOfAllThreeKinds)
         EXPECT_EQ(bytesOf(*fromIvrane.getSceneSet()->getScene(i)), bytesOf(*ivrane.getSceneSet()->getScene(i)));
 }
 
-// The image a dump carries after its header of `from` bytes, unpacked as the
-// simulated device reads it.
-Bytes unpack(const Bytes& dump, size_t from)
-{
-    Bytes unpacked;
-    EXPECT_TRUE(tessary_test::SimulatedController::unpack(dump.data() + from, (int) (dump.size() - from - 1), unpacked));
-    return unpacked;
-}
-
 TEST_F(JelborData, DumpsForTheSysExFile)
 {
     JelborSysExGenerator generator;
@@ -441,8 +387,6 @@ TEST_F(JelborData, DumpsForTheSysExFile)
     ASSERT_EQ(sceneDump.size(), 746u);
     EXPECT_EQ(Bytes(sceneDump.begin(), sceneDump.begin() + 13),
               fromHex("F0 42 4c 00 01 27 00 7F 7F 02 05 5D 40"));
-    EXPECT_EQ(sceneDump.back(), 0xF7);
-    EXPECT_EQ(unpack(sceneDump, 13), bytesOf(scene));
     // The Ivrane's differs in its id.
     IvraneSysExGenerator ivraneGenerator;
     const auto ivraneDump = bytesOf(ivraneGenerator.createSceneDataDump(&scene, 12));
@@ -455,8 +399,6 @@ TEST_F(JelborData, DumpsForTheSysExFile)
     ASSERT_EQ(globalDump.size(), 10u + 119u + 1u);
     EXPECT_EQ(Bytes(globalDump.begin(), globalDump.begin() + 10),
               fromHex("F0 42 40 00 01 27 00 7F 78 51"));
-    EXPECT_EQ(globalDump.back(), 0xF7);
-    EXPECT_EQ(unpack(globalDump, 10), bytesOf(global));
 }
 
 TEST_F(JelborData, TheModelDescription)

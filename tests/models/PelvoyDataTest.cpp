@@ -1,13 +1,13 @@
 // The Pelvoy's documents: default images, both parameter tables row by row,
-// the accessors' own rules, the names, the chord-set rename, the settings
-// files and the dumps, byte for byte.
+// the accessors' own rules, the names, the chord-set rename and the dumps,
+// byte for byte. Its settings files are checked with every other model's
+// (ControllerConformanceTest).
 
 #include "support/ControllerTesting.h"
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/FileException.h"
 #include "framework/GuiController.h"
 #include "framework/ModelInformation.h"
 #include "framework/SceneData.h"
@@ -33,9 +33,6 @@ namespace
 // separate script, not by the code under test.
 constexpr const char* sceneDigest = "f31ee3a026dd1458acb794e8888d3989fac3a8a73fd3a53653c283272cb427a4";
 constexpr const char* globalDigest = "db6c84dbc2f4ae3efeaa5e7541ab5f035dd23fe6e57c2cdb2a62c1e3308f02e9";
-constexpr const char* sceneFileDigest = "618df7e9ff04923cac076fe4abaeeb509b5f72d20d972ee5668e6c124392b8b1";
-constexpr const char* setFileDigest = "7e926628a7def1cfcf8cab7f34192f28dae5d208a30ddfed83e3c0ce8b902abe";
-constexpr const char* globalFileDigest = "1a3e8bca92e88ef5070f44ac887986fab523feb0094dd4709b2173ddb88ccbd2";
 constexpr const char* sceneDumpDigest = "10f3a253b37d5cf89b52596523c4b92b32725962db455c4b6c2abc7a94827fc1";
 constexpr const char* globalDumpDigest = "846a1fe551dcd4d193b768683ee079d3f4f4c72b82fbb81ef6da2792351d7180";
 
@@ -570,87 +567,6 @@ TEST_F(PelvoyChordSetRename, UndoAndRedoRestoreTheExactBytes)
         EXPECT_EQ(bytesOf(*global), before);
         undo.clearUndoHistory();
     }
-}
-
-TEST(PelvoyData, FilesOfEveryKind)
-{
-    PelvoyFileAccessor files;
-    PelvoyDataCenter center;
-
-    juce::MemoryOutputStream sceneFile, setFile, globalFile;
-    files.writeSceneData(*center.getSceneData(0), sceneFile);
-    files.writeSceneSet(*center.getSceneSet(), setFile);
-    files.writeGlobalData(*center.getGlobalData(), globalFile);
-    EXPECT_EQ(sceneFile.getDataSize(), 532u);
-    EXPECT_EQ(setFile.getDataSize(), 8544u);
-    EXPECT_EQ(globalFile.getDataSize(), 3712u);
-    EXPECT_EQ(digestOf(sceneFile.getMemoryBlock()), sceneFileDigest);
-    EXPECT_EQ(digestOf(setFile.getMemoryBlock()), setFileDigest);
-    EXPECT_EQ(digestOf(globalFile.getMemoryBlock()), globalFileDigest);
-
-    // Round trips of other contents.
-    PelvoyDataCenter edited;
-    for (int scene = 0; scene < 16; ++scene)
-        for (int i = 0; i < 500; ++i)
-            edited.getSceneData(scene)->getData()[i] = (std::uint8_t)(i * 7 + scene);
-    for (int i = 0; i < 3667; ++i)
-        edited.getGlobalData()->getData()[i] = (std::uint8_t)(i * 13);
-    juce::MemoryOutputStream setOut, globalOut;
-    files.writeSceneSet(*edited.getSceneSet(), setOut);
-    files.writeGlobalData(*edited.getGlobalData(), globalOut);
-    juce::MemoryInputStream setIn(setOut.getMemoryBlock(), true), globalIn(globalOut.getMemoryBlock(), true);
-    files.readSceneSet(*center.getSceneSet(), setIn);
-    files.readGlobalData(*center.getGlobalData(), globalIn);
-    for (int scene = 0; scene < 16; ++scene)
-        EXPECT_EQ(bytesOf(*center.getSceneData(scene)), bytesOf(*edited.getSceneData(scene))) << scene;
-    EXPECT_EQ(bytesOf(*center.getGlobalData()), bytesOf(*edited.getGlobalData()));
-
-    // A set file that declares fewer scenes fills only those.
-    juce::MemoryBlock shortSet = setOut.getMemoryBlock();
-    static_cast<std::uint8_t*>(shortSet.getData())[20] = 3;
-    PelvoyDataCenter partial;
-    juce::MemoryInputStream shortIn(shortSet, false);
-    files.readSceneSet(*partial.getSceneSet(), shortIn);
-    EXPECT_EQ(bytesOf(*partial.getSceneData(2)), bytesOf(*edited.getSceneData(2)));
-    EXPECT_EQ(digestOf(*partial.getSceneData(3)), sceneDigest);
-
-    // Refusals leave the data as it was.
-    struct Refusal
-    {
-        const char* name;
-        int offset;
-        std::uint8_t value;
-        const char* key;
-    };
-    const Refusal refusals[] = {
-        {"item size 499", 24, 0xf3, "Exception_File_DataSizeError"},
-        {"another model's id", 0, 'X', "Exception_File_InvalidHeader"},
-        {"header size 31", 8, 31, "Exception_File_DataSizeError"},
-    };
-    for (const auto& r : refusals)
-    {
-        SCOPED_TRACE(r.name);
-        juce::MemoryBlock bad = sceneFile.getMemoryBlock();
-        static_cast<std::uint8_t*>(bad.getData())[r.offset] = r.value;
-        PelvoySceneData target;
-        target.getData()[0] = 'Q';
-        juce::MemoryInputStream in(bad, false);
-        try
-        {
-            files.readSceneData(target, in);
-            ADD_FAILURE() << "no exception";
-        }
-        catch (const FileException& e)
-        {
-            EXPECT_EQ(e.getKey(), r.key);
-        }
-        EXPECT_EQ(target.getData()[0], 'Q');
-    }
-    juce::MemoryBlock truncated(globalFile.getData(), 1000);
-    juce::MemoryInputStream truncatedIn(truncated, false);
-    PelvoyGlobalData target;
-    EXPECT_THROW(files.readGlobalData(target, truncatedIn), FileException);
-    EXPECT_EQ(digestOf(target), globalDigest);
 }
 
 TEST(PelvoyData, DumpsAndModelDescription)
