@@ -96,21 +96,29 @@ void ParameterDisplayComponent::paint(juce::Graphics& g)
     g.fillRoundedRectangle(0.0f, 0.0f, (float) getWidth(), (float) getHeight(), 2.0f);
 
     g.setColour(juce::Colour(0xff000000));
+    layOutLines(lines, getLocalBounds()).draw(g);
+}
+
+juce::GlyphArrangement ParameterDisplayComponent::layOutLines(const juce::StringArray& lines,
+                                                              juce::Rectangle<int> bounds)
+{
+    juce::GlyphArrangement glyphs;
     const auto font = getLocalisedFont("Font_TargetSelectItem", juce::Font::plain, 14.0f);
     if (lines.size() == 1)
     {
-        drawLine(g, font, lines[0], getLocalBounds());
+        layOutLine(glyphs, font, lines[0], bounds);
     }
     else if (lines.size() >= 2)
     {
-        const int half = getHeight() / 2;
-        drawLine(g, font, lines[0], {0, 0, getWidth(), half});
-        drawLine(g, font, lines[1], {0, half, getWidth(), half});
+        const int half = bounds.getHeight() / 2;
+        layOutLine(glyphs, font, lines[0], bounds.withHeight(half));
+        layOutLine(glyphs, font, lines[1], bounds.withTrimmedTop(half).withHeight(half));
     }
+    return glyphs;
 }
 
-void ParameterDisplayComponent::drawLine(juce::Graphics& g, juce::Font font, const juce::String& text,
-                                         juce::Rectangle<int> area)
+void ParameterDisplayComponent::layOutLine(juce::GlyphArrangement& glyphs, juce::Font font,
+                                           const juce::String& text, juce::Rectangle<int> area)
 {
     // A word wider than the narrow cell ("Immediate") gets a smaller and
     // then narrower font, so it stays whole and readable.
@@ -118,8 +126,10 @@ void ParameterDisplayComponent::drawLine(juce::Graphics& g, juce::Font font, con
     const float width = font.getStringWidthFloat(text);
     if (width > room)
         font.setHeight(juce::jmax(minimumFontHeight, font.getHeight() * room / width));
-    g.setFont(font);
-    g.drawFittedText(text, area, juce::Justification::centred, 1, 0.7f);
+    if (text.isEmpty() || area.isEmpty())
+        return;
+    glyphs.addFittedText(font, text, (float) area.getX(), (float) area.getY(), (float) area.getWidth(),
+                         (float) area.getHeight(), juce::Justification::centred, 1, 0.7f);
 }
 
 void ParameterDisplayComponent::mouseUp(const juce::MouseEvent& event)
@@ -211,8 +221,8 @@ void ParameterDisplayComponent::stepValue(float deltaY)
     if (next == current)
         return;
 
-    auto* action = new SetParameterAction(getCurrentDeviceEnvironment(), dataCenter->getCurrentScene(), control->group, control->element,
-                                          parameter, next);
+    auto* action = new SetParameterAction(getCurrentDeviceEnvironment(), dataCenter->getCurrentScene(),
+                                          control->group, control->element, parameter, next);
     // A step joins the open window's transaction only when that transaction
     // is still this cell's own; a step never folds into another edit.
     if (wheelJoinWindowMs == 0 || !mayJoinLastStep(this, *undo))
@@ -265,8 +275,9 @@ void ParameterDisplayComponent::copyControllerTo(ParameterDisplayComponent& targ
         return;
     const auto block = accessor->getBlock(scene, from);
     undo->beginNewTransaction("DragCopyController");
-    undo->perform(new SetBlockDataAction(environment, environment->getDataCenter()->getCurrentScene(), block, *to),
-                  "DragCopyController");
+    undo->perform(
+        new SetBlockDataAction(environment, environment->getDataCenter()->getCurrentScene(), block, *to),
+        "DragCopyController");
 }
 
 void ParameterDisplayComponent::swapControllerWith(ParameterDisplayComponent& target)

@@ -47,6 +47,9 @@ public:
 
     // The lines the cell shows now.
     juce::StringArray getDisplayStrings() const;
+    // The lines as a cell of that size draws them: one centred in the whole
+    // cell, two in its halves; further lines are not drawn.
+    static juce::GlyphArrangement layOutLines(const juce::StringArray& lines, juce::Rectangle<int> bounds);
 
     // One wheel step: up (delta > 0) or down; nothing at the limits.
     void stepValue(float deltaY);
@@ -66,8 +69,8 @@ public:
 
 private:
     static constexpr float minimumFontHeight = 9.0f;
-    static void drawLine(juce::Graphics& g, juce::Font font, const juce::String& text,
-                         juce::Rectangle<int> area);
+    static void layOutLine(juce::GlyphArrangement& glyphs, juce::Font font, const juce::String& text,
+                           juce::Rectangle<int> area);
 
     ParameterDisplayComponentHolder* holder;
     std::unique_ptr<ParameterDisplayOperator> displayOperator;

@@ -1,7 +1,8 @@
 // The Fasko's own environment against a simulated Fasko on the virtual MIDI
 // service: every transfer through the real client and commands inside the
-// mode check, the scene write that leaves the device on its scene, and the
-// faults a device can show.
+// mode check, with the Fasko's own values, and the scene write that leaves
+// the device on its scene. The faults every model shares are the conformance
+// suite's.
 
 #include "support/MessagePump.h"
 #include "support/SimulatedFasko.h"
@@ -26,7 +27,6 @@ using tessary_test::SimulatedController;
 using tessary_test::Transfer;
 using tessary_test::TransferBench;
 using Bytes = SimulatedController::Bytes;
-using Malformation = tessary_test::SimulatedDevice::Malformation;
 
 namespace fasko_transfer_test
 {
@@ -163,86 +163,4 @@ TEST(FaskoTransfer, EveryTransferCarriesTheImagesInsideTheModeCheck)
     }
 }
 
-TEST(FaskoTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
-{
-    struct Case
-    {
-        const char* name;
-        Transfer transfer;
-        std::function<void(SimulatedController&)> misbehave;
-        const char* status; // null: the gone device's timeout or failed send
-    };
-    const Case cases[] = {
-        {"silent", Transfer::receiveScene, [](auto& d) { d.silent = true; }, "Connection_Error_Timeout"},
-        {"late past the time-out", Transfer::receiveGlobal, [](auto& d) { d.replyDelayMs = 4000; },
-         "Connection_Error_Timeout"},
-        {"refused write", Transfer::writeScene, [](auto& d) { d.nakDumps = true; }, "Connection_Error_ReceiveNak"},
-        {"refused scene change", Transfer::receiveScene, [](auto& d) { d.nakSceneChange = true; },
-         "Connection_Error_ReceiveNak"},
-        {"write error", Transfer::writeSet, [](auto& d) { d.writeError = true; },
-         "Connection_Error_ReceiveWriteError"},
-        {"short dump", Transfer::receiveSet, [](auto& d) { d.dumpSizeOffset = -1; },
-         "Connection_Error_MessageBroken"},
-        {"long dump", Transfer::receiveScene, [](auto& d) { d.dumpSizeOffset = 3; },
-         "Connection_Error_MessageBroken"},
-        {"corrupt dump", Transfer::receiveGlobal, [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
-         "Connection_Error_Timeout"},
-        {"another model", Transfer::writeGlobal, [](auto& d) { d.familyId = 0x103; },
-         "Connection_Error_UnsupportedDevice"},
-        {"vanishes", Transfer::receiveSet, [](auto& d) { d.vanishAfterMessages = 4; }, nullptr},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        FaskoBench fb;
-        auto& bench = fb.bench;
-        const auto document = bench.documentBytes();
-        std::vector<Bytes> deviceScenes;
-        for (int i = 0; i < 4; ++i)
-            deviceScenes.push_back(bench.device().getScene(i));
-        c.misbehave(bench.device());
-
-        const auto run = fb.run(c.transfer);
-        EXPECT_TRUE(run.finished);
-        EXPECT_EQ(run.result, 1);
-        EXPECT_TRUE(endedWith(run, c.status));
-        EXPECT_EQ(bench.documentBytes(), document);
-        EXPECT_FALSE(bench.dataCenter()->isSceneModified());
-        EXPECT_FALSE(bench.dataCenter()->isGlobalModified());
-        if (c.transfer == Transfer::writeScene)
-        {
-            for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(bench.device().getScene(i), deviceScenes[(size_t) i]) << i;
-        }
-    }
-}
-
-TEST(FaskoTransfer, ADeviceInAnotherModeGetsNoRequestAndNoDump)
-{
-    for (auto transfer : {Transfer::receiveScene, Transfer::receiveSet, Transfer::receiveGlobal, Transfer::writeScene,
-                          Transfer::writeSet, Transfer::writeGlobal})
-    {
-        SCOPED_TRACE((int) transfer);
-        FaskoBench fb;
-        auto& device = fb.bench.device();
-        device.mode = 1;
-        const auto deviceScene = device.getScene(2);
-        const auto documentScene = fb.bench.sceneBytes(2);
-        const auto run = fb.run(transfer);
-        EXPECT_EQ(run.status, text("Connection_Error_Mode"));
-        EXPECT_EQ(fb.received(), (std::vector<Bytes>{identityRequest, modeRequest(device)}));
-        EXPECT_EQ(device.getScene(2), deviceScene);
-        EXPECT_EQ(fb.bench.sceneBytes(2), documentScene);
-    }
-}
-
-TEST(FaskoTransfer, SplitRepliesAreJoined)
-{
-    FaskoBench fb;
-    fb.bench.device().packetSize = 1;
-    const auto run = fb.run(Transfer::receiveSet);
-    EXPECT_EQ(run.status, text("Connection_Success_ReceiveSceneSet"));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(fb.bench.sceneBytes(i), fb.bench.device().getScene(i)) << i;
-}
 } // namespace fasko_transfer_test

@@ -1,7 +1,7 @@
 // The Galden's transfers through the editor's own MIDI client and transfer
 // thread against a simulated Galden on the virtual MIDI service: every
-// transfer inside the mode check, the DAW-function fix-up before each write,
-// and every device fault ending with its text and the document unchanged.
+// transfer inside the mode check and the DAW-function fix-up before each
+// write. The faults every model shares are the conformance suite's.
 
 #include "support/SimulatedGalden.h"
 #include "support/TransferBench.h"
@@ -17,13 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 using tessary_test::SimulatedController;
 using tessary_test::TransferBench;
 namespace SimulatedGalden = tessary_test::SimulatedGalden;
 using Bytes = SimulatedController::Bytes;
-using Malformation = tessary_test::SimulatedDevice::Malformation;
 
 namespace
 {
@@ -67,11 +65,6 @@ Bytes galdenPattern(int seed)
 int galdenFunctionOf(const Bytes& message)
 {
     return message.size() > 8 && message[1] == 0x42 && message[7] == 0x1f ? message[8] : -1;
-}
-
-bool galdenIsDump(const Bytes& message)
-{
-    return message.size() > 8 && message[1] == 0x42 && message[7] == 0x7f;
 }
 } // namespace
 
@@ -148,76 +141,4 @@ TEST(GaldenTransfer, AWriteAfterABlockPasteSendsTheCorrectedMirror)
     ASSERT_EQ(run.result, 0) << run.status;
     EXPECT_EQ(b.bench.device().getScene(0)[318], 50);
     EXPECT_EQ(b.bench.device().getScene(0)[252 + 5], 8);
-}
-
-TEST(GaldenTransfer, SlowAndSplitRepliesStillArriveWhole)
-{
-    GaldenBench b;
-    b.bench.device().replyDelayMs = 400;
-    b.bench.device().packetSize = 1;
-    b.bench.device().setScene(0, galdenPattern(4));
-    const auto run = b.run(Transfer::receiveScene);
-    ASSERT_EQ(run.result, 0) << run.status;
-    EXPECT_EQ(b.bench.sceneBytes(0), galdenPattern(4));
-}
-
-TEST(GaldenTransfer, FaultsEndWithTheirTextAndLeaveTheDocumentAlone)
-{
-    struct Fault
-    {
-        const char* what;
-        Transfer transfer;
-        std::function<void(SimulatedController&)> misbehave;
-        const char* statusKey; // null: the device is gone, time-out or failed send
-    };
-    const Fault faults[] = {
-        {"silent", Transfer::receiveScene, [](auto& d) { d.silent = true; }, "Connection_Error_Timeout"},
-        {"in the native mode", Transfer::receiveSet, [](auto& d) { d.mode = 1; }, "Connection_Error_Mode"},
-        {"in the native mode on a write", Transfer::writeScene, [](auto& d) { d.mode = 2; },
-         "Connection_Error_Mode"},
-        {"scene dump one byte long", Transfer::receiveScene, [](auto& d) { d.dumpSizeOffset = 1; },
-         "Connection_Error_MessageBroken"},
-        {"scene dump shorter than declared", Transfer::receiveSet,
-         [](auto& d) { d.dumpMalformation = Malformation::shortReply; }, "Connection_Error_MessageBroken"},
-        {"scene dump longer than declared", Transfer::receiveScene,
-         [](auto& d) { d.dumpMalformation = Malformation::longReply; }, "Connection_Error_MessageBroken"},
-        {"corrupt dump header", Transfer::receiveScene,
-         [](auto& d) { d.dumpMalformation = Malformation::corrupt; }, "Connection_Error_Timeout"},
-        {"another model answers", Transfer::writeSet, [](auto& d) { d.familyId = 0x104; },
-         "Connection_Error_UnsupportedDevice"},
-        {"refuses the written scene", Transfer::writeScene, [](auto& d) { d.nakDumps = true; },
-         "Connection_Error_ReceiveNak"},
-        {"write error", Transfer::writeSet, [](auto& d) { d.writeError = true; },
-         "Connection_Error_ReceiveWriteError"},
-        {"gone in the middle", Transfer::receiveScene, [](auto& d) { d.vanishAfterMessages = 3; }, nullptr},
-    };
-    for (const auto& fault : faults)
-    {
-        SCOPED_TRACE(fault.what);
-        GaldenBench b;
-        b.bench.device().setScene(0, galdenPattern(50));
-        // A document whose mirror already matches its functions, so that the
-        // fix-up before a write changes nothing either.
-        Bytes document = galdenPattern(60);
-        for (int button = 0; button < 11; ++button)
-            document[(size_t) (252 + 6 * button + 5)] = 0;
-        for (int mirror = 318; mirror <= 322; ++mirror)
-            document[(size_t) mirror] = 127;
-        b.bench.setSceneBytes(0, document);
-        fault.misbehave(b.bench.device());
-
-        const auto run = b.run(fault.transfer);
-        EXPECT_TRUE(run.finished);
-        EXPECT_EQ(run.result, 1);
-        EXPECT_TRUE(tessary_test::endedWith(run, fault.statusKey));
-        EXPECT_EQ(b.bench.sceneBytes(0), document);
-        EXPECT_FALSE(b.data().isSceneModified());
-        EXPECT_FALSE(b.bench.undoManager().canUndo());
-        if (fault.statusKey != nullptr && std::string(fault.statusKey) == "Connection_Error_Mode")
-        {
-            // Refused before any scene byte went out.
-            for (const auto& message : b.sent())
-                EXPECT_FALSE(galdenIsDump(message)) << "a dump was sent";
-        }
-    }
 }

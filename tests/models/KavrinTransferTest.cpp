@@ -1,6 +1,7 @@
 // The Kavrin's own environment against a simulated Kavrin on the virtual
 // MIDI service: every transfer through the real client and commands, from
-// the device's own images, and the faults a device can show.
+// the device's own images, with its scene and device names. The faults every
+// model shares are the conformance suite's.
 
 #include "support/MessagePump.h"
 #include "support/TransferBench.h"
@@ -19,14 +20,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
-using tessary_test::endedWith;
 using tessary_test::SimulatedController;
 using tessary_test::Transfer;
 using tessary_test::TransferBench;
 using Bytes = SimulatedController::Bytes;
-using Malformation = tessary_test::SimulatedDevice::Malformation;
 
 namespace kavrin_transfer_test
 {
@@ -109,65 +107,4 @@ TEST(KavrinTransfer, EveryTransferCarriesTheImagesByteForByte)
     EXPECT_EQ(device.getGlobal(), bench.globalBytes());
 }
 
-TEST(KavrinTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
-{
-    struct Case
-    {
-        const char* name;
-        Transfer transfer;
-        std::function<void(SimulatedController&)> misbehave;
-        const char* status; // null: the gone device's timeout or failed send
-    };
-    const Case cases[] = {
-        {"silent", Transfer::receiveScene, [](auto& d) { d.silent = true; }, "Connection_Error_Timeout"},
-        {"late past the time-out", Transfer::receiveGlobal, [](auto& d) { d.replyDelayMs = 4000; },
-         "Connection_Error_Timeout"},
-        {"refused write", Transfer::writeScene, [](auto& d) { d.nakDumps = true; }, "Connection_Error_ReceiveNak"},
-        {"write error", Transfer::writeSet, [](auto& d) { d.writeError = true; },
-         "Connection_Error_ReceiveWriteError"},
-        {"short dump", Transfer::receiveSet, [](auto& d) { d.dumpSizeOffset = -1; },
-         "Connection_Error_MessageBroken"},
-        {"long dump", Transfer::receiveScene, [](auto& d) { d.dumpSizeOffset = 3; },
-         "Connection_Error_MessageBroken"},
-        {"corrupt dump", Transfer::receiveGlobal, [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
-         "Connection_Error_Timeout"},
-        {"wrong mode", Transfer::receiveSet, [](auto& d) { d.mode = 1; }, "Connection_Error_Mode"},
-        {"another model", Transfer::writeGlobal, [](auto& d) { d.familyId = 0x137; },
-         "Connection_Error_UnsupportedDevice"},
-        {"vanishes", Transfer::receiveSet, [](auto& d) { d.vanishAfterMessages = 5; }, nullptr},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        KavrinBench kb;
-        auto& bench = kb.bench;
-        const auto document = bench.documentBytes();
-        std::vector<Bytes> deviceScenes;
-        for (int i = 0; i < 8; ++i)
-            deviceScenes.push_back(bench.device().getScene(i));
-        c.misbehave(bench.device());
-
-        const auto run = kb.run(c.transfer);
-        EXPECT_TRUE(run.finished);
-        EXPECT_EQ(run.result, 1);
-        EXPECT_TRUE(endedWith(run, c.status));
-        EXPECT_EQ(bench.documentBytes(), document);
-        EXPECT_FALSE(bench.dataCenter()->isSceneModified());
-        EXPECT_FALSE(bench.dataCenter()->isGlobalModified());
-        if (c.transfer == Transfer::writeScene)
-        {
-            for (int i = 0; i < 8; ++i)
-                EXPECT_EQ(bench.device().getScene(i), deviceScenes[(size_t) i]) << i;
-        }
-    }
-}
-
-TEST(KavrinTransfer, SplitRepliesAreJoined)
-{
-    KavrinBench kb;
-    kb.bench.device().packetSize = 1;
-    const auto run = kb.run(Transfer::receiveGlobal);
-    EXPECT_EQ(run.status, text("Connection_Success_ReceiveGlobalData"));
-    EXPECT_EQ(kb.bench.globalBytes(), kb.bench.device().getGlobal());
-}
 } // namespace kavrin_transfer_test

@@ -195,20 +195,6 @@ TEST_P(KeyboardTransfer, SceneDataCommandsWriteTheCurrentScene)
 
 INSTANTIATE_TEST_SUITE_P(Models, KeyboardTransfer, ::testing::ValuesIn(allKeyboardModels()), ModelName());
 
-TEST(KeyboardTransfer, ADumpOfTheWrongSizeChangesNothing)
-{
-    KeyboardBench kb(keyboardModel("Hestra"));
-    const Bytes before = kb.sceneBytes();
-    kb.bench.device().dumpSizeOffset = -1;
-    auto receive = runCommand(
-        kb.bench, kb.connections().createReceiveSceneDataCommand(kb.bench.client(), &kb.environment(), 0));
-    EXPECT_EQ(receive.result, 1);
-    EXPECT_EQ(kb.sceneBytes(), before);
-    EXPECT_FALSE(kb.environment().getDataCenter()->isSceneModified());
-}
-
-// The simulated devices as a program of their own, joined through the MIDI
-// socket as they join a running editor: receive, edit and write without
 // hardware, the device keeping what was written.
 TEST(SimulatedDevicesProgram, AKeyboardReceivesEditsAndWritesBack)
 {

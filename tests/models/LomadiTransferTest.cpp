@@ -1,6 +1,7 @@
 // The Lomadi's own environment against the simulated Lomadi on the virtual
 // MIDI service: every transfer through the real client and commands, inside
-// the mode check, and the faults a device can show.
+// the mode check, with its scene and device names. The faults every model
+// shares are the conformance suite's.
 
 #include "support/MessagePump.h"
 #include "support/TransferBench.h"
@@ -17,12 +18,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 using tessary_test::SimulatedController;
 using tessary_test::TransferBench;
 using Bytes = SimulatedController::Bytes;
-using Malformation = tessary_test::SimulatedDevice::Malformation;
 
 namespace lomadi_transfer_test
 {
@@ -108,75 +107,4 @@ TEST(LomadiTransfer, EveryTransferCarriesTheImagesByteForByte)
     EXPECT_EQ(device.getGlobal(), bench.globalBytes());
 }
 
-TEST(LomadiTransfer, FaultsGiveTheirTextAndLeaveTheDocumentAlone)
-{
-    struct Case
-    {
-        const char* name;
-        Transfer transfer;
-        std::function<void(SimulatedController&)> misbehave;
-        const char* status; // null: the gone device's timeout or failed send
-    };
-    const Case cases[] = {
-        {"silent", Transfer::receiveSet, [](auto& d) { d.silent = true; }, "Connection_Error_Timeout"},
-        {"late past the time-out", Transfer::receiveScene, [](auto& d) { d.replyDelayMs = 4000; },
-         "Connection_Error_Timeout"},
-        {"refused write", Transfer::writeSet, [](auto& d) { d.nakDumps = true; },
-         "Connection_Error_ReceiveNak"},
-        {"refused dump request (the refusal is not an answer)", Transfer::receiveGlobal,
-         [](auto& d) { d.nakDumpRequests = true; }, "Connection_Error_Timeout"},
-        {"write error", Transfer::writeScene, [](auto& d) { d.writeError = true; },
-         "Connection_Error_ReceiveWriteError"},
-        {"short dump", Transfer::receiveScene, [](auto& d) { d.dumpSizeOffset = -1; },
-         "Connection_Error_MessageBroken"},
-        {"long dump", Transfer::receiveGlobal, [](auto& d) { d.dumpSizeOffset = 2; },
-         "Connection_Error_MessageBroken"},
-        {"corrupt dump", Transfer::receiveSet, [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
-         "Connection_Error_Timeout"},
-        {"native mode", Transfer::writeGlobal, [](auto& d) { d.mode = 1; }, "Connection_Error_Mode"},
-        {"another model", Transfer::receiveGlobal, [](auto& d) { d.familyId = 0x136; },
-         "Connection_Error_UnsupportedDevice"},
-        {"vanishes", Transfer::receiveSet, [](auto& d) { d.vanishAfterMessages = 5; }, nullptr},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        LomadiBench lb;
-        auto& bench = lb.bench;
-        const auto document = bench.documentBytes();
-        std::vector<Bytes> deviceScenes;
-        for (int i = 0; i < lomadi::sceneCount; ++i)
-            deviceScenes.push_back(bench.device().getScene(i));
-        const auto deviceGlobal = bench.device().getGlobal();
-        c.misbehave(bench.device());
-
-        const auto run = lb.run(c.transfer);
-        EXPECT_TRUE(run.finished);
-        EXPECT_EQ(run.result, 1);
-        EXPECT_TRUE(tessary_test::endedWith(run, c.status));
-        EXPECT_EQ(bench.documentBytes(), document);
-        EXPECT_FALSE(bench.dataCenter()->isSceneModified());
-        EXPECT_FALSE(bench.dataCenter()->isGlobalModified());
-        // A write refused or stopped by the mode check stores nothing on the device.
-        const bool refused =
-            c.status != nullptr && (juce::String(c.status) == "Connection_Error_ReceiveNak" ||
-                                    juce::String(c.status) == "Connection_Error_Mode");
-        if (refused)
-        {
-            EXPECT_EQ(bench.device().getGlobal(), deviceGlobal);
-            for (int i = 0; i < lomadi::sceneCount; ++i)
-                EXPECT_EQ(bench.device().getScene(i), deviceScenes[(size_t) i]) << i;
-        }
-    }
-}
-
-TEST(LomadiTransfer, SplitRepliesAreJoined)
-{
-    LomadiBench lb;
-    lb.bench.device().packetSize = 3;
-    const auto run = lb.run(Transfer::receiveSet);
-    EXPECT_EQ(run.status, text("Connection_Success_ReceiveSceneSet"));
-    for (int i = 0; i < lomadi::sceneCount; ++i)
-        EXPECT_EQ(lb.bench.sceneBytes(i), lb.bench.device().getScene(i)) << i;
-}
 } // namespace lomadi_transfer_test

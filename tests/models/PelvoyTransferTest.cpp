@@ -1,6 +1,7 @@
 // The Pelvoy's transfers through its real classes and the editor's MIDI
 // client, against a simulated Pelvoy on the virtual MIDI service: every
-// command inside the mode check, every fault of the device.
+// command inside the mode check, in the Pelvoy's dialect, with the progress
+// the dialog shows. The faults every model shares are the conformance suite's.
 
 #include "support/TransferBench.h"
 
@@ -14,14 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace pelvoy_transfer_test
 {
 
 using namespace tessary_test;
 using Bytes = SimulatedController::Bytes;
-using Malformation = SimulatedDevice::Malformation;
 
 namespace
 {
@@ -157,75 +156,4 @@ TEST(PelvoyTransfer, SetAndGlobalReceivesAndEveryWrite)
     EXPECT_EQ(device.getGlobal(), pb.bench.globalBytes());
 }
 
-TEST(PelvoyTransfer, EveryFaultEndsWithItsTextAndTheDocumentUnchanged)
-{
-    struct Fault
-    {
-        const char* name;
-        Transfer transfer;
-        std::function<void(SimulatedController&)> misbehave;
-        const char* statusKey; // null: the gone device's time-out or failed send
-        const char* detailKey;
-    };
-    const Fault faults[] = {
-        {"silent", Transfer::receiveScene, [](auto& d) { d.silent = true; }, "Connection_Error_Timeout", ""},
-        {"late", Transfer::receiveGlobal, [](auto& d) { d.replyDelayMs = 3600; }, "Connection_Error_Timeout",
-         ""},
-        {"refusal of the scene change", Transfer::receiveSet, [](auto& d) { d.nakSceneChange = true; },
-         "Connection_Error_ReceiveNak", ""},
-        {"refusal of a written dump", Transfer::writeScene, [](auto& d) { d.nakDumps = true; },
-         "Connection_Error_ReceiveNak", ""},
-        {"refusal of the global dump", Transfer::writeGlobal, [](auto& d) { d.nakDumps = true; },
-         "Connection_Error_ReceiveNak", ""},
-        {"write error", Transfer::writeSet, [](auto& d) { d.writeError = true; },
-         "Connection_Error_ReceiveWriteError", ""},
-        {"short dump", Transfer::receiveScene, [](auto& d) { d.dumpSizeOffset = -1; },
-         "Connection_Error_MessageBroken", ""},
-        {"long dump", Transfer::receiveGlobal, [](auto& d) { d.dumpSizeOffset = 1; },
-         "Connection_Error_MessageBroken", ""},
-        {"length field disagrees", Transfer::receiveScene,
-         [](auto& d) { d.dumpMalformation = Malformation::shortReply; }, "Connection_Error_Timeout", ""},
-        {"corrupt", Transfer::receiveSet, [](auto& d) { d.dumpMalformation = Malformation::corrupt; },
-         "Connection_Error_Timeout", ""},
-        {"another device", Transfer::writeScene, [](auto& d) { d.familyId = 0x136; },
-         "Connection_Error_UnsupportedDevice", ""},
-        {"native mode", Transfer::receiveGlobal, [](auto& d) { d.mode = 1; }, "Connection_Error_Mode",
-         "Connection_Error_ModeDetail"},
-        {"vanishes", Transfer::receiveSet, [](auto& d) { d.vanishAfterMessages = 9; }, nullptr, ""},
-    };
-
-    for (const auto& fault : faults)
-    {
-        SCOPED_TRACE(fault.name);
-        PelvoyBench pb;
-        pb.fill(300);
-        const auto document = pb.bench.documentBytes();
-        fault.misbehave(pb.bench.device());
-
-        const auto run = pb.bench.run(fault.transfer);
-        EXPECT_TRUE(run.finished);
-        EXPECT_EQ(run.result, 1);
-        EXPECT_TRUE(endedWith(run, fault.statusKey));
-        const juce::String detail =
-            juce::String(fault.detailKey).isEmpty() ? juce::String() : text(fault.detailKey);
-        EXPECT_EQ(run.detail, detail.replace("<BR>", "\n", true));
-
-        EXPECT_EQ(pb.bench.documentBytes(), document);
-        EXPECT_FALSE(pb.bench.dataCenter()->isSceneModified());
-        EXPECT_FALSE(pb.bench.dataCenter()->isGlobalModified());
-        EXPECT_FALSE(pb.bench.undoManager().canUndo());
-    }
-}
-
-TEST(PelvoyTransfer, NativeModeSendsNothingButTheCheck)
-{
-    PelvoyBench pb;
-    pb.bench.device().mode = 1;
-    const auto run = pb.bench.run(Transfer::writeSet);
-    EXPECT_EQ(run.result, 1);
-    std::vector<Bytes> sent;
-    for (const auto& received : pb.bench.device().getReceived())
-        sent.push_back(received.bytes);
-    EXPECT_EQ(sent, (std::vector<Bytes>{identityRequest, request(0x12)}));
-}
 } // namespace pelvoy_transfer_test

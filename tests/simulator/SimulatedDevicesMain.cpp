@@ -9,26 +9,13 @@
 //
 // usage: tessary_simulated_devices [--socket PATH] MODEL...
 
-#include "support/KeyboardModels.h"
-#include "support/SimulatedBostin.h"
-#include "support/SimulatedCadrel.h"
 #include "support/SimulatedController.h"
-#include "support/SimulatedFasko.h"
-#include "support/SimulatedGalden.h"
-#include "support/SimulatedIvrane.h"
-#include "support/SimulatedJelbor.h"
-#include "support/SimulatedKavrin.h"
-#include "support/SimulatedLomadi.h"
+#include "support/SimulatedControllers.h"
 #include "support/SimulatedOrlisk.h"
 #include "support/SimulatedQuarro.h"
 #include "support/SimulatedRusvel.h"
 
 #include "midi/ModelTable.h"
-#include "models/jelbor/JelborModelSpec.h"
-#include "models/kavrin/KavrinModelSpec.h"
-#include "models/lomadi/LomadiModelSpec.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
-#include "models/pelvoy/PelvoyImages.h"
 #include "platform/VirtualMidiService.h"
 
 #include <juce_core/juce_core.h>
@@ -156,65 +143,8 @@ std::unique_ptr<SimulatedDevice> makeDevice(VirtualMidiService& service, const M
                                             const std::string& deviceName)
 {
     std::vector<SimulatedPortSpec> ports{{deviceName}};
-    for (const auto& model : keyboard_test::allKeyboardModels())
-    {
-        if (model.modelIndex != row.index)
-            continue;
-        const SimulatedController::Model protocol{
-            row.familyId, SimulatedController::Generation::first, 1, model.spec->sceneSize, 0, false};
-        auto controller = std::make_unique<SimulatedController>(service, protocol, ports);
-        controller->setScene(0, SimulatedController::Bytes(model.spec->defaultImage,
-                                                           model.spec->defaultImage + model.spec->sceneSize));
+    if (auto controller = tessary_test::makeSimulatedController(service, row, ports))
         return controller;
-    }
-    if (row.index == tessary_test::SimulatedBostin::spec().modelIndex)
-        return tessary_test::SimulatedBostin::make(service, ports);
-    if (row.index == tessary_test::SimulatedFasko::spec().modelIndex)
-        return tessary_test::SimulatedFasko::make(service, ports);
-    if (row.index == ivrane::modelIndex)
-    {
-        // The Ivrane, from its default images, with the mode check.
-        return std::make_unique<tessary_test::SimulatedIvrane>(service, ports);
-    }
-    if (row.index == jelbor::modelIndex)
-    {
-        // The Jelbor, from its own default images, with the mode check.
-        return std::make_unique<tessary_test::SimulatedJelbor>(service, ports);
-    }
-    if (row.index == kavrin::modelIndex)
-    {
-        // The Kavrin, from its default images, with the touch-pad calibration.
-        return std::make_unique<tessary_test::SimulatedKavrin>(service, ports);
-    }
-    if (row.index == lomadi::modelIndex)
-    {
-        // The Lomadi, from its default images.
-        return std::make_unique<tessary_test::SimulatedLomadi>(service, ports);
-    }
-    if (row.index == pelvoy::modelIndex)
-    {
-        // The Pelvoy at its default images, each scene named after its number.
-        const SimulatedController::Model protocol{row.familyId, SimulatedController::Generation::secondWithMemberByte,
-                                                  row.sceneCount, row.sceneSize, row.globalSize, true};
-        auto controller = std::make_unique<SimulatedController>(service, protocol, ports);
-        controller->memberId = 1;
-        const auto& scene = pelvoy::defaultScene();
-        for (int index = 0; index < row.sceneCount; ++index)
-        {
-            SimulatedController::Bytes bytes(scene.begin(), scene.end());
-            const auto name = juce::String("Scene ") + juce::String(index + 1);
-            for (int i = 0; i < name.length(); ++i)
-                bytes[(size_t) i] = (std::uint8_t) name[i];
-            controller->setScene(index, bytes);
-        }
-        const auto& global = pelvoy::defaultGlobal();
-        controller->setGlobal(SimulatedController::Bytes(global.begin(), global.end()));
-        return controller;
-    }
-    if (row.index == tessary_test::SimulatedGalden::spec().modelIndex)
-        return tessary_test::SimulatedGalden::make(service, ports);
-    if (row.index == tessary_test::SimulatedCadrel::spec().modelIndex)
-        return tessary_test::SimulatedCadrel::make(service, ports);
     if (row.index == 0)
     {
         // The Rusvel, with its current program and globals and empty unit slots.

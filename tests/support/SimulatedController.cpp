@@ -33,6 +33,20 @@ SimulatedController::~SimulatedController()
     vanish();
 }
 
+void SimulatedController::behaveAgain()
+{
+    SimulatedDevice::behaveAgain();
+    familyId = model.modelId;
+    mode = 0;
+    nakSceneChange = false;
+    nakDumps = false;
+    nakDumpRequests = false;
+    writeError = false;
+    dumpSizeOffset = 0;
+    dumpMalformation = Malformation::none;
+    replyChannelOverride = -1;
+}
+
 SimulatedController::Bytes SimulatedController::makeImage(int size, int seed)
 {
     Bytes image((std::size_t) size);
@@ -266,6 +280,12 @@ bool SimulatedController::parse(const Bytes& m, Request& request) const
     else if (length >= 2)
         request.parameter = m[at + 4];
     return true;
+}
+
+int SimulatedController::codeOf(const Bytes& message) const
+{
+    Request request;
+    return parse(message, request) ? request.code : -1;
 }
 
 void SimulatedController::handleMessage(int port, const Bytes& message)

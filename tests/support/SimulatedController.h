@@ -67,6 +67,14 @@ public:
     std::atomic<Malformation> dumpMalformation{Malformation::none}; // applied to the dumps it sends
     std::atomic<int> replyChannelOverride{-1}; // answers with this channel nibble when 0 to 15
 
+    // The function or dump code of a message of this device's protocol
+    // addressed to it (0x12 the mode request, 0x14 the scene change...); -1
+    // for any other message.
+    int codeOf(const Bytes& message) const;
+
+    // Also the controller's misbehaviour, the mode and the family id.
+    void behaveAgain() override;
+
 protected:
     void handleMessage(int port, const Bytes& message) override;
 

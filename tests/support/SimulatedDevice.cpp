@@ -39,6 +39,15 @@ SimulatedDevice::~SimulatedDevice()
     vanish();
 }
 
+void SimulatedDevice::behaveAgain()
+{
+    silent = false;
+    replyDelayMs = 0;
+    packetSize = 0;
+    malformation = Malformation::none;
+    vanishAfterMessages = 0;
+}
+
 void SimulatedDevice::vanish()
 {
     std::vector<std::unique_ptr<Endpoint>> gone;

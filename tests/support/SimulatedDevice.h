@@ -60,6 +60,9 @@ public:
     // last one unanswered, as when the cable is pulled mid-transfer (0: never).
     std::atomic<int> vanishAfterMessages{0};
 
+    // Ends every misbehaviour above (a vanished device stays gone).
+    virtual void behaveAgain();
+
     // Removes every port now, as when the cable is pulled. Safe from any
     // thread, also from within handleMessage, and more than once. A subclass
     // with state of its own calls it first in its destructor: deliveries run

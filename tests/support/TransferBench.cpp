@@ -8,8 +8,10 @@
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "base/MessageLoop.h"
+#include "framework/ControllerModel.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneData.h"
 #include "midi/CZQBMidi.h"
@@ -17,6 +19,7 @@
 #include "midi/ConnectionManager.h"
 #include "midi/ConnectionThread.h"
 #include "midi/MasterConnectionManager.h"
+#include "midi/ModelTable.h"
 
 #include <cstring>
 
@@ -70,6 +73,33 @@ public:
 private:
     TestEditor editor;
 };
+
+// The editor of a bench, by default the lower layers' one, with its transfer
+// client made before the device joins, so that it hears the device's ports come.
+std::unique_ptr<BenchEditor> startedEditor(std::unique_ptr<BenchEditor> editor)
+{
+    virtualMidiService();
+    if (editor == nullptr)
+        editor = std::make_unique<LayerEditor>();
+    editor->connectionManager();
+    return editor;
+}
+
+// What the bench needs of a model of the list: its row's sizes.
+ControllerModelSpec specOfRow(const ControllerModel& model)
+{
+    const auto* row = ModelTable::findRow(model.getModelIndex());
+    jassert(row != nullptr);
+    return {row->name,
+            row->index,
+            row->familyId,
+            SimulatedController::Generation::first,
+            row->sceneCount,
+            row->sceneSize,
+            row->hasGlobalData ? row->globalSize : 0,
+            false,
+            false};
+}
 } // namespace
 
 TransferBench::TransferBench(const ControllerModelSpec& modelSpec, std::unique_ptr<BenchEditor> editor)
@@ -79,21 +109,30 @@ TransferBench::TransferBench(const ControllerModelSpec& modelSpec, std::unique_p
 
 TransferBench::TransferBench(const ControllerModelSpec& modelSpec, const std::string& externalDeviceName,
                              std::unique_ptr<BenchEditor> editor)
-    : spec(modelSpec), benchEditor(std::move(editor))
+    : spec(modelSpec), benchEditor(startedEditor(std::move(editor)))
 {
-    virtualMidiService();
-    if (benchEditor == nullptr)
-        benchEditor = std::make_unique<LayerEditor>();
-    // The transfer client exists before the device joins, so it hears the
-    // device's ports come.
-    benchEditor->connectionManager();
-
     const std::string deviceName =
         externalDeviceName.empty() ? std::string(spec.name) + " Sim" : externalDeviceName;
     if (externalDeviceName.empty())
-    {
         simulated = std::make_unique<SimulatedController>(virtualMidiService(), spec.deviceModel(),
                                                           std::vector<SimulatedPortSpec>{{deviceName}});
+    join(deviceName, [this](const DeviceId& device) { return makeDoubleEnvironment(spec, device); });
+}
+
+TransferBench::TransferBench(const ControllerModel& model, const DeviceMaker& makeDevice,
+                             std::unique_ptr<BenchEditor> editor)
+    : spec(specOfRow(model)), benchEditor(startedEditor(std::move(editor)))
+{
+    const std::string deviceName = std::string(spec.name) + " Sim";
+    simulated = makeDevice({{deviceName}});
+    join(deviceName, [&model](const DeviceId& device)
+         { return std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(model, device)); });
+}
+
+void TransferBench::join(const std::string& deviceName, const EnvironmentMaker& makeEnvironment)
+{
+    if (simulated != nullptr)
+    {
         simulated->channel = 2;
         simulated->memberId = 3;
     }
@@ -102,7 +141,7 @@ TransferBench::TransferBench(const ControllerModelSpec& modelSpec, const std::st
     id.online = true;
     id.inputName = juce::String(deviceName) + " - MIDI OUT";
     id.outputName = juce::String(deviceName) + " - MIDI IN";
-    benchEditor->replaceDeviceEnvironment(makeDoubleEnvironment(spec, id));
+    benchEditor->replaceDeviceEnvironment(makeEnvironment(id));
 
     // The new ports start a device scan; let it end before the transfers.
     pumpMessages(50);

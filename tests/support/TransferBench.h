@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CZQBMidi;
 class ConnectionCommandBase;
+class ControllerModel;
 class DataCenter;
 class DeviceEnvironment;
 class MasterConnectionManager;
@@ -55,6 +57,12 @@ public:
     // socket) under `externalDeviceName` in place of one of its own; device()
     // is then not to be used.
     TransferBench(const ControllerModelSpec& spec, const std::string& externalDeviceName,
+                  std::unique_ptr<BenchEditor> editor = nullptr);
+    // A model of the application's list, its environment assembled as the
+    // application does, with the device `makeDevice` makes on those ports.
+    using DeviceMaker =
+        std::function<std::unique_ptr<SimulatedController>(std::vector<SimulatedPortSpec> ports)>;
+    TransferBench(const ControllerModel& model, const DeviceMaker& makeDevice,
                   std::unique_ptr<BenchEditor> editor = nullptr);
     ~TransferBench();
 
@@ -100,6 +108,11 @@ public:
     std::vector<SimulatedController::Bytes> documentBytes() const;
 
 private:
+    using EnvironmentMaker = std::function<std::unique_ptr<DeviceEnvironment>(const DeviceId&)>;
+    // Sets the device up, gives the editor the environment for it and waits
+    // for the scan its ports started.
+    void join(const std::string& deviceName, const EnvironmentMaker& makeEnvironment);
+
     std::unique_ptr<BenchEditor> benchEditor;
     std::unique_ptr<SimulatedController> simulated;
     DeviceId id;
