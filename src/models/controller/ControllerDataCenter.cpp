@@ -9,6 +9,12 @@ int controllerSceneCount(const ControllerModelSpec& spec)
     return row != nullptr && row->sceneCount > 0 ? row->sceneCount : 1;
 }
 
+int controllerGlobalSize(const ControllerModelSpec& spec)
+{
+    const auto* row = ModelTable::findRow(spec.modelIndex);
+    return row != nullptr && row->hasGlobalData ? row->globalSize : 0;
+}
+
 GlobalData* createControllerGlobalData(const ControllerModelSpec& spec)
 {
     const auto* row = ModelTable::findRow(spec.modelIndex);

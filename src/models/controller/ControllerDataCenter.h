@@ -7,6 +7,8 @@ class GlobalData;
 
 // The model-table row's scene count of the model (one without a row).
 int controllerSceneCount(const ControllerModelSpec& spec);
+// The model-table row's global size of the model (0 without global data).
+int controllerGlobalSize(const ControllerModelSpec& spec);
 // New global data at the model's default global image when its model-table
 // row has global data, else null.
 GlobalData* createControllerGlobalData(const ControllerModelSpec& spec);

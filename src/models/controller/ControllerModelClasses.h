@@ -1,7 +1,9 @@
 #pragma once
 
+#include "framework/DefaultImageGlobalData.h"
 #include "framework/DefaultImageSceneData.h"
 #include "framework/SceneSet.h"
+#include "framework/StaticParameterTable.h"
 #include "models/controller/ControllerDataCenter.h"
 #include "models/controller/ControllerFileAccessor.h"
 #include "models/controller/ControllerSpecConnectionManager.h"
@@ -19,6 +21,21 @@ template <const ControllerModelSpec& Spec> class ModelSceneData final : public D
 {
 public:
     ModelSceneData() : DefaultImageSceneData(Spec.defaultImage, Spec.sceneSize) {}
+};
+
+// The model's global data, made at and reset to its default global image.
+template <const ControllerModelSpec& Spec> class ModelGlobalData final : public DefaultImageGlobalData
+{
+public:
+    ModelGlobalData() : DefaultImageGlobalData(Spec.defaultGlobalImage, controllerGlobalSize(Spec)) {}
+};
+
+// A parameter table that is the model's group table and nothing else.
+template <std::span<const ParameterGroup> (*Groups)()>
+class ModelParameterTable final : public StaticParameterTable
+{
+public:
+    ModelParameterTable() : StaticParameterTable(Groups()) {}
 };
 
 // A document of the model's default scenes and default global data.
