@@ -28,7 +28,7 @@
 #include "models/kavrin/KavrinModelSpec.h"
 #include "models/lomadi/LomadiModelSpec.h"
 #include "models/padkeyboard/IvraneModelSpec.h"
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 #include "platform/VirtualMidiService.h"
 
 #include <juce_core/juce_core.h>
