@@ -145,4 +145,20 @@ std::span<const ParameterGroup> globalGroups()
 {
     return globalGroupTable;
 }
+
+const ControllerModelSpec spec{
+    modelIndex,
+    sceneSize,
+    defaultScene().data(),
+    "IvraneParameterStrings",
+    ControllerSubIdSource::fixed,
+    0,
+    0,
+    ivrane::sceneGroups(),
+    {},
+    {},
+    // The Ivrane's protocol: first generation, every command inside the mode check.
+    {ControllerProtocol::Generation::first, true, false},
+    defaultGlobal().data(),
+};
 } // namespace jelbor
