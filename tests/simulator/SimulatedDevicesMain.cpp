@@ -27,7 +27,7 @@
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/kavrin/KavrinModelSpec.h"
 #include "models/lomadi/LomadiModelSpec.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 #include "models/pelvoy/PelvoyModelSpec.h"
 #include "platform/VirtualMidiService.h"
 

@@ -1,6 +1,6 @@
 #include "models/jelbor/JelborModelSpec.h"
 
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 #include <algorithm>
 

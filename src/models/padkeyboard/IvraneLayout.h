@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-// Identity, default images and scene layout of the Ivrane. Sizes, chunk ids
-// and texts stay in the model table.
+// Identity, default images and scene layout of the Ivrane, which the Jelbor
+// shares. Sizes, chunk ids and texts stay in the model table.
 namespace ivrane
 {
 constexpr int modelIndex = 8;

@@ -1,4 +1,4 @@
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 #include <initializer_list>
 
