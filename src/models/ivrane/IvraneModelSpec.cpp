@@ -2,19 +2,5 @@
 
 namespace ivrane
 {
-const ControllerModelSpec spec{
-    modelIndex,
-    sceneSize,
-    defaultScene().data(),
-    "IvraneParameterStrings",
-    ControllerSubIdSource::fixed,
-    0,
-    0,
-    sceneGroups(),
-    {},
-    {},
-    // First generation, every command inside the mode check, the scene write plain.
-    {ControllerProtocol::Generation::first, true, false},
-    defaultGlobal().data(),
-};
+const ControllerModelSpec spec = familySpec(modelIndex, defaultScene().data(), defaultGlobal().data());
 } // namespace ivrane

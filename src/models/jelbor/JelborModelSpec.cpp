@@ -146,19 +146,6 @@ std::span<const ParameterGroup> globalGroups()
     return globalGroupTable;
 }
 
-const ControllerModelSpec spec{
-    modelIndex,
-    sceneSize,
-    defaultScene().data(),
-    "IvraneParameterStrings",
-    ControllerSubIdSource::fixed,
-    0,
-    0,
-    ivrane::sceneGroups(),
-    {},
-    {},
-    // The Ivrane's protocol: first generation, every command inside the mode check.
-    {ControllerProtocol::Generation::first, true, false},
-    defaultGlobal().data(),
-};
+// The Ivrane's strings, scene groups and protocol, for the Jelbor's id and defaults.
+const ControllerModelSpec spec = ivrane::familySpec(modelIndex, defaultScene().data(), defaultGlobal().data());
 } // namespace jelbor

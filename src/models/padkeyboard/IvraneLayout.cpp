@@ -180,4 +180,22 @@ std::span<const ParameterGroup> sceneGroups()
 {
     return sceneGroupTable;
 }
+
+ControllerModelSpec familySpec(int modelIndex, const std::uint8_t* sceneImage, const std::uint8_t* globalImage)
+{
+    return {
+        modelIndex,
+        sceneSize,
+        sceneImage,
+        "IvraneParameterStrings",
+        ControllerSubIdSource::fixed,
+        0,
+        0,
+        sceneGroupTable,
+        {},
+        {},
+        {ControllerProtocol::Generation::first, true, false},
+        globalImage,
+    };
+}
 } // namespace ivrane
