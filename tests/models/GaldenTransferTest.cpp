@@ -12,7 +12,7 @@
 #include "framework/ParameterInformation.h"
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
-#include "models/galden/GaldenImages.h"
+#include "models/galden/GaldenModelSpec.h"
 #include "models/galden/GaldenModule.h"
 
 #include <gtest/gtest.h>

@@ -19,13 +19,12 @@
 #include "framework/SceneSet.h"
 #include "framework/SetSceneNameAction.h"
 #include "midi/DeviceId.h"
+#include "models/ivrane/IvraneData.h"
 #include "models/ivrane/IvraneModule.h"
-#include "models/padkeyboard/IvraneData.h"
 #include "models/padkeyboard/IvraneGuiController.h"
 #include "models/padkeyboard/IvraneParameterDisplayOperators.h"
 #include "models/padkeyboard/IvraneSceneDataAccessor.h"
 #include "models/padkeyboard/IvraneSceneDataParameterTable.h"
-#include "models/padkeyboard/IvraneTransfers.h"
 
 #include <gtest/gtest.h>
 

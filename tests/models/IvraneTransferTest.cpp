@@ -17,7 +17,7 @@
 #include "models/ivrane/IvraneModule.h"
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/jelbor/JelborModule.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,6 @@
 #include "models/kavrin/KavrinParameterDisplayOperators.h"
 #include "models/kavrin/KavrinParameterTables.h"
 #include "models/kavrin/KavrinSceneDataAccessor.h"
-#include "models/kavrin/KavrinTransfers.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,6 @@
 #include "models/pelvoy/PelvoyData.h"
 #include "models/pelvoy/PelvoyModule.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
-#include "models/pelvoy/PelvoyTransfers.h"
 #include "models/pelvoy/SetChordSetNameAction.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
 #include "models/padkeyboard/IvraneEditPages.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 #include "models/padkeyboard/IvraneNoteCcSlider.h"
 #include "models/padkeyboard/IvraneSceneDataAccessor.h"
 

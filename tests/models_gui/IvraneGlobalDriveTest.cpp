@@ -10,7 +10,7 @@
 #include "app/ActionManager.h"
 #include "framework/GlobalData.h"
 #include "models/padkeyboard/IvraneGlobalEditComponent.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 #include <gtest/gtest.h>
 

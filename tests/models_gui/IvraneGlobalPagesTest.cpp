@@ -14,8 +14,8 @@
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GlobalData.h"
 #include "midi/DeviceId.h"
+#include "models/ivrane/IvraneData.h"
 #include "models/ivrane/IvraneModule.h"
-#include "models/padkeyboard/IvraneData.h"
 #include "models/padkeyboard/IvraneGlobalEditComponent.h"
 
 #include <gtest/gtest.h>

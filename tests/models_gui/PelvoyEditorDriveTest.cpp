@@ -18,7 +18,7 @@
 #include "gui/MainComponent.h"
 #include "models/controller/ControllerEditPage.h"
 #include "models/pelvoy/PelvoyGlobalPages.h"
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 #include "models/pelvoy/PelvoySmallPages.h"
 
 #include <gtest/gtest.h>

@@ -14,8 +14,8 @@
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/kavrin/KavrinModelSpec.h"
 #include "models/lomadi/LomadiModelSpec.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/padkeyboard/IvraneLayout.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,6 +1,6 @@
 #include "support/SimulatedGalden.h"
 
-#include "models/galden/GaldenImages.h"
+#include "models/galden/GaldenModelSpec.h"
 
 namespace tessary_test::SimulatedGalden
 {

@@ -1,6 +1,6 @@
 #include "support/SimulatedIvrane.h"
 
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 namespace tessary_test
 {

@@ -38,6 +38,14 @@ public:
     ModelSceneParameterTable() : StaticParameterTable(Spec.groups) {}
 };
 
+// A parameter table that is the model's group table and nothing else.
+template <std::span<const ParameterGroup> (*Groups)()>
+class ModelParameterTable final : public StaticParameterTable
+{
+public:
+    ModelParameterTable() : StaticParameterTable(Groups()) {}
+};
+
 // A document of the model's default scenes and default global data.
 template <const ControllerModelSpec& Spec>
 class ModelDataCenter final : public ControllerDataCenter<ModelSceneData<Spec>, SceneSet>

@@ -4,11 +4,11 @@
 #include "models/controller/ControllerModelSpec.h"
 
 // The dumps of a controller model for the SysEx file export. First
-// generation: the scene dump and, where the model-table row has global data,
-// the global dump with the model's family id and sub id (models that use the
+// generation: the scene dump and, where the model has global data, the
+// global dump with the model's family id and sub id (models that use the
 // member id give an empty block without a current environment). Second
-// generation (without the member byte): scene and global dumps with the
-// family id as model id. A model without global data has no global dump.
+// generation: scene and global dumps with the family id as model id, with
+// member byte 0 where the protocol has it.
 class ControllerSysExGenerator : public SysExGenerator
 {
 public:

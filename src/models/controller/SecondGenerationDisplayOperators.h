@@ -71,3 +71,27 @@ class SecondGenerationButtonDisplayOperator : public SecondGenerationDisplayOper
 protected:
     void appendLines(juce::StringArray& lines, const Cell& cell) const override;
 };
+
+// What a control-change cell names: the captions of its two values, whether
+// it shows a channel, and which parameter holds its assign type.
+struct SecondGenerationControlChangeCaptions
+{
+    const char* lowCaption;
+    const char* highCaption;
+    bool hasChannel;
+    int assignParameter = 1;
+};
+
+// A control-change cell that differs from the others only in its captions.
+template <const SecondGenerationControlChangeCaptions& Texts>
+class CaptionedControlChangeDisplayOperator final : public SecondGenerationControlChangeDisplayOperator
+{
+public:
+    CaptionedControlChangeDisplayOperator()
+        : SecondGenerationControlChangeDisplayOperator(Texts.lowCaption, Texts.highCaption, Texts.hasChannel)
+    {
+    }
+
+protected:
+    int assignParameter() const override { return Texts.assignParameter; }
+};

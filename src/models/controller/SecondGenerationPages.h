@@ -27,9 +27,6 @@ protected:
 class SecondGenerationKnobSliderPage : public SecondGenerationEditPage
 {
 public:
-    void refresh() override;
-
-protected:
     // The captions of channel, enable, CC number and the two ends, and where
     // the enable caption stands.
     struct Captions
@@ -37,6 +34,10 @@ protected:
         const char* text[5];
         juce::Rectangle<int> enableArea;
     };
+
+    void refresh() override;
+
+protected:
     SecondGenerationKnobSliderPage(const juce::Array<ParameterInformation*>& selection,
                                    const Captions& captions);
 };
@@ -56,4 +57,37 @@ protected:
 private:
     NoteCcSlider* noteNumber = nullptr;
     juce::Component* behaviour = nullptr;
+};
+
+// What a button page names: the number's caption, the behaviour widget's
+// name, and whether the number shows note names.
+struct SecondGenerationButtonCaptions
+{
+    const char* numberCaption;
+    const char* behaviourName;
+    bool noteNames;
+};
+
+// The knob/slider and button pages of a model that differ only in their
+// captions: the captions are the model's data, e.g.
+//
+//     using KavrinButtonEditComponent = CaptionedButtonPage<kavrin::buttonCaptions>;
+template <const SecondGenerationKnobSliderPage::Captions& Texts>
+class CaptionedKnobSliderPage final : public SecondGenerationKnobSliderPage
+{
+public:
+    explicit CaptionedKnobSliderPage(const juce::Array<ParameterInformation*>& selection)
+        : SecondGenerationKnobSliderPage(selection, Texts)
+    {
+    }
+};
+
+template <const SecondGenerationButtonCaptions& Texts>
+class CaptionedButtonPage final : public SecondGenerationButtonPage
+{
+public:
+    explicit CaptionedButtonPage(const juce::Array<ParameterInformation*>& selection)
+        : SecondGenerationButtonPage(selection, Texts.numberCaption, Texts.behaviourName, Texts.noteNames)
+    {
+    }
 };

@@ -2,7 +2,6 @@
 
 #include "framework/ParameterInformation.h"
 #include "models/fasko/FaskoData.h"
-#include "models/fasko/FaskoParameterTables.h"
 
 using namespace fasko;
 

@@ -3,8 +3,7 @@
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
-#include "models/fasko/FaskoModelSpec.h"
-#include "models/fasko/FaskoNoteCcSlider.h"
+#include "models/fasko/FaskoData.h"
 
 #include <array>
 

@@ -120,4 +120,20 @@ std::span<const ParameterGroup> globalGroups()
 {
     return globalGroupTable;
 }
+
+const ControllerModelSpec spec{
+    modelIndex,
+    sceneSize,
+    defaultScene.data(),
+    "FaskoParameterStrings",
+    ControllerSubIdSource::fixed,
+    0,
+    0,
+    sceneGroupTable,
+    {},
+    {},
+    // Inside the mode check; a scene write leaves the device on the written scene.
+    {ControllerProtocol::Generation::first, true, true},
+    defaultGlobal.data(),
+};
 } // namespace fasko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ParameterGroup.h"
+#include "models/controller/ControllerModelSpec.h"
 
 #include <array>
 #include <cstdint>
@@ -60,6 +61,8 @@ enum GlobalGroup
     userScaleGroup = 5,
 };
 std::span<const ParameterGroup> globalGroups();
+
+extern const ControllerModelSpec spec;
 
 // Common settings (group 2).
 enum CommonParameter

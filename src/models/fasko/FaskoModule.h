@@ -1,20 +1,6 @@
 #pragma once
 
-#include "framework/ControllerModel.h"
+#include "models/controller/ControllerModule.h"
 
 // The Fasko's classes, for the device-environment factory.
-class FaskoModule final : public ControllerModel
-{
-public:
-    int getModelIndex() const override;
-    DataCenter* createDataCenter() const override;
-    StringTable* createStringTable() const override;
-    SceneDataAccessor* createSceneDataAccessor(StringTable* strings) const override;
-    GlobalParameterDataAccessor* createGlobalParameterDataAccessor(StringTable* strings) const override;
-    FileAccessor* createFileAccessor() const override;
-    GuiController* createGuiController(StringTable* strings) const override;
-    ConnectionManager* createConnectionManager() const override;
-    SysExGenerator* createSysExGenerator() const override;
-};
-
-extern const FaskoModule faskoModule;
+extern const ControllerModule faskoModule;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/controller/ControllerEditPage.h"
-#include "models/fasko/FaskoNoteCcSlider.h"
+#include "models/fasko/FaskoData.h"
 
 #include <array>
 

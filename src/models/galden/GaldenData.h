@@ -1,30 +1,15 @@
 #pragma once
 
-#include "framework/DataCenter.h"
-#include "framework/DefaultImageSceneData.h"
-#include "framework/SceneSet.h"
-#include "models/galden/GaldenImages.h"
+#include "models/controller/ControllerModelClasses.h"
+#include "models/controller/NoteCcSlider.h"
+#include "models/galden/GaldenModelSpec.h"
 
-// The Galden's one scene of 339 bytes, made at and reset to the default image.
-class GaldenSceneData final : public DefaultImageSceneData
-{
-public:
-    GaldenSceneData() : DefaultImageSceneData(galden::defaultScene.data(), galden::sceneSize) {}
-};
+// The Galden's one scene of 339 bytes, its document of that scene (no global
+// data), its scene dump (sub id 0, no global dump) and its group table.
+using GaldenSceneData = ModelSceneData<galden::spec>;
+using GaldenDataCenter = ModelDataCenter<galden::spec>;
+using GaldenSysExGenerator = ModelSysExGenerator<galden::spec>;
+using GaldenSceneDataParameterTable = ModelParameterTable<galden::sceneGroups>;
 
-// The Galden holds a single scene.
-class GaldenSceneSet final : public SceneSet
-{
-public:
-    GaldenSceneSet() { add(new GaldenSceneData()); }
-};
-
-// A Galden document: its scene at the default image; no global data.
-class GaldenDataCenter final : public DataCenter
-{
-public:
-    GaldenDataCenter() { setSceneSet(createSceneSet()); }
-
-    SceneData* createSceneData() const override { return new GaldenSceneData(); }
-    SceneSet* createSceneSet() const override { return new GaldenSceneSet(); }
-};
+// The CC/note number of a button; shows note names while the button sends notes.
+using GaldenNoteCcSlider = NoteCcSlider;

@@ -7,7 +7,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerItems.h"
-#include "models/galden/GaldenImages.h"
+#include "models/galden/GaldenModelSpec.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
 
 namespace

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "models/controller/ControllerEditPage.h"
-#include "models/controller/NoteCcSlider.h"
+#include "models/galden/GaldenData.h"
 
 // The Galden's scene pages, one per edit type. Every page but Common shows
 // its controls only in control mode 0 ("CC"): in the music-program modes the
 // program fixes the strips, and the transport page offers only the DAW
 // function of the five buttons that keep one (none in "Pro Tools").
-
-// The CC/note number of a button; shows note names while the button sends notes.
-class GaldenNoteCcSlider final : public NoteCcSlider
-{
-public:
-    using NoteCcSlider::NoteCcSlider;
-};
 
 // Scene channel, control mode and LED mode.
 class GaldenCommonEditComponent final : public ControllerEditPage

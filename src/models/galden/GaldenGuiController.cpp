@@ -2,16 +2,14 @@
 
 #include "framework/CurrentDeviceEnvironment.h"
 #include "models/galden/GaldenEditPages.h"
-#include "models/galden/GaldenImages.h"
+#include "models/galden/GaldenModelSpec.h"
 #include "models/galden/GaldenParameterDisplayOperators.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
-#include "models/galden/GaldenSceneDataParameterTable.h"
 
 #include <array>
 
 namespace
 {
-using Table = GaldenSceneDataParameterTable;
 
 constexpr int numCells = 1 + 6 * galden::numStrips + 1 + galden::numTransportButtons;
 constexpr int stripPitch = 65;
@@ -73,9 +71,9 @@ bool GaldenGuiController::isSelectableInMode(int controlMode, int group, int ele
     controlMode = galden::controlModeInEffect(controlMode);
     if (controlMode == galden::modeCc)
         return true;
-    if (group == Table::common)
+    if (group == galden::commonGroup)
         return true;
     // In the other program modes the DAW functions of five transport buttons
     // stay the user's.
-    return controlMode != galden::modeProTools && group == Table::transport && galden::dawMirrorByte(element) >= 0;
+    return controlMode != galden::modeProTools && group == galden::transportGroup && galden::dawMirrorByte(element) >= 0;
 }

@@ -1,49 +1,19 @@
 #include "models/galden/GaldenModule.h"
 
-#include "base/StringTable.h"
 #include "models/galden/GaldenData.h"
 #include "models/galden/GaldenGuiController.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
 #include "models/galden/GaldenTransfers.h"
 
-const GaldenModule galdenModule{};
-
-int GaldenModule::getModelIndex() const
-{
-    return galden::modelIndex;
-}
-
-DataCenter* GaldenModule::createDataCenter() const
-{
-    return new GaldenDataCenter();
-}
-
-StringTable* GaldenModule::createStringTable() const
-{
-    return new StringTable("GaldenParameterStrings");
-}
-
-SceneDataAccessor* GaldenModule::createSceneDataAccessor(StringTable* strings) const
-{
-    return new GaldenSceneDataAccessor(strings);
-}
-
-FileAccessor* GaldenModule::createFileAccessor() const
-{
-    return new GaldenFileAccessor();
-}
-
-GuiController* GaldenModule::createGuiController(StringTable* strings) const
-{
-    return new GaldenGuiController(strings);
-}
-
-ConnectionManager* GaldenModule::createConnectionManager() const
-{
-    return new GaldenConnectionManager();
-}
-
-SysExGenerator* GaldenModule::createSysExGenerator() const
-{
-    return new GaldenSysExGenerator();
-}
+const ControllerModule galdenModule{
+    galden::spec,
+    {
+        [] { return static_cast<DataCenter*>(new GaldenDataCenter()); },
+        [](StringTable* strings) { return static_cast<SceneDataAccessor*>(new GaldenSceneDataAccessor(strings)); },
+        // Every read ends with the DAW-function fix-up.
+        [] { return static_cast<FileAccessor*>(new GaldenFileAccessor()); },
+        [] { return static_cast<ConnectionManager*>(new GaldenConnectionManager()); },
+        [] { return static_cast<SysExGenerator*>(new GaldenSysExGenerator()); },
+        [](StringTable* strings) { return static_cast<GuiController*>(new GaldenGuiController(strings)); },
+    },
+};

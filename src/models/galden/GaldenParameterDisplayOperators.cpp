@@ -1,12 +1,10 @@
 #include "models/galden/GaldenParameterDisplayOperators.h"
 
 #include "base/CZQBResource.h"
-#include "models/galden/GaldenImages.h"
-#include "models/galden/GaldenSceneDataParameterTable.h"
+#include "models/galden/GaldenModelSpec.h"
 
 namespace
 {
-using Table = GaldenSceneDataParameterTable;
 
 // Display types of the Galden's panel.
 enum DisplayType
@@ -89,7 +87,7 @@ void GaldenCommonParameterDisplayOperator::appendLines(juce::StringArray& lines,
     else if (parameter >= 0 && displayType == assignType)
     {
         // A mode the device does not know gives no line.
-        const int mode = values.value(Table::controlModeParameter);
+        const int mode = values.value(galden::controlModeParameter);
         if (mode >= 0 && mode < galden::numControlModes)
             lines.add(controlModeTexts[mode]);
     }
@@ -109,7 +107,7 @@ void GaldenKnobSliderParameterDisplayOperator::appendLines(juce::StringArray& li
 {
     const int parameter = values.shownParameter(displayType);
     const int enable = values.value(0);
-    const bool knob = values.getGroup() == Table::knob;
+    const bool knob = values.getGroup() == galden::knobGroup;
     if (parameter < 0)
         lines.add(noValue);
     else if (displayType == assignType)
@@ -142,7 +140,7 @@ void GaldenTransportParameterDisplayOperator::appendLines(juce::StringArray& lin
 {
     // In a music-program mode the program decides what the button does; a
     // stored mode the device does not know shows no assignment either.
-    if (values.sceneValue(Table::common, 0, Table::controlModeParameter) != galden::modeCc)
+    if (values.sceneValue(galden::commonGroup, 0, galden::controlModeParameter) != galden::modeCc)
     {
         lines.add(noValue);
         return;

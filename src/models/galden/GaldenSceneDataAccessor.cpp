@@ -6,11 +6,9 @@
 #include "framework/ParameterInformation.h"
 #include "framework/SceneData.h"
 #include "models/galden/GaldenData.h"
-#include "models/galden/GaldenSceneDataParameterTable.h"
 
 namespace
 {
-using Table = GaldenSceneDataParameterTable;
 
 // Parameters the rules name.
 constexpr int enableOrAssign = 0;
@@ -21,20 +19,20 @@ constexpr int buttonOnValue = 4;
 
 constexpr int numDisplayTypes = 8;
 // Display type -> parameter; -1: the display type edits nothing there.
-constexpr int commonWheel[numDisplayTypes] = {0, Table::controlModeParameter, -1, -1, -1, -1, -1, -1};
+constexpr int commonWheel[numDisplayTypes] = {0, galden::controlModeParameter, -1, -1, -1, -1, -1, -1};
 constexpr int channelWheel[numDisplayTypes] = {0, -1, -1, -1, -1, -1, -1, -1};
 constexpr int knobSliderWheel[numDisplayTypes] = {-1, 0, -1, 1, 2, 3, -1, -1};
 constexpr int buttonWheel[numDisplayTypes] = {-1, 0, 1, 2, -1, -1, 3, 4};
 
 bool isButton(int group)
 {
-    return group == Table::soloButton || group == Table::muteButton || group == Table::recButton ||
-           group == Table::transport;
+    return group == galden::soloGroup || group == galden::muteGroup || group == galden::recGroup ||
+           group == galden::transportGroup;
 }
 
 bool isStripButton(int group)
 {
-    return group == Table::soloButton || group == Table::muteButton || group == Table::recButton;
+    return group == galden::soloGroup || group == galden::muteGroup || group == galden::recGroup;
 }
 
 // The code of a stored DAW function, or -1 when the device has none for it.
@@ -54,9 +52,9 @@ GaldenSceneDataAccessor::GaldenSceneDataAccessor(StringTable* stringTable)
 
 juce::String GaldenSceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const
 {
-    if (group >= Table::groupCommon && group <= Table::recButton && element >= 0 && element < galden::numStrips)
+    if (group >= galden::stripChannelGroup && group <= galden::recGroup && element >= 0 && element < galden::numStrips)
         return juce::String(element + 1);
-    if (group == Table::transport && element >= 0 && element < galden::numTransportButtons &&
+    if (group == galden::transportGroup && element >= 0 && element < galden::numTransportButtons &&
         getStringTable() != nullptr)
         return getStringTable()->getString("TransportButtonNames", element);
     return {};
@@ -70,7 +68,7 @@ bool GaldenSceneDataAccessor::hasBlock(const ParameterInformation& control) cons
 void GaldenSceneDataAccessor::setValue(SceneData* scene, int group, int element, int parameter, int value)
 {
     SceneDataAccessor::setValue(scene, group, element, parameter, value);
-    if (scene == nullptr || group != Table::transport || parameter != Table::dawFunctionParameter)
+    if (scene == nullptr || group != galden::transportGroup || parameter != galden::dawFunctionParameter)
         return;
     const int at = galden::dawMirrorByte(element);
     // The code of what was stored (the value's low byte), read back so that
@@ -85,8 +83,8 @@ void GaldenSceneDataAccessor::fixDawFunctionMirror(SceneData& scene)
     GaldenSceneDataAccessor accessor(nullptr);
     for (int element = 0; element < galden::numTransportButtons; ++element)
         if (galden::dawMirrorByte(element) >= 0)
-            accessor.setValue(&scene, Table::transport, element, Table::dawFunctionParameter,
-                              accessor.getValue(&scene, Table::transport, element, Table::dawFunctionParameter));
+            accessor.setValue(&scene, galden::transportGroup, element, galden::dawFunctionParameter,
+                              accessor.getValue(&scene, galden::transportGroup, element, galden::dawFunctionParameter));
 }
 
 int GaldenSceneDataAccessor::currentControlMode(const DeviceEnvironment* environment)
@@ -97,7 +95,7 @@ int GaldenSceneDataAccessor::currentControlMode(const DeviceEnvironment* environ
     if (scene == nullptr)
         return galden::modeCc;
     return galden::controlModeInEffect(
-        environment->getSceneDataAccessor()->getValue(scene, Table::common, 0, Table::controlModeParameter));
+        environment->getSceneDataAccessor()->getValue(scene, galden::commonGroup, 0, galden::controlModeParameter));
 }
 
 int GaldenSceneDataAccessor::getMin(const SceneData* scene, int group, int element, int parameter) const
@@ -113,7 +111,7 @@ bool GaldenSceneDataAccessor::isEnabled(const SceneData* scene, int group, int e
 {
     if (parameter == enableOrAssign)
         return true;
-    if (group == Table::knob || group == Table::slider)
+    if (group == galden::knobGroup || group == galden::sliderGroup)
         return getValue(scene, group, element, enableOrAssign) == 1;
     if (!isButton(group))
         return true;
@@ -133,21 +131,21 @@ bool GaldenSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*
     const int* map = nullptr;
     switch (group)
     {
-    case Table::common:
+    case galden::commonGroup:
         map = commonWheel;
         break;
-    case Table::groupCommon:
-    case Table::transportCommon:
+    case galden::stripChannelGroup:
+    case galden::transportCommonGroup:
         map = channelWheel;
         break;
-    case Table::knob:
-    case Table::slider:
+    case galden::knobGroup:
+    case galden::sliderGroup:
         map = knobSliderWheel;
         break;
-    case Table::soloButton:
-    case Table::muteButton:
-    case Table::recButton:
-    case Table::transport:
+    case galden::soloGroup:
+    case galden::muteGroup:
+    case galden::recGroup:
+    case galden::transportGroup:
         map = buttonWheel;
         break;
     default:

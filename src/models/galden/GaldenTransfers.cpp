@@ -2,8 +2,7 @@
 
 #include "framework/SceneSet.h"
 #include "midi/ModelTable.h"
-#include "midi/StandardTessarySysExGenerator.h"
-#include "models/galden/GaldenImages.h"
+#include "models/galden/GaldenModelSpec.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
 
 namespace
@@ -37,10 +36,7 @@ void GaldenFileAccessor::readSceneSet(SceneSet& sceneSet, juce::InputStream& str
             GaldenSceneDataAccessor::fixDawFunctionMirror(*scene);
 }
 
-GaldenConnectionManager::GaldenConnectionManager()
-    : ControllerConnectionManager(galden::modelIndex, {ControllerProtocol::Generation::first, true, false})
-{
-}
+GaldenConnectionManager::GaldenConnectionManager() : ControllerSpecConnectionManager(galden::spec) {}
 
 ConnectionCommandBase* GaldenConnectionManager::createWriteSceneDataCommand(CZQBMidi* client, Data* sceneData,
                                                                             int sceneIndex)
@@ -48,15 +44,5 @@ ConnectionCommandBase* GaldenConnectionManager::createWriteSceneDataCommand(CZQB
     // The set write of this one-scene model comes through here too.
     if (auto* scene = dynamic_cast<SceneData*>(sceneData))
         GaldenSceneDataAccessor::fixDawFunctionMirror(*scene);
-    return ControllerConnectionManager::createWriteSceneDataCommand(client, sceneData, sceneIndex);
-}
-
-juce::MemoryBlock GaldenSysExGenerator::createSceneDataDump(Data* sceneData, int channel)
-{
-    return StandardTessarySysExGenerator((int) galdenRow().familyId, 0).createSceneDataDump(sceneData, channel);
-}
-
-juce::MemoryBlock GaldenSysExGenerator::createGlobalDataDump(Data*, int)
-{
-    return {};
+    return ControllerSpecConnectionManager::createWriteSceneDataCommand(client, sceneData, sceneIndex);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "framework/ChunkFileAccessor.h"
-#include "framework/ControllerConnectionManager.h"
-#include "midi/SysExGenerator.h"
+#include "models/controller/ControllerSpecConnectionManager.h"
 
 // The Galden's settings file is a scene set of its one scene; every read
 // ends with the DAW-function fix-up of the scenes read.
@@ -17,19 +16,11 @@ public:
 
 // First-generation scene transfers inside the mode check; the scene to be
 // written gets the DAW-function fix-up first. No global transfers.
-class GaldenConnectionManager final : public ControllerConnectionManager
+class GaldenConnectionManager final : public ControllerSpecConnectionManager
 {
 public:
     GaldenConnectionManager();
 
     ConnectionCommandBase* createWriteSceneDataCommand(CZQBMidi* client, Data* sceneData,
                                                        int sceneIndex) override;
-};
-
-// The scene dump for the SysEx file export (no fix-up); no global dump.
-class GaldenSysExGenerator final : public SysExGenerator
-{
-public:
-    juce::MemoryBlock createSceneDataDump(Data* sceneData, int channel) override;
-    juce::MemoryBlock createGlobalDataDump(Data* globalData, int channel) override;
 };

@@ -1,6 +1,6 @@
 #include "models/jelbor/JelborGlobalParameterDataAccessor.h"
 
-#include "models/jelbor/JelborGlobalParameterTable.h"
+#include "models/jelbor/JelborData.h"
 #include "models/jelbor/JelborModelSpec.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "models/jelbor/JelborModelSpec.h"
 
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 #include <algorithm>
 
@@ -145,4 +145,7 @@ std::span<const ParameterGroup> globalGroups()
 {
     return globalGroupTable;
 }
+
+// The Ivrane's strings, scene groups and protocol, for the Jelbor's id and defaults.
+const ControllerModelSpec spec = ivrane::familySpec(modelIndex, defaultScene().data(), defaultGlobal().data());
 } // namespace jelbor

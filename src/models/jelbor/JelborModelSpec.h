@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ParameterGroup.h"
+#include "models/controller/ControllerModelSpec.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,8 @@ const std::array<std::uint8_t, globalSize>& defaultGlobal();
 
 // Groups 0 to 4 of the global data.
 std::span<const ParameterGroup> globalGroups();
+
+extern const ControllerModelSpec spec;
 
 enum GlobalGroup
 {

@@ -1,48 +1,16 @@
 #pragma once
 
-#include "framework/DataCenter.h"
-#include "framework/DefaultImageGlobalData.h"
-#include "framework/DefaultImageSceneData.h"
-#include "framework/SceneSet.h"
+#include "models/controller/ControllerModelClasses.h"
 #include "models/kavrin/KavrinModelSpec.h"
 
-// One Kavrin scene of 240 bytes, made from and reset to the default scene.
-class KavrinSceneData : public DefaultImageSceneData
-{
-public:
-    KavrinSceneData() : DefaultImageSceneData(kavrin::defaultSceneImage, kavrin::sceneSize) {}
-};
-
-// The 128 bytes of global settings, made from and reset to the default image.
-class KavrinGlobalData : public DefaultImageGlobalData
-{
-public:
-    KavrinGlobalData() : DefaultImageGlobalData(kavrin::defaultGlobalImage, kavrin::globalSize) {}
-};
-
-// The device's eight scenes, each at the default image.
-class KavrinSceneSet : public SceneSet
-{
-public:
-    static constexpr int numScenes = 8;
-
-    KavrinSceneSet()
-    {
-        for (int i = 0; i < numScenes; ++i)
-            add(new KavrinSceneData());
-    }
-};
-
-// A Kavrin document: eight default scenes and the default global data.
-class KavrinDataCenter : public DataCenter
-{
-public:
-    KavrinDataCenter()
-    {
-        setSceneSet(createSceneSet());
-        setGlobalData(new KavrinGlobalData());
-    }
-
-    SceneData* createSceneData() const override { return new KavrinSceneData(); }
-    SceneSet* createSceneSet() const override { return new KavrinSceneSet(); }
-};
+// The Kavrin's scenes of 240 bytes, its 128 bytes of global settings, its
+// document of eight default scenes and the default global data, its files,
+// its second-generation dumps and transfers (each inside the mode check), and
+// its global table (groups 0, 2 and 4 hold rows; 1, 3 and 5 are empty).
+using KavrinSceneData = ModelSceneData<kavrin::spec>;
+using KavrinGlobalData = ModelGlobalData<kavrin::spec>;
+using KavrinDataCenter = ModelDataCenter<kavrin::spec>;
+using KavrinFileAccessor = ModelFileAccessor<kavrin::spec>;
+using KavrinSysExGenerator = ModelSysExGenerator<kavrin::spec>;
+using KavrinConnectionManager = ModelConnectionManager<kavrin::spec>;
+using KavrinGlobalDataParameterTable = ModelParameterTable<kavrin::globalGroups>;

@@ -101,13 +101,6 @@ void KavrinTriggerPadEditComponent::refresh()
 
 // Knobs ------------------------------------------------------------------------
 
-KavrinKnobSliderEditComponent::KavrinKnobSliderEditComponent(
-    const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationKnobSliderPage(
-          selection,
-          {{"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"}, box(17, 56, 120, 24)})
-{
-}
 
 // Touch pad --------------------------------------------------------------------
 
@@ -213,7 +206,3 @@ void KavrinTouchPadTouchScaleEditComponent::refresh()
 
 // Sustain button -----------------------------------------------------------------
 
-KavrinButtonEditComponent::KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationButtonPage(selection, "CC Number", "ButtonBehavior", false)
-{
-}

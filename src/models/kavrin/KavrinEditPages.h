@@ -20,17 +20,8 @@ public:
     explicit KavrinChannelEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
-class KavrinKeyboardEditComponent : public KavrinChannelEditComponent
-{
-public:
-    using KavrinChannelEditComponent::KavrinChannelEditComponent;
-};
-
-class KavrinChordScaleEditComponent : public KavrinChannelEditComponent
-{
-public:
-    using KavrinChannelEditComponent::KavrinChannelEditComponent;
-};
+using KavrinKeyboardEditComponent = KavrinChannelEditComponent;
+using KavrinChordScaleEditComponent = KavrinChannelEditComponent;
 
 // Trigger pads: note, control change or program change, up to three further
 // notes while the pad plays notes.
@@ -49,12 +40,15 @@ private:
     juce::Component* behaviour = nullptr;
 };
 
-// Knobs: enable, CC number and the two ends.
-class KavrinKnobSliderEditComponent : public SecondGenerationKnobSliderPage
+namespace kavrin
 {
-public:
-    explicit KavrinKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+inline const SecondGenerationKnobSliderPage::Captions knobCaptions{
+    {"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"}, {17, 56, 120, 24}};
+inline const SecondGenerationButtonCaptions buttonCaptions{"CC Number", "ButtonBehavior", false};
+} // namespace kavrin
+
+// Knobs: enable, CC number and the two ends.
+using KavrinKnobSliderEditComponent = CaptionedKnobSliderPage<kavrin::knobCaptions>;
 
 // The touch pad as X-Y pad: touch, X axis and Y axis, each its own control change.
 class KavrinTouchPadMIDIEditComponent : public SecondGenerationEditPage
@@ -82,8 +76,4 @@ public:
 };
 
 // The sustain button.
-class KavrinButtonEditComponent : public SecondGenerationButtonPage
-{
-public:
-    explicit KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+using KavrinButtonEditComponent = CaptionedButtonPage<kavrin::buttonCaptions>;

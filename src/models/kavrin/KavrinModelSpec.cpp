@@ -166,4 +166,20 @@ std::span<const ParameterGroup> globalGroups()
 {
     return globalGroupTable;
 }
+
+const ControllerModelSpec spec{
+    modelIndex,
+    sceneSize,
+    defaultSceneImage,
+    "KavrinParameterStrings",
+    ControllerSubIdSource::fixed,
+    0,
+    0,
+    sceneGroupTable,
+    {},
+    {},
+    // All six transfers, each inside the mode check.
+    {ControllerProtocol::Generation::second, true, false},
+    defaultGlobalImage,
+};
 } // namespace kavrin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ParameterGroup.h"
+#include "models/controller/ControllerModelSpec.h"
 
 #include <cstdint>
 #include <span>
@@ -20,6 +21,8 @@ extern const std::uint8_t defaultGlobalImage[globalSize];
 std::span<const ParameterGroup> sceneGroups();
 // Groups 0 to 5 of the global data; 1, 3 and 5 have no rows.
 std::span<const ParameterGroup> globalGroups();
+
+extern const ControllerModelSpec spec;
 
 // Scene groups.
 enum SceneGroup

@@ -14,9 +14,7 @@ protected:
     void appendLines(juce::StringArray& lines, const Cell& cell) const override;
 };
 
-class KavrinChordScaleParameterDisplayOperator : public KavrinKeyboardParameterDisplayOperator
-{
-};
+using KavrinChordScaleParameterDisplayOperator = KavrinKeyboardParameterDisplayOperator;
 
 class KavrinTriggerPadsParameterDisplayOperator : public KavrinParameterDisplayOperatorCommon
 {
@@ -25,41 +23,17 @@ protected:
 };
 
 // Knobs, X-Y touch, touch scale and pitch/modulation: the captions of the
-// three values differ.
-class KavrinKnobsParameterDisplayOperator : public SecondGenerationControlChangeDisplayOperator
+// three values differ; the pitch/modulation cell reads its assign type from
+// parameter 0 and shows no channel.
+namespace kavrin
 {
-public:
-    KavrinKnobsParameterDisplayOperator() : SecondGenerationControlChangeDisplayOperator("Min", "Max", true)
-    {
-    }
-};
-
-class KavrinTouchPadMIDIParameterDisplayOperator : public SecondGenerationControlChangeDisplayOperator
-{
-public:
-    KavrinTouchPadMIDIParameterDisplayOperator()
-        : SecondGenerationControlChangeDisplayOperator("Off", "On", true)
-    {
-    }
-};
-
-class KavrinTouchPadTouchScaleParameterDisplayOperator : public SecondGenerationControlChangeDisplayOperator
-{
-public:
-    KavrinTouchPadTouchScaleParameterDisplayOperator()
-        : SecondGenerationControlChangeDisplayOperator("Min", "Max", true)
-    {
-    }
-};
-
-class KavrinTouchPadPitchModParameterDisplayOperator : public SecondGenerationControlChangeDisplayOperator
-{
-public:
-    KavrinTouchPadPitchModParameterDisplayOperator()
-        : SecondGenerationControlChangeDisplayOperator("Min", "Max", false)
-    {
-    }
-
-protected:
-    int assignParameter() const override { return 0; }
-};
+inline constexpr SecondGenerationControlChangeCaptions minMaxCaptions{"Min", "Max", true};
+inline constexpr SecondGenerationControlChangeCaptions touchCaptions{"Off", "On", true};
+inline constexpr SecondGenerationControlChangeCaptions pitchModCaptions{"Min", "Max", false, 0};
+} // namespace kavrin
+using KavrinKnobsParameterDisplayOperator = CaptionedControlChangeDisplayOperator<kavrin::minMaxCaptions>;
+using KavrinTouchPadMIDIParameterDisplayOperator = CaptionedControlChangeDisplayOperator<kavrin::touchCaptions>;
+using KavrinTouchPadTouchScaleParameterDisplayOperator =
+    CaptionedControlChangeDisplayOperator<kavrin::minMaxCaptions>;
+using KavrinTouchPadPitchModParameterDisplayOperator =
+    CaptionedControlChangeDisplayOperator<kavrin::pitchModCaptions>;

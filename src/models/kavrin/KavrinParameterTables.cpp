@@ -10,7 +10,3 @@ int KavrinSceneDataParameterTable::getParameterCount(int group) const
         return kavrin::emptyGroupParameterCount;
     return StaticParameterTable::getParameterCount(group);
 }
-
-KavrinGlobalDataParameterTable::KavrinGlobalDataParameterTable() : StaticParameterTable(kavrin::globalGroups())
-{
-}

@@ -12,10 +12,3 @@ public:
 
     int getParameterCount(int group) const override;
 };
-
-// The global table: groups 0, 2 and 4 hold rows; 1, 3 and 5 are empty.
-class KavrinGlobalDataParameterTable : public StaticParameterTable
-{
-public:
-    KavrinGlobalDataParameterTable();
-};

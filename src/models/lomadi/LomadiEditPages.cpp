@@ -17,19 +17,6 @@ LomadiCommonEditComponent::LomadiCommonEditComponent(const juce::Array<Parameter
     finishConstruction(400, 200);
 }
 
-LomadiKnobSliderEditComponent::LomadiKnobSliderEditComponent(
-    const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationKnobSliderPage(selection, {{"MIDI Channel", "Knob/Slider Enable", "CC Number",
-                                                 "Left/Lower Value", "Right/Upper Value"},
-                                                box(8, 56, 129, 24)})
-{
-}
-
-LomadiButtonEditComponent::LomadiButtonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationButtonPage(selection, "Note/CC Number", "Behavior", true)
-{
-}
-
 LomadiJogDialEditComponent::LomadiJogDialEditComponent(const juce::Array<ParameterInformation*>& selection)
     : SecondGenerationEditPage(selection)
 {

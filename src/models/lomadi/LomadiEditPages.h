@@ -13,19 +13,18 @@ public:
     explicit LomadiCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
-// Knobs and sliders alike.
-class LomadiKnobSliderEditComponent final : public SecondGenerationKnobSliderPage
+namespace lomadi
 {
-public:
-    explicit LomadiKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+inline const SecondGenerationKnobSliderPage::Captions knobSliderCaptions{
+    {"MIDI Channel", "Knob/Slider Enable", "CC Number", "Left/Lower Value", "Right/Upper Value"}, {8, 56, 129, 24}};
+inline const SecondGenerationButtonCaptions buttonCaptions{"Note/CC Number", "Behavior", true};
+} // namespace lomadi
+
+// Knobs and sliders alike.
+using LomadiKnobSliderEditComponent = CaptionedKnobSliderPage<lomadi::knobSliderCaptions>;
 
 // Track and transport buttons alike.
-class LomadiButtonEditComponent final : public SecondGenerationButtonPage
-{
-public:
-    explicit LomadiButtonEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+using LomadiButtonEditComponent = CaptionedButtonPage<lomadi::buttonCaptions>;
 
 // The jog wheel: channel, value type and acceleration, and the numbers of
 // each kind of value; nothing is disabled by the value type.

@@ -8,9 +8,7 @@
 using LomadiParameterDisplayOperatorCommon = SecondGenerationDisplayOperator;
 
 // The Common cell: always "---".
-class LomadiCommonParameterDisplayOperator final : public SecondGenerationCommonDisplayOperator
-{
-};
+using LomadiCommonParameterDisplayOperator = SecondGenerationCommonDisplayOperator;
 
 class LomadiKnobSliderParameterDisplayOperator final : public SecondGenerationControlChangeDisplayOperator
 {

@@ -8,7 +8,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneDataAccessor.h"
 #include "models/padkeyboard/IvraneGuiController.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 #include "models/padkeyboard/IvraneNoteCcSlider.h"
 
 namespace ivrane_page_layout

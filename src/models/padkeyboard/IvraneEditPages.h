@@ -2,8 +2,7 @@
 
 #include "models/controller/ControllerEditPage.h"
 #include "models/controller/ControllerSceneNamePage.h"
-
-class IvraneNoteCcSlider;
+#include "models/padkeyboard/IvraneNoteCcSlider.h"
 
 // What the Ivrane scene pages share: the form rows (label at (17, 19 + 40 r),
 // widget at (176, 16 + 40 r)), the MIDI channel list and the lists that end

@@ -6,7 +6,7 @@
 #include "framework/SceneDataAccessor.h"
 #include "models/padkeyboard/IvraneEditPages.h"
 #include "models/padkeyboard/IvraneGlobalEditComponent.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 #include "models/padkeyboard/IvraneParameterDisplayOperators.h"
 #include "models/padkeyboard/IvraneSceneDataAccessor.h"
 

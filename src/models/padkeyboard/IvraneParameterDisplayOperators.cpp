@@ -5,7 +5,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SceneDataAccessor.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 using Rules = IvraneParameterDisplayOperatorCommon::Rules;
 

@@ -1,9 +1,9 @@
 #include "models/padkeyboard/IvraneSceneDataAccessor.h"
 
 #include "base/StringTable.h"
+#include "framework/DefaultImageSceneData.h"
 #include "framework/SceneData.h"
 #include "framework/SceneNameBytes.h"
-#include "models/padkeyboard/IvraneData.h"
 #include "models/padkeyboard/IvraneSceneDataParameterTable.h"
 
 #include <atomic>
@@ -51,7 +51,7 @@ bool isPadGroup(int group)
 using namespace ivrane_scene_rules;
 
 IvraneSceneDataAccessor::IvraneSceneDataAccessor(StringTable* stringTable)
-    : IvraneSceneDataAccessor(stringTable, new IvraneSceneData())
+    : IvraneSceneDataAccessor(stringTable, new DefaultImageSceneData(ivrane::defaultScene().data(), ivrane::sceneSize))
 {
 }
 

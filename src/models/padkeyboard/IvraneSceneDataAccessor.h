@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/SceneDataAccessor.h"
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 // Reads and writes Ivrane scenes through the scene table: the scene name,
 // element labels, blocks of the panel's edit types, when a parameter applies

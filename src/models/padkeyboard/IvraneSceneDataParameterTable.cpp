@@ -1,6 +1,6 @@
 #include "models/padkeyboard/IvraneSceneDataParameterTable.h"
 
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 IvraneSceneDataParameterTable::IvraneSceneDataParameterTable() : StaticParameterTable(ivrane::sceneGroups()) {}
 

@@ -1,46 +1,17 @@
 #pragma once
 
-#include "framework/DataCenter.h"
-#include "framework/DefaultImageGlobalData.h"
-#include "framework/DefaultImageSceneData.h"
-#include "framework/SceneSet.h"
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/controller/ControllerModelClasses.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 
-// One Pelvoy scene: 500 bytes, made from and reset to the default scene.
-class PelvoySceneData final : public DefaultImageSceneData
-{
-public:
-    PelvoySceneData() : DefaultImageSceneData(pelvoy::defaultScene().data(), pelvoy::sceneSize) {}
-};
-
-// The sixteen scenes of a Pelvoy; item i is the device's scene i + 1.
-class PelvoySceneSet final : public SceneSet
-{
-public:
-    PelvoySceneSet()
-    {
-        for (int scene = 0; scene < pelvoy::sceneCount; ++scene)
-            add(new PelvoySceneData());
-    }
-};
-
-// The Pelvoy's 3667 bytes of global settings and user chord sets.
-class PelvoyGlobalData final : public DefaultImageGlobalData
-{
-public:
-    PelvoyGlobalData() : DefaultImageGlobalData(pelvoy::defaultGlobal().data(), pelvoy::globalSize) {}
-};
-
-// A Pelvoy document: sixteen default scenes and default global data.
-class PelvoyDataCenter final : public DataCenter
-{
-public:
-    PelvoyDataCenter()
-    {
-        setSceneSet(new PelvoySceneSet());
-        setGlobalData(new PelvoyGlobalData());
-    }
-
-    SceneData* createSceneData() const override { return new PelvoySceneData(); }
-    SceneSet* createSceneSet() const override { return new PelvoySceneSet(); }
-};
+// The Pelvoy's scenes of 500 bytes (item i of a set is the device's scene
+// i + 1), its 3667 bytes of global settings and user chord sets, its document
+// of sixteen default scenes and the default global data, its files
+// (".pelvoy_data", ".pelvoy_set", ".pelvoy_glob"), and its dumps and
+// transfers: second-generation frames with member byte 0, every command
+// inside the mode check.
+using PelvoySceneData = ModelSceneData<pelvoy::spec>;
+using PelvoyGlobalData = ModelGlobalData<pelvoy::spec>;
+using PelvoyDataCenter = ModelDataCenter<pelvoy::spec>;
+using PelvoyFileAccessor = ModelFileAccessor<pelvoy::spec>;
+using PelvoySysExGenerator = ModelSysExGenerator<pelvoy::spec>;
+using PelvoyConnectionManager = ModelConnectionManager<pelvoy::spec>;

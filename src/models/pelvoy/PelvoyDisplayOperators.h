@@ -13,8 +13,9 @@ protected:
     static void addCcLines(juce::StringArray& lines, const juce::String& text);
 };
 
-// Cells that show "---" whatever there is to show, with a scene or without.
-class PelvoyNoValuesDisplayOperator : public PelvoyParameterDisplayOperatorCommon
+// Cells that show "---" whatever there is to show, with a scene or without:
+// Common, MIDI-CI, arpeggiator and chord.
+class PelvoyNoValuesDisplayOperator final : public PelvoyParameterDisplayOperatorCommon
 {
     bool readsWithoutScene() const override { return true; }
     void appendLines(juce::StringArray& lines, int, const ControlValues&) const override
@@ -22,22 +23,10 @@ class PelvoyNoValuesDisplayOperator : public PelvoyParameterDisplayOperatorCommo
         lines.add(noValue);
     }
 };
-
-class PelvoyCommonParameterDisplayOperator final : public PelvoyNoValuesDisplayOperator
-{
-};
-
-class PelvoyMidiCiParameterDisplayOperator final : public PelvoyNoValuesDisplayOperator
-{
-};
-
-class PelvoyArpParameterDisplayOperator final : public PelvoyNoValuesDisplayOperator
-{
-};
-
-class PelvoyChordParameterDisplayOperator final : public PelvoyNoValuesDisplayOperator
-{
-};
+using PelvoyCommonParameterDisplayOperator = PelvoyNoValuesDisplayOperator;
+using PelvoyMidiCiParameterDisplayOperator = PelvoyNoValuesDisplayOperator;
+using PelvoyArpParameterDisplayOperator = PelvoyNoValuesDisplayOperator;
+using PelvoyChordParameterDisplayOperator = PelvoyNoValuesDisplayOperator;
 
 // The keyboard's MIDI channel.
 class PelvoyKeyParameterDisplayOperator final : public PelvoyParameterDisplayOperatorCommon
@@ -53,9 +42,7 @@ protected:
 };
 
 // As the wheel, for the encoder's "REW" assignment.
-class PelvoyEncoderParameterDisplayOperator final : public PelvoyWheelParameterDisplayOperator
-{
-};
+using PelvoyEncoderParameterDisplayOperator = PelvoyWheelParameterDisplayOperator;
 
 // As the wheel, but a knob always sends the control change of its number.
 class PelvoyKnobParameterDisplayOperator final : public PelvoyWheelParameterDisplayOperator

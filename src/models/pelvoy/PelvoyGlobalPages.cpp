@@ -9,7 +9,7 @@
 #include "framework/GlobalParameterDataAccessor.h"
 #include "models/controller/ControllerItems.h"
 #include "models/pelvoy/PelvoyAccessors.h"
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
 #include "models/pelvoy/PelvoySliders.h"
 #include "models/pelvoy/PelvoySmallPages.h"

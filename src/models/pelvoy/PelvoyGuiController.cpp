@@ -3,7 +3,7 @@
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyDisplayOperators.h"
 #include "models/pelvoy/PelvoyGlobalPages.h"
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 #include "models/pelvoy/PelvoySettingsPages.h"
 #include "models/pelvoy/PelvoySmallPages.h"
 

@@ -1,54 +1,19 @@
 #include "models/pelvoy/PelvoyModule.h"
 
-#include "base/StringTable.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyData.h"
 #include "models/pelvoy/PelvoyGuiController.h"
-#include "models/pelvoy/PelvoyTransfers.h"
 
-const PelvoyModule pelvoyModule;
-
-int PelvoyModule::getModelIndex() const
-{
-    return pelvoy::modelIndex;
-}
-
-DataCenter* PelvoyModule::createDataCenter() const
-{
-    return new PelvoyDataCenter();
-}
-
-StringTable* PelvoyModule::createStringTable() const
-{
-    return new StringTable("PelvoyParameterStrings");
-}
-
-SceneDataAccessor* PelvoyModule::createSceneDataAccessor(StringTable* strings) const
-{
-    return new PelvoySceneDataAccessor(strings);
-}
-
-GlobalParameterDataAccessor* PelvoyModule::createGlobalParameterDataAccessor(StringTable* strings) const
-{
-    return new PelvoyGlobalParameterDataAccessor(strings);
-}
-
-FileAccessor* PelvoyModule::createFileAccessor() const
-{
-    return new PelvoyFileAccessor();
-}
-
-GuiController* PelvoyModule::createGuiController(StringTable* strings) const
-{
-    return new PelvoyGuiController(strings);
-}
-
-ConnectionManager* PelvoyModule::createConnectionManager() const
-{
-    return new PelvoyConnectionManager();
-}
-
-SysExGenerator* PelvoyModule::createSysExGenerator() const
-{
-    return new PelvoySysExGenerator();
-}
+const ControllerModule pelvoyModule{
+    pelvoy::spec,
+    {
+        [] { return static_cast<DataCenter*>(new PelvoyDataCenter()); },
+        [](StringTable* strings) { return static_cast<SceneDataAccessor*>(new PelvoySceneDataAccessor(strings)); },
+        [] { return static_cast<FileAccessor*>(new PelvoyFileAccessor()); },
+        [] { return static_cast<ConnectionManager*>(new PelvoyConnectionManager()); },
+        [] { return static_cast<SysExGenerator*>(new PelvoySysExGenerator()); },
+        [](StringTable* strings) { return static_cast<GuiController*>(new PelvoyGuiController(strings)); },
+        [](StringTable* strings)
+        { return static_cast<GlobalParameterDataAccessor*>(new PelvoyGlobalParameterDataAccessor(strings)); },
+    },
+};

@@ -1,6 +1,6 @@
 #include "models/pelvoy/PelvoyParameterTables.h"
 
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 
 namespace
 {
@@ -88,7 +88,7 @@ constexpr ParameterRow buttonRows[] = {
 };
 
 // base, stride, elements, rows
-constexpr ParameterGroup sceneGroups[] = {
+constexpr ParameterGroup sceneGroupTable[] = {
     {  0,  0,   1, commonRows },
     { 50,  3,   1, keyboardRows },
     { 29,  2,   1, midiCiRows },
@@ -140,7 +140,7 @@ constexpr ParameterRow userChordRows[] = {
     {32, 7, 0, 255, 0, 127, 0, number, "Value" }, {33, 8, 0, 255, 0, 127, 0, number, "Value" },
 };
 
-constexpr ParameterGroup globalGroups[] = {
+constexpr ParameterGroup globalGroupTable[] = {
     { 0, 0, 1, generalRows },
     { 2, 0, 1, globalKeyboardRows },
     { 2, 0, 1, pedalRows },
@@ -152,7 +152,12 @@ constexpr ParameterGroup globalGroups[] = {
 constexpr int globalParameterCounts[] = {5, 6, 8, 9, 9};
 } // namespace
 
-PelvoySceneDataParameterTable::PelvoySceneDataParameterTable() : StaticParameterTable(sceneGroups) {}
+std::span<const ParameterGroup> pelvoy::sceneGroups()
+{
+    return sceneGroupTable;
+}
+
+PelvoySceneDataParameterTable::PelvoySceneDataParameterTable() : StaticParameterTable(sceneGroupTable) {}
 
 bool PelvoySceneDataParameterTable::lookUp(ParameterRow& row, int group, int element, int parameter) const
 {
@@ -162,7 +167,7 @@ bool PelvoySceneDataParameterTable::lookUp(ParameterRow& row, int group, int ele
     return StaticParameterTable::lookUp(row, group, element, parameter);
 }
 
-PelvoyGlobalDataParameterTable::PelvoyGlobalDataParameterTable() : StaticParameterTable(globalGroups) {}
+PelvoyGlobalDataParameterTable::PelvoyGlobalDataParameterTable() : StaticParameterTable(globalGroupTable) {}
 
 int PelvoyGlobalDataParameterTable::getParameterCount(int group) const
 {

@@ -5,7 +5,7 @@
 #include "editor/WheelSupportedComboBox.h"
 #include "models/controller/ControllerItems.h"
 #include "models/pelvoy/PelvoyAccessors.h"
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 #include "models/pelvoy/PelvoySliders.h"
 #include "models/pelvoy/PelvoySmallPages.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/CZQBResource.h"
 #include "models/pelvoy/PelvoyAccessors.h"
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
 
 juce::String PelvoyArpGateSlider::getTextFromValue(double value)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ParameterInformation.h"
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "models/controller/ControllerModelSpec.h"
+
 #include <array>
 #include <cstdint>
+#include <span>
 
-// The Galden's one scene image: the scene channel, control mode and LED mode,
+// Identity, default image and parameter layout of the Galden. Its one scene
+// holds the scene channel, control mode and LED mode,
 // eight channel strips of 31 bytes (channel, slider, knob, Solo, Mute and Rec
 // buttons), the transport channel, eleven transport buttons of six bytes and
 // the device codes of five buttons' DAW functions.
@@ -66,4 +70,29 @@ constexpr int dawMirrorByte(int element)
 
 // The image a new or reset scene holds.
 extern const std::array<std::uint8_t, sceneSize> defaultScene;
+
+// Where every scene parameter lives: the scene channel, control mode and LED
+// mode (group 0), the eight strips' channel (1), knob (2), slider (3), Solo
+// (4), Mute (5) and Rec (6) buttons, the transport channel (7) and the eleven
+// transport buttons (8). Group 9 is counted but has no parameters.
+enum SceneGroup
+{
+    commonGroup = 0,
+    stripChannelGroup = 1,
+    knobGroup = 2,
+    sliderGroup = 3,
+    soloGroup = 4,
+    muteGroup = 5,
+    recGroup = 6,
+    transportCommonGroup = 7,
+    transportGroup = 8,
+    emptyGroup = 9,
+};
+std::span<const ParameterGroup> sceneGroups();
+
+// Parameters the rules name.
+constexpr int controlModeParameter = 1;
+constexpr int dawFunctionParameter = 5;
+
+extern const ControllerModelSpec spec;
 } // namespace galden

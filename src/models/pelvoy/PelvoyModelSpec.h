@@ -1,10 +1,13 @@
 #pragma once
 
+#include "models/controller/ControllerModelSpec.h"
+
 #include <array>
 #include <cstdint>
+#include <span>
 
-// The Pelvoy's default scene and global images, byte for byte what a new
-// device holds.
+// Identity, layout and default images of the Pelvoy; the default scene and
+// global images are byte for byte what a new device holds.
 namespace pelvoy
 {
 constexpr int sceneSize = 500;
@@ -45,4 +48,9 @@ constexpr int chordCount = chordSetCount * chordsPerSet;
 
 const std::array<std::uint8_t, sceneSize>& defaultScene();
 const std::array<std::uint8_t, globalSize>& defaultGlobal();
+
+// The ten scene groups, the knob bank's without rows.
+std::span<const ParameterGroup> sceneGroups();
+
+extern const ControllerModelSpec spec;
 } // namespace pelvoy

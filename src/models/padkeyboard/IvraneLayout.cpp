@@ -1,4 +1,4 @@
-#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneLayout.h"
 
 #include <initializer_list>
 
@@ -179,5 +179,23 @@ const std::array<std::uint8_t, globalSize>& defaultGlobal()
 std::span<const ParameterGroup> sceneGroups()
 {
     return sceneGroupTable;
+}
+
+ControllerModelSpec familySpec(int modelIndex, const std::uint8_t* sceneImage, const std::uint8_t* globalImage)
+{
+    return {
+        modelIndex,
+        sceneSize,
+        sceneImage,
+        "IvraneParameterStrings",
+        ControllerSubIdSource::fixed,
+        0,
+        0,
+        sceneGroupTable,
+        {},
+        {},
+        {ControllerProtocol::Generation::first, true, false},
+        globalImage,
+    };
 }
 } // namespace ivrane

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "framework/ParameterGroup.h"
+#include "models/controller/ControllerModelSpec.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
 
-// Identity, default images and scene layout of the Ivrane. Sizes, chunk ids
-// and texts stay in the model table.
+// Identity, default images and scene layout of the Ivrane, which the Jelbor
+// shares. Sizes, chunk ids and texts stay in the model table.
 namespace ivrane
 {
 constexpr int modelIndex = 8;
@@ -20,6 +21,12 @@ const std::array<std::uint8_t, globalSize>& defaultGlobal();
 
 // Groups 0 to 16 of a scene; group 16 (the model variant) has no rows.
 std::span<const ParameterGroup> sceneGroups();
+
+// The row additions of a model on this layout: the Ivrane's strings, scene
+// groups and protocol (first generation with sub id 0, every command inside
+// the mode check, the scene write plain) with the model's index and default
+// images.
+ControllerModelSpec familySpec(int modelIndex, const std::uint8_t* sceneImage, const std::uint8_t* globalImage);
 
 // The scene name: twelve bytes from the start of the scene.
 constexpr int sceneNameOffset = 0;

@@ -1,4 +1,4 @@
-#include "models/pelvoy/PelvoyImages.h"
+#include "models/pelvoy/PelvoyModelSpec.h"
 
 namespace pelvoy
 {
@@ -85,4 +85,20 @@ const std::array<std::uint8_t, globalSize>& defaultGlobal()
 {
     return globalImage;
 }
+
+const ControllerModelSpec spec{
+    modelIndex,
+    sceneSize,
+    sceneImage.data(),
+    "PelvoyParameterStrings",
+    ControllerSubIdSource::fixed,
+    0,
+    0,
+    sceneGroups(),
+    {},
+    {},
+    // Second-generation frames with the member byte, every command inside the mode check.
+    {ControllerProtocol::Generation::second, true, false, true},
+    globalImage.data(),
+};
 } // namespace pelvoy

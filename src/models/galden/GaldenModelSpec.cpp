@@ -1,9 +1,40 @@
-#include "models/galden/GaldenSceneDataParameterTable.h"
+#include "models/galden/GaldenModelSpec.h"
 
-#include "models/galden/GaldenImages.h"
+#include "models/controller/DefaultImageBuilder.h"
 
 namespace
 {
+constexpr std::array<std::uint8_t, galden::sceneSize> makeGaldenScene()
+{
+    using namespace galden;
+    auto image = filledImage<sceneSize>(0x00);
+    for (std::size_t k = 0; k < numStrips; ++k)
+    {
+        const std::size_t strip = stripBase + stripSize * k;
+        // Channel, slider (enable, CC, lower, upper), knob (enable, CC, left, right).
+        setBytes(image, {{strip, (std::uint8_t) groupChannelGlobal}, {strip + 1, 1}, {strip + 3, (std::uint8_t) k},
+                         {strip + 5, 127}, {strip + 7, 1}, {strip + 9, (std::uint8_t) (16 + k)}, {strip + 11, 127}});
+        // Solo, Mute and Rec: control change, momentary, off 0, on 127.
+        for (std::size_t button = 0; button < 3; ++button)
+        {
+            const std::size_t at = strip + 13 + 6 * button;
+            setBytes(image, {{at, (std::uint8_t) assignControlChange},
+                             {at + 2, (std::uint8_t) (32 + 16 * button + k)},
+                             {at + 4, 127}});
+        }
+    }
+    image[transportChannelByte] = (std::uint8_t) groupChannelGlobal;
+    constexpr std::uint8_t transportNumbers[numTransportButtons] = {58, 59, 46, 60, 61, 62, 43, 44, 42, 41, 45};
+    for (std::size_t j = 0; j < numTransportButtons; ++j)
+    {
+        const std::size_t at = transportBase + transportSize * j;
+        setBytes(image, {{at, (std::uint8_t) assignControlChange}, {at + 2, transportNumbers[j]}, {at + 4, 127}});
+    }
+    // Every DAW function starts at Default.
+    setRange(image, dawMirrorBase, dawMirrorBase + 4, dawFunctionCodes[0]);
+    return image;
+}
+
 // clang-format off
 //                                 id byte sh mask min max off kind list
 constexpr ParameterRow commonRows[] = {
@@ -63,7 +94,7 @@ constexpr ParameterRow transportRows[] = {
 
 using namespace galden;
 //  base           stride         elements             rows
-constexpr ParameterGroup galdenGroups[] = {
+constexpr ParameterGroup sceneGroupTable[] = {
     {0,             0,             1,                   commonRows},          // 0 Common
     {stripBase,     stripSize,     numStrips,           groupCommonRows},     // 1 Group Common
     {stripBase,     stripSize,     numStrips,           knobRows},            // 2 Knob
@@ -78,4 +109,27 @@ constexpr ParameterGroup galdenGroups[] = {
 // clang-format on
 } // namespace
 
-GaldenSceneDataParameterTable::GaldenSceneDataParameterTable() : StaticParameterTable(galdenGroups) {}
+namespace galden
+{
+extern constexpr std::array<std::uint8_t, sceneSize> defaultScene = makeGaldenScene();
+
+std::span<const ParameterGroup> sceneGroups()
+{
+    return sceneGroupTable;
+}
+
+const ControllerModelSpec spec{
+    modelIndex,
+    sceneSize,
+    defaultScene.data(),
+    "GaldenParameterStrings",
+    ControllerSubIdSource::fixed,
+    0,
+    0,
+    sceneGroupTable,
+    {},
+    {},
+    // Inside the mode check; no global data.
+    {ControllerProtocol::Generation::first, true, false},
+};
+} // namespace galden
