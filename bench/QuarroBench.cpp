@@ -2,6 +2,8 @@
 #include "quarro/core/QuarroLibraryFormat.h"
 #include "quarro/core/QuarroMidiCommunication.h"
 #include "quarro/core/QuarroUnitDump.h"
+#include "quarro/core/QuarroUnitReader.h"
+#include "units/TestUnitBuilder.h"
 #include "units/UnitElfLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -101,4 +103,56 @@ void controllerMapping(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * 6 * 2 * 1024);
 }
 BENCHMARK(controllerMapping);
+
+void put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.at(at + size_t(i)) = uint8_t(value >> (8 * i));
+}
+
+// The most symbols a unit can make the reader look through: a load filling
+// the whole 4 MB image with global symbols, the entry points last and the
+// last of them missing, so that each look-up walks the whole table.
+std::vector<uint8_t> makeWidestSymbolTable()
+{
+    using B = tessary_editor::test::TestUnitBuilder;
+    B builder;
+    builder.addSymbol("unit_i", 0x100, B::sttFunc); // a filler sharing the names' start
+    for (const char* name : {"unit_init", "unit_reset", "unit_resume", "unit_suspend", "unit_render",
+                             "unit_get_param_value", "unit_get_param_str_value"})
+        builder.addSymbol(name, 0x100, B::sttFunc);
+    auto bytes = builder.build();
+    const uint32_t tableAt = 0x1000;
+    const size_t count = (tessary_editor::unitImageSize - tableAt) / 16;
+    bytes.resize(tessary_editor::unitImageSize, 0);
+    // The data segment reaches the image's end.
+    put32(bytes, 52 + 2 * 32 + 16, uint32_t(bytes.size()) - B::dataAddress);
+    put32(bytes, 52 + 2 * 32 + 20, uint32_t(bytes.size()) - B::dataAddress);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const size_t from = B::symbolTableAddress + 16 * (i + 8 < count ? 1 : i + 9 - count);
+        std::copy_n(bytes.begin() + std::ptrdiff_t(from), 16, bytes.begin() + std::ptrdiff_t(tableAt + 16 * i));
+    }
+    for (uint32_t at = B::dynamicAddress; at < B::dataEnd; at += 8)
+        if (bytes[at] == B::dtSymTab)
+            put32(bytes, at + 4, tableAt);
+    put32(bytes, B::sectionHeaderAddress + 40 + 20, uint32_t(count * 16));
+    return bytes;
+}
+
+void unitReaderWidestSymbolTable(benchmark::State& state)
+{
+    tessary_editor::setUnitLoaderConsoleOutput(false);
+    const auto bytes = makeWidestSymbolTable();
+    const juce::MemoryBlock image(bytes.data(), bytes.size());
+    for (auto _ : state)
+    {
+        tessary_editor::quarro_data::Quarro_UserUnitData unit;
+        int warning = 0;
+        if (q::Quarro_UserUnitFileReader(unit, q::genericFXModule).read(image, warning) != 35)
+            state.SkipWithError("the unit was not read to its missing entry point");
+    }
+    tessary_editor::setUnitLoaderConsoleOutput(true);
+}
+BENCHMARK(unitReaderWidestSymbolTable)->Unit(benchmark::kMillisecond);
 } // namespace

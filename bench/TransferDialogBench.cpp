@@ -1,22 +1,26 @@
 // A transfer with its modal dialog against the same transfer alone, run in
 // turns so both see the same machine. The dialog should cost only its
-// window: it closes as soon as the transfer thread has finished. Needs an X
-// server (xvfb-run -a).
+// window: it closes as soon as the transfer thread has finished. The ratio
+// of the means is the cost over all runs, the machine's load included; the
+// median of the ratios of the pairs is what the dialog costs when the load
+// spares both runs of a pair. Needs an X server (xvfb-run -a).
 
 #include "support/HostBenchEditor.h"
 #include "support/TransferBench.h"
 
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/ConnectionCommandBase.h"
 #include "midi/ConnectionManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -40,6 +44,7 @@ void transferWithAndWithoutDialog(benchmark::State& state, const MakeCommand& ma
         }
     }
     double alone = 0, withDialog = 0;
+    std::vector<double> ratios;
     for (auto _ : state)
     {
         std::unique_ptr<ConnectionCommandBase> first(make(bench));
@@ -61,12 +66,15 @@ void transferWithAndWithoutDialog(benchmark::State& state, const MakeCommand& ma
             return;
         }
         withDialog += seconds;
+        ratios.push_back(seconds / run.seconds);
         state.SetIterationTime(seconds);
     }
     const auto n = (double) state.iterations();
     state.counters["alone_ms"] = alone / n * 1000.0;
     state.counters["with_dialog_ms"] = withDialog / n * 1000.0;
-    state.counters["overhead_pct"] = (withDialog / alone - 1.0) * 100.0;
+    state.counters["ratio"] = withDialog / alone;
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
 }
 
 ConnectionManager& commands(tessary_test::TransferBench& bench)
@@ -98,5 +106,5 @@ BENCHMARK_CAPTURE(transferWithAndWithoutDialog, receive_scene_set,
                                                                           bench.environment());
                   })
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

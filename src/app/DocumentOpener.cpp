@@ -4,8 +4,6 @@
 #include "app/FileDiscardChecker.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
-#include "app/LicensePageAccessController.h"
-#include "app/MasterGuiManager.h"
 #include "app/MenuBarManager.h"
 #include "base/CZQBClipboard.h"
 #include "base/CZQBResource.h"
@@ -18,7 +16,11 @@
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
 #include "framework/SetSceneDataAction.h"
+#include "framework/SupportedFileFilter.h"
+#include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
+#include "gui/LicensePageAccessController.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/MasterConnectionManager.h"
 
@@ -180,4 +182,50 @@ void DocumentOpener::handleGlobalFileDropped(juce::String* path)
     if (files->readGlobalDataFile(environment, dataCenter->getGlobalData(), *owned))
         if (auto* gui = host.getMasterGuiManager())
             gui->showGlobalEditOverlay();
+}
+
+void DocumentOpener::openBrowserFile(const juce::File& file)
+{
+    auto* environment = host.getDeviceEnvironment();
+    auto* models = SupportedModels::getInstance();
+    if (environment == nullptr || models == nullptr || file == juce::File() || !file.existsAsFile())
+        return;
+
+    auto* dataCenter = environment->getDataCenter();
+    auto* files = host.getFileManager();
+    auto* undo = host.getUndoManager();
+    const auto formats = models->createFileFormats();
+    if (dataCenter == nullptr || files == nullptr || undo == nullptr || formats == nullptr)
+        return;
+
+    const auto path = file.getFullPathName();
+    const auto extension = SupportedFileFilter::extensionOf(path);
+    if (formats->findModel(extension) == nullptr)
+        return;
+    const bool ofCurrentModel = formats->getModelIndex(extension) == getEnvironmentModelIndex(environment);
+
+    if (formats->isSceneSetFile(extension))
+    {
+        files->openFile(path, true);
+    }
+    else if (formats->isSceneDataFile(extension) && ofCurrentModel)
+    {
+        std::unique_ptr<SceneData> read(dataCenter->createSceneData());
+        if (read != nullptr && files->readSceneDataFile(environment, read.get(), path))
+        {
+            undo->beginNewTransaction("SceneDataFileOpenByBrowser");
+            undo->perform(new SetSceneDataAction(environment, dataCenter->getCurrentScene(), read.get()),
+                          "SceneDataFileOpenByBrowser");
+        }
+    }
+    else if (formats->isGlobalDataFile(extension) && ofCurrentModel && dataCenter->getGlobalData() != nullptr)
+    {
+        // Global edits have no undo: unsaved ones are asked about first.
+        if (FileDiscardChecker(environment).check(FileDiscardChecker::globalData) ==
+            FileDiscardChecker::cancelled)
+            return;
+        if (files->readGlobalDataFile(environment, dataCenter->getGlobalData(), path))
+            if (auto* gui = host.getMasterGuiManager())
+                gui->showGlobalEditOverlay();
+    }
 }

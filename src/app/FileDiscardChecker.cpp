@@ -2,11 +2,11 @@
 
 #include "app/FileManager.h"
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/CZQBResource.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SupportedModels.h"
+#include "gui/MasterGuiManager.h"
 #include "platform/Dialogs.h"
 
 using tessary_editor::platform::Dialogs;

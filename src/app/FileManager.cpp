@@ -2,7 +2,6 @@
 
 #include "app/FileDiscardChecker.h"
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/CZQBResource.h"
 #include "base/MessageEngine.h"
 #include "framework/DataCenter.h"
@@ -16,6 +15,7 @@
 #include "framework/SettingsFile.h"
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/DeviceId.h"
 #include "platform/Dialogs.h"
 

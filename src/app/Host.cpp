@@ -2,11 +2,10 @@
 
 #include "app/ActionManager.h"
 #include "app/ControllerModelList.h"
+#include "app/DebugWindow.h"
 #include "app/DocumentOpener.h"
 #include "app/FileDiscardChecker.h"
 #include "app/FileManager.h"
-#include "app/LicensePageAccessController.h"
-#include "app/MasterGuiManager.h"
 #include "app/MenuBarManager.h"
 #include "base/CZQBClipboard.h"
 #include "base/CZQBResource.h"
@@ -16,13 +15,15 @@
 #include "base/PlatformLanguage.h"
 #include "base/PreferencesData.h"
 #include "editor/EditAreaPresenter.h"
-#include "framework/ControllerModel.h"
 #include "editor/ParameterLookAndFeel.h"
+#include "framework/ControllerModel.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/SupportedModels.h"
+#include "gui/LicensePageAccessController.h"
 #include "gui/MainComponent.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
@@ -296,6 +297,38 @@ void Host::setPendingComponent(std::unique_ptr<juce::Component> component)
     pendingComponent = std::move(component);
 }
 
+juce::MenuBarModel* Host::getClassicMenuBar() const
+{
+    return menuBar.get();
+}
+
+void Host::rebuildApplicationMenu()
+{
+    rebuildMacAppMenu();
+}
+
+bool Host::mayDiscardDocument(DeviceEnvironment* environment)
+{
+    return FileDiscardChecker(environment).check(FileDiscardChecker::both) == FileDiscardChecker::goOn;
+}
+
+void Host::resetDocument(DeviceEnvironment* environment)
+{
+    if (actionManager != nullptr && fileManager != nullptr)
+        FileManager::resetDocument(environment);
+}
+
+void Host::openBrowserFile(const juce::File& file)
+{
+    if (documentOpener != nullptr)
+        documentOpener->openBrowserFile(file);
+}
+
+void Host::openDebugWindow()
+{
+    DebugWindow::openForHost();
+}
+
 void Host::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source != nullptr && source == undoManager.get())
@@ -348,10 +381,7 @@ bool Host::confirmQuit()
 
     printLine("Receive application quit request");
 
-    if (deviceEnvironment == nullptr)
-        return true;
-    FileDiscardChecker checker(deviceEnvironment.get());
-    return checker.check(FileDiscardChecker::both) == FileDiscardChecker::goOn;
+    return deviceEnvironment == nullptr || mayDiscardDocument(deviceEnvironment.get());
 }
 
 int getEnvironmentModelIndex(const DeviceEnvironment* environment)

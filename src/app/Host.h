@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/CZQBSingleton.h"
-#include "editor/EditorCommands.h"
-#include "framework/EditorContext.h"
+#include "gui/WindowContext.h"
 #include "midi/ConnectionDelegate.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -28,12 +27,12 @@ class ParameterLookAndFeel;
 // Reach it with Host::getInstance() and check for null: it does not exist
 // before start-up or after shut-down. Message thread only. The layers below
 // the application reach it only as their EditorContext (installed for the
-// host's lifetime) and as the connection manager's delegate.
+// host's lifetime), the window code as its WindowContext, and the connection
+// manager as its delegate.
 class Host : public CZQBSingleton<Host>,
              public juce::MessageListener,
              public juce::ChangeListener,
-             public EditorContext,
-             public EditorCommandContext,
+             public WindowContext,
              public ConnectionDelegate
 {
 public:
@@ -57,7 +56,7 @@ public:
     static std::function<DeviceEnvironment*(const DeviceId&)> environmentMaker;
 
     // Registers the commands and installs the menu bar; once, at start-up.
-    void setUpCommandsAndMenus();
+    void setUpCommandsAndMenus() override;
 
     // True when the application may quit now (asks about unsaved data).
     bool confirmQuit();
@@ -81,7 +80,7 @@ public:
     bool bootWithFile();
 
     // Managers; null until Application::initialise has stored them.
-    MasterGuiManager* getMasterGuiManager() const { return guiManager.get(); }
+    MasterGuiManager* getMasterGuiManager() const override { return guiManager.get(); }
     MasterConnectionManager* getMasterConnectionManager() const { return connectionManager.get(); }
     juce::ApplicationCommandManager* getCommandManager() const override { return commandManager.get(); }
     ActionManager* getActionManager() const { return actionManager.get(); }
@@ -115,6 +114,16 @@ public:
     void saveGlobalDataFile() override;
     MasterConnectionManager* getConnectionManager() const override { return connectionManager.get(); }
 
+    // WindowContext: the menu bar, the file manager's questions and opening,
+    // the document path and the debug window.
+    juce::MenuBarModel* getClassicMenuBar() const override;
+    void rebuildApplicationMenu() override;
+    bool mayDiscardDocument(DeviceEnvironment* environment) override;
+    void resetDocument(DeviceEnvironment* environment) override;
+    bool canOpenFiles() const override { return fileManager != nullptr; }
+    void openBrowserFile(const juce::File& file) override;
+    void openDebugWindow() override;
+
     // ConnectionDelegate: the current environment, the GUI manager's write
     // question and transfer run, and the error alert.
     TransferDocument* getTransferDocument() override;
@@ -133,7 +142,7 @@ public:
 
     // The document to open at boot or on message 3.
     const juce::String& getDocumentPath() const { return documentPath; }
-    void setDocumentPath(const juce::String& path) { documentPath = path; }
+    void setDocumentPath(const juce::String& path) override { documentPath = path; }
     // A file of a newer module, handed over with message 27.
     const juce::String& getNewerModuleDocumentPath() const { return newerModuleDocumentPath; }
     void setNewerModuleDocumentPath(const juce::String& path) { newerModuleDocumentPath = path; }

@@ -5,7 +5,6 @@
 #include "app/FileDiscardChecker.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
@@ -18,6 +17,7 @@
 #include "framework/SceneSet.h"
 #include "framework/SupportedFileFormats.h"
 #include "framework/SupportedModels.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/DeviceId.h"
 
 #include <iostream>

@@ -1,9 +1,9 @@
 #include "app/ModuleHostLookups.h"
 
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "framework/DeviceEnvironment.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
 #include "gui/PreferencesEditComponent.h"
 #include "gui/RunModalDialog.h"
 #include "midi/DeviceId.h"

@@ -1,10 +1,10 @@
 #include "app/OrliskModule.h"
 
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "app/ModuleHostLookups.h"
 #include "gui/MainComponentFactory.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
 #include "gui/MenuBarModelFactory.h"
 #include "gui/PreferencesEditComponent.h"
 #include "gui/RunModalDialog.h"

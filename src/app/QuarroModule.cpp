@@ -1,10 +1,10 @@
 #include "app/QuarroModule.h"
 
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "app/ModuleHostLookups.h"
 #include "gui/MainComponentFactory.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
 #include "gui/MenuBarModelFactory.h"
 #include "quarro/core/FileProxy.h"
 #include "quarro/gui/QuarroApplicationServices.h"

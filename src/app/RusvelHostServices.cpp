@@ -1,10 +1,10 @@
 #include "app/RusvelHostServices.h"
 
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "app/ModuleHostLookups.h"
 #include "base/CZQBResource.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
 
 juce::UndoManager* RusvelHostServices::getUndoManager()
 {

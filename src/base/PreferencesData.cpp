@@ -1,5 +1,6 @@
 #include "base/PreferencesData.h"
 
+#include "base/ForeignXml.h"
 #include "base/SettingsXml.h"
 #include "base/UserFolders.h"
 
@@ -67,7 +68,7 @@ bool PreferencesData::loadFrom(const juce::File& file)
     resetToDefaults();
     if (!file.existsAsFile())
         return false;
-    auto document = juce::XmlDocument::parse(file);
+    auto document = foreign_xml::parse(file);
     return loadFrom(document.get());
 }
 

@@ -33,19 +33,6 @@ ConnectionDialog::ConnectionDialog(MasterConnectionManager& manager, DeviceEnvir
     statusLabel->setColour(juce::Label::textColourId, juce::Colours::white);
     addAndMakeVisible(*statusLabel);
 
-    detailText = std::make_unique<juce::TextEditor>("DetailMessage");
-    detailText->setMultiLine(true, true);
-    detailText->setReadOnly(true);
-    detailText->setCaretVisible(false);
-    detailText->setPopupMenuEnabled(false);
-    detailText->setFont(getApplicationTypeface());
-    detailText->setColour(juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
-    detailText->setColour(juce::TextEditor::highlightColourId, juce::Colours::transparentBlack);
-    detailText->setColour(juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
-    detailText->setColour(juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
-    detailText->setColour(juce::TextEditor::textColourId, juce::Colours::white);
-    addChildComponent(*detailText);
-
     setSize(dialogWidth, dialogHeight);
 
     if (auto* engine = MessageEngine::getInstance())
@@ -65,6 +52,22 @@ ConnectionDialog::~ConnectionDialog()
     okButton->removeListener(this);
 }
 
+void ConnectionDialog::makeDetailText()
+{
+    detailText = std::make_unique<juce::TextEditor>("DetailMessage");
+    detailText->setMultiLine(true, true);
+    detailText->setReadOnly(true);
+    detailText->setCaretVisible(false);
+    detailText->setPopupMenuEnabled(false);
+    detailText->setFont(getApplicationTypeface());
+    detailText->setColour(juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+    detailText->setColour(juce::TextEditor::highlightColourId, juce::Colours::transparentBlack);
+    detailText->setColour(juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
+    detailText->setColour(juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
+    detailText->setColour(juce::TextEditor::textColourId, juce::Colours::white);
+    addChildComponent(*detailText);
+}
+
 void ConnectionDialog::setThread(std::unique_ptr<ConnectionThread> runThread)
 {
     thread = std::move(runThread);
@@ -81,7 +84,7 @@ void ConnectionDialog::paint(juce::Graphics& g)
 void ConnectionDialog::resized()
 {
     statusLabel->setBounds(24, 24, 350, 40);
-    const bool detailShown = detailText->isVisible();
+    const bool detailShown = isDetailShown();
     if (detailShown)
         detailText->setBounds(24, 58, 350, 40);
     const int top = detailShown ? 109 : 64;
@@ -132,8 +135,13 @@ void ConnectionDialog::updateFromCommand()
     statusLabel->setText(command->getStatusText(), juce::dontSendNotification);
 
     const auto detail = command->getDetailText();
-    detailText->setText(detail, false);
-    detailText->setVisible(detail.isNotEmpty());
+    if (detailText == nullptr && detail.isNotEmpty())
+        makeDetailText();
+    if (detailText != nullptr)
+    {
+        detailText->setText(detail, false);
+        detailText->setVisible(detail.isNotEmpty());
+    }
 
     const int height = detail.isNotEmpty() ? dialogHeightWithDetail : dialogHeight;
     if (height != getHeight())
@@ -181,12 +189,12 @@ juce::String ConnectionDialog::getStatusText() const
 
 juce::String ConnectionDialog::getDetailText() const
 {
-    return detailText->isVisible() ? detailText->getText() : juce::String();
+    return isDetailShown() ? detailText->getText() : juce::String();
 }
 
 bool ConnectionDialog::isDetailShown() const
 {
-    return detailText->isVisible();
+    return detailText != nullptr && detailText->isVisible();
 }
 
 int ConnectionDialog::getProgressValue() const

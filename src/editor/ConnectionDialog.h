@@ -49,6 +49,9 @@ public:
 
 private:
     void updateFromCommand();
+    // The detail text is made when a run first has one: most never do, and
+    // making a text editor costs a look-up of the text cursor on the display.
+    void makeDetailText();
     void showOkButton();
     // Ends the modal run of the window that holds the dialog.
     void finishModalState(int result);

@@ -10,6 +10,39 @@
 #include "midi/DeviceId.h"
 #include "midi/MasterConnectionManager.h"
 
+#include <memory>
+#include <vector>
+
+namespace
+{
+// Destroying a window waits on round trips to the display. A finished run's
+// window is destroyed just after the run has returned, so the transfer does
+// not wait for it; what is left at shutdown goes before the desktop does.
+class ClosedTransferWindows : private juce::AsyncUpdater, private juce::DeletedAtShutdown
+{
+public:
+    static void destroySoon(std::unique_ptr<TempDialogWithNoCloseButton> window)
+    {
+        if (instance == nullptr)
+            instance = new ClosedTransferWindows();
+        instance->windows.push_back(std::move(window));
+        instance->triggerAsyncUpdate();
+    }
+
+    ~ClosedTransferWindows() override
+    {
+        cancelPendingUpdate();
+        instance = nullptr;
+    }
+
+private:
+    void handleAsyncUpdate() override { windows.clear(); }
+
+    std::vector<std::unique_ptr<TempDialogWithNoCloseButton>> windows;
+    static inline ClosedTransferWindows* instance = nullptr;
+};
+} // namespace
+
 bool runConnection(MasterConnectionManager& connections, DeviceEnvironment* environment, const DeviceId& device,
                    ConnectionCommandBase* command, juce::Component* centreAround,
                    const std::function<void(ConnectionDialog*)>& dialogShown)
@@ -42,17 +75,20 @@ bool runConnection(MasterConnectionManager& connections, DeviceEnvironment* envi
 
     int result = 0;
     {
-        TempDialogWithNoCloseButton window(getLocalisedText("Connection_Dialog_Title"), juce::Colours::white);
-        window.setContentNonOwned(dialog.get(), true);
-        window.centreAroundComponent(centreAround, window.getWidth(), window.getHeight());
-        window.setResizable(false, false);
-        window.setVisible(true);
+        auto window = std::make_unique<TempDialogWithNoCloseButton>(juce::String(), juce::Colours::white);
+        window->setName(getLocalisedText("Connection_Dialog_Title"));
+        window->setContentNonOwned(dialog.get(), true);
+        window->centreAroundComponent(centreAround, window->getWidth(), window->getHeight());
+        window->setResizable(false, false);
+        window->setVisible(true);
         if (dialogShown)
             dialogShown(dialog.get());
-        result = window.runModalLoopUntilEnded();
+        result = window->runModalLoopUntilEnded();
         if (dialogShown)
             dialogShown(nullptr);
-        window.clearContentComponent();
+        window->setVisible(false);
+        window->clearContentComponent();
+        ClosedTransferWindows::destroySoon(std::move(window));
     }
 
     // Deleting the dialog stops and deletes the thread.

@@ -55,6 +55,21 @@ void IncDecSliderLookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label)
     if (label.isBeingEdited())
         return;
 
+    // A bar's value box lies over the whole bar and would hide the fill the
+    // slider draws beneath it, so it draws that fill itself, in the slider's
+    // own track colour.
+    if (auto* slider = dynamic_cast<juce::Slider*>(label.getParentComponent());
+        slider != nullptr && slider->isBar())
+    {
+        const auto track = label.getLocalBounds().reduced(1);
+        const auto proportion = juce::jlimit(0.0, 1.0, slider->valueToProportionOfLength(slider->getValue()));
+        g.setColour(slider->findColour(juce::Slider::trackColourId));
+        if (slider->isHorizontal())
+            g.fillRect(track.withWidth(juce::roundToInt(proportion * track.getWidth())));
+        else
+            g.fillRect(track.withTop(track.getBottom() - juce::roundToInt(proportion * track.getHeight())));
+    }
+
     // Disabled text takes the field's colour, so a disabled box reads empty.
     g.setColour(label.isEnabled() ? juce::Colour(0xffffffff) : field);
     const auto font = getLabelFont(label);

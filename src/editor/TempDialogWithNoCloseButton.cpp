@@ -1,5 +1,7 @@
 #include "editor/TempDialogWithNoCloseButton.h"
 
+#include "base/MessageLoop.h"
+
 #include <memory>
 
 TempDialogWithNoCloseButton::TempDialogWithNoCloseButton(const juce::String& title,
@@ -32,10 +34,10 @@ int TempDialogWithNoCloseButton::runModalLoopUntilEnded()
                                   outcome->result = result;
                                   outcome->ended = true;
                               }));
-    auto* messageManager = juce::MessageManager::getInstance();
-    while (!outcome->ended)
-        if (!messageManager->runDispatchLoopUntil(0))
-            break;
+    // A quit stops the loop before the run has ended; the window must not
+    // stay modal after it and keep every other window from input.
+    if (!runMessageLoopUntil([&outcome] { return outcome->ended; }) && isCurrentlyModal(false))
+        exitModalState(0);
 
     if (focusedBefore != nullptr && focusedBefore->isShowing())
         focusedBefore->grabKeyboardFocus();

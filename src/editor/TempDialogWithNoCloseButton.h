@@ -10,9 +10,10 @@ public:
     ~TempDialogWithNoCloseButton() override;
 
     // Runs the window modally until its modal state ends and returns the
-    // result. The toolkit's own loop looks for the end only every 20 ms; this
-    // one looks after every message, so a transfer's window closes as soon as
-    // the transfer has finished.
+    // result. The toolkit's own loop looks for the end only every 20 ms and
+    // for messages only every millisecond; this one sleeps until each next
+    // event and looks after every message, so a transfer waits for none of
+    // its messages and its window closes as soon as the transfer has ended.
     int runModalLoopUntilEnded();
 
 private:

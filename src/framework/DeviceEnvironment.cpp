@@ -235,14 +235,9 @@ void DeviceEnvironment::pasteParameters()
 
     juce::MemoryBlock payload;
     bool ownCopy = false;
-    if (!clipboard->pasteText(getParameterClipboardType(getModelIndex()), payload, &ownCopy) ||
-        payload.getSize() == 0 || payload.getSize() > maxClipboardBytes)
-        return;
-    auto xml = juce::parseXML(payload.toString());
-    if (xml == nullptr)
-        return;
     ParameterBlockSet remaining;
-    if (!remaining.readXml(*xml))
+    if (!clipboard->pasteText(getParameterClipboardType(getModelIndex()), payload, &ownCopy) ||
+        !remaining.readClipboardText(payload))
         return;
 
     const int sceneIndex = dataCenter->getCurrentScene();

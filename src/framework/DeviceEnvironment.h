@@ -73,9 +73,6 @@ public:
     void pasteSceneData();
     void clearSceneData();
 
-    // Clipboard payloads larger than this are not read.
-    static constexpr size_t maxClipboardBytes = 1 << 20;
-
     // The document as the transfers see it.
     int getCurrentSceneIndex() const override;
     Data* getCurrentSceneImage() const override;

@@ -102,6 +102,9 @@ int GlobalParameterDataAccessor::getMax(const GlobalData*, int group, int elemen
 juce::String GlobalParameterDataAccessor::getValueText(const GlobalData* data, int group, int element,
                                                        int parameter) const
 {
+    // Without data there is no value to name.
+    if (data == nullptr)
+        return {};
     return getValueTextOf(data, group, element, parameter, getValue(data, group, element, parameter));
 }
 

@@ -1,5 +1,7 @@
 #include "framework/ParameterBlockSet.h"
 
+#include "base/ForeignXml.h"
+
 namespace
 {
 // Decimal integer with optional leading blanks and sign; reading stops at the
@@ -92,4 +94,15 @@ bool ParameterBlockSet::readXml(const juce::XmlElement& root)
         blocks.push_back(std::move(block));
     }
     return true;
+}
+
+bool ParameterBlockSet::readClipboardText(const juce::MemoryBlock& payload)
+{
+    blocks.clear();
+    const auto* text = static_cast<const char*>(payload.getData());
+    if (payload.getSize() == 0 || payload.getSize() > maxClipboardBytes ||
+        !juce::CharPointer_UTF8::isValidString(text, (int) payload.getSize()))
+        return false;
+    const auto xml = foreign_xml::parse(juce::String::fromUTF8(text, (int) payload.getSize()));
+    return xml != nullptr && readXml(*xml);
 }

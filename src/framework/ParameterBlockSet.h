@@ -36,8 +36,15 @@ public:
     // maxBlocks blocks or maxPairs pairs in one block; the set is then empty.
     bool readXml(const juce::XmlElement& root);
 
+    // Reads the clipboard payload of controls (the document text, UTF-8).
+    // False, the set empty, for an empty payload, one larger than
+    // maxClipboardBytes or not UTF-8, text refused as XML from outside (it
+    // nests too deep, for one), or a document readXml refuses.
+    bool readClipboardText(const juce::MemoryBlock& payload);
+
     static constexpr int maxBlocks = 4096;
     static constexpr int maxPairs = 4096;
+    static constexpr std::size_t maxClipboardBytes = 1 << 20;
 
 private:
     std::vector<ParameterBlockData> blocks;

@@ -96,6 +96,9 @@ int SceneDataAccessor::getMax(const SceneData*, int group, int element, int para
 juce::String SceneDataAccessor::getValueText(const SceneData* scene, int group, int element,
                                              int parameter) const
 {
+    // Without data there is no value to name.
+    if (scene == nullptr)
+        return {};
     return getValueTextOf(scene, group, element, parameter, getValue(scene, group, element, parameter));
 }
 

@@ -1,10 +1,9 @@
 #include "gui/AboutPageComponent.h"
 
-#include "app/Host.h"
 #include "base/ImageResourceManager.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
-#include "gui/DebugWindow.h"
+#include "gui/WindowContext.h"
 
 namespace
 {
@@ -68,7 +67,8 @@ void AboutPageComponent::mouseDoubleClick(const juce::MouseEvent& event)
 {
     if (event.y <= getHeight() * 7 / 10 || !isGesture(event.mods))
         return;
-    DebugWindow::openForHost();
+    if (auto* context = WindowContext::get())
+        context->openDebugWindow();
 }
 
 void AboutPageComponent::paint(juce::Graphics& g)

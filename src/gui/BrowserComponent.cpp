@@ -1,20 +1,11 @@
 #include "gui/BrowserComponent.h"
 
-#include "app/FileDiscardChecker.h"
-#include "app/FileManager.h"
-#include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/ColorTable.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
 #include "base/PreferencesData.h"
-#include "framework/DataCenter.h"
-#include "framework/DeviceEnvironment.h"
-#include "framework/SceneData.h"
-#include "framework/SetSceneDataAction.h"
 #include "framework/SupportedFileFilter.h"
-#include "framework/SupportedFileFormats.h"
-#include "framework/SupportedModels.h"
+#include "gui/WindowContext.h"
 
 BrowserComponent::BrowserComponent()
 {
@@ -156,47 +147,7 @@ void BrowserComponent::timerCallback()
 
 void BrowserComponent::fileDoubleClicked(const juce::File& file)
 {
-    auto* host = Host::getInstance();
-    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
-    auto* models = SupportedModels::getInstance();
-    if (environment == nullptr || models == nullptr || file == juce::File() || !file.existsAsFile())
-        return;
-
-    auto* dataCenter = environment->getDataCenter();
-    auto* files = host->getFileManager();
-    auto* undo = host->getUndoManager();
-    const auto formats = models->createFileFormats();
-    if (dataCenter == nullptr || files == nullptr || undo == nullptr || formats == nullptr)
-        return;
-
-    const auto path = file.getFullPathName();
-    const auto extension = SupportedFileFilter::extensionOf(path);
-    if (formats->findModel(extension) == nullptr)
-        return;
-    const bool ofCurrentModel = formats->getModelIndex(extension) == getEnvironmentModelIndex(environment);
-
-    if (formats->isSceneSetFile(extension))
-    {
-        files->openFile(path, true);
-    }
-    else if (formats->isSceneDataFile(extension) && ofCurrentModel)
-    {
-        std::unique_ptr<SceneData> read(dataCenter->createSceneData());
-        if (read != nullptr && files->readSceneDataFile(environment, read.get(), path))
-        {
-            undo->beginNewTransaction("SceneDataFileOpenByBrowser");
-            undo->perform(new SetSceneDataAction(environment, dataCenter->getCurrentScene(), read.get()),
-                          "SceneDataFileOpenByBrowser");
-        }
-    }
-    else if (formats->isGlobalDataFile(extension) && ofCurrentModel && dataCenter->getGlobalData() != nullptr)
-    {
-        // Global edits have no undo: unsaved ones are asked about first.
-        if (FileDiscardChecker(environment).check(FileDiscardChecker::globalData) ==
-            FileDiscardChecker::cancelled)
-            return;
-        if (files->readGlobalDataFile(environment, dataCenter->getGlobalData(), path))
-            if (auto* gui = host->getMasterGuiManager())
-                gui->showGlobalEditOverlay();
-    }
+    // What a file opens into is the application's document handling.
+    if (auto* context = WindowContext::get())
+        context->openBrowserFile(file);
 }

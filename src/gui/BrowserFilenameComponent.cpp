@@ -1,7 +1,7 @@
 #include "gui/BrowserFilenameComponent.h"
 
-#include "app/Host.h"
-#include "app/MasterGuiManager.h"
+#include "gui/MasterGuiManager.h"
+#include "gui/WindowContext.h"
 #include "platform/Dialogs.h"
 
 #include <iterator>
@@ -88,8 +88,8 @@ void BrowserFilenameComponent::comboBoxChanged(juce::ComboBox*)
 
 void BrowserFilenameComponent::buttonClicked(juce::Button*)
 {
-    auto* host = Host::getInstance();
-    auto* gui = host != nullptr ? host->getMasterGuiManager() : nullptr;
+    auto* context = WindowContext::get();
+    auto* gui = context != nullptr ? context->getMasterGuiManager() : nullptr;
     // The chooser is a modal step: none starts while another runs.
     if (gui != nullptr && gui->isBusy())
         return;

@@ -1,6 +1,6 @@
 #include "gui/BundleSoftwarePage.h"
 
-#include "app/LicensePageAccessController.h"
+#include "gui/LicensePageAccessController.h"
 #include "platform/SystemBrowser.h"
 
 bool openBundleSoftwarePage()

@@ -1,6 +1,5 @@
 #include "gui/DeviceSelectComponent.h"
 
-#include "app/Host.h"
 #include "base/ApplicationTypeface.h"
 #include "base/CZQBResource.h"
 #include "base/ImageResourceManager.h"
@@ -12,6 +11,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/SupportedModels.h"
 #include "gui/BundleSoftwarePage.h"
+#include "gui/WindowContext.h"
 #include "midi/ConnectedDeviceIdList.h"
 
 #include <mutex>
@@ -188,7 +188,7 @@ void DeviceSelectComponent::updateDeviceList()
 {
     const auto current = currentDevice();
     auto* devices = ConnectedDeviceIdList::getInstance();
-    const bool haveList = Host::getInstance() != nullptr && devices != nullptr;
+    const bool haveList = WindowContext::get() != nullptr && devices != nullptr;
 
     auto appendMissingModels = [this]
     {
@@ -386,7 +386,7 @@ void DeviceSelectComponent::focusList()
 
 void DeviceSelectComponent::chooseDevice()
 {
-    if (Host::getInstance() == nullptr || MessageEngine::getInstance() == nullptr)
+    if (WindowContext::get() == nullptr || MessageEngine::getInstance() == nullptr)
         return;
     if (deviceList->getNumSelectedRows() == 0)
         return;

@@ -1,8 +1,5 @@
 #include "gui/MainComponent.h"
 
-#include "app/ActionManager.h"
-#include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/ApplicationTypeface.h"
 #include "base/ColorTable.h"
 #include "base/ImageResourceManager.h"
@@ -23,6 +20,8 @@
 #include "framework/SupportedModels.h"
 #include "gui/BrowserComponent.h"
 #include "gui/InvisibleButton.h"
+#include "gui/MasterGuiManager.h"
+#include "gui/WindowContext.h"
 
 #include <optional>
 
@@ -278,7 +277,7 @@ void MainComponent::handleMessage(const juce::Message&) {}
 
 void MainComponent::comboBoxChanged(juce::ComboBox* box)
 {
-    if (box != selector.get() || Host::getInstance() == nullptr)
+    if (box != selector.get() || WindowContext::get() == nullptr)
         return;
     auto* environment = getCurrentDeviceEnvironment();
     if (environment == nullptr)
@@ -289,8 +288,8 @@ void MainComponent::comboBoxChanged(juce::ComboBox* box)
 
 juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()
 {
-    if (auto* host = Host::getInstance())
-        return host->getActionManager();
+    if (auto* context = WindowContext::get())
+        return context->getApplicationCommandTarget();
     return juce::JUCEApplication::getInstance();
 }
 
@@ -317,9 +316,9 @@ void MainComponent::deleteDeviceEditor()
 void MainComponent::createDeviceEditor(int modelIndex)
 {
     deleteDeviceEditor();
-    auto* host = Host::getInstance();
-    if (host != nullptr)
-        host->setUpCommandsAndMenus();
+    auto* context = WindowContext::get();
+    if (context != nullptr)
+        context->setUpCommandsAndMenus();
     splash = false;
 
     const ModelInformation* model = nullptr;
@@ -339,9 +338,9 @@ void MainComponent::createDeviceEditor(int modelIndex)
     }
 
     panel = std::make_unique<TargetSelectComponent>();
-    if (host != nullptr && host->getCommandManager() != nullptr)
+    if (context != nullptr && context->getCommandManager() != nullptr)
         if (auto* target = dynamic_cast<juce::ApplicationCommandTarget*>(panel.get()))
-            host->getCommandManager()->setFirstCommandTarget(target);
+            context->getCommandManager()->setFirstCommandTarget(target);
     addAndMakeVisible(*panel);
 
     // Room for the scene buttons of one line above a narrow panel.
@@ -484,7 +483,7 @@ void MainComponent::deleteWebPage()
 
 void MainComponent::closeOverlay()
 {
-    if (globalPage == nullptr || Host::getInstance() == nullptr)
+    if (globalPage == nullptr || WindowContext::get() == nullptr)
         return;
     if (overlayHolder != nullptr)
     {
@@ -548,10 +547,10 @@ void MainComponent::postDropMessage(DropKind kind, const juce::String& path)
 
 bool MainComponent::isInterestedInFileDrag(const juce::StringArray& files)
 {
-    auto* host = Host::getInstance();
-    if (host == nullptr || getCurrentDeviceEnvironment() == nullptr ||
-        host->getMasterGuiManager() == nullptr || overlayHolder != nullptr ||
-        host->getMasterGuiManager()->isBusy() || SupportedModels::getInstance() == nullptr)
+    auto* context = WindowContext::get();
+    if (context == nullptr || getCurrentDeviceEnvironment() == nullptr ||
+        context->getMasterGuiManager() == nullptr || overlayHolder != nullptr ||
+        context->getMasterGuiManager()->isBusy() || SupportedModels::getInstance() == nullptr)
         return false;
     for (const auto& path : files)
         if (classifyFile(path) != DropKind::none)
@@ -561,9 +560,9 @@ bool MainComponent::isInterestedInFileDrag(const juce::StringArray& files)
 
 void MainComponent::filesDropped(const juce::StringArray& files, int, int)
 {
-    auto* host = Host::getInstance();
-    if (overlayHolder != nullptr || host == nullptr || SupportedModels::getInstance() == nullptr ||
-        getCurrentDeviceEnvironment() == nullptr || host->getFileManager() == nullptr)
+    auto* context = WindowContext::get();
+    if (overlayHolder != nullptr || context == nullptr || SupportedModels::getInstance() == nullptr ||
+        getCurrentDeviceEnvironment() == nullptr || !context->canOpenFiles())
         return;
     for (const auto& path : files)
     {
@@ -579,7 +578,7 @@ void MainComponent::filesDropped(const juce::StringArray& files, int, int)
 
 bool MainComponent::isInterestedInDragSource(const SourceDetails&)
 {
-    if (Host::getInstance() == nullptr || getCurrentDeviceEnvironment() == nullptr ||
+    if (WindowContext::get() == nullptr || getCurrentDeviceEnvironment() == nullptr ||
         SupportedModels::getInstance() == nullptr || browser == nullptr)
         return false;
     return classifyFile(browser->getSelectedFile().getFullPathName()) != DropKind::none;
@@ -587,7 +586,7 @@ bool MainComponent::isInterestedInDragSource(const SourceDetails&)
 
 void MainComponent::itemDropped(const SourceDetails& details)
 {
-    if (Host::getInstance() == nullptr || getCurrentDeviceEnvironment() == nullptr ||
+    if (WindowContext::get() == nullptr || getCurrentDeviceEnvironment() == nullptr ||
         SupportedModels::getInstance() == nullptr)
         return;
     auto* tree = dynamic_cast<juce::FileTreeComponent*>(details.sourceComponent.get());

@@ -1,9 +1,5 @@
 #include "gui/MainWindow.h"
 
-#include "app/FileDiscardChecker.h"
-#include "app/Host.h"
-#include "app/MasterGuiManager.h"
-#include "app/MenuBarManager.h"
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
@@ -13,7 +9,9 @@
 #include "gui/DeviceSelectComponent.h"
 #include "gui/MainComponent.h"
 #include "gui/MainComponentFactory.h"
+#include "gui/MasterGuiManager.h"
 #include "gui/MenuBarModelFactory.h"
+#include "gui/WindowContext.h"
 #include "platform/Dialogs.h"
 
 namespace
@@ -89,7 +87,7 @@ void MainWindow::handleMessage(const juce::Message& message)
     auto* m = Message4Param::from(message);
     if (m == nullptr || m->id != Message4Param::dataChanged)
         return;
-    if (Host::getInstance() == nullptr)
+    if (WindowContext::get() == nullptr)
         return;
     auto* environment = getCurrentDeviceEnvironment();
     auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
@@ -126,7 +124,7 @@ void MainWindow::quitApplication()
 
 bool MainWindow::mayClose()
 {
-    auto* host = Host::getInstance();
+    auto* context = WindowContext::get();
     if (moduleShown)
     {
         const auto title = getLocalisedText("FileDiscardCheck_Title");
@@ -138,12 +136,12 @@ bool MainWindow::mayClose()
             return !checks.confirmDiscardChanges || checks.confirmDiscardChanges() != 1;
 
         // Orlisk: anything to undo, or either module flag, counts as modified.
-        auto* undo = host != nullptr ? host->getUndoManager() : nullptr;
+        auto* undo = context != nullptr ? context->getUndoManager() : nullptr;
         const bool modified =
             (undo != nullptr && undo->canUndo()) || (checks.isModified && checks.isModified());
         if (!modified)
             return true;
-        auto* gui = host != nullptr ? host->getMasterGuiManager() : nullptr;
+        auto* gui = context != nullptr ? context->getMasterGuiManager() : nullptr;
         if (gui != nullptr && !gui->isBusy())
         {
             gui->setBusy(true);
@@ -161,11 +159,10 @@ bool MainWindow::mayClose()
         return !checks.save || checks.save();
     }
 
-    auto* environment = host != nullptr ? host->getDeviceEnvironment() : nullptr;
+    auto* environment = context != nullptr ? context->getCurrentEnvironment() : nullptr;
     if (environment == nullptr)
         return true;
-    FileDiscardChecker checker(environment);
-    return checker.check(FileDiscardChecker::both) == FileDiscardChecker::goOn;
+    return context->mayDiscardDocument(environment);
 }
 
 void MainWindow::deleteContents()
@@ -194,18 +191,18 @@ void MainWindow::createClassicMainComponent()
 
 void MainWindow::installClassicMenuBar()
 {
-    auto* host = Host::getInstance();
-    if (host == nullptr)
+    auto* context = WindowContext::get();
+    if (context == nullptr)
         return;
-    host->setUpCommandsAndMenus();
-    auto* commands = host->getCommandManager();
-    auto* menu = host->getMenuBarManager();
+    context->setUpCommandsAndMenus();
+    auto* commands = context->getCommandManager();
+    auto* menu = context->getClassicMenuBar();
     if (commands == nullptr || menu == nullptr)
         return;
     removeKeyListener(commands->getKeyMappings());
     addKeyListener(commands->getKeyMappings());
     setMenuBar(menu);
-    rebuildMacAppMenu();
+    context->rebuildApplicationMenu();
 }
 
 void MainWindow::setEditorType(int modelIndex)
@@ -218,10 +215,12 @@ void MainWindow::setEditorType(int modelIndex)
         setMenuBar(nullptr);
         moduleMenuModel = std::move(model);
         setMenuBar(moduleMenuModel.get());
-        rebuildMacAppMenu();
+        auto* context = WindowContext::get();
+        if (context != nullptr)
+            context->rebuildApplicationMenu();
         moduleMenuModel->menuItemsChanged();
-        if (auto* host = Host::getInstance())
-            if (auto* commands = host->getCommandManager())
+        if (context != nullptr)
+            if (auto* commands = context->getCommandManager())
                 moduleMenuModel->setApplicationCommandManagerToWatch(commands);
         moduleIndex = modelIndex;
     }

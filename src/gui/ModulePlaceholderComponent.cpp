@@ -1,9 +1,9 @@
 #include "gui/ModulePlaceholderComponent.h"
 
-#include "app/Host.h"
 #include "base/ApplicationTypeface.h"
 #include "base/CZQBResource.h"
 #include "framework/SupportedModels.h"
+#include "gui/WindowContext.h"
 
 ModulePlaceholderComponent::ModulePlaceholderComponent(int modelIndex)
     : juce::Component("ModulePlaceholder"), message("message", messageFor(modelIndex))
@@ -16,8 +16,8 @@ ModulePlaceholderComponent::ModulePlaceholderComponent(int modelIndex)
     const auto size = moduleSize(modelIndex);
     setSize(size.x, size.y);
 
-    if (auto* host = Host::getInstance())
-        host->setDocumentPath({});
+    if (auto* context = WindowContext::get())
+        context->setDocumentPath({});
 }
 
 juce::String ModulePlaceholderComponent::messageFor(int modelIndex)

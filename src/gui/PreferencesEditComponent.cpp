@@ -1,9 +1,9 @@
 #include "gui/PreferencesEditComponent.h"
 
-#include "app/Host.h"
 #include "base/ApplicationTypeface.h"
 #include "base/CZQBResource.h"
 #include "base/PreferencesData.h"
+#include "gui/WindowContext.h"
 #include "midi/CZQBMidi.h"
 #include "midi/MasterConnectionManager.h"
 
@@ -81,8 +81,8 @@ PreferencesEditComponent::PreferencesEditComponent(const CZQBMidi* client)
     juce::Desktop::getInstance().addFocusChangeListener(this);
     build();
     if (client == nullptr)
-        if (auto* host = Host::getInstance())
-            if (auto* connection = host->getMasterConnectionManager())
+        if (auto* context = WindowContext::get())
+            if (auto* connection = context->getConnectionManager())
                 client = connection->getClient();
     if (client != nullptr)
         load(*client);

@@ -1,22 +1,22 @@
 #include "gui/SoftwareLicensePageComponent.h"
 
-#include "app/ActionManager.h"
-#include "app/Host.h"
-#include "app/LicensePageAccessController.h"
-#include "app/MasterGuiManager.h"
-#include "app/WebPageNavigationRule.h"
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "editor/EditorCommands.h"
 #include "editor/OverlayComponentHolder.h"
+#include "gui/LicensePageAccessController.h"
 #include "gui/MainComponent.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
+#include "gui/WebPageNavigationRule.h"
+#include "gui/WindowContext.h"
 #include "platform/SystemBrowser.h"
 
 namespace
 {
-constexpr juce::CommandID copyCommand = ActionManager::editCopy;
-constexpr juce::CommandID pasteCommand = ActionManager::editPaste;
+constexpr juce::CommandID copyCommand = EditCommands::copy;
+constexpr juce::CommandID pasteCommand = EditCommands::paste;
 } // namespace
 
 //==============================================================================
@@ -43,8 +43,8 @@ bool SoftwareLicensePageComponent::SoftwareLicensePageWebBrowser::pageAboutToLoa
 juce::ApplicationCommandTarget*
 SoftwareLicensePageComponent::SoftwareLicensePageWebBrowser::getNextCommandTarget()
 {
-    if (auto* host = Host::getInstance())
-        return host->getActionManager();
+    if (auto* context = WindowContext::get())
+        return context->getApplicationCommandTarget();
     return juce::JUCEApplication::getInstance();
 }
 
@@ -63,8 +63,8 @@ void SoftwareLicensePageComponent::SoftwareLicensePageWebBrowser::getCommandInfo
     info.setInfo(getLocalisedText(command == copyCommand ? "Menu_Edit_Copy" : "Menu_Edit_Paste"), {},
                  getLocalisedText("Menu_Category_Edit"), 0);
     info.addDefaultKeypress(command == copyCommand ? 'c' : 'v', juce::ModifierKeys::commandModifier);
-    auto* host = Host::getInstance();
-    auto* gui = host != nullptr ? host->getMasterGuiManager() : nullptr;
+    auto* context = WindowContext::get();
+    auto* gui = context != nullptr ? context->getMasterGuiManager() : nullptr;
     info.setActive(gui == nullptr || !gui->isBusy());
 }
 
@@ -100,11 +100,11 @@ SoftwareLicensePageComponent::~SoftwareLicensePageComponent()
     lookAndFeel.reset();
 
     // Copy and Paste go back to the editor.
-    if (auto* host = Host::getInstance())
-        if (auto* commands = host->getCommandManager())
+    if (auto* context = WindowContext::get())
+        if (auto* commands = context->getCommandManager())
         {
             commands->getKeyMappings()->resetToDefaultMappings();
-            commands->setFirstCommandTarget(host->getActionManager());
+            commands->setFirstCommandTarget(context->getApplicationCommandTarget());
         }
 }
 
@@ -127,8 +127,8 @@ void SoftwareLicensePageComponent::buttonClicked(juce::Button* button)
 
 bool SoftwareLicensePageComponent::showForHost()
 {
-    auto* host = Host::getInstance();
-    auto* gui = host != nullptr ? host->getMasterGuiManager() : nullptr;
+    auto* context = WindowContext::get();
+    auto* gui = context != nullptr ? context->getMasterGuiManager() : nullptr;
     auto* window = gui != nullptr ? gui->getMainWindow() : nullptr;
     if (window == nullptr)
         return false;
@@ -156,7 +156,7 @@ bool SoftwareLicensePageComponent::showForHost()
         browser.goToURL(settings->getAccessUrl());
     }
 
-    if (auto* commands = host->getCommandManager())
+    if (auto* commands = context->getCommandManager())
     {
         commands->getKeyMappings()->clearAllKeyPresses(copyCommand);
         commands->getKeyMappings()->clearAllKeyPresses(pasteCommand);
@@ -173,8 +173,8 @@ bool SoftwareLicensePageComponent::showForHost()
 
 bool SoftwareLicensePageComponent::closeForHost()
 {
-    auto* host = Host::getInstance();
-    auto* gui = host != nullptr ? host->getMasterGuiManager() : nullptr;
+    auto* context = WindowContext::get();
+    auto* gui = context != nullptr ? context->getMasterGuiManager() : nullptr;
     auto* window = gui != nullptr ? gui->getMainWindow() : nullptr;
     auto* main = window != nullptr ? window->getClassicContent() : nullptr;
     if (gui == nullptr || !gui->isClassicEditorShown() || main == nullptr || main->getWebPage() == nullptr)

@@ -1,5 +1,7 @@
 #include "midi/DeviceScanMidiPortManager.h"
 
+#include "base/DeadlineTimer.h"
+
 #include <iostream>
 
 DeviceScanMidiPortManager::~DeviceScanMidiPortManager()
@@ -19,7 +21,7 @@ void DeviceScanMidiPortManager::openAll(CZQBMidiListener* listener)
 {
     if (!needsOpening())
         return;
-    juce::Thread::sleep(settleMs);
+    DeadlineTimer::sleepAtLeast(settleMs);
     openAfterSettling(listener);
 }
 
@@ -72,7 +74,7 @@ void DeviceScanMidiPortManager::closeAll()
 {
     if (!hasClients())
         return;
-    juce::Thread::sleep(settleMs);
+    DeadlineTimer::sleepAtLeast(settleMs);
     closeAfterSettling();
 }
 

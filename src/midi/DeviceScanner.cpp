@@ -1,5 +1,6 @@
 #include "midi/DeviceScanner.h"
 
+#include "base/DeadlineTimer.h"
 #include "base/MessageEngine.h"
 #include "base/PreferencesData.h"
 #include "midi/CZQBMidi.h"
@@ -78,7 +79,7 @@ void DeviceScanner::run()
 
     if (outputCount > 0)
     {
-        juce::Thread::sleep(settleMs);
+        DeadlineTimer::sleepAtLeast(settleMs);
         for (int i = 0; i < outputCount && !threadShouldExit(); ++i)
         {
             const auto& name = portManager->getOutputName(i);

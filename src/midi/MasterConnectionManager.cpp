@@ -34,7 +34,7 @@ MasterConnectionManager::MasterConnectionManager(ConnectionDelegate* editor)
 
 MasterConnectionManager::~MasterConnectionManager()
 {
-    stopTimer();
+    settle.cancel();
     if (auto* engine = MessageEngine::getInstance())
         engine->removeListener(this);
     if (portManager != nullptr)
@@ -65,7 +65,7 @@ void MasterConnectionManager::handleMessage(const juce::Message& message)
         return;
     scanPhase = ScanPhase::settlingBeforeClosing;
     if (portManager != nullptr && portManager->hasClients())
-        startTimer(DeviceScanMidiPortManager::settleMs);
+        settle.start(DeviceScanMidiPortManager::settleMs);
     else
         finishScan();
 }
@@ -87,14 +87,13 @@ void MasterConnectionManager::startDeviceScan()
     scanner->waitForThreadToExit(2000);
     scanPhase = ScanPhase::settlingBeforeOpening;
     if (portManager->needsOpening())
-        startTimer(DeviceScanMidiPortManager::settleMs);
+        settle.start(DeviceScanMidiPortManager::settleMs);
     else
         runScan(false);
 }
 
-void MasterConnectionManager::timerCallback()
+void MasterConnectionManager::settled()
 {
-    stopTimer();
     if (scanPhase == ScanPhase::settlingBeforeOpening)
     {
         // A transfer that began during the wait keeps the device to itself.

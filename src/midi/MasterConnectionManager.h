@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DeadlineTimer.h"
 #include "base/PriorityRecursiveMutex.h"
 #include "midi/CZQBMidiListener.h"
 
@@ -17,7 +18,7 @@ class DeviceScanner;
 // scan, offers the six classic transfers, and turns MIDI setup changes into
 // message 10. Lives from start-up to the host's destruction; its ports are
 // open only while a transfer runs.
-class MasterConnectionManager : public CZQBMidiListener, public juce::MessageListener, private juce::Timer
+class MasterConnectionManager : public CZQBMidiListener, public juce::MessageListener
 {
 public:
     static constexpr const char* clientName = "VexloTessaryEditor";
@@ -41,7 +42,8 @@ public:
     // the device is never searched for in the middle of a transfer; one asked
     // for while a scan waits to open its ports is that scan, which lists the
     // ports after its wait. The settling waits before the scan clients are
-    // opened and closed run on a timer, so the message thread goes on.
+    // opened and closed run on a timer, so the message thread goes on, and
+    // each lasts its whole time.
     void startDeviceScan();
     bool isScanPending() const { return scanPending; }
     // From the request until the scan clients are closed again.
@@ -102,7 +104,7 @@ private:
     void startPendingScan();
     void runScan(bool openPorts);
     void finishScan();
-    void timerCallback() override;
+    void settled();
 
     std::unique_ptr<CZQBMidi> client;
     std::unique_ptr<DeviceScanner> scanner;
@@ -114,6 +116,7 @@ private:
     ScanPhase scanPhase = ScanPhase::idle;
     bool transferRunning = false;
     bool scanPending = false;
+    DeadlineTimer settle{[this] { settled(); }};
 
     JUCE_DECLARE_NON_COPYABLE(MasterConnectionManager)
 };

@@ -1,13 +1,11 @@
 #include "platform/VirtualMidiSocketServer.h"
 
+#include "platform/VirtualMidiFrameHandler.h"
 #include "platform/VirtualMidiService.h"
-
-#include <juce_core/juce_core.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <poll.h>
@@ -53,56 +51,6 @@ struct LineWriter
         fd = -1;
     }
 };
-
-std::string toHex(const std::uint8_t* bytes, int count)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve((std::size_t) count * 2);
-    for (int i = 0; i < count; ++i)
-    {
-        out.push_back(digits[bytes[i] >> 4]);
-        out.push_back(digits[bytes[i] & 15]);
-    }
-    return out;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool fromHex(const std::string& text, std::vector<std::uint8_t>& out)
-{
-    if (text.size() % 2 != 0)
-        return false;
-    out.clear();
-    out.reserve(text.size() / 2);
-    for (std::size_t i = 0; i < text.size(); i += 2)
-    {
-        const int hi = hexValue(text[i]), lo = hexValue(text[i + 1]);
-        if (hi < 0 || lo < 0)
-            return false;
-        out.push_back((std::uint8_t)(hi * 16 + lo));
-    }
-    return true;
-}
-
-std::string quoted(const std::string& text)
-{
-    return juce::JSON::toString(juce::var(juce::String::fromUTF8(text.c_str())), true).toStdString();
-}
-
-bool isPlainName(const juce::var& v)
-{
-    return v.isString() && v.toString().getNumBytesAsUTF8() <= 256;
-}
 } // namespace
 
 struct VirtualMidiSocketServer::Connection
@@ -110,12 +58,16 @@ struct VirtualMidiSocketServer::Connection
     std::shared_ptr<LineWriter> writer = std::make_shared<LineWriter>();
     int fd = -1;
     std::string inbox;
-    std::map<std::string, std::unique_ptr<VirtualMidiService::Endpoint>> ports;
+    std::unique_ptr<VirtualMidiFrameHandler> frames;
 
-    void reply(const std::string& text)
+    Connection(VirtualMidiService& midi, int socket) : fd(socket)
     {
-        writer->write("{\"op\":\"error\",\"text\":" + quoted(text) + "}\n");
+        writer->fd = socket;
+        frames = std::make_unique<VirtualMidiFrameHandler>(midi, [to = writer](const std::string& frame)
+                                                           { to->write(frame); });
     }
+
+    void reply(const std::string& frame) { writer->write(frame); }
 };
 
 VirtualMidiSocketServer::VirtualMidiSocketServer(VirtualMidiService& s) : service(s) {}
@@ -205,85 +157,9 @@ void VirtualMidiSocketServer::run()
     auto closeConnection = [&](std::size_t index)
     {
         auto& c = connections[index];
-        c->ports.clear(); // removes its endpoints, announcing the change
+        c->frames.reset(); // removes its endpoints, announcing the change
         c->writer->close();
         connections.erase(connections.begin() + (std::ptrdiff_t) index);
-    };
-
-    auto handleLine = [&](Connection& c, const std::string& line)
-    {
-        if (line.empty())
-            return;
-        const auto frame = juce::JSON::parse(juce::String::fromUTF8(line.data(), (int) line.size()));
-        if (!frame.isObject())
-        {
-            c.reply("frame is not a JSON object");
-            return;
-        }
-        const auto op = frame["op"].toString().toStdString();
-        const auto& portVar = frame["port"];
-        if (!isPlainName(portVar) || portVar.toString().isEmpty())
-        {
-            c.reply("frame needs a \"port\" text of 1 to 256 bytes");
-            return;
-        }
-        const auto port = portVar.toString().toStdString();
-
-        if (op == "source" || op == "destination")
-        {
-            if (!isPlainName(frame["device"]) || !isPlainName(frame["name"]))
-            {
-                c.reply("\"device\" and \"name\" must be texts of at most 256 bytes");
-                return;
-            }
-            if (c.ports.count(port) != 0 || (int) c.ports.size() >= maxPortsPerConnection)
-            {
-                c.reply("port already declared or too many ports: " + port);
-                return;
-            }
-            const auto device = frame["device"].toString().toStdString();
-            const auto name = frame["name"].toString().toStdString();
-            if (op == "source")
-            {
-                c.ports[port] = service.addSource(device, name);
-            }
-            else
-            {
-                auto writer = c.writer;
-                const auto prefix = "{\"op\":\"receive\",\"port\":" + quoted(port) + ",\"bytes\":\"";
-                c.ports[port] = service.addDestination(device, name,
-                                                       [writer, prefix](auto* bytes, int n) {
-                                                           writer->write(prefix + toHex(bytes, n) + "\"}\n");
-                                                       });
-            }
-            return;
-        }
-
-        auto it = c.ports.find(port);
-        if (it == c.ports.end())
-        {
-            c.reply("unknown port: " + port);
-            return;
-        }
-        if (op == "remove")
-        {
-            c.ports.erase(it);
-            return;
-        }
-        if (op == "send")
-        {
-            std::vector<std::uint8_t> bytes;
-            if (!it->second->isSource() || !frame["bytes"].isString() ||
-                !fromHex(frame["bytes"].toString().toStdString(), bytes) || bytes.empty())
-            {
-                c.reply("\"send\" needs a source port and \"bytes\" as an even number of hex digits");
-                return;
-            }
-            const int packet = frame.hasProperty("packet") ? (int) frame["packet"] : 0;
-            it->second->send(bytes, packet);
-            return;
-        }
-        c.reply("unknown op: " + op);
     };
 
     for (;;)
@@ -322,10 +198,7 @@ void VirtualMidiSocketServer::run()
                 {
                     timeval timeout{2, 0};
                     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
-                    auto c = std::make_unique<Connection>();
-                    c->fd = fd;
-                    c->writer->fd = fd;
-                    connections.push_back(std::move(c));
+                    connections.push_back(std::make_unique<Connection>(service, fd));
                 }
             }
         }
@@ -349,11 +222,14 @@ void VirtualMidiSocketServer::run()
             c.inbox.append(buffer, (std::size_t) n);
             std::size_t start = 0;
             for (std::size_t end; (end = c.inbox.find('\n', start)) != std::string::npos; start = end + 1)
-                handleLine(c, c.inbox.substr(start, end - start));
+                if (const auto refusal =
+                        c.frames->handleLine(std::string_view(c.inbox).substr(start, end - start));
+                    !refusal.empty())
+                    c.reply(refusal);
             c.inbox.erase(0, start);
             if (c.inbox.size() > maxLineLength)
             {
-                c.reply("line too long");
+                c.reply("{\"op\":\"error\",\"text\":\"line too long\"}\n");
                 closeConnection(i);
             }
         }

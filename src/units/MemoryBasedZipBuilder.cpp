@@ -17,7 +17,6 @@ constexpr uint16_t generalPurposeFlags = 0;
 // Every entry is dated 1 January 2013, 00:00:00 (DOS date and time).
 constexpr uint16_t fixedDosTime = 0x0000;
 constexpr uint16_t fixedDosDate = 0x4221;
-constexpr size_t pieceSize = 2048;
 
 uint16_t methodOf(const MemoryBasedZipBuilder::DataEntry& entry)
 {
@@ -48,6 +47,71 @@ bool writeName(juce::OutputStream& out, const juce::String& name)
     return bytes == 0 || out.write(name.toRawUTF8(), bytes);
 }
 
+// One raw deflate stream for the entries of every archive a thread writes:
+// set up once for a level and reset between entries. Setting up zlib's state
+// (some 260 KB) for each entry, and handing it back to the system after each,
+// cost far more than compressing the entries.
+class EntryDeflater
+{
+public:
+    EntryDeflater() = default;
+    ~EntryDeflater()
+    {
+        if (ready)
+            deflateEnd(&stream);
+    }
+
+    // The bytes as one finished raw deflate stream at this level (1-9, or
+    // zlib's default level), in the first `compressedSize` bytes of `out`.
+    bool deflateEntry(const uint8_t* data, size_t size, int level, juce::MemoryBlock& out, size_t& compressedSize)
+    {
+        if (size > 0xFFFFFFFFull || !prepare(level))
+            return false;
+        size_t capacity = deflateBound(&stream, static_cast<uLong>(size));
+        if (out.getSize() < capacity)
+            out.setSize(capacity, false);
+        stream.next_in = const_cast<Bytef*>(data);
+        stream.avail_in = static_cast<uInt>(size);
+        stream.next_out = static_cast<Bytef*>(out.getData());
+        stream.avail_out = static_cast<uInt>(out.getSize());
+        for (;;)
+        {
+            const int result = deflate(&stream, Z_FINISH);
+            if (result == Z_STREAM_END)
+                break;
+            if (result != Z_OK && result != Z_BUF_ERROR)
+                return false;
+            // The bound should leave room for everything; grow should it not.
+            const size_t done = out.getSize() - stream.avail_out;
+            out.setSize(out.getSize() * 2, false);
+            stream.next_out = static_cast<Bytef*>(out.getData()) + done;
+            stream.avail_out = static_cast<uInt>(out.getSize() - done);
+        }
+        compressedSize = static_cast<size_t>(stream.total_out);
+        return true;
+    }
+
+private:
+    bool prepare(int level)
+    {
+        if (ready && level == currentLevel)
+            return deflateReset(&stream) == Z_OK;
+        if (ready)
+            deflateEnd(&stream);
+        stream = z_stream();
+        // A raw stream (no zlib header) with zlib's usual window and memory.
+        ready = deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        currentLevel = level;
+        return ready;
+    }
+
+    z_stream stream{};
+    bool ready = false;
+    int currentLevel = 0;
+
+    JUCE_DECLARE_NON_COPYABLE(EntryDeflater)
+};
+
 } // namespace
 
 MemoryBasedZipBuilder::DataEntry::DataEntry(const juce::String& entryName, const juce::MemoryBlock& bytes,
@@ -75,43 +139,30 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
 
     const juce::int64 start = target.getPosition();
 
+    thread_local EntryDeflater deflater;
+    juce::MemoryBlock compressed;
     for (auto* entry : entries)
     {
-        juce::MemoryOutputStream compressed(256);
-        uLong crc = crc32(0L, nullptr, 0);
-        {
-            std::unique_ptr<juce::GZIPCompressorOutputStream> deflater;
-            juce::OutputStream* sink = &compressed;
-            if (entry->compressionLevel > 0)
-            {
-                deflater = std::make_unique<juce::GZIPCompressorOutputStream>(
-                    compressed, entry->compressionLevel >= 10 ? -1 : entry->compressionLevel,
-                    juce::GZIPCompressorOutputStream::windowBitsRaw);
-                sink = deflater.get();
-            }
+        const auto* bytes = static_cast<const uint8_t*>(entry->data.getData());
+        const size_t size = entry->data.getSize();
+        const uLong crc = crc32(crc32(0L, nullptr, 0), reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(size));
 
-            const auto* bytes = static_cast<const char*>(entry->data.getData());
-            const size_t size = entry->data.getSize();
-            for (size_t done = 0; done < size;)
-            {
-                char piece[pieceSize];
-                const size_t count = std::min(pieceSize, size - done);
-                std::memcpy(piece, bytes + done, count);
-                crc = crc32(crc, reinterpret_cast<const Bytef*>(piece), static_cast<uInt>(count));
-                if (!sink->write(piece, count))
-                    return false;
-                done += count;
-            }
-            if (deflater != nullptr)
-                deflater->flush(); // finishes the deflate stream
+        const uint8_t* stored = bytes;
+        size_t storedSize = size;
+        if (entry->compressionLevel > 0)
+        {
+            const int level = entry->compressionLevel >= 10 ? Z_DEFAULT_COMPRESSION : entry->compressionLevel;
+            if (!deflater.deflateEntry(bytes, size, level, compressed, storedSize))
+                return false;
+            stored = static_cast<const uint8_t*>(compressed.getData());
         }
 
         const juce::int64 offset = target.getPosition() - start;
-        if (compressed.getDataSize() > 0xFFFFFFFFull || offset > 0xFFFFFFFFll)
+        if (storedSize > 0xFFFFFFFFull || offset > 0xFFFFFFFFll)
             return false;
 
         entry->checksum = static_cast<uint32_t>(crc);
-        entry->compressedSize = static_cast<uint32_t>(compressed.getDataSize());
+        entry->compressedSize = static_cast<uint32_t>(storedSize);
         entry->localHeaderOffset = static_cast<uint32_t>(offset);
 
         const bool written =
@@ -119,10 +170,10 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
             writeShort(target, generalPurposeFlags) && writeShort(target, methodOf(*entry)) &&
             writeShort(target, fixedDosTime) && writeShort(target, fixedDosDate) &&
             writeInt(target, entry->checksum) && writeInt(target, entry->compressedSize) &&
-            writeInt(target, static_cast<uint32_t>(entry->data.getSize())) &&
+            writeInt(target, static_cast<uint32_t>(size)) &&
             writeShort(target, static_cast<uint16_t>(nameLength(entry->storedName))) &&
             writeShort(target, 0) && writeName(target, entry->storedName) &&
-            (compressed.getDataSize() == 0 || target.write(compressed.getData(), compressed.getDataSize()));
+            (storedSize == 0 || target.write(stored, storedSize));
         if (!written)
             return false;
     }

@@ -1,10 +1,13 @@
 #include "units/UnitElfLoader.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
+#include <utility>
 
 namespace tessary_editor
 {
@@ -400,8 +403,8 @@ private:
     uint32_t fileWord(uint64_t offset) const { return read32(c.file + offset); }
     uint16_t fileHalf(uint64_t offset) const { return read16(c.file + offset); }
 
-    // Offset in the image of an address already known to lie in [base, base + 4 MB].
-    uint8_t* at(uint32_t address) const { return c.imageAtBase + (address - c.base); }
+    // The bytes at an address whose range is already known to lie in the image.
+    uint8_t* at(uint64_t address, uint64_t length) const { return c.image.bytes(address - c.base, length); }
 
     bool insideLoad(uint64_t address, uint64_t length) const
     {
@@ -529,8 +532,8 @@ private:
                 }
 
                 traceLine("Loading at 0x%08x", c.base + pVaddr);
-                std::memcpy(c.image.get() + imageOffset, c.file + pOffset, pFilesz);
-                std::memset(c.image.get() + imageOffset + pFilesz, 0, pMemsz - pFilesz);
+                std::memcpy(c.image.bytes(imageOffset, pFilesz), c.file + pOffset, pFilesz);
+                c.image.clear(uint64_t(imageOffset) + pFilesz, pMemsz - pFilesz);
 
                 ++loadCount;
                 if (loadCount == 2)
@@ -634,10 +637,9 @@ private:
         traceLine("Tag                        Value           Interpretation\n");
 
         DynamicValues d;
-        uint8_t* dynamic = at(c.dynamicAddress);
         for (uint32_t i = 0; i < c.dynamicCount; ++i)
         {
-            uint8_t* entry = dynamic + uint64_t(i) * dynamicEntrySize;
+            uint8_t* entry = at(c.dynamicAddress + uint64_t(i) * dynamicEntrySize, dynamicEntrySize);
             const uint32_t tag = read32(entry);
             const uint32_t stored = read32(entry + 4);
             uint32_t value = stored;
@@ -694,6 +696,11 @@ private:
         if (symbolCount == 0)
             return fail(UnitLoadResult::malformed, "Error: dynamic symbol table empty?.\n",
                         "Dynamic symbol table is empty?");
+        // The section header's size is not bounded by anything else: a table
+        // reaching past the load would have every look-up walk it to its end.
+        if (!insideLoad(d.symTab.value, symbolCount * symbolEntrySize))
+            return fail(UnitLoadResult::malformed, "Error: .dynsym reference is out of range.\n",
+                        ".dynsym reference is out of range.");
         traceLine("dynsymcnt: %u\n\n", unsigned(symbolCount));
 
         if (!d.strTab.present)
@@ -730,7 +737,7 @@ private:
             int ignoredLazyFlag = 0;
             for (uint32_t i = 0; i < c.relCount; ++i)
             {
-                const uint8_t* entry = at(c.relAddress) + uint64_t(i) * relEntrySize;
+                const uint8_t* entry = at(c.relAddress + uint64_t(i) * relEntrySize, relEntrySize);
                 const uint32_t rOffset = read32(entry);
                 const uint32_t rInfo = read32(entry + 4);
                 if (int result = applyRelocation(rOffset, rInfo, ignoredLazyFlag);
@@ -787,7 +794,7 @@ private:
                 int lazyFlag = 0;
                 for (uint32_t i = 0; i < c.jmprelCount; ++i)
                 {
-                    const uint8_t* entry = at(c.jmprelAddress) + uint64_t(i) * relEntrySize;
+                    const uint8_t* entry = at(c.jmprelAddress + uint64_t(i) * relEntrySize, relEntrySize);
                     const int result = applyRelocation(read32(entry), read32(entry + 4), lazyFlag);
                     if (result != UnitLoadResult::ok && result != UnitLoadResult::unresolvedSymbol)
                         return result;
@@ -844,7 +851,7 @@ private:
         const uint32_t count = size / 4;
         for (uint32_t i = 0; i < count; ++i)
         {
-            const uint32_t value = read32(at(address) + uint64_t(i) * 4);
+            const uint32_t value = read32(at(address + uint64_t(i) * 4, 4));
             if (value < c.base || value >= end)
                 errorLine("Error: 0x%08x is out of range, skipping\n", value);
             else
@@ -855,7 +862,7 @@ private:
 
     void fixUpGot()
     {
-        uint8_t* got = at(c.gotAddress);
+        uint8_t* got = at(c.gotAddress, gotTouchedBytes);
         write32(got, read32(got) + c.base);
         got[4] = uint8_t(c.base);
         got[5] = uint8_t(c.base >> 8);
@@ -922,7 +929,7 @@ private:
             return UnitLoadResult::relocationFailed;
         }
 
-        uint8_t* target = c.imageAtBase + rOffset;
+        uint8_t* target = c.image.bytes(rOffset, 4);
         const uint32_t a = read32(target);
         const uint32_t s = symbol->value;
         const uint32_t t = symbol->type() == sttFunc ? 1u : 0u;
@@ -1020,6 +1027,87 @@ int checkFileHeader(const uint8_t* file, uint64_t size)
 
 } // namespace
 
+namespace
+{
+std::atomic<bool> imageReuse{false};
+
+constexpr size_t mappingSize = unitImageSize + 2 * UnitLoadImage::pageSize;
+
+// The mapping of the last image released on this thread, kept cleared for
+// the next load while images are reused.
+struct SpareMapping
+{
+    uint8_t* mapping = nullptr;
+    ~SpareMapping()
+    {
+        if (mapping != nullptr)
+            ::munmap(mapping, mappingSize);
+    }
+};
+thread_local SpareMapping spare;
+} // namespace
+
+UnitLoadImage::~UnitLoadImage()
+{
+    if (mapping == nullptr)
+        return;
+    if (imageReuse.load(std::memory_order_relaxed) && spare.mapping == nullptr)
+    {
+        // Only the pages handed out can hold anything but 0.
+        for (uint32_t page = 0; page < pageCount; ++page)
+            if (handedOut.test(page))
+                std::memset(mapping + pageSize + uint64_t(page) * pageSize, 0, pageSize);
+        spare.mapping = mapping;
+        return;
+    }
+    ::munmap(mapping, mappingSize);
+}
+
+bool UnitLoadImage::allocate()
+{
+    if (mapping != nullptr)
+        return true;
+    if (spare.mapping != nullptr)
+    {
+        mapping = std::exchange(spare.mapping, nullptr);
+        return true;
+    }
+    void* reserved =
+        ::mmap(nullptr, mappingSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (reserved == MAP_FAILED)
+        return false;
+    auto* start = static_cast<uint8_t*>(reserved);
+    if (::mprotect(start + pageSize, unitImageSize, PROT_READ | PROT_WRITE) != 0)
+    {
+        ::munmap(reserved, mappingSize);
+        return false;
+    }
+    mapping = start;
+    return true;
+}
+
+uint8_t* UnitLoadImage::bytes(uint64_t offset, uint64_t length) const
+{
+    if (mapping == nullptr || !fits(offset, length, unitImageSize))
+        return nullptr;
+    for (uint64_t page = offset / pageSize; page * pageSize < offset + length; ++page)
+        handedOut.set(page);
+    return mapping + pageSize + offset;
+}
+
+void UnitLoadImage::clear(uint64_t offset, uint64_t length)
+{
+    const uint64_t end = offset + length;
+    for (uint64_t page = offset / pageSize; page * pageSize < end; ++page)
+    {
+        if (!handedOut.test(page))
+            continue;
+        const uint64_t from = std::max(offset, page * pageSize);
+        const uint64_t to = std::min(end, (page + 1) * pageSize);
+        std::memset(mapping + pageSize + from, 0, to - from);
+    }
+}
+
 const uint8_t* UnitLoadContext::unitHeaderBytes(size_t length) const
 {
     if (file == nullptr || !fits(unitHeaderFileOffset, length, fileSize))
@@ -1029,9 +1117,9 @@ const uint8_t* UnitLoadContext::unitHeaderBytes(size_t length) const
 
 const uint8_t* UnitLoadContext::imageBytes(uint32_t address, size_t length) const
 {
-    if (imageAtBase == nullptr || address < base || !fits(address - base, length, unitImageSize))
+    if (address < base)
         return nullptr;
-    return imageAtBase + (address - base);
+    return image.bytes(address - base, length);
 }
 
 std::optional<UnitElfSymbol> UnitLoadContext::getSymbol(uint32_t index) const
@@ -1083,8 +1171,7 @@ int loadUnitElfImage(const uint8_t* fileBytes, uint64_t fileSize, const Firmware
     std::unique_ptr<UnitLoadContext> context(new (std::nothrow) UnitLoadContext());
     if (context == nullptr)
         return UnitLoadResult::outOfMemory;
-    context->image.reset(static_cast<uint8_t*>(std::calloc(unitImageSize, 1)));
-    if (context->image == nullptr)
+    if (!context->image.allocate())
         return UnitLoadResult::outOfMemory;
 
     context->file = fileBytes;
@@ -1092,8 +1179,7 @@ int loadUnitElfImage(const uint8_t* fileBytes, uint64_t fileSize, const Firmware
     context->resolveTable = resolveTable;
     context->lazyTable = lazyTable;
     context->base = unitLoadBase;
-    context->imageAtBase = context->image.get() + (unitLoadBase & imageMask);
-    write32(context->imageAtBase, 0);
+    write32(context->image.bytes(unitLoadBase & imageMask, 4), 0);
 
     const uint32_t entry = read32(fileBytes + 24);
     const uint32_t flags = read32(fileBytes + 36);
@@ -1118,29 +1204,53 @@ int loadUnitElfImage(const uint8_t* fileBytes, uint64_t fileSize, const Firmware
     return result;
 }
 
-uint32_t findUnitSymbol(const UnitLoadContext* context, std::string_view name)
+std::optional<UnitElfSymbol> findGlobalUnitSymbol(const UnitLoadContext* context, std::string_view name)
 {
+    // A symbol's name ends at its terminator, so no name holds one.
     if (context == nullptr || context->file == nullptr || !context->hasSymbolTable ||
-        !context->hasStringTable || context->symbolCount == 0)
-        return 0;
+        !context->hasStringTable || name.find('\0') != std::string_view::npos)
+        return std::nullopt;
+
+    // The loader made sure both tables lie inside the load: they are read as
+    // a whole, and walking them costs only what their size says.
+    const uint8_t* table =
+        context->imageBytes(context->symbolTableAddress, uint64_t(context->symbolCount) * symbolEntrySize);
+    const auto* strings = reinterpret_cast<const char*>(
+        context->imageBytes(context->stringTableAddress, context->stringTableSize));
+    if (table == nullptr || strings == nullptr)
+        return std::nullopt;
 
     for (uint32_t i = 0; i < context->symbolCount; ++i)
     {
-        const auto symbol = context->getSymbol(i);
-        if (!symbol)
-            break;
-        if (symbol->binding() != stbGlobal)
+        const uint8_t* entry = table + uint64_t(i) * symbolEntrySize;
+        if ((entry[12] >> 4) != stbGlobal)
             continue;
-
-        const auto symbolName = context->getSymbolName(*symbol);
-        if (!symbolName || *symbolName != name)
+        const uint32_t nameOffset = read32(entry);
+        if (nameOffset >= context->stringTableSize)
             continue;
-
-        if (symbol->type() != sttObject && symbol->type() != sttFunc)
-            return 0;
-        return (context->base + symbol->value) | (symbol->type() == sttFunc ? 1u : 0u);
+        // Equal when the name's bytes match and the symbol's name ends there
+        // (at its terminator or at the end of the table).
+        const size_t available = context->stringTableSize - nameOffset;
+        const char* text = strings + nameOffset;
+        if (name.size() > available || std::memcmp(text, name.data(), name.size()) != 0 ||
+            (name.size() < available && text[name.size()] != 0))
+            continue;
+        return context->getSymbol(i);
     }
-    return 0;
+    return std::nullopt;
+}
+
+uint32_t exportedAddress(const UnitLoadContext& context, const UnitElfSymbol& symbol)
+{
+    if (symbol.type() != sttObject && symbol.type() != sttFunc)
+        return 0;
+    return (context.base + symbol.value) | (symbol.type() == sttFunc ? 1u : 0u);
+}
+
+uint32_t findUnitSymbol(const UnitLoadContext* context, std::string_view name)
+{
+    const auto symbol = findGlobalUnitSymbol(context, name);
+    return symbol ? exportedAddress(*context, *symbol) : 0;
 }
 
 uint32_t findFirmwareSymbol(const FirmwareSymbol* table, std::string_view name)
@@ -1151,6 +1261,11 @@ uint32_t findFirmwareSymbol(const FirmwareSymbol* table, std::string_view name)
         if (name == entry->name)
             return entry->address;
     return 0;
+}
+
+void setUnitLoadImageReuse(bool enabled)
+{
+    imageReuse.store(enabled, std::memory_order_relaxed);
 }
 
 void setUnitLoaderConsoleOutput(bool enabled)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -55,11 +56,38 @@ struct UnitElfSymbol
     int type() const { return info & 0x0F; }
 };
 
-// The image comes from calloc, so the pages that no segment touches stay
-// unmapped zero pages and a load costs only what the unit occupies.
-struct UnitImageDeleter
+// The 4 MB image a unit is loaded into: a mapping of its own, whose pages the
+// system hands out cleared when first used. A load costs what the unit
+// occupies rather than 4 MB of zeroing (which a heap allocation this large
+// costs under the sanitizers every time), and every byte nothing wrote reads
+// as 0. An inaccessible page on either side stops any access past its ends.
+// A context and its image are used from one thread at a time.
+class UnitLoadImage
 {
-    void operator()(uint8_t* image) const noexcept { std::free(image); }
+public:
+    static constexpr uint32_t pageSize = 4096;
+
+    UnitLoadImage() = default;
+    ~UnitLoadImage();
+    UnitLoadImage(const UnitLoadImage&) = delete;
+    UnitLoadImage& operator=(const UnitLoadImage&) = delete;
+
+    // False when the memory cannot be had.
+    bool allocate();
+
+    // The image bytes [offset, offset + length), to read or write; null
+    // unless they lie inside the image.
+    uint8_t* bytes(uint64_t offset, uint64_t length) const;
+
+    // Sets bytes known to lie inside the image to 0. Pages nobody was handed
+    // are 0 already and stay untouched.
+    void clear(uint64_t offset, uint64_t length);
+
+private:
+    static constexpr uint32_t pageCount = unitImageSize / pageSize;
+
+    uint8_t* mapping = nullptr; // a guard page, the image, a guard page
+    mutable std::bitset<pageCount> handedOut;
 };
 
 // What one load made. Table positions are kept as unit addresses (base plus the
@@ -76,8 +104,7 @@ struct UnitLoadContext
     uint64_t fileSize = 0;
     const FirmwareSymbol* resolveTable = nullptr;
     const FirmwareSymbol* lazyTable = nullptr;
-    std::unique_ptr<uint8_t[], UnitImageDeleter> image;
-    uint8_t* imageAtBase = nullptr;
+    UnitLoadImage image; // the unit's address base lies at its start
     uint64_t dynamicSymbolSectionSize = 0;
     uint32_t base = 0;
     uint32_t entryAddress = 0;
@@ -121,8 +148,17 @@ int loadUnitElfImage(const uint8_t* fileBytes, uint64_t fileSize, const Firmware
                      const FirmwareSymbol* lazyTable, std::unique_ptr<UnitLoadContext>* contextOut,
                      int& lazyStatus);
 
+// The first global symbol of that name in the unit's dynamic symbol table,
+// whatever its type; none when there is none.
+std::optional<UnitElfSymbol> findGlobalUnitSymbol(const UnitLoadContext* context, std::string_view name);
+
+// The load address of a data or function symbol, with bit 0 set for a
+// function; 0 for a symbol of another type.
+uint32_t exportedAddress(const UnitLoadContext& context, const UnitElfSymbol& symbol);
+
 // The load address of a global data or function symbol the unit exports, with
-// bit 0 set for a function; 0 when there is none.
+// bit 0 set for a function; 0 when there is none (or the first global symbol
+// of that name is of another type).
 uint32_t findUnitSymbol(const UnitLoadContext* context, std::string_view name);
 
 // The address of the first entry of that name, 0 when the table or the name is absent.
@@ -131,5 +167,11 @@ uint32_t findFirmwareSymbol(const FirmwareSymbol* table, std::string_view name);
 // The trace on standard output and the error lines on standard error are on by
 // default; batch checks and fuzzing turn them off. Applies to the whole process.
 void setUnitLoaderConsoleOutput(bool enabled);
+
+// Off by default: every load maps an image of its own and unmaps it when its
+// context goes. Fuzzing, which loads thousands of units a second, turns it on
+// to keep one image per thread from one load to the next, cleared where the
+// last load used it. Applies to the whole process.
+void setUnitLoadImageReuse(bool enabled);
 
 } // namespace tessary_editor

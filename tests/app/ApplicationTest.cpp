@@ -1,11 +1,11 @@
 #include "app/ActionManager.h"
 #include "app/Application.h"
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "base/CZQBResource.h"
 #include "base/MessageEngine.h"
 #include "gui/MainComponent.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiService.h"
 
@@ -56,8 +56,8 @@ class ApplicationTest : public ::testing::Test
 protected:
     ApplicationTest()
     {
-        // Start-up opens the main window; these run in the X suite
-        // (tests/app/CMakeLists.txt).
+        // Start-up opens the main window; the app suite runs each case on an
+        // X server of its own (tests/CMakeLists.txt).
         const char* display = std::getenv("DISPLAY");
         hasDisplay = display != nullptr && *display != 0;
         home.environment.set("TESSARY_PREFERRED_LANGUAGE", "en-US");

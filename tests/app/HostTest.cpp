@@ -2,7 +2,6 @@
 #include "app/Application.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "app/MenuBarManager.h"
 #include "base/CZQBClipboard.h"
 #include "base/CZQBResource.h"
@@ -14,6 +13,7 @@
 #include "framework/GuiController.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SupportedModels.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/DeviceId.h"
 #include "midi/MasterConnectionManager.h"
@@ -51,7 +51,7 @@ struct ServiceSnapshot
 };
 
 // Counts message 1 deliveries.
-struct DataChangedCounter : public juce::MessageListener
+struct DataChangedDeliveries : public juce::MessageListener
 {
     void handleMessage(const juce::Message& message) override
     {
@@ -200,7 +200,7 @@ TEST_F(HostTest, EveryUndoChangeBecomesOneDataChangedMessage)
     ASSERT_TRUE(Application::createHostAndManagers());
     auto* host = Host::getInstance();
     auto* undo = host->getUndoManager();
-    DataChangedCounter counter;
+    DataChangedDeliveries counter;
     MessageEngine::getInstance()->addListener(&counter);
 
     undo->beginNewTransaction("first");

@@ -6,6 +6,14 @@
 
 namespace
 {
+std::string repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 class PreferencesDataTest : public ::testing::Test
 {
 protected:
@@ -100,6 +108,12 @@ TEST_F(PreferencesDataTest, DamagedOrForeignFilesGiveDefaults)
         "<?xml version=\"1.0\"?><Preferences><EnableAutoReceive Value=\"false\"/></Preferences>",
         std::string("\x00\x01\x02", 3),
         "<TessaryEditorPreferences>\xff\xfe</Broken>",
+        // Nested deep enough to overflow the parser's stack, and an entity
+        // that names itself: refused before they are parsed.
+        "<TessaryEditorPreferences><EnableAutoReceive Value=\"false\"/>" + repeated("<a>", 100000) +
+            repeated("</a>", 100000) + "</TessaryEditorPreferences>",
+        "<!DOCTYPE TessaryEditorPreferences [<!ENTITY e \"x&e;\">]><TessaryEditorPreferences>&e;"
+        "<EnableAutoReceive Value=\"false\"/></TessaryEditorPreferences>",
     };
     for (const auto& text : damaged)
     {

@@ -245,6 +245,50 @@ TEST_F(ClipboardOperationsTest, ForeignControlTextIsCheckedAgainstTheTable)
     }
 }
 
+// Text nested deeply enough overflows the stack of the toolkit's XML parser;
+// it is refused like any other text that is not a block set, as is text the
+// parser never finishes.
+TEST_F(ClipboardOperationsTest, ForeignTextThatBreaksTheParserIsRefused)
+{
+    select({knob0});
+    environment()->copyParameters();
+    const juce::String block = "<ParameterBlock ParameterModelId=\"3\" ParameterEditType=\"2\">"
+                               "<ParameterPair ParameterId=\"0\" Value=\"77\"/></ParameterBlock>";
+    const auto nested = [](int depth)
+    { return juce::String::repeatedString("<a>", depth) + juce::String::repeatedString("</a>", depth); };
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"300 kB of nested elements", juce::String::repeatedString("<a>", 100000), {1, 2, 0}},
+        {"a block set around 100,000 nested elements",
+         "<ParameterBlockSet>" + block + nested(100000) + "</ParameterBlockSet>", {1, 2, 0}},
+        {"an entity that names itself",
+         "<!DOCTYPE ParameterBlockSet [<!ENTITY e \"x&e;\">]><ParameterBlockSet>&e;" + block +
+             "</ParameterBlockSet>",
+         {1, 2, 0}},
+        // ...and one on which the parser loops for ever.
+        {"a processing instruction in a block set, before text",
+         "<ParameterBlockSet>" + block + "<?pi?>text</ParameterBlockSet>", {1, 2, 0}},
+        {"nesting the editor never writes, yet within bounds",
+         "<ParameterBlockSet>" + block + nested(200) + "</ParameterBlockSet>", {77, 2, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT((size_t) c.text.getNumBytesAsUTF8(), ParameterBlockSet::maxClipboardBytes);
+        setKnob(0, 1, 2, 0);
+        undoManager().clearUndoHistory();
+        desktop.copyText(c.text);
+        environment()->pasteParameters();
+        EXPECT_EQ(knob(0), c.expected);
+        EXPECT_EQ(undoManager().canUndo(), c.expected[0] == 77);
+    }
+}
+
 TEST_F(ClipboardOperationsTest, OwnCopyPastesStoredBytesOutsideTheRowsUnchanged)
 {
     // Channel 200 (its row says 0 to 15) and transpose stored 0x10 (-48; its

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tessary_test;
 namespace models = tessary_test::controller_models;
 
@@ -106,4 +108,35 @@ TEST(MasterConnectionManager, AScanAskedForDuringAScanRunsOnceMoreAfterIt)
     // Releases without a matching take change nothing.
     manager.releaseLock();
     EXPECT_EQ(manager.getLockDepth(), 0);
+}
+
+// Each settling wait lasts its whole time, whenever the scan starts: the
+// ports open 150 ms after the request, the search goes out 200 ms after
+// that, and the ports close 150 ms after the answer, so even a device that
+// answers at once gives a scan of at least 500 ms.
+TEST(MasterConnectionManager, AScanWaitsItsWholeSettlingTimes)
+{
+    TransferBench bench(models::ambrel);
+    auto& manager = bench.connectionManager();
+    const SimulatedController::Bytes search = {0xF0, 0x42, 0x50, 0x00};
+    for (const int idleBeforeMs : {20, 55, 90})
+    {
+        pumpMessages(idleBeforeMs);
+        bench.device().clearReceived();
+        const double startedAt = juce::Time::getMillisecondCounterHiRes();
+        manager.startDeviceScan();
+        ASSERT_TRUE(pumpUntil([&] { return !manager.isScanRunning() && !manager.isScanPending(); }, 20000));
+        const double endedBy = juce::Time::getMillisecondCounterHiRes();
+
+        const auto received = bench.device().getReceived();
+        const auto request =
+            std::find_if(received.begin(), received.end(),
+                         [&](const auto& r) {
+                             return r.bytes.size() >= search.size() &&
+                                    std::equal(search.begin(), search.end(), r.bytes.begin());
+                         });
+        ASSERT_NE(request, received.end()) << "the device was not asked";
+        EXPECT_GE(request->receivedAtMs - startedAt, 350.0);
+        EXPECT_GE(endedBy - startedAt, 500.0);
+    }
 }

@@ -2,15 +2,18 @@
 // made, its three kinds of settings file and its two dumps, byte for byte
 // against what the layouts and the file and dump formats give.
 
-#include "support/KeyboardModels.h"
+#include "support/ControllerTesting.h"
 
 #include "base/StringTable.h"
+#include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/FileAccessor.h"
 #include "framework/FileException.h"
 #include "framework/GlobalData.h"
 #include "framework/GlobalDataAccessor.h"
 #include "framework/GuiController.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
 #include "framework/SceneSet.h"
 #include "midi/ConnectionCommandBase.h"
 #include "midi/ConnectionManager.h"
@@ -37,7 +40,7 @@ protected:
     DataCenter& dataCenter() { return *environment().getDataCenter(); }
     FileAccessor& files() { return *environment().getFileAccessor(); }
 
-    keyboard_test::HostWithEnvironment host{bostinModule, 0};
+    controller_test::HostWithEnvironment host{bostinModule, 0};
 };
 } // namespace
 
@@ -49,27 +52,27 @@ TEST_F(BostinDocument, EveryNewSceneAndGlobalDataHoldTheDefaultImage)
     for (int scene = 0; scene < 4; ++scene)
     {
         ASSERT_EQ(set->getScene(scene)->getSize(), 240);
-        EXPECT_EQ(keyboard_test::digestOf(*set->getScene(scene)), sceneDigest) << scene;
+        EXPECT_EQ(controller_test::digestOf(*set->getScene(scene)), sceneDigest) << scene;
     }
     std::unique_ptr<SceneData> made(dataCenter().createSceneData());
-    EXPECT_EQ(keyboard_test::digestOf(*made), sceneDigest);
+    EXPECT_EQ(controller_test::digestOf(*made), sceneDigest);
     std::unique_ptr<SceneSet> madeSet(dataCenter().createSceneSet());
     ASSERT_EQ(madeSet->getNumScenes(), 4);
     for (int scene = 0; scene < 4; ++scene)
-        EXPECT_EQ(keyboard_test::digestOf(*madeSet->getScene(scene)), sceneDigest);
-    EXPECT_EQ(keyboard_test::digestOf(*environment().getSceneDataAccessor()->getDefaultScene()), sceneDigest);
+        EXPECT_EQ(controller_test::digestOf(*madeSet->getScene(scene)), sceneDigest);
+    EXPECT_EQ(controller_test::digestOf(*environment().getSceneDataAccessor()->getDefaultScene()), sceneDigest);
 
-    keyboard_test::scribble(*made, 3);
+    controller_test::scribble(*made, 3);
     made->initialise();
-    EXPECT_EQ(keyboard_test::digestOf(*made), sceneDigest);
+    EXPECT_EQ(controller_test::digestOf(*made), sceneDigest);
 
     auto* global = dataCenter().getGlobalData();
     ASSERT_NE(global, nullptr);
     ASSERT_EQ(global->getSize(), 64);
-    EXPECT_EQ(keyboard_test::digestOf(*global), globalDigest);
-    keyboard_test::scribble(*global, 5);
+    EXPECT_EQ(controller_test::digestOf(*global), globalDigest);
+    controller_test::scribble(*global, 5);
     global->initialise();
-    EXPECT_EQ(keyboard_test::digestOf(*global), globalDigest);
+    EXPECT_EQ(controller_test::digestOf(*global), globalDigest);
     EXPECT_EQ(global->getData()[0], 0x00);
     EXPECT_EQ(global->getData()[1], 0x01);
     EXPECT_EQ(global->getData()[2], 0x7F);
@@ -108,23 +111,23 @@ TEST_F(BostinDocument, SettingsFilesOfEveryKindAreByteExactAndComeBack)
         kind.write(out);
         const auto file = out.getMemoryBlock();
         ASSERT_EQ((int) file.getSize(), kind.size);
-        EXPECT_EQ(keyboard_test::digestOf(file), kind.digest);
+        EXPECT_EQ(controller_test::digestOf(file), kind.digest);
         EXPECT_EQ(juce::String::fromUTF8((const char*) file.getData(), 8), kind.firstId);
 
         // Edited data written and read into another document comes back whole.
         for (int scene = 0; scene < 4; ++scene)
-            keyboard_test::scribble(*set->getScene(scene), scene * 7);
-        keyboard_test::scribble(*global, 99);
+            controller_test::scribble(*set->getScene(scene), scene * 7);
+        controller_test::scribble(*global, 99);
         juce::MemoryOutputStream edited;
         kind.write(edited);
         std::unique_ptr<DataCenter> other(bostinModule.createDataCenter());
-        EXPECT_EQ(keyboard_test::fileReadKey([&](auto& in) { kind.read(*other, in); }, edited.getMemoryBlock()), "");
+        EXPECT_EQ(controller_test::fileReadKey([&](auto& in) { kind.read(*other, in); }, edited.getMemoryBlock()), "");
         const bool sceneKind = juce::String(kind.what) != "global data";
         const int scenesInFile = juce::String(kind.what) == "scene set" ? 4 : (sceneKind ? 1 : 0);
         for (int scene = 0; scene < 4; ++scene)
-            EXPECT_EQ(keyboard_test::digestOf(*other->getSceneSet()->getScene(scene)),
-                      scene < scenesInFile ? keyboard_test::digestOf(*set->getScene(scene)) : sceneDigest);
-        EXPECT_EQ(keyboard_test::digestOf(*other->getGlobalData()), sceneKind ? globalDigest : keyboard_test::digestOf(*global));
+            EXPECT_EQ(controller_test::digestOf(*other->getSceneSet()->getScene(scene)),
+                      scene < scenesInFile ? controller_test::digestOf(*set->getScene(scene)) : sceneDigest);
+        EXPECT_EQ(controller_test::digestOf(*other->getGlobalData()), sceneKind ? globalDigest : controller_test::digestOf(*global));
     }
 }
 
@@ -146,12 +149,12 @@ TEST_F(BostinDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
     };
 
     for (int scene = 0; scene < 4; ++scene)
-        keyboard_test::scribble(*set->getScene(scene), 40 + scene);
-    keyboard_test::scribble(*global, 77);
+        controller_test::scribble(*set->getScene(scene), 40 + scene);
+    controller_test::scribble(*global, 77);
     std::vector<std::string> before;
     for (int scene = 0; scene < 4; ++scene)
-        before.push_back(keyboard_test::digestOf(*set->getScene(scene)));
-    const auto globalBefore = keyboard_test::digestOf(*global);
+        before.push_back(controller_test::digestOf(*set->getScene(scene)));
+    const auto globalBefore = controller_test::digestOf(*global);
 
     auto readSet = [&](auto& in) { files().readSceneSet(*set, in); };
     auto readScene = [&](auto& in) { files().readSceneData(*set->getScene(1), in); };
@@ -177,10 +180,10 @@ TEST_F(BostinDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(keyboard_test::fileReadKey(c.read, c.file), c.key);
+        EXPECT_EQ(controller_test::fileReadKey(c.read, c.file), c.key);
         for (int scene = 0; scene < 4; ++scene)
-            EXPECT_EQ(keyboard_test::digestOf(*set->getScene(scene)), before[(size_t) scene]);
-        EXPECT_EQ(keyboard_test::digestOf(*global), globalBefore);
+            EXPECT_EQ(controller_test::digestOf(*set->getScene(scene)), before[(size_t) scene]);
+        EXPECT_EQ(controller_test::digestOf(*global), globalBefore);
     }
 }
 
@@ -191,12 +194,12 @@ TEST_F(BostinDocument, SceneAndGlobalDumpsForTheSysExFile)
     const auto sceneDump = generator->createSceneDataDump(dataCenter().getSceneData(2), 0);
     ASSERT_EQ(sceneDump.getSize(), 289u);
     EXPECT_EQ(juce::String::toHexString(sceneDump.getData(), 14, 0), "f04240000103007f7f0202144000");
-    EXPECT_EQ(keyboard_test::digestOf(sceneDump), "f58ebb85456c7dcfb98bb1e11a2b71e760aeb37cd13602dfb49f336d8d3b5845");
+    EXPECT_EQ(controller_test::digestOf(sceneDump), "f58ebb85456c7dcfb98bb1e11a2b71e760aeb37cd13602dfb49f336d8d3b5845");
 
     const auto globalDump = generator->createGlobalDataDump(dataCenter().getGlobalData(), 3);
     ASSERT_EQ(globalDump.getSize(), 85u);
     EXPECT_EQ(juce::String::toHexString(globalDump.getData(), 12, 0), "f04243000103007f4b510000");
-    EXPECT_EQ(keyboard_test::digestOf(globalDump), "e8352ebbf8b3da5aa4ae2641bc3e8f7fa3d4bf7019c863402ce1da1f0ce14fa0");
+    EXPECT_EQ(controller_test::digestOf(globalDump), "e8352ebbf8b3da5aa4ae2641bc3e8f7fa3d4bf7019c863402ce1da1f0ce14fa0");
 }
 
 TEST_F(BostinDocument, EnvironmentHoldsEveryPartAndTheSixTransfers)

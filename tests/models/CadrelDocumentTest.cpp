@@ -2,13 +2,16 @@
 // kinds of settings file and its scene dump, byte for byte against what the
 // layout and the file and dump formats give; no global data anywhere.
 
-#include "support/KeyboardModels.h"
+#include "support/ControllerTesting.h"
 
 #include "base/StringTable.h"
+#include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/FileAccessor.h"
 #include "framework/FileException.h"
 #include "framework/GuiController.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
 #include "framework/SceneSet.h"
 #include "midi/ConnectionCommandBase.h"
 #include "midi/ConnectionManager.h"
@@ -19,8 +22,8 @@
 
 #include <functional>
 
-using keyboard_test::digestOf;
-using keyboard_test::scribble;
+using controller_test::digestOf;
+using controller_test::scribble;
 
 namespace
 {
@@ -35,7 +38,7 @@ protected:
     DataCenter& dataCenter() { return *environment().getDataCenter(); }
     FileAccessor& files() { return *environment().getFileAccessor(); }
 
-    keyboard_test::HostWithEnvironment host{cadrelModule, 0};
+    controller_test::HostWithEnvironment host{cadrelModule, 0};
 };
 } // namespace
 
@@ -105,7 +108,7 @@ TEST_F(CadrelDocument, SceneAndSetFilesAreByteExactAndComeBack)
         juce::MemoryOutputStream edited;
         kind.write(edited);
         std::unique_ptr<DataCenter> other(cadrelModule.createDataCenter());
-        EXPECT_EQ(keyboard_test::fileReadKey([&](auto& in) { kind.read(*other, in); }, edited.getMemoryBlock()), "");
+        EXPECT_EQ(controller_test::fileReadKey([&](auto& in) { kind.read(*other, in); }, edited.getMemoryBlock()), "");
         for (int scene = 0; scene < 4; ++scene)
             EXPECT_EQ(digestOf(*other->getSceneSet()->getScene(scene)),
                       scene < kind.scenesInFile ? digestOf(*set->getScene(scene)) : cadrelSceneDigest);
@@ -152,7 +155,7 @@ TEST_F(CadrelDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(keyboard_test::fileReadKey(c.read, c.file), c.key);
+        EXPECT_EQ(controller_test::fileReadKey(c.read, c.file), c.key);
         for (int scene = 0; scene < 4; ++scene)
             EXPECT_EQ(digestOf(*set->getScene(scene)), before[(size_t) scene]);
     }

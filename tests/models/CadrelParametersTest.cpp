@@ -3,7 +3,7 @@
 // of when a parameter applies, a note button's lowest value, the panel wheel,
 // control blocks and the texts of the panel cells.
 
-#include "support/KeyboardModels.h"
+#include "support/ControllerTesting.h"
 #include "support/ScopedEnvironment.h"
 
 #include "base/CZQBResource.h"
@@ -13,6 +13,8 @@
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayOperator.h"
 #include "framework/ParameterInformation.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
 #include "framework/SceneParameterTable.h"
 #include "models/cadrel/CadrelGuiController.h"
 #include "models/cadrel/CadrelModule.h"
@@ -410,7 +412,7 @@ public:
         return shown;
     }
 
-    keyboard_test::HostWithEnvironment host{cadrelModule, 0};
+    controller_test::HostWithEnvironment host{cadrelModule, 0};
 };
 
 TEST_F(CadrelCells, EveryKindOfCellShowsItsLines)

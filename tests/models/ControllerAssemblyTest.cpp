@@ -18,9 +18,9 @@
 #include "models/ambrel/AmbrelModule.h"
 #include "models/bostin/BostinModule.h"
 #include "models/cadrel/CadrelModule.h"
-#include "models/galden/GaldenModule.h"
 #include "models/dovra/DovraModule.h"
 #include "models/elvint/ElvintModule.h"
+#include "models/galden/GaldenModule.h"
 #include "models/hestra/HestraModule.h"
 #include "models/mivoss/MivossModule.h"
 #include "models/nembra/NembraModule.h"
@@ -71,7 +71,7 @@ private:
 
 struct KeyboardCase
 {
-    const KeyboardModule& module;
+    const ControllerModule& module;
     int modelIndex;
     int sceneSize;
     const char* setChunkId;

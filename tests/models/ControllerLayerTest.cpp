@@ -1,6 +1,6 @@
 // Controller models of other shapes than the keyboard controllers', made of
 // the controller layer's classes alone: the model table's row gives the scene
-// count, the sizes and the global data, the model's spec its protocol.
+// count, the sizes and the global data, the model double its protocol.
 
 #include "support/GuiControllerStandIn.h"
 #include "support/ScopedStringTable.h"
@@ -19,13 +19,13 @@
 #include "midi/ConnectionManager.h"
 #include "midi/Data.h"
 #include "midi/ModelTable.h"
-#include "models/keyboard/KeyboardConnectionManager.h"
-#include "models/keyboard/KeyboardDataCenter.h"
-#include "models/keyboard/KeyboardFileAccessor.h"
-#include "models/keyboard/KeyboardModule.h"
+#include "models/controller/ControllerDataCenter.h"
+#include "models/controller/ControllerFileAccessor.h"
+#include "models/controller/ControllerModule.h"
+#include "models/controller/ControllerSpecConnectionManager.h"
+#include "models/controller/ControllerSysExGenerator.h"
 #include "models/keyboard/KeyboardSceneDataAccessor.h"
 #include "models/keyboard/KeyboardSceneParameterTable.h"
-#include "models/keyboard/KeyboardSysExGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,6 @@
 namespace
 {
 namespace models = tessary_test::controller_models;
-using tessary_test::ControllerModelSpec;
 using tessary_test::SimulatedController;
 using tessary_test::TransferBench;
 using Bytes = SimulatedController::Bytes;
@@ -44,7 +43,7 @@ using Bytes = SimulatedController::Bytes;
 // of the row's sizes and the device's protocol.
 struct Shape
 {
-    explicit Shape(const ControllerModelSpec& simulated)
+    explicit Shape(const tessary_test::ControllerModelSpec& simulated)
         : device(simulated), row(*ModelTable::findRow(simulated.modelIndex)),
           sceneImage(SimulatedController::makeImage(row.sceneSize, 11)),
           globalImage(SimulatedController::makeImage(row.globalSize, 23)),
@@ -52,7 +51,7 @@ struct Shape
                row.sceneSize,
                sceneImage.data(),
                "AmbrelParameterStrings",
-               KeyboardSubIdSource::fixed,
+               ControllerSubIdSource::fixed,
                0,
                0,
                {},
@@ -64,11 +63,11 @@ struct Shape
     }
     Shape(const Shape&) = delete;
 
-    const ControllerModelSpec& device;
+    const tessary_test::ControllerModelSpec& device;
     const ModelTableRow& row;
     const Bytes sceneImage;
     const Bytes globalImage;
-    const KeyboardModelSpec spec;
+    const ControllerModelSpec spec;
 };
 
 // Several scenes with global data in the first generation, in the second
@@ -91,7 +90,7 @@ public:
 class ShapeSceneAccessor final : public KeyboardSceneDataAccessor
 {
 public:
-    ShapeSceneAccessor(const KeyboardModelSpec& modelSpec, StringTable* texts, SceneData* defaults)
+    ShapeSceneAccessor(const ControllerModelSpec& modelSpec, StringTable* texts, SceneData* defaults)
         : KeyboardSceneDataAccessor(modelSpec, new KeyboardSceneParameterTable(modelSpec), texts, defaults)
     {
     }
@@ -102,28 +101,28 @@ public:
 class ShapeGlobalAccessor final : public GlobalParameterDataAccessor
 {
 public:
-    ShapeGlobalAccessor(const KeyboardModelSpec& modelSpec, StringTable* texts)
+    ShapeGlobalAccessor(const ControllerModelSpec& modelSpec, StringTable* texts)
         : GlobalParameterDataAccessor(modelSpec.modelIndex, new KeyboardSceneParameterTable(modelSpec), texts,
-                                      createKeyboardGlobalData(modelSpec))
+                                      createControllerGlobalData(modelSpec))
     {
     }
     bool isEnabled(const GlobalData*, int, int, int) const override { return true; }
 };
 
-template <int N> const KeyboardModule& moduleOf()
+template <int N> const ControllerModule& moduleOf()
 {
-    static const KeyboardModule module{
+    static const ControllerModule module{
         shape(N).spec,
         {
-            [] { return static_cast<DataCenter*>(new KeyboardDataCenter<ShapeScene<N>, SceneSet>(shape(N).spec)); },
+            [] { return static_cast<DataCenter*>(new ControllerDataCenter<ShapeScene<N>, SceneSet>(shape(N).spec)); },
             [](StringTable* strings)
             {
                 return static_cast<SceneDataAccessor*>(
                     new ShapeSceneAccessor(shape(N).spec, strings, new ShapeScene<N>()));
             },
-            [] { return static_cast<FileAccessor*>(new KeyboardFileAccessor(shape(N).spec)); },
-            [] { return static_cast<ConnectionManager*>(new KeyboardConnectionManager(shape(N).spec)); },
-            [] { return static_cast<SysExGenerator*>(new KeyboardSysExGenerator(shape(N).spec)); },
+            [] { return static_cast<FileAccessor*>(new ControllerFileAccessor(shape(N).spec)); },
+            [] { return static_cast<ConnectionManager*>(new ControllerSpecConnectionManager(shape(N).spec)); },
+            [] { return static_cast<SysExGenerator*>(new ControllerSysExGenerator(shape(N).spec)); },
             [](StringTable* strings)
             { return static_cast<GuiController*>(new tessary_test::GuiControllerStandIn(strings)); },
             [](StringTable* strings)
@@ -135,9 +134,9 @@ template <int N> const KeyboardModule& moduleOf()
     return module;
 }
 
-const KeyboardModule& module(int n)
+const ControllerModule& module(int n)
 {
-    static const KeyboardModule* modules[numShapes] = {&moduleOf<0>(), &moduleOf<1>(), &moduleOf<2>()};
+    static const ControllerModule* modules[numShapes] = {&moduleOf<0>(), &moduleOf<1>(), &moduleOf<2>()};
     return *modules[n];
 }
 

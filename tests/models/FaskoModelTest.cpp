@@ -4,8 +4,11 @@
 // environment.
 
 #include "ModelDataTesting.h"
+#include "framework/DataCenter.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
 
-#include "support/KeyboardModels.h"
+#include "support/ControllerTesting.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestEditor.h"
 
@@ -35,7 +38,7 @@
 
 namespace fasko_model_test
 {
-using keyboard_test::digestOf;
+using controller_test::digestOf;
 using model_data_test::Bytes;
 using model_data_test::bytesOf;
 
@@ -357,7 +360,7 @@ protected:
     DataCenter& dataCenter() { return *environment().getDataCenter(); }
     FileAccessor& files() { return *environment().getFileAccessor(); }
 
-    keyboard_test::HostWithEnvironment host{faskoModule, 0};
+    controller_test::HostWithEnvironment host{faskoModule, 0};
 };
 
 juce::String readKey(const std::function<void(juce::InputStream&)>& read, const juce::MemoryBlock& file)

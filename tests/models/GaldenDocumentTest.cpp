@@ -3,14 +3,17 @@
 // the layout and the file and dump formats give; the DAW-function fix-up on
 // every file read; no global data anywhere.
 
-#include "support/KeyboardModels.h"
+#include "support/ControllerTesting.h"
 
 #include "base/StringTable.h"
-#include "framework/DeviceEnvironment.h"
+#include "framework/DataCenter.h"
 #include "framework/DefaultImageGlobalData.h"
+#include "framework/DeviceEnvironment.h"
 #include "framework/FileAccessor.h"
 #include "framework/FileException.h"
 #include "framework/GuiController.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
 #include "framework/SceneSet.h"
 #include "framework/TableModelInformation.h"
 #include "midi/ConnectionCommandBase.h"
@@ -46,7 +49,7 @@ protected:
     FileAccessor& files() { return *environment().getFileAccessor(); }
     SceneData& scene() { return *dataCenter().getSceneData(0); }
 
-    keyboard_test::HostWithEnvironment host{galdenModule, 0};
+    controller_test::HostWithEnvironment host{galdenModule, 0};
 };
 } // namespace
 
@@ -55,20 +58,20 @@ TEST_F(GaldenDocument, EveryNewSceneHoldsTheDefaultImage)
     auto* set = dataCenter().getSceneSet();
     ASSERT_EQ(set->getNumScenes(), 1);
     ASSERT_EQ(scene().getSize(), 339);
-    EXPECT_EQ(keyboard_test::digestOf(scene()), galdenSceneDigest);
+    EXPECT_EQ(controller_test::digestOf(scene()), galdenSceneDigest);
     std::unique_ptr<SceneData> made(dataCenter().createSceneData());
-    EXPECT_EQ(keyboard_test::digestOf(*made), galdenSceneDigest);
+    EXPECT_EQ(controller_test::digestOf(*made), galdenSceneDigest);
     std::unique_ptr<SceneSet> madeSet(dataCenter().createSceneSet());
     ASSERT_EQ(madeSet->getNumScenes(), 1);
-    EXPECT_EQ(keyboard_test::digestOf(*madeSet->getScene(0)), galdenSceneDigest);
-    EXPECT_EQ(keyboard_test::digestOf(*environment().getSceneDataAccessor()->getDefaultScene()), galdenSceneDigest);
-    keyboard_test::scribble(*made, 3);
+    EXPECT_EQ(controller_test::digestOf(*madeSet->getScene(0)), galdenSceneDigest);
+    EXPECT_EQ(controller_test::digestOf(*environment().getSceneDataAccessor()->getDefaultScene()), galdenSceneDigest);
+    controller_test::scribble(*made, 3);
     made->initialise();
-    EXPECT_EQ(keyboard_test::digestOf(*made), galdenSceneDigest);
+    EXPECT_EQ(controller_test::digestOf(*made), galdenSceneDigest);
     // No scene names on this model.
     EXPECT_EQ(environment().getSceneDataAccessor()->getSceneName(made.get()), "");
     environment().getSceneDataAccessor()->setSceneName(made.get(), "ABC");
-    EXPECT_EQ(keyboard_test::digestOf(*made), galdenSceneDigest);
+    EXPECT_EQ(controller_test::digestOf(*made), galdenSceneDigest);
 
     // Landmarks: strip 8's Rec number, the transport channel, PLAY's number,
     // the mirror of "Marker FF".
@@ -85,16 +88,16 @@ TEST_F(GaldenDocument, TheSetFileIsByteExactAndTheOnlyKindOffered)
     files().writeSceneSet(*dataCenter().getSceneSet(), out);
     const auto file = out.getMemoryBlock();
     ASSERT_EQ(file.getSize(), 403u);
-    EXPECT_EQ(keyboard_test::digestOf(file), galdenSetFileDigest);
+    EXPECT_EQ(controller_test::digestOf(file), galdenSetFileDigest);
     EXPECT_EQ(juce::String::fromUTF8((const char*) file.getData(), 8), "GALDScnS");
 
     juce::MemoryOutputStream sceneOut;
     files().writeSceneData(scene(), sceneOut);
-    EXPECT_EQ(keyboard_test::digestOf(sceneOut.getMemoryBlock()), galdenSceneFileDigest);
+    EXPECT_EQ(controller_test::digestOf(sceneOut.getMemoryBlock()), galdenSceneFileDigest);
 
     // An edited scene comes back whole, mirror bytes consistent with it.
     auto& accessor = *environment().getSceneDataAccessor();
-    keyboard_test::scribble(scene(), 11);
+    controller_test::scribble(scene(), 11);
     for (int button = 0; button < 11; ++button)
         scene().getData()[galdenDawByte(button)] = (std::uint8_t) (button % 9);
     accessor.setValue(&scene(), 8, 0, 5, 0); // brings the mirror in line, as any edit would
@@ -103,10 +106,10 @@ TEST_F(GaldenDocument, TheSetFileIsByteExactAndTheOnlyKindOffered)
     juce::MemoryOutputStream edited;
     files().writeSceneSet(*dataCenter().getSceneSet(), edited);
     std::unique_ptr<DataCenter> other(galdenModule.createDataCenter());
-    EXPECT_EQ(keyboard_test::fileReadKey([&](auto& in) { files().readSceneSet(*other->getSceneSet(), in); },
+    EXPECT_EQ(controller_test::fileReadKey([&](auto& in) { files().readSceneSet(*other->getSceneSet(), in); },
                                          edited.getMemoryBlock()),
               "");
-    EXPECT_EQ(keyboard_test::digestOf(*other->getSceneData(0)), keyboard_test::digestOf(scene()));
+    EXPECT_EQ(controller_test::digestOf(*other->getSceneData(0)), controller_test::digestOf(scene()));
 
     // The model offers the set file under ".galden_data" and nothing else.
     const TableModelInformation info(12);
@@ -142,7 +145,7 @@ TEST_F(GaldenDocument, EveryFileReadRewritesTheMirrorFromTheStoredFunctions)
         SCOPED_TRACE(what);
         image.initialise();
         const auto& file = std::string(what) == "set" ? setOut.getMemoryBlock() : sceneOut.getMemoryBlock();
-        EXPECT_EQ(keyboard_test::fileReadKey([&](auto& in) { read(image, in); }, file), "");
+        EXPECT_EQ(controller_test::fileReadKey([&](auto& in) { read(image, in); }, file), "");
         EXPECT_EQ(image.getData()[320], 50);
         EXPECT_EQ(image.getData()[318], 99);
         EXPECT_EQ(image.getData()[galdenDawByte(0)], 200);
@@ -163,9 +166,9 @@ TEST_F(GaldenDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
         block[(size_t) offset] = (char) value;
         return block;
     };
-    keyboard_test::scribble(scene(), 40);
+    controller_test::scribble(scene(), 40);
     // The pattern's DAW functions have no codes, so no read may touch the mirror either.
-    const auto before = keyboard_test::digestOf(scene());
+    const auto before = controller_test::digestOf(scene());
 
     auto readSet = [&](auto& in) { files().readSceneSet(*dataCenter().getSceneSet(), in); };
     auto readScene = [&](auto& in) { files().readSceneData(scene(), in); };
@@ -187,12 +190,12 @@ TEST_F(GaldenDocument, FilesOfAnotherKindOrModelAreRefusedAndChangeNothing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(keyboard_test::fileReadKey(c.read, c.file), c.key);
-        EXPECT_EQ(keyboard_test::digestOf(scene()), before);
+        EXPECT_EQ(controller_test::fileReadKey(c.read, c.file), c.key);
+        EXPECT_EQ(controller_test::digestOf(scene()), before);
     }
     // No global file kind: nothing is read as global data.
     DefaultImageGlobalData global(nullptr, 16);
-    EXPECT_EQ(keyboard_test::fileReadKey([&](auto& in) { files().readGlobalData(global, in); }, setFile),
+    EXPECT_EQ(controller_test::fileReadKey([&](auto& in) { files().readGlobalData(global, in); }, setFile),
               FileException::invalidHeader);
 }
 
@@ -209,7 +212,7 @@ TEST_F(GaldenDocument, SceneDumpForTheSysExFileAndNoGlobalDump)
     const auto sceneDump = generator->createSceneDataDump(copy.get(), 5);
     ASSERT_EQ(sceneDump.getSize(), 402u);
     EXPECT_EQ(juce::String::toHexString(sceneDump.getData(), 14, 0), "f04245000113007f7f0203054000");
-    EXPECT_EQ(keyboard_test::digestOf(sceneDump), galdenDumpDigest);
+    EXPECT_EQ(controller_test::digestOf(sceneDump), galdenDumpDigest);
     generator->createSceneDataDump(&scene(), 0);
     EXPECT_EQ(scene().getData()[321], fixedLater);
     EXPECT_EQ(generator->createGlobalDataDump(&scene(), 5).getSize(), 0u);

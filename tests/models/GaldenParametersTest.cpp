@@ -4,7 +4,7 @@
 // blocks, the DAW-function mirror over every stored value, the control-mode
 // filter of the panel and the texts of the panel cells.
 
-#include "support/KeyboardModels.h"
+#include "support/ControllerTesting.h"
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
@@ -13,6 +13,8 @@
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayOperator.h"
 #include "framework/ParameterInformation.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
 #include "framework/SceneParameterTable.h"
 #include "models/galden/GaldenData.h"
 #include "models/galden/GaldenGuiController.h"
@@ -429,7 +431,7 @@ public:
         return shown;
     }
 
-    keyboard_test::HostWithEnvironment host{galdenModule, 0};
+    controller_test::HostWithEnvironment host{galdenModule, 0};
 };
 } // namespace
 
@@ -534,8 +536,9 @@ TEST_F(GaldenPanel, EveryKindOfCellShowsItsLines)
         {"transport in mode 2 assign", [](auto& t) { t.set(0, 0, 1, 2); }, 53, 1, {"---"}},
         {"transport in mode 2 channel", [](auto& t) { t.set(0, 0, 1, 2); }, 55, 0, {"---"}},
         {"solo in mode 2 keeps its text", [](auto& t) { t.set(0, 0, 1, 2); }, 25, 3, {"CC#", "32"}},
-        // A mode the device does not know works as plain MIDI, as the filter shows it.
-        {"transport in an unknown mode", [](auto& t) { t.set(0, 0, 1, 9); }, 50, 3, {"CC#", "58"}},
+        // The filter shows the cell in a mode the device does not know, but
+        // the cell names no assignment the program might override.
+        {"transport in an unknown mode", [](auto& t) { t.set(0, 0, 1, 9); }, 50, 3, {"---"}},
     };
     for (const auto& c : cases)
     {
@@ -547,6 +550,29 @@ TEST_F(GaldenPanel, EveryKindOfCellShowsItsLines)
     // Without a current scene no cell shows anything.
     environment().getDataCenter()->setCurrentScene(3);
     EXPECT_TRUE(lines(50, 3).isEmpty());
+}
+
+// A stored control mode comes from a file or the device as any byte.
+TEST_F(GaldenPanel, TransportCellsShowOnlyDashesUnlessTheStoredModeIsZero)
+{
+    const juce::StringArray dashes{"---"};
+    for (int mode = 0; mode < 256; ++mode)
+    {
+        current().initialise();
+        current().getData()[1] = (std::uint8_t) mode;
+        for (int cell : {50, 55, 60})
+            for (int displayType = 0; displayType < 9; ++displayType)
+            {
+                // In mode 0 a CC button names its assign type, behaviour,
+                // number and off and on values.
+                const bool named = mode == 0 && displayType != 0 && displayType != 4 && displayType != 5 &&
+                                   displayType != 8;
+                const auto shown = lines(cell, displayType);
+                EXPECT_EQ(shown == dashes, mode != 0 || !named)
+                    << "mode " << mode << ", cell " << cell << ", type " << displayType << ": "
+                    << shown.joinIntoString("|");
+            }
+    }
 }
 
 TEST_F(GaldenPanel, PanelCellsSitOnThePictureWithTheirNames)

@@ -8,9 +8,9 @@
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
-#include "models/ivrane/IvraneData.h"
 #include "models/ivrane/IvraneGlobalParameterDataAccessor.h"
 #include "models/ivrane/IvraneGlobalParameterTable.h"
+#include "models/padkeyboard/IvraneData.h"
 
 #include <gtest/gtest.h>
 

@@ -18,13 +18,13 @@
 #include "framework/SceneSet.h"
 #include "framework/SetSceneNameAction.h"
 #include "midi/DeviceId.h"
-#include "models/ivrane/IvraneData.h"
-#include "models/ivrane/IvraneGuiController.h"
 #include "models/ivrane/IvraneModule.h"
-#include "models/ivrane/IvraneParameterDisplayOperators.h"
-#include "models/ivrane/IvraneSceneDataAccessor.h"
-#include "models/ivrane/IvraneSceneDataParameterTable.h"
-#include "models/ivrane/IvraneTransfers.h"
+#include "models/padkeyboard/IvraneData.h"
+#include "models/padkeyboard/IvraneGuiController.h"
+#include "models/padkeyboard/IvraneParameterDisplayOperators.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
+#include "models/padkeyboard/IvraneSceneDataParameterTable.h"
+#include "models/padkeyboard/IvraneTransfers.h"
 
 #include <gtest/gtest.h>
 
@@ -336,6 +336,29 @@ TEST_F(IvraneData, ValueTextsNamesAndLabels)
     EXPECT_EQ(scenes->getParameterName(&scene, 0, 0, 6), "");             // id 6 has no name
     EXPECT_EQ(scenes->getParameterName(&scene, 0, 0, 10), "Assign Type"); // id 10
     EXPECT_EQ(scenes->getParameterName(&scene, 1, 0, 0), "On Value");     // id 13
+}
+
+// The lists the table holds (item count without a gap; 0: no such list) and
+// the lists it must not hold, so rows naming them show no value texts.
+TEST_F(IvraneData, StringTableListsPresentAndAbsent)
+{
+    const std::pair<const char*, int> lists[] = {
+        {"ControllerNames", 17}, {"TransportButtonNames", 11}, {"Value", 128},    {"Ascii", 128},
+        {"MidiCh", 17},          {"AssignType", 3},            {"SwType", 2},     {"FunctionCommand", 13},
+        {"Speed", 10},           {"Category", 8},              {"ProgramName", 512},
+        // Lists rows name that the table does not hold.
+        {"DAWMode", 0},          {"ArpEnable", 0},             {"OnOff", 0},      {"DAWFunction", 0},
+        {"Routing", 0},          {"ClockSource", 0},           {"VerocityCurve", 0}, {"Brightness", 0},
+    };
+    for (const auto& [list, count] : lists)
+        EXPECT_EQ(strings->getItemCount(list), count) << list;
+    EXPECT_EQ(strings->getItems("FunctionCommand"),
+              juce::StringArray({"Stop", "Play", "Deffered Play", "Fast Forward", "Rewind", "Record Strobe",
+                                 "Record Exit", "Record Pause", "Pause", "Eject", "Chase", "Command Error Reset",
+                                 "MMC Reset"}));
+    EXPECT_EQ(strings->getItems("Speed"),
+              juce::StringArray({"sixty fourth", "thirty second", "sixteenth", "eigth triplets", "eigth",
+                                 "quarter triplets", "dotted eigth", "quarter", "dotted quarter", "half"}));
 }
 
 TEST_F(IvraneData, EnablingAndWheelFollowTheAssignTypes)

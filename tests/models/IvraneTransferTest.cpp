@@ -14,10 +14,10 @@
 #include "framework/SceneSet.h"
 #include "midi/ConnectionCommandBase.h"
 #include "midi/ConnectionManager.h"
-#include "models/ivrane/IvraneModelSpec.h"
 #include "models/ivrane/IvraneModule.h"
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/jelbor/JelborModule.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 
 #include <gtest/gtest.h>
 

@@ -21,15 +21,15 @@
 #include "framework/SceneSet.h"
 #include "framework/SupportedModels.h"
 #include "midi/DeviceId.h"
-#include "models/ivrane/IvraneData.h"
-#include "models/ivrane/IvraneSceneDataAccessor.h"
-#include "models/ivrane/IvraneTransfers.h"
 #include "models/jelbor/JelborData.h"
 #include "models/jelbor/JelborGlobalParameterDataAccessor.h"
 #include "models/jelbor/JelborGlobalParameterTable.h"
 #include "models/jelbor/JelborGuiController.h"
 #include "models/jelbor/JelborModule.h"
 #include "models/jelbor/JelborTransfers.h"
+#include "models/padkeyboard/IvraneData.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
+#include "models/padkeyboard/IvraneTransfers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,9 @@
 // files and dumps, the panel cells and the assembled environment.
 
 #include "ModelDataTesting.h"
-#include "support/KeyboardModels.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
+#include "support/ControllerTesting.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestEditor.h"
 
@@ -37,7 +39,7 @@ namespace kavrin_model_test
 {
 using model_data_test::bytesOf;
 using model_data_test::Bytes;
-using keyboard_test::digestOf;
+using controller_test::digestOf;
 
 // The model's string table and accessors over one scene and the global data.
 class KavrinData

@@ -303,7 +303,7 @@ TEST(KeyboardDocument, MemberIdDumpsNeedAnEnvironment)
         std::unique_ptr<SysExGenerator> generator(model.module->createSysExGenerator());
         std::unique_ptr<SceneData> scene(model.makeScene());
         const auto dump = generator->createSceneDataDump(scene.get(), 0);
-        const bool fixedSubId = model.spec->subIdSource == KeyboardSubIdSource::fixed;
+        const bool fixedSubId = model.spec->subIdSource == ControllerSubIdSource::fixed;
         EXPECT_EQ(dump.getSize() != 0, fixedSubId);
         if (fixedSubId)
         {

@@ -2,16 +2,15 @@
 // the accessors' own rules, the names, the chord-set rename, the settings
 // files and the dumps, byte for byte.
 
-#include "support/KeyboardModels.h"
-#include "support/TestEditor.h"
+#include "support/ControllerTesting.h"
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/DeviceEnvironmentFactory.h"
 #include "framework/FileException.h"
 #include "framework/GuiController.h"
 #include "framework/ModelInformation.h"
+#include "framework/SceneData.h"
 #include "framework/SupportedModels.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyData.h"
@@ -25,7 +24,7 @@
 namespace pelvoy_data_test
 {
 
-using keyboard_test::sha256Hex;
+using controller_test::sha256Hex;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace
@@ -481,21 +480,25 @@ TEST_F(PelvoyAccessors, SceneAndChordSetNames)
     EXPECT_EQ(bytesOf(*g), before);
 }
 
-TEST(PelvoyData, ChordSetRenameIsAGlobalUndoStepOfItsOwnImage)
+namespace
 {
-    tessary_test::TestEditor editor;
-    DeviceId id;
-    id.modelIndex = 3;
-    editor.replaceDeviceEnvironment(
-        std::unique_ptr<DeviceEnvironment>(DeviceEnvironmentFactory::assemble(pelvoyModule, id)));
-    auto* environment = editor.getDeviceEnvironment();
-    ASSERT_NE(environment, nullptr);
+// An editor whose document is a Pelvoy's, as the chord-set page renames in it.
+class PelvoyChordSetRename : public ::testing::Test
+{
+protected:
+    controller_test::HostWithEnvironment host{pelvoyModule, 0};
+    DeviceEnvironment* environment = &host.environment();
+    juce::UndoManager& undo = host.undoManager();
+    const ParameterInformation page{4, 4, 0};
+};
+} // namespace
+
+TEST_F(PelvoyChordSetRename, IsAGlobalUndoStepOfItsOwnImage)
+{
     auto* center = environment->getDataCenter();
     auto* accessor =
         dynamic_cast<PelvoyGlobalParameterDataAccessor*>(environment->getGlobalParameterDataAccessor());
     ASSERT_NE(accessor, nullptr);
-    auto& undo = *editor.getUndoManager();
-    const ParameterInformation page(4, 4, 0);
 
     undo.beginNewTransaction("SetChordSetName");
     ASSERT_TRUE(undo.perform(new SetChordSetNameAction(environment, page, "Jazz", 2)));
@@ -520,6 +523,53 @@ TEST(PelvoyData, ChordSetRenameIsAGlobalUndoStepOfItsOwnImage)
     EXPECT_FALSE(center->isGlobalModified());
     undo.redo();
     EXPECT_EQ(bytesOf(*center->getGlobalData()), arrivedBytes);
+}
+
+// A name received or opened may hold any byte; the name setter refuses
+// bytes above 127, so undo must put the bytes back, not the name's text.
+TEST_F(PelvoyChordSetRename, UndoAndRedoRestoreTheExactBytes)
+{
+    auto* global = environment->getDataCenter()->getGlobalData();
+    const int set = 7, field = 19 + 6 * set;
+
+    struct Case
+    {
+        const char* what;
+        Bytes stored;      // the set's six name bytes before the rename
+        juce::String name; // the new name
+        const char* after; // the six bytes after the rename
+    };
+    const Case cases[] = {
+        {"bytes above 127", {0xe9, 'A', 0xff, 0x80, 0xa0, 0x7f}, "Jazz", "Jazz  "},
+        {"zero bytes", {'A', 0x00, 'B', 0x00, 0x00, 0x00}, "Funk", "Funk  "},
+        {"all zero", {0, 0, 0, 0, 0, 0}, "", "      "},
+        {"high and zero", {0x00, 0xfe, 0x00, 0x81, ' ', 0x00}, "ABCDEFG", "ABCDEF"},
+        // A refused name changes nothing, and undo still leaves the bytes as they were.
+        {"refused new name",
+         {0xc3, 0xa9, 0x00, 'x', 0xff, 0x01},
+         juce::CharPointer_UTF8("J\xc3\xa4zz"),
+         nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::copy(c.stored.begin(), c.stored.end(), global->getData() + field);
+        const auto before = bytesOf(*global);
+        auto renamed = before;
+        if (c.after != nullptr)
+            std::copy(c.after, c.after + 6, renamed.begin() + field);
+
+        undo.beginNewTransaction("SetChordSetName");
+        ASSERT_TRUE(undo.perform(new SetChordSetNameAction(environment, page, c.name, set)));
+        EXPECT_EQ(bytesOf(*global), renamed);
+        ASSERT_TRUE(undo.undo());
+        EXPECT_EQ(bytesOf(*global), before);
+        ASSERT_TRUE(undo.redo());
+        EXPECT_EQ(bytesOf(*global), renamed);
+        ASSERT_TRUE(undo.undo());
+        EXPECT_EQ(bytesOf(*global), before);
+        undo.clearUndoHistory();
+    }
 }
 
 TEST(PelvoyData, FilesOfEveryKind)

@@ -24,7 +24,7 @@ constexpr int low = 6, high = 7;
 struct ModelCase
 {
     const char* model;
-    std::function<std::unique_ptr<KeyboardEditPage>(const Selection&)> make;
+    std::function<std::unique_ptr<ControllerEditPage>(const Selection&)> make;
     std::vector<juce::Rectangle<int>> boxes; // in field order
     juce::String firstOctave;
 };
@@ -59,7 +59,7 @@ struct ArpeggiatorBench
 
     const ModelCase& model;
     PageBench bench;
-    std::unique_ptr<KeyboardEditPage> page;
+    std::unique_ptr<ControllerEditPage> page;
 };
 
 TEST(ArpeggiatorPages, LayoutItemsAndShownValues)

@@ -2,7 +2,9 @@
 // model: layouts and enable rules as tables, edits as undo steps over the
 // selected controls, the cells' texts, and the global page.
 
-#include "KeyboardPageTesting.h"
+#include "ControllerPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
@@ -23,9 +25,9 @@
 
 #include <gtest/gtest.h>
 
-using keyboard_test::pick;
-using keyboard_test::slide;
-using keyboard_test::widget;
+using controller_test::pick;
+using controller_test::slide;
+using controller_test::widget;
 
 namespace
 {
@@ -33,7 +35,7 @@ constexpr int commonGroup = 0, xyCommonGroup = 1, axisGroup = 2, padGroup = 3;
 
 // The editor (as the models see it) holding a Bostin environment, and
 // selections of its controls.
-class BostinBench : public keyboard_test::ControlSelections
+class BostinBench : public controller_test::ControlSelections
 {
 public:
     juce::Array<ParameterInformation*> pads(std::initializer_list<int> elements)
@@ -58,7 +60,7 @@ public:
     }
     juce::UndoManager& undo() const { return host.undoManager(); }
 
-    keyboard_test::HostWithEnvironment host{bostinModule, 0};
+    controller_test::HostWithEnvironment host{bostinModule, 0};
 };
 
 // The names of the page's widgets that are enabled.
@@ -90,6 +92,8 @@ TEST(BostinNoteCcSlider, TextsAndNumbersInBothModes)
         {" E4 ", 64}, {"-", 128}, {"-5", 128}, {"60", 60}, {"x5", 0},  {"c", 0},   {"c#x", 0},  {"", 0},
         {"c-1", 0},   {"C4", 60}, {"c#4", 61}, {"g9", 127}, {"B3", 59}, {"a#-1", 10}, {"^5", 0}, {"\\5", 0},
         {"_5", 0},    {"h3", 0},  {"d", 0},    {"e#", 0},   {"g#9", 128}, {"c99999999999999", 128},
+        // An octave needs its digits; a sign alone names no octave.
+        {"c-", 0},    {"c#-", 0}, {"C- ", 0},  {"d-x", 0},  {"e--1", 0},  {"c#-1", 1}, {"d#0", 15},
     };
     slider.noteMode = true;
     for (const auto& t : typed)

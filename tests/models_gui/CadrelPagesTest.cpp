@@ -2,7 +2,9 @@
 // rules as tables, edits as one undo step over the selected controls, what a
 // selection that disagrees shows, and the scene name.
 
-#include "KeyboardPageTesting.h"
+#include "ControllerPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
@@ -10,16 +12,16 @@
 #include "models/cadrel/CadrelEditPages.h"
 #include "models/cadrel/CadrelGuiController.h"
 #include "models/cadrel/CadrelModule.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 #include <gtest/gtest.h>
 
 // Named, since unity builds join the page tests of several models.
 namespace cadrel_test
 {
-using keyboard_test::pick;
-using keyboard_test::slide;
-using keyboard_test::widget;
+using controller_test::pick;
+using controller_test::slide;
+using controller_test::widget;
 
 enum Group
 {
@@ -35,7 +37,7 @@ enum Group
 // Edit types of the groups above.
 constexpr int editTypeOf[] = {1, 2, 3, 3, 4, 4, 5, 6};
 
-class CadrelBench : public keyboard_test::ControlSelections
+class CadrelBench : public controller_test::ControlSelections
 {
 public:
     juce::Array<ParameterInformation*> controls(std::initializer_list<std::pair<int, int>> groupAndElement)
@@ -60,7 +62,7 @@ public:
     int byte(int index) const { return scene().getData()[index]; }
     juce::UndoManager& undo() const { return host.undoManager(); }
 
-    keyboard_test::HostWithEnvironment host{cadrelModule, 0};
+    controller_test::HostWithEnvironment host{cadrelModule, 0};
 };
 
 std::vector<std::string> enabledNames(const juce::Component& page)
@@ -184,7 +186,7 @@ TEST(CadrelPages, EnableRulesFollowTheAssignments)
     {
         const char* what;
         std::function<void()> store;
-        std::function<std::unique_ptr<KeyboardEditPage>()> make;
+        std::function<std::unique_ptr<ControllerEditPage>()> make;
         std::vector<std::string> enabled;
     };
     const auto knobAndSlider = [&]

@@ -119,7 +119,7 @@ std::vector<GatedControls> gatedSelections()
     };
 }
 
-bool allEnabled(const KeyboardEditPage& page, const std::vector<const char*>& names, bool enabled)
+bool allEnabled(const ControllerEditPage& page, const std::vector<const char*>& names, bool enabled)
 {
     for (const auto* name : names)
         if (page.findWidget(name)->isEnabled() != enabled)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/MasterGuiManager.h"
 #include "editor/ConnectionDialog.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneData.h"
+#include "gui/MasterGuiManager.h"
 #include "support/EditorHostFixture.h"
 #include "support/MessagePump.h"
 

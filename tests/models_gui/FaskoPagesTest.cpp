@@ -2,7 +2,9 @@
 // the model's own environment: what each shows, what it enables and what one
 // user gesture writes.
 
-#include "KeyboardPageTesting.h"
+#include "ControllerPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "support/TestEditor.h"
 
@@ -16,14 +18,14 @@
 
 #include <gtest/gtest.h>
 
-using keyboard_test::pick;
-using keyboard_test::slide;
-using keyboard_test::textOf;
-using keyboard_test::widget;
+using controller_test::pick;
+using controller_test::slide;
+using controller_test::textOf;
+using controller_test::widget;
 
 namespace fasko_pages_test
 {
-class FaskoPages : public ::testing::Test, public keyboard_test::ControlSelections
+class FaskoPages : public ::testing::Test, public controller_test::ControlSelections
 {
 protected:
     FaskoPages()

@@ -3,7 +3,9 @@
 // rules as tables, edits as undo steps over the selected controls, the DAW
 // function with its mirror byte, and note names on the number sliders.
 
-#include "KeyboardPageTesting.h"
+#include "ControllerPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
@@ -15,16 +17,16 @@
 
 #include <set>
 
-using keyboard_test::pick;
-using keyboard_test::slide;
-using keyboard_test::widget;
+using controller_test::pick;
+using controller_test::slide;
+using controller_test::widget;
 
 namespace
 {
 constexpr int galdenCommonGroup = 0, galdenGroupCommonGroup = 1, galdenKnobGroup = 2, galdenSliderGroup = 3, galdenSoloGroup = 4,
               galdenMuteGroup = 5, galdenRecGroup = 6, galdenTransportCommonGroup = 7, galdenTransportGroup = 8;
 
-class GaldenPageBench : public keyboard_test::ControlSelections
+class GaldenPageBench : public controller_test::ControlSelections
 {
 public:
     DeviceEnvironment& environment() const { return host.environment(); }
@@ -43,7 +45,7 @@ public:
     void setMode(int mode) const { store(galdenCommonGroup, 0, 1, mode); }
     juce::UndoManager& undo() const { return host.undoManager(); }
 
-    keyboard_test::HostWithEnvironment host{galdenModule, 0};
+    controller_test::HostWithEnvironment host{galdenModule, 0};
 };
 
 // The names of a page's visible (or visible and enabled) widgets.
@@ -260,7 +262,7 @@ TEST(GaldenPages, EnableRulesFollowTheAssignType)
             bench.store(c.group, (int) i, 0, c.types[i]);
             selection.addArray(bench.select({{editType, c.group, (int) i}}));
         }
-        std::unique_ptr<KeyboardEditPage> page;
+        std::unique_ptr<ControllerEditPage> page;
         if (c.group == galdenTransportGroup)
             page = std::make_unique<GaldenTransportEditComponent>(selection);
         else

@@ -16,10 +16,10 @@
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
-#include "models/ivrane/IvraneEditPages.h"
-#include "models/ivrane/IvraneModelSpec.h"
-#include "models/ivrane/IvraneNoteCcSlider.h"
-#include "models/ivrane/IvraneSceneDataAccessor.h"
+#include "models/padkeyboard/IvraneEditPages.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneNoteCcSlider.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
 
 #include <gtest/gtest.h>
 

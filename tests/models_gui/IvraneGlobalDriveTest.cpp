@@ -9,8 +9,8 @@
 
 #include "app/ActionManager.h"
 #include "framework/GlobalData.h"
-#include "models/ivrane/IvraneGlobalEditComponent.h"
-#include "models/ivrane/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneGlobalEditComponent.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 // The Ivrane global page on the model's own environment: its three tabs,
 // what each shows of the stored bytes and what one choice writes.
 
+#include "ControllerPageTesting.h"
 #include "GlobalPageTesting.h"
-#include "KeyboardPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "support/MessageLog.h"
 #include "support/TestEditor.h"
@@ -12,14 +14,14 @@
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GlobalData.h"
 #include "midi/DeviceId.h"
-#include "models/ivrane/IvraneData.h"
-#include "models/ivrane/IvraneGlobalEditComponent.h"
 #include "models/ivrane/IvraneModule.h"
+#include "models/padkeyboard/IvraneData.h"
+#include "models/padkeyboard/IvraneGlobalEditComponent.h"
 
 #include <gtest/gtest.h>
 
-using keyboard_test::pick;
-using keyboard_test::slide;
+using controller_test::pick;
+using controller_test::slide;
 
 namespace ivrane_global_pages_test
 {

@@ -2,7 +2,9 @@
 // what it enables and what one user gesture writes; the model variant as a
 // view choice; the same pages on the Jelbor's environment.
 
-#include "KeyboardPageTesting.h"
+#include "ControllerPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "support/MessagePump.h"
 #include "support/TestEditor.h"
@@ -14,26 +16,26 @@
 #include "framework/DeviceEnvironmentFactory.h"
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
-#include "models/ivrane/IvraneEditPages.h"
-#include "models/ivrane/IvraneGuiController.h"
 #include "models/ivrane/IvraneModule.h"
-#include "models/ivrane/IvraneNoteCcSlider.h"
-#include "models/ivrane/IvraneSceneDataAccessor.h"
 #include "models/jelbor/JelborModule.h"
+#include "models/padkeyboard/IvraneEditPages.h"
+#include "models/padkeyboard/IvraneGuiController.h"
+#include "models/padkeyboard/IvraneNoteCcSlider.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-using keyboard_test::enabledStates;
-using keyboard_test::pick;
-using keyboard_test::slide;
-using keyboard_test::textOf;
-using keyboard_test::widget;
+using controller_test::enabledStates;
+using controller_test::pick;
+using controller_test::slide;
+using controller_test::textOf;
+using controller_test::widget;
 
 namespace ivrane_pages_test
 {
-class IvranePages : public ::testing::Test, public keyboard_test::ControlSelections
+class IvranePages : public ::testing::Test, public controller_test::ControlSelections
 {
 protected:
     IvranePages()
@@ -170,7 +172,7 @@ TEST_F(IvranePages, EnablingOfTheOtherPages)
     struct Case
     {
         const char* name;
-        std::function<std::unique_ptr<KeyboardEditPage>()> make;
+        std::function<std::unique_ptr<ControllerEditPage>()> make;
         int group, parameter, value;
         std::vector<const char*> widgets;
         std::vector<bool> enabled;

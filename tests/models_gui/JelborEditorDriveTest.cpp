@@ -12,12 +12,13 @@
 #include "editor/ParameterDisplayComponent.h"
 #include "editor/ParameterDisplayComponentHolder.h"
 #include "editor/TargetSelectComponent.h"
+#include "editor/WheelSupportedComboBox.h"
 #include "framework/GuiController.h"
 #include "gui/MainComponent.h"
-#include "models/ivrane/IvraneEditPages.h"
-#include "models/ivrane/IvraneNoteCcSlider.h"
-#include "models/ivrane/IvraneSceneDataAccessor.h"
 #include "models/jelbor/JelborModelSpec.h"
+#include "models/padkeyboard/IvraneEditPages.h"
+#include "models/padkeyboard/IvraneNoteCcSlider.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
 
 #include <gtest/gtest.h>
 

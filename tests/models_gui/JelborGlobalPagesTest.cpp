@@ -1,8 +1,10 @@
 // The Jelbor global page: its five tabs and buttons, the MIDI and Sound tabs'
 // choices and the favourites' program choosers.
 
+#include "ControllerPageTesting.h"
 #include "GlobalPageTesting.h"
-#include "KeyboardPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "support/MessageLog.h"
 #include "support/TestEditor.h"
@@ -14,16 +16,16 @@
 #include "framework/GlobalParameterDataAccessor.h"
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
-#include "models/ivrane/IvraneGlobalEditComponent.h"
 #include "models/jelbor/JelborGlobalEditComponent.h"
 #include "models/jelbor/JelborGlobalFavoriteEditComponent.h"
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/jelbor/JelborModule.h"
 #include "models/jelbor/JelborProgramComboBox.h"
+#include "models/padkeyboard/IvraneGlobalEditComponent.h"
 
 #include <gtest/gtest.h>
 
-using keyboard_test::pick;
+using controller_test::pick;
 
 namespace jelbor_global_pages_test
 {
@@ -318,7 +320,7 @@ TEST_F(JelborGlobalPages, AFavouritePickWritesBothBytesOfItsSlot)
     // The wheel steps to the next program and writes it.
     startOver();
     auto& first = favorites().getChooser(0);
-    keyboard_test::wheel(first, -1.0f);
+    controller_test::wheel(first, -1.0f);
     tessary_test::pumpMessages(40);
     EXPECT_EQ(global().getData()[64], 5);
     EXPECT_EQ(global().getData()[65], 1);

@@ -2,9 +2,11 @@
 // other shapes: numbering across categories, the categorised popup and what
 // a press, a pick and the wheel do.
 
+#include "ControllerPageTesting.h"
 #include "DriveTesting.h"
-#include "KeyboardPageTesting.h"
+
 #include "PopupMenuTesting.h"
+#include "support/ControllerTesting.h"
 
 #include "support/MessagePump.h"
 #include "support/ScopedStringTable.h"
@@ -242,10 +244,10 @@ TEST_F(ChooserWindow, APressOpensTheCategoriesAndAPickSelectsItsProgram)
     EXPECT_EQ(chooser.getSelectedItemIndex(), 511);
 
     // The wheel steps to the neighbours and stops at the ends.
-    keyboard_test::wheel(chooser, 1.0f);
+    controller_test::wheel(chooser, 1.0f);
     EXPECT_EQ(chooser.getSelectedId(), 511);
-    keyboard_test::wheel(chooser, -1.0f);
-    keyboard_test::wheel(chooser, -1.0f);
+    controller_test::wheel(chooser, -1.0f);
+    controller_test::wheel(chooser, -1.0f);
     EXPECT_EQ(chooser.getSelectedId(), 512);
     EXPECT_EQ(counter.changes, 4);
 }

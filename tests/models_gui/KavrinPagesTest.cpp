@@ -1,7 +1,9 @@
 // The Kavrin's scene pages and global page on the model's own environment:
 // what each shows, what it enables and what one user gesture writes.
 
-#include "KeyboardPageTesting.h"
+#include "ControllerPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "support/TestEditor.h"
 
@@ -11,19 +13,19 @@
 #include "framework/GlobalData.h"
 #include "framework/GlobalParameterDataAccessor.h"
 #include "midi/DeviceId.h"
+#include "models/controller/NoteCcSlider.h"
 #include "models/kavrin/KavrinData.h"
 #include "models/kavrin/KavrinEditPages.h"
 #include "models/kavrin/KavrinGlobalEditComponent.h"
 #include "models/kavrin/KavrinModule.h"
-#include "models/keyboard/NoteCcSlider.h"
 
 #include <gtest/gtest.h>
 
-using keyboard_test::enabledStates;
-using keyboard_test::pick;
-using keyboard_test::slide;
-using keyboard_test::textOf;
-using keyboard_test::widget;
+using controller_test::enabledStates;
+using controller_test::pick;
+using controller_test::slide;
+using controller_test::textOf;
+using controller_test::widget;
 
 namespace kavrin_pages_test
 {
@@ -168,7 +170,7 @@ TEST_F(KavrinPages, EnablingOfTheOtherPages)
     struct Case
     {
         const char* name;
-        std::function<std::unique_ptr<KeyboardEditPage>()> make;
+        std::function<std::unique_ptr<ControllerEditPage>()> make;
         int group, parameter, value;
         std::vector<const char*> widgets;
         std::vector<bool> enabled;
@@ -292,9 +294,9 @@ TEST_F(KavrinPages, GlobalPageTabsAndWrites)
         juce::ModifierKeys(juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier |
                            juce::ModifierKeys::shiftModifier)));
 
-    auto* common = dynamic_cast<KavrinGlobalTab*>(plain.getTabs().getTabContentComponent(0));
-    auto* controller = dynamic_cast<KavrinGlobalTab*>(plain.getTabs().getTabContentComponent(1));
-    auto* power = dynamic_cast<KavrinGlobalTab*>(plain.getTabs().getTabContentComponent(2));
+    auto* common = dynamic_cast<SecondGenerationGlobalTab*>(plain.getTabs().getTabContentComponent(0));
+    auto* controller = dynamic_cast<SecondGenerationGlobalTab*>(plain.getTabs().getTabContentComponent(1));
+    auto* power = dynamic_cast<SecondGenerationGlobalTab*>(plain.getTabs().getTabContentComponent(2));
     ASSERT_NE(common, nullptr);
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(power, nullptr);

@@ -18,10 +18,10 @@
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
 #include "models/ambrel/AmbrelCcKeyEditComponent.h"
+#include "models/controller/ControllerEditPage.h"
 #include "models/dovra/DovraModWheelEditComponent.h"
 #include "models/elvint/ElvintCcKeyEditComponent.h"
 #include "models/hestra/HestraJoystickUpperEditComponent.h"
-#include "models/keyboard/KeyboardEditPage.h"
 #include "models/mivoss/MivossPedalEditComponent.h"
 #include "models/nembra/NembraJoystickButtonEditComponent.h"
 
@@ -160,7 +160,7 @@ TEST_P(KeyboardEditorDrive, ReceiveEditUndoRedoWrite)
     EXPECT_NE(before, lines(drive.cellText));
     click(*target);
     EXPECT_EQ(controller->getSelection().toVector(), std::vector<int>{drive.control});
-    auto* page = dynamic_cast<KeyboardEditPage*>(main()->getEditPage());
+    auto* page = dynamic_cast<ControllerEditPage*>(main()->getEditPage());
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(drive.isExpectedPage(page));
     auto* widget = page->findWidget(drive.widget);

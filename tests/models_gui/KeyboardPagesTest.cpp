@@ -147,7 +147,7 @@ private:
 
 // The page's own painting (its widgets hidden) against the captions drawn
 // from the table: same texts, rectangles, justification and font heights.
-void expectCaptions(KeyboardEditPage& page, const std::vector<Caption>& captions, bool rightAligned)
+void expectCaptions(ControllerEditPage& page, const std::vector<Caption>& captions, bool rightAligned)
 {
     for (auto* child : page.getChildren())
         child->setVisible(false);

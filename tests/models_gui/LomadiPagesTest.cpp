@@ -1,7 +1,9 @@
 // The Lomadi's scene pages and global page on the model's own environment:
 // what each shows, what it enables and what one user gesture writes.
 
-#include "KeyboardPageTesting.h"
+#include "ControllerPageTesting.h"
+
+#include "support/ControllerTesting.h"
 
 #include "support/TestEditor.h"
 
@@ -9,23 +11,23 @@
 #include "framework/GlobalData.h"
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 #include "models/lomadi/LomadiEditPages.h"
 #include "models/lomadi/LomadiGlobalEditComponent.h"
 #include "models/lomadi/LomadiModule.h"
 
 #include <gtest/gtest.h>
 
-using keyboard_test::enabledStates;
-using keyboard_test::pick;
-using keyboard_test::slide;
-using keyboard_test::textOf;
-using keyboard_test::widget;
+using controller_test::enabledStates;
+using controller_test::pick;
+using controller_test::slide;
+using controller_test::textOf;
+using controller_test::widget;
 
 namespace lomadi_pages_test
 {
 // The editor with a Lomadi document, and controls to select on it.
-class LomadiPages : public ::testing::Test, public keyboard_test::ControlSelections
+class LomadiPages : public ::testing::Test, public controller_test::ControlSelections
 {
 protected:
     LomadiPages()
@@ -209,13 +211,13 @@ TEST_F(LomadiPages, GlobalPageTabsAndWrites)
     EXPECT_EQ(page.getTabs().getTabNames(), (juce::StringArray{"Common", "Power Management"}));
     EXPECT_EQ(page.getWidth(), 600);
     EXPECT_EQ(page.getHeight(), 400);
-    auto* common = dynamic_cast<KavrinGlobalTab*>(page.getTabs().getTabContentComponent(0));
-    auto* power = dynamic_cast<KavrinGlobalTab*>(page.getTabs().getTabContentComponent(1));
+    auto* common = dynamic_cast<SecondGenerationGlobalTab*>(page.getTabs().getTabContentComponent(0));
+    auto* power = dynamic_cast<SecondGenerationGlobalTab*>(page.getTabs().getTabContentComponent(1));
     ASSERT_NE(common, nullptr);
     ASSERT_NE(power, nullptr);
-    auto chooser = [](KavrinGlobalTab& tab, const char* name) -> juce::ComboBox&
+    auto chooser = [](SecondGenerationGlobalTab& tab, const char* name) -> juce::ComboBox&
     { return *dynamic_cast<juce::ComboBox*>(tab.findWidget(name)); };
-    auto slider = [](KavrinGlobalTab& tab, const char* name) -> juce::Slider&
+    auto slider = [](SecondGenerationGlobalTab& tab, const char* name) -> juce::Slider&
     { return *dynamic_cast<juce::Slider*>(tab.findWidget(name)); };
 
     // The default image as the tabs show it.

@@ -16,7 +16,7 @@
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 #include "models/pelvoy/PelvoyGlobalPages.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoySmallPages.h"

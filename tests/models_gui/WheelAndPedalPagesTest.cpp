@@ -175,9 +175,9 @@ TEST(WheelAndPedalPages, NumbersAreLimitedToTheRangeAndStoredBytesAboveItAreLeft
         PageBench bench(model);
         bench.store(2, 0, 0, 1);
         bench.store(2, 0, 3, 200); // from a file
-        auto page = std::unique_ptr<KeyboardEditPage>(
+        auto page = std::unique_ptr<ControllerEditPage>(
             juce::String(model) == "Dovra"
-                ? static_cast<KeyboardEditPage*>(new DovraModWheelEditComponent(bench.select({{3, 2, 0}})))
+                ? static_cast<ControllerEditPage*>(new DovraModWheelEditComponent(bench.select({{3, 2, 0}})))
                 : new MivossModWheelEditComponent(bench.select({{3, 2, 0}})));
         auto& top = widget<juce::Slider>(*page, "TopValue");
         EXPECT_EQ(top.getValue(), 127.0);

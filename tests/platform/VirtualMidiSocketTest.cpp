@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -158,4 +160,97 @@ TEST(VirtualMidiSocket, LeavesAPathThatIsNoSocketAlone)
     EXPECT_FALSE(service.listenOnSocket(file.getFile().getFullPathName().toStdString(), error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(file.getFile().loadFileAsString(), "keep me");
+}
+
+namespace
+{
+// A program joined through the socket, written here rather than in Python:
+// it sends raw lines and reads the editor's frames.
+class RawPeer
+{
+public:
+    explicit RawPeer(const std::string& path)
+    {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        connected = fd >= 0 && ::connect(fd, (const sockaddr*) &address, sizeof(address)) == 0;
+    }
+    ~RawPeer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    bool isConnected() const { return connected; }
+
+    bool sendAll(const std::string& bytes)
+    {
+        for (std::size_t done = 0; done < bytes.size();)
+        {
+            const auto n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            done += (std::size_t) n;
+        }
+        return true;
+    }
+
+    // The next line the editor sends, without its line feed; empty after the timeout.
+    std::string readLine(int timeoutMs)
+    {
+        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+        for (;;)
+        {
+            if (const auto end = pending.find('\n'); end != std::string::npos)
+            {
+                auto line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                return line;
+            }
+            const auto now = juce::Time::getMillisecondCounter();
+            if (now >= deadline)
+                return {};
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, (int) (deadline - now)) <= 0)
+                continue;
+            char buffer[4096];
+            const auto n = ::recv(fd, buffer, sizeof(buffer), 0);
+            if (n <= 0)
+                return {};
+            pending.append(buffer, (std::size_t) n);
+        }
+    }
+
+private:
+    int fd = -1;
+    bool connected = false;
+    std::string pending;
+};
+} // namespace
+
+// One line of 100,000 '[' took the editor down from the socket server's
+// thread; now the program gets its error frame and may go on.
+TEST(VirtualMidiSocket, ADeeplyNestedFrameIsRefusedAndTheConnectionStays)
+{
+    juce::TemporaryFile folderFile;
+    const auto folder = folderFile.getFile();
+    ASSERT_TRUE(folder.createDirectory());
+    const auto socketPath = folder.getChildFile("midi.sock").getFullPathName().toStdString();
+
+    VirtualMidiService service;
+    std::string error;
+    ASSERT_TRUE(service.listenOnSocket(socketPath, error)) << error;
+    RawPeer peer(socketPath);
+    ASSERT_TRUE(peer.isConnected());
+
+    ASSERT_TRUE(peer.sendAll(std::string(100000, '[') + "\n"));
+    const auto refusal = juce::JSON::parse(juce::String(peer.readLine(peerTimeoutMs)));
+    EXPECT_EQ(refusal["op"], juce::var("error"));
+    EXPECT_TRUE(refusal["text"].toString().isNotEmpty());
+
+    ASSERT_TRUE(peer.sendAll("{\"op\":\"source\",\"port\":\"p\",\"device\":\"After\",\"name\":\"OUT\"}\n"));
+    ASSERT_TRUE(tessary_test::waitUntil([&] { return service.getNumberOfSources() == 1; }, peerTimeoutMs));
+    EXPECT_EQ(service.getEndpointNames(service.getSource(0)).deviceName, "After");
 }

@@ -255,4 +255,39 @@ TEST_F(LibraryFile, FailedWritesKeepTheOldFile)
     // No temporary file is left beside it.
     EXPECT_EQ(folder.getNumberOfChildFiles(juce::File::findFiles), 1);
 }
+
+TEST_F(LibraryFile, WrittenBytesStayAsTheyWere)
+{
+    // A document made here byte by byte: every program different, some with
+    // the image markers, three units of other sizes, every global changed.
+    for (int p = 0; p < 200; ++p)
+    {
+        auto& program = host().programs[size_t(p)];
+        for (size_t b = 0; b < program.body.size(); ++b)
+            program.body[b] = uint8_t((p * 31 + int(b) * 7) ^ int(b >> 3));
+        if (p % 2 == 0)
+        {
+            std::memcpy(program.body.data(), "PROG", 4);
+            std::memcpy(program.body.data() + 500, "PRED", 4);
+        }
+        program.state = p % 3;
+    }
+    for (const auto& [slot, size] : {std::pair{0, 1}, std::pair{17, 4000}, std::pair{49, 20000}})
+        container().userRecords[size_t(slot)].unitData = patternBlock(size_t(size));
+    for (size_t i = 0; i < container().globalValues.size(); ++i)
+        container().globalValues[i] = uint8_t(i * 5);
+
+    // Digests of the files this document gave before the writer was made faster.
+    const std::vector<std::pair<bool, const char*>> expected{
+        {true, "37e5bfc6f8f2ac85371f785eae4e59977ddae13b8d32c2d8ae1666cd4d221eee"},
+        {false, "b266765215204d3a08d858980781c444bcec852bb6a746ba922f08581489bfa8"},
+    };
+    for (const auto& [includeUnitData, digest] : expected)
+    {
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(write(includeUnitData).loadFileAsData(bytes));
+        EXPECT_EQ(juce::SHA256(bytes).toHexString(), digest) << includeUnitData << ", " << bytes.getSize();
+    }
+}
 } // namespace tessary_test::quarro
+

@@ -475,26 +475,128 @@ TEST_F(QuarroFixture, ChangeNotificationEndsAProgramReceive)
 
 namespace tessary_test::quarro
 {
-TEST_F(QuarroFixture, RepliesToEarlierRequestsAreDropped)
+namespace
+{
+Bytes moduleMessage(uint8_t function, const Bytes& payload = {})
+{
+    Bytes m{0xF0, 0x42, 0x30, 0x00, 0x01, 0x72, function};
+    m.insert(m.end(), payload.begin(), payload.end());
+    m.push_back(0xF7);
+    return m;
+}
+} // namespace
+
+TEST_F(QuarroFixture, ARefusedDumpRequestEndsTheStepAtOnce)
+{
+    // The watchdog keeps its ten seconds: a refusal taken for silence would end with 4.
+    struct Case
+    {
+        const char* name;
+        bool (*start)();
+        int request;
+        int code;
+    };
+    const std::vector<Case> cases{
+        {"global data", dc::receiveGlobalData, 0x0E, 2},
+        {"all programs", dc::receiveAllPrograms, 0x1C, 2},
+        {"selected programs", dc::receiveSelectedPrograms, 0x1C, 2},
+        {"slot status", dc::receiveGenericFXSlotStatus, 0x19, 2},
+        {"current program", dc::receiveCurrentProgram, 0x10, 2},
+        // Any block the unit data step cannot take is its own failure.
+        {"unit data", dc::receiveUserUnitData, 0x1A, 25},
+    };
+    services.selectedPrograms = {4};
+    device->setProgram(4, SimulatedQuarro::makeProgramImage("ON DEVICE", 4));
+    const auto programBefore = imageOf(container().programs[4]);
+    const auto globalsBefore = container().rawGlobals;
+    for (int refusal : {0x23, 0x24})
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (refusal == 0x23 ? ", acknowledged" : ", asked again"));
+            results.clear();
+            device->clearReceived();
+            device->refuseWith = refusal;
+            // Only the current program's own step has a current program to fetch afterwards.
+            host().currentProgramIndex = c.request == 0x10 ? 2 : q::noCurrentProgram;
+            ASSERT_TRUE(c.start());
+            ASSERT_TRUE(waitForResults(1));
+            EXPECT_EQ(results, std::vector<int>{c.code});
+            EXPECT_EQ(functionsSent(*device), std::vector<int>{c.request});
+        }
+    }
+    EXPECT_EQ(dc::getResultKey(2), "midi_unknown_error");
+    EXPECT_EQ(imageOf(container().programs[4]), programBefore);
+    EXPECT_EQ(container().rawGlobals, globalsBefore);
+}
+
+TEST_F(QuarroFixture, RepliesToEarlierRequestsEndNoLaterStep)
 {
     selectProgram(2);
     device->silent = true;
+    services.warnBeforeWriting = false;
+    const auto currentProgramDump = [&]
+    { return moduleMessage(0x40, SimulatedQuarro::pack(device->getCurrentProgram())); };
+
+    // A global write the device does not acknowledge in time.
+    dc::setWatchdogLimit(300);
+    ASSERT_TRUE(dc::transmitGlobalData());
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_EQ(results, std::vector<int>{4});
+
+    // Its acknowledge comes while the current program is asked for: it ends
+    // nothing, and neither does a program dump nobody asked for.
+    dc::setWatchdogLimit(10000);
+    results.clear();
     ASSERT_TRUE(dc::receiveCurrentProgram());
-    // A program dump and an acknowledge nobody asked for now: dropped, the step waits on.
-    Bytes stray{0xF0, 0x42, 0x30, 0x00, 0x01, 0x72, 0x4C, 0x05, 0x00};
+    device->sendRaw(moduleMessage(0x23));
+    Bytes stray{0x05, 0x00};
     const auto packed = SimulatedQuarro::pack(device->getProgram(5));
     stray.insert(stray.end(), packed.begin(), packed.end());
-    stray.push_back(0xF7);
-    device->sendRaw(stray);
-    device->sendRaw({0xF0, 0x42, 0x30, 0x00, 0x01, 0x72, 0x23, 0xF7});
-    Bytes answer{0xF0, 0x42, 0x30, 0x00, 0x01, 0x72, 0x40};
-    const auto current = SimulatedQuarro::pack(device->getCurrentProgram());
-    answer.insert(answer.end(), current.begin(), current.end());
-    answer.push_back(0xF7);
-    device->sendRaw(answer);
+    device->sendRaw(moduleMessage(0x4C, stray));
+    device->sendRaw(currentProgramDump());
     ASSERT_TRUE(waitForResults(1));
     EXPECT_EQ(results, std::vector<int>{0});
     EXPECT_EQ(imageOf(host().programs[2]), device->getCurrentProgram());
-    EXPECT_EQ(container().programs[5].state, Quarro_ProgramData::notOnDevice);
+    EXPECT_NE(imageOf(container().programs[5]), device->getProgram(5));
+
+    // A step started, answered with one message: the results it ended with.
+    const auto answered = [&](bool (*start)(), const Bytes& reply)
+    {
+        results.clear();
+        EXPECT_TRUE(start());
+        device->sendRaw(reply);
+        EXPECT_TRUE(waitForResults(1));
+        return results;
+    };
+
+    // Nothing is owed now: a refusal is the answer of the request waiting.
+    EXPECT_EQ(answered(dc::receiveCurrentProgram, moduleMessage(0x24)), std::vector<int>{2});
+
+    // A late reply that comes between two steps is that late reply, whatever it is.
+    dc::setWatchdogLimit(300);
+    results.clear();
+    ASSERT_TRUE(dc::receiveGlobalData());
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_EQ(results, std::vector<int>{4});
+    ASSERT_TRUE(mc::hasReplyHandler()); // waits for the late reply
+    device->sendRaw(moduleMessage(0x23));
+    ASSERT_TRUE(waitFor([] { return !mc::hasReplyHandler(); }));
+    dc::setWatchdogLimit(10000);
+    EXPECT_EQ(answered(dc::receiveCurrentProgram, moduleMessage(0x23)), std::vector<int>{2});
+
+    // A device that stayed silent once and refuses from then on is waited out
+    // for one refusal at most: the step after it ends at once.
+    dc::setWatchdogLimit(300);
+    results.clear();
+    ASSERT_TRUE(dc::receiveGlobalData());
+    ASSERT_TRUE(waitForResults(1));
+    for (int step = 0; step < 2; ++step)
+    {
+        ASSERT_TRUE(dc::receiveGlobalData());
+        device->sendRaw(moduleMessage(0x24));
+        ASSERT_TRUE(waitForResults(size_t(step) + 2));
+    }
+    EXPECT_EQ(results, (std::vector<int>{4, 4, 2}));
 }
 } // namespace tessary_test::quarro

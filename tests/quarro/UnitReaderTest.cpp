@@ -1,6 +1,7 @@
 #include "quarro/QuarroTestUnits.h"
 #include "quarro/core/QuarroLayout.h"
 #include "quarro/core/QuarroUnitReader.h"
+#include "units/TestUnitBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,14 @@ TEST(QuarroUnitReader, EntryPointsAndLoaderFailures)
 {
     for (const char* entry : {"unit_init", "unit_suspend", "unit_set_param_value"})
         EXPECT_EQ(readAndCheck(makeUnit(UnitSpec().without(entry))).read, 35) << entry;
+
+    // A symbol table whose size field counts 142 million symbols was walked
+    // symbol by symbol looking for an entry point; the loader now refuses it.
+    auto huge = makeUnit(UnitSpec().without("unit_render"));
+    const uint32_t sizeField = tessary_editor::test::TestUnitBuilder::sectionHeaderAddress + 40 + 20;
+    for (int i = 0; i < 4; ++i)
+        huge.at(sizeField + uint32_t(i)) = uint8_t((142000000u * 16u) >> (8 * i));
+    EXPECT_EQ(readAndCheck(huge).read, 29);
 
     EXPECT_EQ(readAndCheck({}).read, 28);
     EXPECT_EQ(readAndCheck(std::vector<uint8_t>(51, 0x7F)).read, 30);

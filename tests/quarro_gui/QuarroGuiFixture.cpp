@@ -1,5 +1,7 @@
 #include "quarro_gui/QuarroGuiFixture.h"
+#include "quarro_gui/QuarroWindowFixture.h"
 
+#include "base/Message4Param.h"
 #include "quarro/core/QuarroViews.h"
 
 namespace tessary_test::quarro
@@ -115,5 +117,65 @@ void FXEditorFixture::loadUnit(int slot, const char* name, uint32_t developer, u
         std::memcpy(d + q::descriptor::name, text.data(), text.size());
     }
     host().rebuildUnitChoiceSlots();
+}
+
+void QuarroWindow::SetUp()
+{
+    QuarroFixture::SetUp();
+    q::ApplicationServices::set(&application);
+    application.preferences.enableAutoReceive = false;
+    main = std::make_unique<Quarro_MainComponent>();
+    window = std::make_unique<juce::DocumentWindow>("Quarro", juce::Colours::black, 0);
+    window->setContentNonOwned(main.get(), true);
+    window->addToDesktop();
+    window->setVisible(true);
+    pumpUntil([&] { return window->isShowing() && window->getPeer() != nullptr; }, 10000);
+    // The chosen device: the window opens its ports and asks who is there.
+    main->postMessage(new Message4Param(Message4Param::automaticReceive));
+    ASSERT_TRUE(pumpUntil([&] { return countReceived(-1) > 0; }, 30000));
+    ASSERT_TRUE(waitFor([] { return !dc::isTransferBusy(); }));
+    pumpMessages(50);
+    device->clearReceived();
+    folder = juce::File::createTempFile("quarro-window");
+    folder.createDirectory();
+}
+
+void QuarroWindow::TearDown()
+{
+    if (window != nullptr)
+        window->clearContentComponent();
+    window.reset();
+    main.reset();
+    q::ApplicationServices::set(nullptr);
+    folder.deleteRecursively();
+    q::ui::Quarro_SelectedProgramStatus::getInstance()->setSelection({0});
+    QuarroFixture::TearDown();
+}
+
+bool QuarroWindow::isEnabled(int id)
+{
+    juce::ApplicationCommandInfo info(id);
+    main->commandTarget.getCommandInfo(id, info);
+    return (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0;
+}
+
+void QuarroWindow::settle()
+{
+    pumpMessages(50);
+    waitFor([] { return !dc::isTransferBusy(); });
+    pumpMessages(50);
+}
+
+void QuarroWindow::storeProgram(int n, const char* name, int state)
+{
+    auto& stored = container().programs[size_t(n)];
+    stored.setImage(SimulatedQuarro::makeProgramImage(name, n).data());
+    stored.state = state;
+    q::data::copyProgram(host().programs[size_t(n)], stored);
+}
+
+juce::String QuarroWindow::nameOf(int n)
+{
+    return juce::String((const char*) container().programs[size_t(n)].body.data() + 12, 16).trimEnd();
 }
 } // namespace tessary_test::quarro

@@ -1,7 +1,7 @@
 // The Quarro window as the application shows it: its main component on a
 // window, the module's MIDI on the virtual service with the simulated Quarro.
 
-#include "quarro_gui/QuarroGuiFixture.h"
+#include "quarro_gui/QuarroWindowFixture.h"
 
 #include "base/Message4Param.h"
 #include "quarro/core/FileProxy.h"
@@ -9,105 +9,13 @@
 #include "quarro/gui/QuarroApplicationServices.h"
 #include "quarro/gui/Quarro_MainComponent.h"
 
+#include <map>
 #include <sys/stat.h>
 
 namespace tessary_test::quarro
 {
 namespace
 {
-using Target = q::ApplicationCommandTarget;
-
-// The application as the window sees it: its own undo history and command
-// manager, the simulated Quarro's ports as the chosen device's.
-class TestApplication : public q::ApplicationServices
-{
-public:
-    juce::UndoManager& getUndoManager() override { return undo; }
-    juce::ApplicationCommandManager* getCommandManager() override { return &commands; }
-    bool hasMainWindow() const override { return true; }
-    void setWindowTitle(const juce::String& t) override { title = t; }
-    Preferences getPreferences() const override { return preferences; }
-    juce::String getDeviceInputPortName() const override { return input; }
-    juce::String getDeviceOutputPortName() const override { return output; }
-    juce::String takeOpenedDocumentPath() override { return std::exchange(openedPath, {}); }
-    void returnToDeviceSelect() override { ++deviceSelects; }
-
-    juce::UndoManager undo{30000, 30};
-    juce::ApplicationCommandManager commands;
-    Preferences preferences;
-    juce::String input = "Quarro - MIDI OUT";
-    juce::String output = "Quarro - MIDI IN";
-    juce::String openedPath;
-    juce::String title;
-    int deviceSelects = 0;
-};
-
-class QuarroWindow : public QuarroFixture
-{
-protected:
-    void SetUp() override
-    {
-        QuarroFixture::SetUp();
-        q::ApplicationServices::set(&application);
-        application.preferences.enableAutoReceive = false;
-        main = std::make_unique<Quarro_MainComponent>();
-        window = std::make_unique<juce::DocumentWindow>("Quarro", juce::Colours::black, 0);
-        window->setContentNonOwned(main.get(), true);
-        window->addToDesktop();
-        window->setVisible(true);
-        pumpUntil([&] { return window->isShowing() && window->getPeer() != nullptr; }, 10000);
-        // The chosen device: the window opens its ports and asks who is there.
-        main->postMessage(new Message4Param(Message4Param::automaticReceive));
-        ASSERT_TRUE(pumpUntil([&] { return countReceived(-1) > 0; }, 30000));
-        ASSERT_TRUE(waitFor([] { return !dc::isTransferBusy(); }));
-        pumpMessages(50);
-        device->clearReceived();
-        folder = juce::File::createTempFile("quarro-window");
-        folder.createDirectory();
-    }
-
-    void TearDown() override
-    {
-        if (window != nullptr)
-            window->clearContentComponent();
-        window.reset();
-        main.reset();
-        q::ApplicationServices::set(nullptr);
-        folder.deleteRecursively();
-        q::ui::Quarro_SelectedProgramStatus::getInstance()->setSelection({0});
-        QuarroFixture::TearDown();
-    }
-
-    juce::UndoManager& history() { return application.undo; }
-    Quarro_ProgramListComponent& programList() { return *main->programPage->programPane->list; }
-    Quarro_UserListComponent& userList() { return *main->genericFXPage->userPane->list; }
-    bool isEnabled(int id)
-    {
-        juce::ApplicationCommandInfo info(id);
-        main->commandTarget.getCommandInfo(id, info);
-        return (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0;
-    }
-    void settle()
-    {
-        pumpMessages(50);
-        waitFor([] { return !dc::isTransferBusy(); });
-        pumpMessages(50);
-    }
-    void storeProgram(int n, const char* name, int state = q::data::Quarro_ProgramData::inStep)
-    {
-        auto& stored = container().programs[size_t(n)];
-        stored.setImage(SimulatedQuarro::makeProgramImage(name, n).data());
-        stored.state = state;
-        q::data::copyProgram(host().programs[size_t(n)], stored);
-    }
-    juce::String nameOf(int n) { return juce::String((const char*) container().programs[size_t(n)].body.data() + 12, 16).trimEnd(); }
-
-    TestApplication application;
-    std::unique_ptr<Quarro_MainComponent> main;
-    std::unique_ptr<juce::DocumentWindow> window;
-    juce::File folder;
-};
-
 juce::DragAndDropTarget::SourceDetails dropOf(const juce::var& description, juce::Component* source)
 {
     return {description, source, {}};
@@ -326,6 +234,65 @@ TEST_F(QuarroWindow, CommandEnableMatrix)
         for (int id = Target::selectDevice; id <= Target::about; ++id)
             EXPECT_EQ(isEnabled(id), row.enabled.count(id) == 1) << row.state << ": command " << id;
     }
+}
+
+TEST_F(QuarroWindow, MenusHoldTheirCommandsAndTheFileMenuEndsWithQuit)
+{
+    auto& commands = application.commands;
+    commands.registerAllCommandsForTarget(&main->commandTarget);
+    commands.setFirstCommandTarget(&main->commandTarget);
+    q::Quarro_MenuBarModel menus;
+    const juce::StringArray titles{"orlisk_menu_title_file", "orlisk_menu_title_edit",
+                                   "orlisk_menu_title_communication", "orlisk_menu_title_help"};
+    juce::StringArray translated;
+    for (const auto& title : titles)
+        translated.add(juce::translate(title));
+    EXPECT_EQ(menus.getMenuBarNames(), translated);
+
+    // Command ids in menu order, 0 for a bar; with each item's enabled state.
+    const auto itemsOf = [&](int index, std::map<int, bool>* enabled = nullptr)
+    {
+        std::vector<int> items;
+        const auto menu = menus.getMenuForIndex(index, {});
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        {
+            const auto& item = it.getItem();
+            items.push_back(item.isSeparator ? 0 : item.itemID);
+            if (enabled != nullptr && !item.isSeparator)
+                (*enabled)[item.itemID] = item.isEnabled;
+        }
+        return items;
+    };
+    EXPECT_EQ(itemsOf(0), (std::vector<int>{Target::selectDevice, 0, Target::newDocument, Target::openDocument,
+                                            Target::saveDocument, Target::saveDocumentAs, 0, Target::importProgram,
+                                            Target::exportProgram, 0, Target::importUserUnit, Target::exportUserUnit,
+                                            0, Target::quit}));
+    EXPECT_EQ(itemsOf(1), (std::vector<int>{Target::undo, Target::redo, 0, Target::clear, 0, Target::preferences}));
+    EXPECT_EQ(itemsOf(2), (std::vector<int>{Target::receiveAllData, Target::sendAllData, 0, Target::receivePrograms,
+                                            Target::writePrograms, Target::receiveAllPrograms,
+                                            Target::writeAllPrograms, 0, Target::receiveUserUnit,
+                                            Target::sendUserUnit, 0, Target::receiveGlobals, Target::writeGlobals}));
+    EXPECT_EQ(itemsOf(3), std::vector<int>{Target::about});
+    EXPECT_TRUE(itemsOf(4).empty());
+    EXPECT_TRUE(itemsOf(-1).empty());
+
+    // Quit, with its text and Ctrl+Q, stays enabled while the About panel
+    // holds back every item but Preferences.
+    main->openAbout();
+    std::map<int, bool> enabled;
+    for (int index = 0; index < 4; ++index)
+        itemsOf(index, &enabled);
+    for (const auto& [id, on] : enabled)
+        EXPECT_EQ(on, id == Target::quit || id == Target::preferences) << id;
+    const auto* quit = commands.getCommandForID(Target::quit);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortName, juce::translate("orlisk_menu_file_quit"));
+    ASSERT_EQ(quit->defaultKeypresses.size(), 1);
+    EXPECT_EQ(quit->defaultKeypresses[0], juce::KeyPress('q', juce::ModifierKeys::commandModifier, 0));
+
+    // Choosing it asks the application to quit, with its question about unsaved work.
+    ASSERT_TRUE(commands.invokeDirectly(Target::quit, false));
+    EXPECT_EQ(application.quitRequests, 1);
 }
 
 TEST_F(QuarroWindow, ReceiveSelectDragEditSaveAndOpenAgain)

@@ -153,7 +153,15 @@ TEST_F(RusvelLibrary, RoundTripThroughAFile)
     EXPECT_EQ(osc.slotState, rv::loadPending);
     EXPECT_EQ(osc.slotIndex, -1);
     EXPECT_EQ(osc.header.name(), "test osc");
-    EXPECT_EQ(document().unitSlots.working.slot(4, 3)->slotState, rv::emptySlot);
+    // The slots the library leaves empty wait to be cleared on the device.
+    for (int module : rv::fileModuleOrder)
+        for (int s = 0; s < rv::findModule(module)->slotCount; ++s)
+            if (saved.unitSlots.working.slot(module, s)->image.isEmpty())
+            {
+                EXPECT_EQ(document().unitSlots.working.slot(module, s)->slotState, rv::clearPending)
+                    << module << ":" << s;
+                EXPECT_EQ(document().unitSlots.working.slot(module, s)->slotIndex, -1);
+            }
 
     // Writing again replaces the file.
     document().setGlobalValue(11, 3);

@@ -1,13 +1,16 @@
 // The Rusvel window driven the way a user drives it, against the simulated
 // Rusvel on the virtual MIDI service: receive everything, bring programs in by
 // file, rearrange and copy them with the real pointer, send a unit to a slot,
-// change a global setting, export, save the library and open it again.
+// change a global setting, export, save the library and open it again; and
+// Send All, which leaves the device as the window shows it.
 
 #include "rusvel_gui/RusvelWindowFixture.h"
 
 #include "rusvel/core/Commands.h"
 #include "rusvel/core/DeviceCommunicator.h"
 #include "rusvel/core/LibraryFile.h"
+#include "rusvel/core/UndoableActions.h"
+#include "rusvel/core/UnitCheck.h"
 #include "support/SimulatedRusvel.h"
 
 namespace tessary_test::rusvel
@@ -60,7 +63,124 @@ protected:
         return steps;
     }
 };
+
+// Send All from the window's own menu command, with units on the device.
+class RusvelSendAll : public RusvelWindowTest
+{
+protected:
+    struct UnitSlot
+    {
+        int module, slot;
+        const char* fixture;
+    };
+    // A unit in a slot of every module on the device.
+    const std::vector<UnitSlot> onDevice{{rv::oscModule, 2, "osc"},
+                                         {rv::modFXModule, 5, "modfx"},
+                                         {rv::delFXModule, 1, "delfx"},
+                                         {rv::revFXModule, 7, "revfx"}};
+
+    void SetUp() override
+    {
+        RusvelWindowTest::SetUp();
+        for (const auto& u : onDevice)
+            device->setSlot(u.module, u.slot, unitFixture(u.fixture));
+    }
+
+    juce::String syncedCell(int module, int slot)
+    {
+        return main().getUnitPage(module)->unitPane->listView.cellFor(slot, 6, false).text;
+    }
+    // Every slot of every module shown in step with the device, and no page offering a send.
+    void expectAllShownInStep()
+    {
+        for (int module : rv::fileModuleOrder)
+        {
+            for (int s = 0; s < rv::findModule(module)->slotCount; ++s)
+                EXPECT_EQ(syncedCell(module, s), "Synced") << module << ":" << s;
+            EXPECT_TRUE(rv::isModuleInSync(module)) << module;
+            EXPECT_TRUE(pumpUntil([&] { return !main().getUnitPage(module)->sendButton.isEnabled(); }))
+                << module;
+        }
+    }
+    std::vector<std::string> clearsWritten()
+    {
+        std::vector<std::string> clears;
+        for (const auto& w : device->getWrites())
+            if (w.rfind("clear ", 0) == 0)
+                clears.push_back(w);
+        return clears;
+    }
+    bool sendAll()
+    {
+        device->clearWrites();
+        if (!commands.invokeDirectly(cmd::sendAll, false))
+            return false;
+        return waitForTransfers();
+    }
+};
 } // namespace
+
+TEST_F(RusvelSendAll, AfterOpeningALibraryItClearsTheSlotsTheLibraryLeavesEmpty)
+{
+    // A library whose only unit is in oscillator slot 0; the device's slots are empty in it.
+    tessary_editor::rusvel_data::Rusvel_UserUnitData unit;
+    int detail = 0;
+    ASSERT_EQ(rv::unit::checkUnitImage(unitBlock("osc"), rv::oscModule, rv::oscModule, unit, detail), 0);
+    *document().unitSlots.working.slot(rv::oscModule, 0) =
+        rv::data::UserUnitSlotRecord(0, unit.image, unit.header, false);
+    const auto library = tempFile("emptied.rusvelmk2");
+    ASSERT_EQ(rv::data::file::writeLibraryFile(library, true), 0);
+
+    openWindow();
+    connectToDevice();
+    expectAllShownInStep();
+    dialogs.answerFile(library);
+    ASSERT_TRUE(commands.invokeDirectly(cmd::openDocument, false));
+    ASSERT_EQ(host.title, "VEXLO TESSARY Editor - emptied.rusvelmk2");
+
+    // Shown empty and waiting: the device still holds units there.
+    for (const auto& u : onDevice)
+    {
+        EXPECT_EQ(syncedCell(u.module, u.slot), "Local") << u.module << ":" << u.slot;
+        EXPECT_EQ(main().getUnitPage(u.module)->unitPane->listView.cellFor(u.slot, 2, false).text, "---");
+        EXPECT_TRUE(pumpUntil([&] { return main().getUnitPage(u.module)->sendButton.isEnabled(); }))
+            << u.module;
+    }
+
+    ASSERT_TRUE(sendAll());
+    EXPECT_TRUE(messageBoxes().empty()) << messageBoxes().front();
+    for (const auto& u : onDevice)
+    {
+        EXPECT_TRUE(device->getSlot(u.module, u.slot).header.empty()) << u.module << ":" << u.slot;
+        EXPECT_TRUE(device->getSlot(u.module, u.slot).image.empty()) << u.module << ":" << u.slot;
+    }
+    EXPECT_EQ(device->getSlot(rv::oscModule, 0).image, unitFixture("osc"));
+    // Every slot the library leaves empty is cleared once, the loaded one is not.
+    EXPECT_EQ(clearsWritten().size(), size_t(16 + 16 + 8 + 8 - 1));
+    expectAllShownInStep();
+
+    // In step now: another Send All clears nothing.
+    ASSERT_TRUE(sendAll());
+    EXPECT_TRUE(clearsWritten().empty());
+}
+
+TEST_F(RusvelSendAll, RightAfterStartUpItClearsNothing)
+{
+    openWindow();
+    connectToDevice();
+    expectAllShownInStep();
+
+    ASSERT_TRUE(sendAll());
+    EXPECT_TRUE(messageBoxes().empty()) << messageBoxes().front();
+    EXPECT_TRUE(clearsWritten().empty());
+    for (const auto& u : onDevice)
+        EXPECT_EQ(device->getSlot(u.module, u.slot).image, unitFixture(u.fixture))
+            << u.module << ":" << u.slot;
+    const auto& current = document().currentProgram().record;
+    EXPECT_EQ(device->getProgram(), Bytes(current.begin(), current.begin() + 504))
+        << "the chain ran: the current program went to the device";
+    expectAllShownInStep();
+}
 
 TEST_F(RusvelEndToEnd, ReceiveRearrangeSendSaveAndOpenAgain)
 {

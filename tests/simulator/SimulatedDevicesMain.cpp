@@ -24,10 +24,10 @@
 #include "support/SimulatedRusvel.h"
 
 #include "midi/ModelTable.h"
-#include "models/ivrane/IvraneModelSpec.h"
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/kavrin/KavrinModelSpec.h"
 #include "models/lomadi/LomadiModelSpec.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "platform/VirtualMidiService.h"
 

@@ -96,7 +96,7 @@ private:
     ControllerModelSpec spec;
 };
 
-// The protocol of the spec as the editor's controller layer names it.
+// The double's protocol as the editor's controller layer names it.
 ControllerProtocol protocolOf(const ControllerModelSpec& spec);
 
 // The controller layer's transfers as a model of that protocol has them.

@@ -12,7 +12,6 @@
 #include "app/ActionManager.h"
 #include "app/FileManager.h"
 #include "app/Host.h"
-#include "app/MasterGuiManager.h"
 #include "app/MenuBarManager.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
@@ -22,6 +21,7 @@
 #include "gui/DeviceSelectComponent.h"
 #include "gui/MainComponent.h"
 #include "gui/MainWindow.h"
+#include "gui/MasterGuiManager.h"
 #include "midi/MasterConnectionManager.h"
 #include "platform/Dialogs.h"
 

@@ -3,16 +3,16 @@
 // The six keyboard controllers as the tests walk them: each model's classes
 // behind one small record, so a table of cases can name a model.
 
+#include "support/ControllerTesting.h"
 #include "support/ScopedEnvironment.h"
-#include "support/TestEditor.h"
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
 #include "framework/DataCenter.h"
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
-#include "models/keyboard/KeyboardModelSpec.h"
-#include "models/keyboard/KeyboardModule.h"
+#include "models/controller/ControllerModelSpec.h"
+#include "models/controller/ControllerModule.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -22,20 +22,17 @@
 #include <string>
 #include <vector>
 
-class ControllerModel;
-class DeviceEnvironment;
-
 namespace keyboard_test
 {
 struct KeyboardModel
 {
     std::string name;
     int modelIndex;
-    const KeyboardModelSpec* spec;
+    const ControllerModelSpec* spec;
     std::function<SceneDataAccessor*(StringTable*)> makeAccessor;
     std::function<DataCenter*()> makeDataCenter;
     std::function<SceneData*()> makeScene;
-    const KeyboardModule* module;
+    const ControllerModule* module;
 };
 
 // Parameterised tests print a model by its name.
@@ -71,31 +68,16 @@ private:
     std::unique_ptr<SceneData> sceneData;
 };
 
-// The editor (as the lower layers see it) with an undo manager, holding the
-// model's environment, assembled as the application does, for a device with
-// the given member id.
-class HostWithEnvironment
+// The editor with the model's environment, for a keyboard model's record.
+class HostWithEnvironment : public controller_test::HostWithEnvironment
 {
 public:
+    using controller_test::HostWithEnvironment::HostWithEnvironment;
     HostWithEnvironment(const KeyboardModel& model, int memberId);
-    // The same for any controller model of the application's list.
-    HostWithEnvironment(const ControllerModel& module, int memberId);
-    ~HostWithEnvironment();
-    DeviceEnvironment& environment() const;
-    juce::UndoManager& undoManager() const;
-
-private:
-    std::unique_ptr<tessary_test::TestEditor> editor;
 };
 
-// SHA-256 of bytes, lower-case hex.
-std::string sha256Hex(const void* bytes, size_t size);
-std::string digestOf(const Data& data);
-std::string digestOf(const juce::MemoryBlock& block);
-
-// Fills an image with a pattern of the seed, unlike any default image.
-void scribble(Data& data, int seed);
-
-// What reading a settings file gives: the FileException's key, or empty.
-juce::String fileReadKey(const std::function<void(juce::InputStream&)>& read, const juce::MemoryBlock& file);
+using controller_test::digestOf;
+using controller_test::fileReadKey;
+using controller_test::scribble;
+using controller_test::sha256Hex;
 } // namespace keyboard_test

@@ -1,5 +1,7 @@
 #include "support/SimulatedDevice.h"
 
+#include <juce_core/juce_core.h>
+
 #include <algorithm>
 
 namespace tessary_test
@@ -123,7 +125,7 @@ void SimulatedDevice::receive(int portIndex, const std::uint8_t* bytes, int coun
             std::lock_guard<std::recursive_mutex> lock(mutex);
             if (vanished)
                 return;
-            received.push_back(Received{portIndex, message});
+            received.push_back(Received{portIndex, message, juce::Time::getMillisecondCounterHiRes()});
             const int vanishAt = vanishAfterMessages.load();
             vanishNow = vanishAt > 0 && ++handled >= vanishAt;
         }

@@ -71,11 +71,13 @@ public:
     int getNumberOfPorts() const { return (int) specs.size(); }
     const SimulatedPortSpec& getPortSpec(int port) const { return specs[(std::size_t) port]; }
 
-    // Every complete message received so far, with the port it came in on.
+    // Every complete message received so far, with the port it came in on
+    // and when it had come in whole (juce::Time::getMillisecondCounterHiRes).
     struct Received
     {
         int port;
         Bytes bytes;
+        double receivedAtMs = 0;
     };
     std::vector<Received> getReceived() const;
     int countReceived(const Bytes& prefix) const;

@@ -1,6 +1,6 @@
 #include "support/SimulatedIvrane.h"
 
-#include "models/ivrane/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 
 namespace tessary_test
 {

@@ -267,6 +267,13 @@ void SimulatedQuarro::handleMessage(int port, const Bytes& m)
     }
     if ((m[2] & 0x0F) != (channel & 0x0F))
         return;
+    // A refusing device answers a dump request with its refusal in place of the dump.
+    static constexpr std::uint8_t dumpRequests[] = {0x0D, 0x0E, 0x10, 0x19, 0x1A, 0x1C};
+    if (refuseWith != 0 && std::find(std::begin(dumpRequests), std::end(dumpRequests), m[6]) != std::end(dumpRequests))
+    {
+        acknowledge(port);
+        return;
+    }
     std::unique_lock<std::recursive_mutex> guard(imageLock);
     switch (m[6])
     {

@@ -41,7 +41,7 @@ public:
     void setEmptyPrograms(const std::set<int>& programs);
 
     // Misbehaviour.
-    std::atomic<int> refuseWith{0};         // answers dumps, swaps and clears with this byte in place of 0x23
+    std::atomic<int> refuseWith{0};         // answers dump requests, dumps, swaps and clears with this byte
     std::atomic<int> askAgainTimes{0};      // answers program dumps with 0x24 this many times
     std::atomic<int> programNumberOffset{0}; // program dumps carry another number
     std::atomic<int> unitBlockNumberOffset{0}; // unit blocks carry another block number

@@ -7,6 +7,7 @@
 #include "base/CZQBResource.h"
 #include "base/Message4Param.h"
 #include "base/MessageEngine.h"
+#include "base/MessageLoop.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalData.h"
@@ -166,10 +167,9 @@ TransferBench::Run TransferBench::run(ConnectionCommandBase* command, int timeou
         command->setThread(&thread);
         const auto start = juce::Time::getMillisecondCounterHiRes();
         thread.startThread();
-        // Looks after every message, so the time measured ends with the run.
-        const auto deadline = start + timeoutMs;
-        while (!result.finished && juce::Time::getMillisecondCounterHiRes() < deadline)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        // Sleeps until each message and looks after every one, as the
+        // dialog's loop does, so the time measured ends with the run.
+        runMessageLoopUntil([&result] { return result.finished; }, timeoutMs);
         thread.stopThread(5000);
         result.seconds = (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
         result.result = thread.getResultCode();

@@ -135,6 +135,27 @@ TEST(MemoryBasedZip, RoundTripKeepsNamesOrderAndBytes)
     }
 }
 
+TEST(MemoryBasedZip, WrittenBytesStayAsTheyWere)
+{
+    // Every level the builder knows, with sizes on both sides of the pieces it
+    // deflates and of the output it collects, in one archive and one at a time.
+    std::vector<Item> items;
+    uint32_t seed = 1;
+    for (const int level : {0, 1, 5, 9, 10, -3})
+        for (const size_t size : {size_t(0), size_t(1), size_t(2047), size_t(2048), size_t(2049), size_t(70000)})
+            items.push_back({"e" + juce::String(level) + "-" + juce::String(int(size)), patterned(size, seed++), level});
+    juce::MemoryBlock apart;
+    for (const auto& item : items)
+    {
+        const auto one = buildArchive({item});
+        apart.append(one.getData(), one.getSize());
+    }
+    // Digests of what the builder wrote before it kept one deflate stream for all entries.
+    EXPECT_EQ(juce::SHA256(buildArchive(items)).toHexString(),
+              "96c422c537b07a0295659e0bd3110d2212d33da99c782c3f20bcc455ae0ad895");
+    EXPECT_EQ(juce::SHA256(apart).toHexString(), "8bc90ea4d566569e971ad6164d3784ebba26dafcaac921729d70895cefea7fcf");
+}
+
 TEST(MemoryBasedZip, WriterLayout)
 {
     MemoryBasedZipBuilder builder;

@@ -466,6 +466,46 @@ TEST(UnitElfLoader, BuiltUnitLoads)
     EXPECT_EQ(imageWord(*l.context, base + B::gotAddress), base);
 }
 
+// Image bytes no segment of a load covers read as 0, whether every load maps
+// an image of its own or one image goes from load to load.
+TEST(UnitElfLoader, BytesNoLoadWroteReadAsZero)
+{
+    struct ReuseOff
+    {
+        ~ReuseOff() { setUnitLoadImageReuse(false); }
+    } reuseOff;
+    for (const bool reuse : {false, true})
+    {
+        SCOPED_TRACE(reuse ? "reused" : "mapped per load");
+        setUnitLoadImageReuse(reuse);
+        constexpr uint32_t far = 0x300000; // inside the image, far beyond a small load
+        {
+            B unit;
+            unit.setWord(B::dataAddress, 0xDEADBEEF);
+            unit.segments.push_back({B::ptLoad, B::dataAddress, far, 16, 16, 6, 4});
+            const auto l = load(unit.build());
+            ASSERT_EQ(l.result, 0) << l.detail();
+            EXPECT_EQ(imageWord(*l.context, base + far), 0xDEADBEEFu);
+        }
+        {
+            const auto l = load(B().build());
+            ASSERT_EQ(l.result, 0) << l.detail();
+            EXPECT_EQ(imageWord(*l.context, base + far), 0u);
+            EXPECT_EQ(imageWord(*l.context, base + unitImageSize - 4), 0u);
+        }
+        {
+            // The same place as uninitialised data of a segment.
+            B unit;
+            unit.setWord(B::dataAddress, 0x55);
+            unit.segments[2].memsz = far + 0x1000 - B::dataAddress;
+            const auto l = load(unit.build());
+            ASSERT_EQ(l.result, 0) << l.detail();
+            EXPECT_EQ(imageWord(*l.context, base + B::dataAddress), 0x55u);
+            EXPECT_EQ(imageWord(*l.context, base + far), 0u);
+        }
+    }
+}
+
 TEST(UnitElfLoader, SegmentRules)
 {
     struct Case
@@ -890,20 +930,37 @@ TEST(UnitElfLoader, FindUnitSymbolRules)
     EXPECT_EQ(findUnitSymbol(c, "unit"), 0u);
 }
 
-TEST(UnitElfLoader, SymbolAccessStaysInsideTheImage)
+TEST(UnitElfLoader, TheSymbolTableMustEndInsideTheLoad)
 {
-    // A symbol table that the section headers claim is far larger than the image.
+    // The section headers give the table's size; nothing else bounds it. A
+    // table of 142 million symbols had every look-up walk all of them.
     B unit;
     unit.addSymbol("unit_init", 0x100, B::sttFunc);
-    auto bytes = unit.build();
-    putWord(bytes, B::sectionHeaderAddress + 40 + 20, 0xFFFFFFF0u);
-    const auto l = load(bytes);
-    ASSERT_EQ(l.result, 0);
-    EXPECT_EQ(l.context->symbolCount, 0x0FFFFFFFu);
-    EXPECT_EQ(findUnitSymbol(l.context.get(), "not_present"), 0u);
-    EXPECT_FALSE(l.context->getSymbol(0x0FFFFFFE).has_value());
-    EXPECT_TRUE(l.context->getSymbol(1).has_value());
+    constexpr uint32_t sizeField = B::sectionHeaderAddress + 40 + 20;
+    const uint32_t fits = B::dataEnd - B::symbolTableAddress; // ends exactly at the end of the load
+    for (const uint32_t size : {0xFFFFFFF0u, 142000000u * 16u, fits + 16})
+    {
+        SCOPED_TRACE(size);
+        auto bytes = unit.build();
+        putWord(bytes, sizeField, size);
+        const auto l = load(bytes);
+        EXPECT_EQ(l.result, UnitLoadResult::malformed);
+        EXPECT_EQ(l.detail(), ".dynsym reference is out of range.");
+    }
 
+    auto bytes = unit.build();
+    putWord(bytes, sizeField, fits);
+    const auto l = load(bytes);
+    ASSERT_EQ(l.result, 0) << l.detail();
+    EXPECT_EQ(l.context->symbolCount, fits / 16);
+    EXPECT_EQ(findUnitSymbol(l.context.get(), "unit_init"), 0x20000101u);
+    EXPECT_EQ(findUnitSymbol(l.context.get(), "not_present"), 0u);
+    EXPECT_TRUE(l.context->getSymbol(fits / 16 - 1).has_value());
+    EXPECT_FALSE(l.context->getSymbol(fits / 16).has_value());
+}
+
+TEST(UnitElfLoader, AHeaderSegmentOutsideTheFileGivesNoHeader)
+{
     // A header segment whose file bytes are not in the file gives no header.
     B shortHeader;
     shortHeader.segments[1].offset = B::fileSize - 8;

@@ -10,13 +10,14 @@ layers it lists:
     midi                 base, platform
     framework            base, platform, midi
     editor               base, platform, midi, framework
-    models/keyboard      base, platform, midi, framework, editor
-    models/<model>       the same and models/keyboard
-    models/lomadi        the same and models/kavrin (both second-generation models)
-    models/jelbor        the same and models/ivrane (the Jelbor is built on the Ivrane)
-    app, gui             everything but the module cores' and GUIs' insides
+    models/controller    base, platform, midi, framework, editor (the controller layer)
+    models/<family>      the same and models/controller   (family: keyboard, padkeyboard)
+    models/<model>       the same and the families; never another model
     <module>/core        base, platform, midi, units   (module: rusvel, quarro, orlisk)
     <module>/gui         the same, its own core and editor
+    gui                  base, platform, midi, framework, editor (the window code:
+                         it reaches the application only through WindowContext)
+    app                  everything: the top
 
 midi, framework and units hold no window code: they include none of JUCE's
 window modules (juce_gui_basics, juce_gui_extra).
@@ -33,9 +34,12 @@ LOWER = {
     "framework": {"base", "platform", "midi"},
     "editor": {"base", "platform", "midi", "framework"},
 }
+# What the window code (gui) may include: no model, module or host.
+GUI_USES = {"base", "platform", "midi", "framework", "editor"}
 MODULES = ("rusvel", "quarro", "orlisk")
-# A model built on another model's pages and accessors.
-MODEL_BASES = {"models/lomadi": {"models/kavrin"}, "models/jelbor": {"models/ivrane"}}
+# The controller layer, and the libraries of what only a family of its models shares.
+CONTROLLER_LAYER = "models/controller"
+FAMILIES = ("models/keyboard", "models/padkeyboard")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 WINDOWLESS = ("midi", "framework", "units")
 WINDOW_MODULES = ("juce_gui_basics", "juce_gui_extra")
@@ -56,19 +60,20 @@ def allowed(source_area, target_area):
     if source_area in LOWER:
         return target_area in LOWER[source_area]
     below_models = set(LOWER) - {"units"}
-    if source_area == "models/keyboard":
+    if source_area == CONTROLLER_LAYER:
         return target_area in below_models
+    if source_area in FAMILIES:
+        return target_area in below_models or target_area == CONTROLLER_LAYER
     if source_area.startswith("models/"):
-        return (target_area in below_models or target_area == "models/keyboard"
-                or target_area in MODEL_BASES.get(source_area, set()))
+        return target_area in below_models or target_area == CONTROLLER_LAYER or target_area in FAMILIES
     for module in MODULES:
         if source_area == module + "/core":
             return target_area in {"base", "platform", "midi", "units"}
         if source_area == module + "/gui":
             return target_area in {"base", "platform", "midi", "units", "editor", module + "/core"}
-    if source_area in ("app", "gui"):
-        return True
-    return False
+    if source_area == "gui":
+        return target_area in GUI_USES
+    return source_area == "app"
 
 
 def main():

@@ -3,7 +3,7 @@
 #include "editor/WheelSupportedComboBox.h"
 
 AmbrelCcKeyEditComponent::AmbrelCcKeyEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto right = juce::Justification::centredRight;
     addLabel("Key Enable", {16, 24, 96, 24}, right);

@@ -3,7 +3,7 @@
 #include "editor/WheelSupportedComboBox.h"
 
 AmbrelCommonEditComponent::AmbrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto right = juce::Justification::centredRight;
     addLabel("Global MIDI Channel", {16, 24, 152, 24}, right);

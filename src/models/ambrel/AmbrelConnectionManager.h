@@ -1,11 +1,11 @@
 #pragma once
 
 #include "models/ambrel/AmbrelModelSpec.h"
-#include "models/keyboard/KeyboardConnectionManager.h"
+#include "models/controller/ControllerSpecConnectionManager.h"
 
 // The Ambrel's transfer commands.
-class AmbrelConnectionManager final : public KeyboardConnectionManager
+class AmbrelConnectionManager final : public ControllerSpecConnectionManager
 {
 public:
-    AmbrelConnectionManager() : KeyboardConnectionManager(ambrelModelSpec) {}
+    AmbrelConnectionManager() : ControllerSpecConnectionManager(ambrelModelSpec) {}
 };

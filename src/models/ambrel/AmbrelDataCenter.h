@@ -3,10 +3,10 @@
 #include "models/ambrel/AmbrelModelSpec.h"
 #include "models/ambrel/AmbrelSceneData.h"
 #include "models/ambrel/AmbrelSceneSet.h"
-#include "models/keyboard/KeyboardDataCenter.h"
+#include "models/controller/ControllerDataCenter.h"
 
-class AmbrelDataCenter final : public KeyboardDataCenter<AmbrelSceneData, AmbrelSceneSet>
+class AmbrelDataCenter final : public ControllerDataCenter<AmbrelSceneData, AmbrelSceneSet>
 {
 public:
-    AmbrelDataCenter() : KeyboardDataCenter(ambrelModelSpec) {}
+    AmbrelDataCenter() : ControllerDataCenter(ambrelModelSpec) {}
 };

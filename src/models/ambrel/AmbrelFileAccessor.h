@@ -1,11 +1,11 @@
 #pragma once
 
 #include "models/ambrel/AmbrelModelSpec.h"
-#include "models/keyboard/KeyboardFileAccessor.h"
+#include "models/controller/ControllerFileAccessor.h"
 
 // The Ambrel's settings file (".ambrel_data").
-class AmbrelFileAccessor final : public KeyboardFileAccessor
+class AmbrelFileAccessor final : public ControllerFileAccessor
 {
 public:
-    AmbrelFileAccessor() : KeyboardFileAccessor(ambrelModelSpec) {}
+    AmbrelFileAccessor() : ControllerFileAccessor(ambrelModelSpec) {}
 };

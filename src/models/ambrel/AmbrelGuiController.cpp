@@ -14,9 +14,9 @@ namespace
 constexpr int fixedCells = 3;
 
 // In control order: Common, Keyboard, Mod Key, then keys 0 to 24.
-constexpr std::array<KeyboardPanelCell, fixedCells + AmbrelGuiController::numKeys> makeCells()
+constexpr std::array<ControllerPanelCell, fixedCells + AmbrelGuiController::numKeys> makeCells()
 {
-    std::array<KeyboardPanelCell, fixedCells + AmbrelGuiController::numKeys> cells{{
+    std::array<ControllerPanelCell, fixedCells + AmbrelGuiController::numKeys> cells{{
         {19, 40, makeDisplayOperator<AmbrelCommonParameterDisplayOperator>},
         {66, 40, makeDisplayOperator<AmbrelKeyboardParameterDisplayOperator>},
         {76, 137, makeDisplayOperator<AmbrelCcKeysParameterDisplayOperator>},
@@ -34,7 +34,7 @@ constexpr auto cells = makeCells();
 
 // clang-format off
 // By edit type: none, Common, Keyboard, Keys.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<AmbrelCommonEditComponent>,
     makeEditPage<AmbrelKeyboardEditComponent>,
@@ -43,9 +43,9 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 // clang-format on
 } // namespace
 
-const KeyboardPanel AmbrelGuiController::layout{"ambrelPanel", 5, 4, 1, cells, pages};
+const ControllerPanel AmbrelGuiController::layout{"ambrelPanel", 5, 4, 1, cells, pages};
 
 AmbrelGuiController::AmbrelGuiController(StringTable* stringTable)
-    : KeyboardGuiController(stringTable, layout)
+    : ControllerGuiController(stringTable, layout)
 {
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Ambrel's panel: common settings, keyboard, the Mod Key and one cell on
 // each of its 25 keys.
-class AmbrelGuiController : public KeyboardGuiController
+class AmbrelGuiController : public ControllerGuiController
 {
 public:
     explicit AmbrelGuiController(StringTable* stringTable);
@@ -26,7 +26,7 @@ public:
     }
     static constexpr bool isWhiteKey(int key) { return ((whiteKeyBits >> key) & 1) != 0; }
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 
 private:
     // Bit k set: key k is white (C D E F G A B from the lowest C, three times).

@@ -1,6 +1,6 @@
 #include "models/ambrel/AmbrelModelSpec.h"
 
-#include "models/keyboard/KeyboardImageBuilder.h"
+#include "models/controller/DefaultImageBuilder.h"
 
 #include <span>
 
@@ -68,7 +68,7 @@ constexpr std::span<const int> blockLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr KeyboardModelSpec ambrelModelSpec{
-    15,     sceneSize,  defaultImage.data(), "AmbrelParameterStrings", KeyboardSubIdSource::fixed, 0, 0,
+extern constexpr ControllerModelSpec ambrelModelSpec{
+    15,     sceneSize,  defaultImage.data(), "AmbrelParameterStrings", ControllerSubIdSource::fixed, 0, 0,
     groups, blockLists, blockLists,
 };

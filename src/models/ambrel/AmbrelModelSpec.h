@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardModelSpec.h"
+#include "models/controller/ControllerModelSpec.h"
 
 // Identity, files, default scene and parameter layout of the Ambrel.
-extern const KeyboardModelSpec ambrelModelSpec;
+extern const ControllerModelSpec ambrelModelSpec;

@@ -7,7 +7,7 @@
 #include "models/ambrel/AmbrelSceneDataAccessor.h"
 #include "models/ambrel/AmbrelSysExGenerator.h"
 
-const KeyboardModule ambrelModule{
+const ControllerModule ambrelModule{
     ambrelModelSpec,
     {
         [] { return static_cast<DataCenter*>(new AmbrelDataCenter()); },

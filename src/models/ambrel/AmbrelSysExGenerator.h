@@ -1,11 +1,11 @@
 #pragma once
 
 #include "models/ambrel/AmbrelModelSpec.h"
-#include "models/keyboard/KeyboardSysExGenerator.h"
+#include "models/controller/ControllerSysExGenerator.h"
 
 // The Ambrel's scene dump for the SysEx file export.
-class AmbrelSysExGenerator final : public KeyboardSysExGenerator
+class AmbrelSysExGenerator final : public ControllerSysExGenerator
 {
 public:
-    AmbrelSysExGenerator() : KeyboardSysExGenerator(ambrelModelSpec) {}
+    AmbrelSysExGenerator() : ControllerSysExGenerator(ambrelModelSpec) {}
 };

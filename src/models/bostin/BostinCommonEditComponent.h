@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/keyboard/KeyboardSceneNamePage.h"
+#include "models/controller/ControllerSceneNamePage.h"
 
 // The page of the scene itself: its name, stored with every keystroke as one
 // undo step.
-class BostinCommonEditComponent final : public KeyboardSceneNamePage
+class BostinCommonEditComponent final : public ControllerSceneNamePage
 {
 public:
     explicit BostinCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

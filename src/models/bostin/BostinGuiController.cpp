@@ -16,9 +16,9 @@ constexpr int fixedCells = 4;
 constexpr int padsPerRow = 6;
 
 // In control order: scene, X-Y pad common, X axis, Y axis, pads 1 to 12.
-constexpr std::array<KeyboardPanelCell, fixedCells + bostin::numPads> makeCells()
+constexpr std::array<ControllerPanelCell, fixedCells + bostin::numPads> makeCells()
 {
-    std::array<KeyboardPanelCell, fixedCells + bostin::numPads> cells{{
+    std::array<ControllerPanelCell, fixedCells + bostin::numPads> cells{{
         {24, 50, makeDisplayOperator<BostinCommonParameterDisplayOperator>},
         {114, 52, makeDisplayOperator<BostinXyCommonParameterDisplayOperator>},
         {149, 107, makeDisplayOperator<BostinXyPadParameterDisplayOperator>},
@@ -33,7 +33,7 @@ constexpr std::array<KeyboardPanelCell, fixedCells + bostin::numPads> makeCells(
 constexpr auto cells = makeCells();
 
 // By edit type: none, Common, X-Y Pad, X-Y Pad Common, Trigger Pad.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<BostinCommonEditComponent>,
     makeEditPage<BostinXyEditComponent>,
@@ -42,11 +42,11 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 };
 } // namespace
 
-const KeyboardPanel BostinGuiController::layout{
+const ControllerPanel BostinGuiController::layout{
     "bostinPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, pages,
 };
 
-BostinGuiController::BostinGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}
+BostinGuiController::BostinGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout) {}
 
 juce::Component* BostinGuiController::createGlobalEditComponent()
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Bostin's panel: the scene cell, the X-Y pad's common cell and its two
 // axes, and the twelve trigger pads; its scene pages and its global page.
-class BostinGuiController final : public KeyboardGuiController
+class BostinGuiController final : public ControllerGuiController
 {
 public:
     explicit BostinGuiController(StringTable* stringTable);
@@ -15,5 +15,5 @@ public:
     static constexpr int numEditTypes = 5;
     static constexpr int initialDisplayType = 2;
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 };

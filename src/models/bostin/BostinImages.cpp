@@ -1,6 +1,6 @@
 #include "models/bostin/BostinImages.h"
 
-#include "models/keyboard/KeyboardImageBuilder.h"
+#include "models/controller/DefaultImageBuilder.h"
 
 namespace
 {

@@ -3,10 +3,10 @@
 #include "editor/WheelSupportedComboBox.h"
 #include "models/bostin/BostinImages.h"
 #include "models/bostin/BostinNoteCcSlider.h"
-#include "models/keyboard/ControllerItems.h"
+#include "models/controller/ControllerItems.h"
 
 BostinTriggerPadEditComponent::BostinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     constexpr int assignTypeParameter = 1;
     const auto left = juce::Justification::centredLeft;
@@ -49,7 +49,7 @@ BostinTriggerPadEditComponent::BostinTriggerPadEditComponent(const juce::Array<P
 
 void BostinTriggerPadEditComponent::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     for (auto* slider : numberSliders)
         if (slider != nullptr)
         {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@ class NoteCcSlider;
 // The page of one or several trigger pads: assign type, channel, the eight
 // CC or note numbers (shown as note names on note pads), pad behaviour,
 // off and on values and roll/flam.
-class BostinTriggerPadEditComponent final : public KeyboardEditPage
+class BostinTriggerPadEditComponent final : public ControllerEditPage
 {
 public:
     explicit BostinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -2,10 +2,10 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/keyboard/ControllerItems.h"
+#include "models/controller/ControllerItems.h"
 
 BostinXyCommonEditComponent::BostinXyCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto left = juce::Justification::centredLeft;
     addLabel("X-Y Pad Touch/Release", {14, 86, 208, 24}, left, juce::Font("Arial", 18.0f, juce::Font::bold));
@@ -33,7 +33,7 @@ BostinXyCommonEditComponent::BostinXyCommonEditComponent(const juce::Array<Param
 
 void BostinXyCommonEditComponent::paint(juce::Graphics& g)
 {
-    KeyboardEditPage::paint(g);
+    ControllerEditPage::paint(g);
     g.setColour(juce::Colour(0xfff0ffff));
     g.fillRect(14, 70, 450, 1);
 }

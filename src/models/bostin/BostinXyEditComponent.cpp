@@ -4,7 +4,7 @@
 #include "editor/WheelSupportedComboBox.h"
 
 BostinXyEditComponent::BostinXyEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto left = juce::Justification::centredLeft;
     addLabel("Assign Type", {14, 24, 96, 24}, left);

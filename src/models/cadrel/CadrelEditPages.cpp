@@ -3,7 +3,7 @@
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
 #include "models/cadrel/CadrelImages.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 // Named, since unity builds join this file with the accessor's.
 namespace page
@@ -32,7 +32,7 @@ bool onSecondAssignment(int type)
 } // namespace page
 
 CadrelCommonEditComponent::CadrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardSceneNamePage(selection, {168, 24, 150, 24})
+    : ControllerSceneNamePage(selection, {168, 24, 150, 24})
 {
     addLabel("Scene Name", {16, 24, 136, 24}, page::right);
     addLabel("Scene MIDI Channel", {23, 64, 129, 24}, page::right);
@@ -44,7 +44,7 @@ CadrelCommonEditComponent::CadrelCommonEditComponent(const juce::Array<Parameter
 
 CadrelBlockCommonEditComponent::CadrelBlockCommonEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("MIDI Channel", {16, 24, 96, 24}, page::right);
     channel = &addComboBox("MidiChannel", 0, page::stripChannelItems(), {128, 24, 96, 24});
@@ -53,14 +53,14 @@ CadrelBlockCommonEditComponent::CadrelBlockCommonEditComponent(
 
 void CadrelBlockCommonEditComponent::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     if (channel != nullptr)
         channel->setSelectedItemIndex(getParameter(0), juce::dontSendNotification);
 }
 
 CadrelKnobSliderEditComponent::CadrelKnobSliderEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("Enable", {9, 17, 128, 24}, page::right);
     addLabel("CC Number", {8, 56, 128, 24}, page::right);
@@ -77,7 +77,7 @@ CadrelKnobSliderEditComponent::CadrelKnobSliderEditComponent(
 }
 
 CadrelSwitchEditComponent::CadrelSwitchEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("Assign Type", {8, 16, 112, 24}, page::right);
     addLabel("CC/Note Number", {8, 48, 112, 24}, page::right);
@@ -115,7 +115,7 @@ void CadrelSwitchEditComponent::refresh()
     const int type = isParameterCommon(0) ? getParameter(0) : cadrel::assignNone;
     if (onValue != nullptr)
         onValue->setRange(page::onSecondAssignment(type) ? 1 : 0, 127, 1);
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     if (number != nullptr)
     {
         number->noteMode = page::onSecondAssignment(getGateValue());
@@ -125,7 +125,7 @@ void CadrelSwitchEditComponent::refresh()
 
 CadrelTransportEditComponent::CadrelTransportEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("Assign Type", {8, 16, 112, 24}, page::right);
     addLabel("CC Number", {8, 48, 112, 24}, page::right);

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "models/keyboard/KeyboardSceneNamePage.h"
+#include "models/controller/ControllerSceneNamePage.h"
 
 class NoteCcSlider;
 class ParameterSlider;
 
 // The scene's name and MIDI channel.
-class CadrelCommonEditComponent final : public KeyboardSceneNamePage
+class CadrelCommonEditComponent final : public ControllerSceneNamePage
 {
 public:
     explicit CadrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
 // The MIDI channel of one or more channel strips; "Scene" follows the scene's.
-class CadrelBlockCommonEditComponent : public KeyboardEditPage
+class CadrelBlockCommonEditComponent : public ControllerEditPage
 {
 public:
     explicit CadrelBlockCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -33,14 +33,14 @@ public:
 };
 
 // Knobs and sliders: enable, CC number and the two ends of the range.
-class CadrelKnobSliderEditComponent final : public KeyboardEditPage
+class CadrelKnobSliderEditComponent final : public ControllerEditPage
 {
 public:
     explicit CadrelKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
 // The strips' buttons: a control change or a note, with its values and times.
-class CadrelSwitchEditComponent final : public KeyboardEditPage
+class CadrelSwitchEditComponent final : public ControllerEditPage
 {
 public:
     explicit CadrelSwitchEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -53,7 +53,7 @@ private:
 };
 
 // The transport buttons: a control change or an MMC command.
-class CadrelTransportEditComponent final : public KeyboardEditPage
+class CadrelTransportEditComponent final : public ControllerEditPage
 {
 public:
     explicit CadrelTransportEditComponent(const juce::Array<ParameterInformation*>& selection);

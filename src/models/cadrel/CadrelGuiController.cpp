@@ -13,9 +13,9 @@ constexpr int stripPitch = 60;
 
 // In control order: scene, the strips' channels, knobs, sliders, first and
 // second buttons, the transport channel and the transport buttons.
-constexpr std::array<KeyboardPanelCell, numCells> makeCells()
+constexpr std::array<ControllerPanelCell, numCells> makeCells()
 {
-    std::array<KeyboardPanelCell, numCells> cells{};
+    std::array<ControllerPanelCell, numCells> cells{};
     std::size_t i = 0;
     cells[i++] = {21, 3, makeDisplayOperator<CadrelCommonParameterDisplayOperator>};
     for (int k = 0; k < cadrel::numStrips; ++k)
@@ -38,7 +38,7 @@ constexpr auto cells = makeCells();
 
 // By edit type: none, Common, Group Common, Knob/Slider, Button, Transport
 // Common, Transport.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<CadrelCommonEditComponent>,
     makeEditPage<CadrelBlockCommonEditComponent>,
@@ -49,8 +49,8 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 };
 } // namespace
 
-const KeyboardPanel CadrelGuiController::layout{
+const ControllerPanel CadrelGuiController::layout{
     "cadrelPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, pages,
 };
 
-CadrelGuiController::CadrelGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}
+CadrelGuiController::CadrelGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout) {}

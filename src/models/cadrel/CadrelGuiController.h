@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Cadrel's panel: the scene cell, nine strips (channel, knob, slider, two
 // buttons), the transport channel and the six transport buttons.
-class CadrelGuiController final : public KeyboardGuiController
+class CadrelGuiController final : public ControllerGuiController
 {
 public:
     explicit CadrelGuiController(StringTable* stringTable);
@@ -13,5 +13,5 @@ public:
     static constexpr int numEditTypes = 7;
     static constexpr int initialDisplayType = 2;
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 };

@@ -23,4 +23,11 @@ public:
     bool isEnabled(const SceneData* scene, int group, int element, int parameter) const override;
     bool getWheelParameter(int& parameter, const SceneData* scene, int group, int element,
                            int displayType) const override;
+
+protected:
+    // The six edit types of the panel carry their controls' parameters.
+    bool hasBlock(const ParameterInformation& control) const override
+    {
+        return control.editType >= 1 && control.editType <= 6;
+    }
 };

@@ -1,7 +1,7 @@
 #include "models/dovra/DovraCommonEditComponent.h"
 
 DovraCommonEditComponent::DovraCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("MIDI Channel", {16, 24, 120, 24}, juce::Justification::centredRight);
     addComboBox("MidiChannel", 0, numberItems(1, 16), {160, 24, 72, 24});

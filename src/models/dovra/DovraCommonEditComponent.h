@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 // Dovra's Common page: the MIDI channel of the scene.
-class DovraCommonEditComponent : public KeyboardEditPage
+class DovraCommonEditComponent : public ControllerEditPage
 {
 public:
     explicit DovraCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/controller/ControllerSpecConnectionManager.h"
 #include "models/dovra/DovraModelSpec.h"
-#include "models/keyboard/KeyboardConnectionManager.h"
 
 // The Dovra's transfer commands.
-class DovraConnectionManager final : public KeyboardConnectionManager
+class DovraConnectionManager final : public ControllerSpecConnectionManager
 {
 public:
-    DovraConnectionManager() : KeyboardConnectionManager(dovraModelSpec) {}
+    DovraConnectionManager() : ControllerSpecConnectionManager(dovraModelSpec) {}
 };

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "models/controller/ControllerDataCenter.h"
 #include "models/dovra/DovraModelSpec.h"
 #include "models/dovra/DovraSceneData.h"
 #include "models/dovra/DovraSceneSet.h"
-#include "models/keyboard/KeyboardDataCenter.h"
 
-class DovraDataCenter final : public KeyboardDataCenter<DovraSceneData, DovraSceneSet>
+class DovraDataCenter final : public ControllerDataCenter<DovraSceneData, DovraSceneSet>
 {
 public:
-    DovraDataCenter() : KeyboardDataCenter(dovraModelSpec) {}
+    DovraDataCenter() : ControllerDataCenter(dovraModelSpec) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/controller/ControllerFileAccessor.h"
 #include "models/dovra/DovraModelSpec.h"
-#include "models/keyboard/KeyboardFileAccessor.h"
 
 // The Dovra's settings file (".dovra_data").
-class DovraFileAccessor final : public KeyboardFileAccessor
+class DovraFileAccessor final : public ControllerFileAccessor
 {
 public:
-    DovraFileAccessor() : KeyboardFileAccessor(dovraModelSpec) {}
+    DovraFileAccessor() : ControllerFileAccessor(dovraModelSpec) {}
 };

@@ -11,13 +11,13 @@ namespace
 {
 // clang-format off
 // In control order: Common, Keyboard, Mod Wheel.
-constexpr KeyboardPanelCell cells[] = {
+constexpr ControllerPanelCell cells[] = {
     { 61,  20, makeDisplayOperator<DovraCommonParameterDisplayOperator> },
     { 335, 118, makeDisplayOperator<DovraKeyboardParameterDisplayOperator> },
     { 61,  70, makeDisplayOperator<DovraModWheelParameterDisplayOperator> },
 };
 // By edit type: none, Common, Keyboard, Mod Wheel.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<DovraCommonEditComponent>,
     makeEditPage<DovraKeyboardEditComponent>,
@@ -26,8 +26,8 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 // clang-format on
 } // namespace
 
-const KeyboardPanel DovraGuiController::layout{"DovraPanel", 4, 4, 1, cells, pages};
+const ControllerPanel DovraGuiController::layout{"DovraPanel", 4, 4, 1, cells, pages};
 
-DovraGuiController::DovraGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout)
+DovraGuiController::DovraGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout)
 {
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Dovra's panel: common settings, keyboard and mod wheel.
-class DovraGuiController : public KeyboardGuiController
+class DovraGuiController : public ControllerGuiController
 {
 public:
     explicit DovraGuiController(StringTable* stringTable);
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 };

@@ -1,6 +1,6 @@
 #include "models/dovra/DovraModelSpec.h"
 
-#include "models/keyboard/KeyboardImageBuilder.h"
+#include "models/controller/DefaultImageBuilder.h"
 
 #include <span>
 
@@ -53,12 +53,12 @@ constexpr std::span<const int> blockLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr KeyboardModelSpec dovraModelSpec{
+extern constexpr ControllerModelSpec dovraModelSpec{
     14,
     sceneSize,
     defaultImage.data(),
     "DovraParameterStrings",
-    KeyboardSubIdSource::currentMemberId,
+    ControllerSubIdSource::currentMemberId,
     0,
     1,
     groups,

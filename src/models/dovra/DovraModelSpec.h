@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardModelSpec.h"
+#include "models/controller/ControllerModelSpec.h"
 
 // Identity, files, default scene and parameter layout of the Dovra.
-extern const KeyboardModelSpec dovraModelSpec;
+extern const ControllerModelSpec dovraModelSpec;

@@ -7,7 +7,7 @@
 #include "models/dovra/DovraSceneDataAccessor.h"
 #include "models/dovra/DovraSysExGenerator.h"
 
-const KeyboardModule dovraModule{
+const ControllerModule dovraModule{
     dovraModelSpec,
     {
         [] { return static_cast<DataCenter*>(new DovraDataCenter()); },

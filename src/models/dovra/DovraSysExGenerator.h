@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/controller/ControllerSysExGenerator.h"
 #include "models/dovra/DovraModelSpec.h"
-#include "models/keyboard/KeyboardSysExGenerator.h"
 
 // The Dovra's scene dump for the SysEx file export.
-class DovraSysExGenerator final : public KeyboardSysExGenerator
+class DovraSysExGenerator final : public ControllerSysExGenerator
 {
 public:
-    DovraSysExGenerator() : KeyboardSysExGenerator(dovraModelSpec) {}
+    DovraSysExGenerator() : ControllerSysExGenerator(dovraModelSpec) {}
 };

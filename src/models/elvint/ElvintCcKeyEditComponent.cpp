@@ -3,7 +3,7 @@
 #include "editor/WheelSupportedComboBox.h"
 
 ElvintCcKeyEditComponent::ElvintCcKeyEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto right = juce::Justification::centredRight;
     addLabel("Button Enable", {10, 25, 128, 24}, right);

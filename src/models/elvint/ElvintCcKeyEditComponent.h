@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 // Elvint's page for the Mod and Sustain buttons when they send control
 // changes: assign type, CC number, off and on values, button behaviour and
 // how fast the value switches.
-class ElvintCcKeyEditComponent : public KeyboardEditPage
+class ElvintCcKeyEditComponent : public ControllerEditPage
 {
 public:
     explicit ElvintCcKeyEditComponent(const juce::Array<ParameterInformation*>& selection);

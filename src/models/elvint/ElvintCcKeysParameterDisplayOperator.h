@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 // The Mod Button and the Sustain Button of the Elvint. Its display types
 // order the button's parameters differently from the other models and add
 // the switch speed.
-class ElvintCcKeysParameterDisplayOperator : public KeyboardControlDisplayOperator
+class ElvintCcKeysParameterDisplayOperator : public ControlDisplayOperator
 {
 public:
     ElvintCcKeysParameterDisplayOperator();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 // Elvint's Common page: the MIDI channel of the scene.
-class ElvintCommonEditComponent : public KeyboardEditPage
+class ElvintCommonEditComponent : public ControllerEditPage
 {
 public:
     explicit ElvintCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/controller/ControllerSpecConnectionManager.h"
 #include "models/elvint/ElvintModelSpec.h"
-#include "models/keyboard/KeyboardConnectionManager.h"
 
 // The Elvint's transfer commands.
-class ElvintConnectionManager final : public KeyboardConnectionManager
+class ElvintConnectionManager final : public ControllerSpecConnectionManager
 {
 public:
-    ElvintConnectionManager() : KeyboardConnectionManager(elvintModelSpec) {}
+    ElvintConnectionManager() : ControllerSpecConnectionManager(elvintModelSpec) {}
 };

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "models/controller/ControllerDataCenter.h"
 #include "models/elvint/ElvintModelSpec.h"
 #include "models/elvint/ElvintSceneData.h"
 #include "models/elvint/ElvintSceneSet.h"
-#include "models/keyboard/KeyboardDataCenter.h"
 
-class ElvintDataCenter final : public KeyboardDataCenter<ElvintSceneData, ElvintSceneSet>
+class ElvintDataCenter final : public ControllerDataCenter<ElvintSceneData, ElvintSceneSet>
 {
 public:
-    ElvintDataCenter() : KeyboardDataCenter(elvintModelSpec) {}
+    ElvintDataCenter() : ControllerDataCenter(elvintModelSpec) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/controller/ControllerFileAccessor.h"
 #include "models/elvint/ElvintModelSpec.h"
-#include "models/keyboard/KeyboardFileAccessor.h"
 
 // The Elvint's settings file (".elvint_data").
-class ElvintFileAccessor final : public KeyboardFileAccessor
+class ElvintFileAccessor final : public ControllerFileAccessor
 {
 public:
-    ElvintFileAccessor() : KeyboardFileAccessor(elvintModelSpec) {}
+    ElvintFileAccessor() : ControllerFileAccessor(elvintModelSpec) {}
 };

@@ -13,7 +13,7 @@ namespace
 {
 // clang-format off
 // In control order: Common, Keyboard, Pitch Button, Sustain Button, Mod Button.
-constexpr KeyboardPanelCell cells[] = {
+constexpr ControllerPanelCell cells[] = {
     { 58,  50, makeDisplayOperator<ElvintCommonParameterDisplayOperator> },
     { 370, 112, makeDisplayOperator<ElvintKeyboardParameterDisplayOperator> },
     { 40,  130, makeDisplayOperator<ElvintPitchParameterDisplayOperator> },
@@ -21,7 +21,7 @@ constexpr KeyboardPanelCell cells[] = {
     { 88,  130, makeDisplayOperator<ElvintCcKeysParameterDisplayOperator> },
 };
 // By edit type: none, Common, Keyboard, Keys, Pitch.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<ElvintCommonEditComponent>,
     makeEditPage<ElvintKeyboardEditComponent>,
@@ -31,9 +31,9 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 // clang-format on
 } // namespace
 
-const KeyboardPanel ElvintGuiController::layout{"elvintPanel", 6, 5, 2, cells, pages};
+const ControllerPanel ElvintGuiController::layout{"elvintPanel", 6, 5, 2, cells, pages};
 
 ElvintGuiController::ElvintGuiController(StringTable* stringTable)
-    : KeyboardGuiController(stringTable, layout)
+    : ControllerGuiController(stringTable, layout)
 {
 }

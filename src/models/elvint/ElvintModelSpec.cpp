@@ -1,6 +1,6 @@
 #include "models/elvint/ElvintModelSpec.h"
 
-#include "models/keyboard/KeyboardImageBuilder.h"
+#include "models/controller/DefaultImageBuilder.h"
 
 #include <span>
 
@@ -64,7 +64,7 @@ constexpr std::span<const int> blockLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr KeyboardModelSpec elvintModelSpec{
-    10,     sceneSize,  defaultImage.data(), "ElvintParameterStrings", KeyboardSubIdSource::fixed, 1, 1,
+extern constexpr ControllerModelSpec elvintModelSpec{
+    10,     sceneSize,  defaultImage.data(), "ElvintParameterStrings", ControllerSubIdSource::fixed, 1, 1,
     groups, blockLists, blockLists,
 };

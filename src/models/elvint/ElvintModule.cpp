@@ -7,7 +7,7 @@
 #include "models/elvint/ElvintSceneDataAccessor.h"
 #include "models/elvint/ElvintSysExGenerator.h"
 
-const KeyboardModule elvintModule{
+const ControllerModule elvintModule{
     elvintModelSpec,
     {
         [] { return static_cast<DataCenter*>(new ElvintDataCenter()); },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardModule.h"
+#include "models/controller/ControllerModule.h"
 
 // The Elvint's classes, for the device-environment factory.
-extern const KeyboardModule elvintModule;
+extern const ControllerModule elvintModule;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 // Elvint's page for the Pitch Button: how fast the pitch bend responds.
-class ElvintPitchEditComponent : public KeyboardEditPage
+class ElvintPitchEditComponent : public ControllerEditPage
 {
 public:
     explicit ElvintPitchEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 // The Elvint's pitch button: only its pitch-bend speed, under "Switch Speed".
-class ElvintPitchParameterDisplayOperator : public KeyboardControlDisplayOperator
+class ElvintPitchParameterDisplayOperator : public ControlDisplayOperator
 {
 public:
     ElvintPitchParameterDisplayOperator();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/controller/ControllerSysExGenerator.h"
 #include "models/elvint/ElvintModelSpec.h"
-#include "models/keyboard/KeyboardSysExGenerator.h"
 
 // The Elvint's scene dump for the SysEx file export.
-class ElvintSysExGenerator final : public KeyboardSysExGenerator
+class ElvintSysExGenerator final : public ControllerSysExGenerator
 {
 public:
-    ElvintSysExGenerator() : KeyboardSysExGenerator(elvintModelSpec) {}
+    ElvintSysExGenerator() : ControllerSysExGenerator(elvintModelSpec) {}
 };

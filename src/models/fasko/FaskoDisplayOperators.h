@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 // The text of a trigger pad's cell under each display type.
-class FaskoTriggerPadsParameterDisplayOperator final : public KeyboardControlDisplayOperator
+class FaskoTriggerPadsParameterDisplayOperator final : public ControlDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;

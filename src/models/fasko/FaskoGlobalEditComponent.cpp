@@ -1,7 +1,7 @@
 #include "models/fasko/FaskoGlobalEditComponent.h"
 
 #include "editor/WheelSupportedComboBox.h"
-#include "models/keyboard/ControllerItems.h"
+#include "models/controller/ControllerItems.h"
 
 using namespace fasko;
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/ParameterInformation.h"
+#include "models/controller/ControllerGlobalEditor.h"
+#include "models/controller/ControllerGlobalTab.h"
 #include "models/fasko/FaskoModelSpec.h"
 #include "models/fasko/FaskoNoteCcSlider.h"
-#include "models/keyboard/ControllerGlobalEditor.h"
-#include "models/keyboard/ControllerGlobalTab.h"
 
 #include <array>
 

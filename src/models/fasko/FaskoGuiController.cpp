@@ -10,9 +10,9 @@
 namespace
 {
 // Two rows of eight pads; the right half of each row sits a little apart.
-constexpr std::array<KeyboardPanelCell, fasko::numPads> makeCells()
+constexpr std::array<ControllerPanelCell, fasko::numPads> makeCells()
 {
-    std::array<KeyboardPanelCell, fasko::numPads> cells{};
+    std::array<ControllerPanelCell, fasko::numPads> cells{};
     for (int pad = 0; pad < fasko::numPads; ++pad)
     {
         const int column = pad % fasko::padsPerRow;
@@ -25,17 +25,17 @@ constexpr std::array<KeyboardPanelCell, fasko::numPads> makeCells()
 constexpr auto cells = makeCells();
 
 // By edit type: none, Trigger Pad; the global pages' types open no scene page.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<FaskoTriggerPadEditComponent>,
 };
 } // namespace
 
-const KeyboardPanel FaskoGuiController::layout{
+const ControllerPanel FaskoGuiController::layout{
     "faskoPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, pages,
 };
 
-FaskoGuiController::FaskoGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}
+FaskoGuiController::FaskoGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout) {}
 
 juce::Component* FaskoGuiController::createGlobalEditComponent()
 {

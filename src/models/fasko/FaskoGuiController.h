@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Fasko's panel of sixteen pad cells, its pad page and its global editor.
-class FaskoGuiController final : public KeyboardGuiController
+class FaskoGuiController final : public ControllerGuiController
 {
 public:
     explicit FaskoGuiController(StringTable* stringTable);
@@ -14,5 +14,5 @@ public:
     static constexpr int numEditTypes = 6;
     static constexpr int initialDisplayType = 3;
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 };

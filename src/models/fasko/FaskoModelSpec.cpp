@@ -1,6 +1,6 @@
 #include "models/fasko/FaskoModelSpec.h"
 
-#include "models/keyboard/KeyboardImageBuilder.h"
+#include "models/controller/DefaultImageBuilder.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 // Pad numbers and user-scale offsets: the layer's slider, with its note mode
 // on note pads and its plus sign on offsets.

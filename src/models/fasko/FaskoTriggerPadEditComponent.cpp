@@ -1,13 +1,13 @@
 #include "models/fasko/FaskoTriggerPadEditComponent.h"
 
 #include "editor/WheelSupportedComboBox.h"
+#include "models/controller/ControllerItems.h"
 #include "models/fasko/FaskoModelSpec.h"
-#include "models/keyboard/ControllerItems.h"
 
 using namespace fasko;
 
 FaskoTriggerPadEditComponent::FaskoTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto right = juce::Justification::centredRight;
     addLabel("MIDI Channel", {0, 16, 90, 24}, right);
@@ -49,7 +49,7 @@ FaskoTriggerPadEditComponent::FaskoTriggerPadEditComponent(const juce::Array<Par
 
 void FaskoTriggerPadEditComponent::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     for (auto* slider : numberSliders)
         if (slider != nullptr)
         {

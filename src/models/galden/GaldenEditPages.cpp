@@ -6,7 +6,7 @@
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
-#include "models/keyboard/ControllerItems.h"
+#include "models/controller/ControllerItems.h"
 #include "models/galden/GaldenImages.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
 
@@ -63,7 +63,7 @@ bool sendsControlChange(int type)
 } // namespace
 
 GaldenCommonEditComponent::GaldenCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("Global MIDI Channel", captionAt(25), captionJustification);
     addLabel("Control Mode", captionAt(70), captionJustification);
@@ -78,11 +78,11 @@ GaldenCommonEditComponent::GaldenCommonEditComponent(const juce::Array<Parameter
 void GaldenCommonEditComponent::refresh()
 {
     if (hasCurrentScene())
-        KeyboardEditPage::refresh();
+        ControllerEditPage::refresh();
 }
 
 GaldenBlockCommonEditComponent::GaldenBlockCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     showWhile(inCcMode);
     addLabel("MIDI Channel", captionAt(25), captionJustification);
@@ -92,14 +92,14 @@ GaldenBlockCommonEditComponent::GaldenBlockCommonEditComponent(const juce::Array
 
 void GaldenBlockCommonEditComponent::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     // Several strips show the first one's channel.
     if (auto* box = dynamic_cast<juce::ComboBox*>(findWidget("MidiChannel")))
         box->setSelectedItemIndex(getParameter(0), juce::dontSendNotification);
 }
 
 GaldenKnobSliderEditComponent::GaldenKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     showWhile(inCcMode);
     addLabel("Knob/Slider Enable", captionAt(25), captionJustification);
@@ -121,7 +121,7 @@ GaldenKnobSliderEditComponent::GaldenKnobSliderEditComponent(const juce::Array<P
 
 GaldenButtonEditPage::GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection,
                                            const char* numberName)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     showWhile(inCcMode);
     addLabel("Assign Type", captionAt(25), captionJustification);
@@ -149,7 +149,7 @@ GaldenButtonEditPage::GaldenButtonEditPage(const juce::Array<ParameterInformatio
 
 void GaldenButtonEditPage::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     if (number != nullptr)
     {
         number->noteMode = getGateValue() == galden::assignNote;
@@ -165,7 +165,7 @@ GaldenSwitchEditComponent::GaldenSwitchEditComponent(const juce::Array<Parameter
 
 GaldenTransportCommonEditComponent::GaldenTransportCommonEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     showWhile(inCcMode);
     // One caption over two lines.
@@ -177,7 +177,7 @@ GaldenTransportCommonEditComponent::GaldenTransportCommonEditComponent(
 
 void GaldenTransportCommonEditComponent::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     if (auto* box = dynamic_cast<juce::ComboBox*>(findWidget("MidiChannel")))
         box->setSelectedItemIndex(getParameter(0), juce::dontSendNotification);
 }

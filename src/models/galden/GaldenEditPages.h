@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/ControllerEditPage.h"
+#include "models/controller/NoteCcSlider.h"
 
 // The Galden's scene pages, one per edit type. Every page but Common shows
 // its controls only in control mode 0 ("CC"): in the music-program modes the
@@ -16,7 +16,7 @@ public:
 };
 
 // Scene channel, control mode and LED mode.
-class GaldenCommonEditComponent final : public KeyboardEditPage
+class GaldenCommonEditComponent final : public ControllerEditPage
 {
 public:
     explicit GaldenCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -25,7 +25,7 @@ public:
 };
 
 // The MIDI channel of one or more strips.
-class GaldenBlockCommonEditComponent final : public KeyboardEditPage
+class GaldenBlockCommonEditComponent final : public ControllerEditPage
 {
 public:
     explicit GaldenBlockCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -33,7 +33,7 @@ public:
 };
 
 // Any mix of knobs and sliders.
-class GaldenKnobSliderEditComponent final : public KeyboardEditPage
+class GaldenKnobSliderEditComponent final : public ControllerEditPage
 {
 public:
     explicit GaldenKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -41,7 +41,7 @@ public:
 
 // What the button and transport pages share: assign type, behaviour, the
 // number (a note name on a note button), off and on values.
-class GaldenButtonEditPage : public KeyboardEditPage
+class GaldenButtonEditPage : public ControllerEditPage
 {
 public:
     void refresh() override;
@@ -61,7 +61,7 @@ public:
 };
 
 // The transport buttons' MIDI channel.
-class GaldenTransportCommonEditComponent final : public KeyboardEditPage
+class GaldenTransportCommonEditComponent final : public ControllerEditPage
 {
 public:
     explicit GaldenTransportCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -18,9 +18,9 @@ constexpr int stripPitch = 65;
 
 // In control order: Common, the strips' channels, knobs, sliders, Solo, Mute
 // and Rec buttons, the transport channel and the transport buttons.
-constexpr std::array<KeyboardPanelCell, numCells> makeCells()
+constexpr std::array<ControllerPanelCell, numCells> makeCells()
 {
-    std::array<KeyboardPanelCell, numCells> cells{};
+    std::array<ControllerPanelCell, numCells> cells{};
     std::size_t i = 0;
     cells[i++] = {30, 0, makeDisplayOperator<GaldenCommonParameterDisplayOperator>};
     for (int k = 0; k < galden::numStrips; ++k)
@@ -45,7 +45,7 @@ constexpr auto cells = makeCells();
 
 // By edit type: none, Common, Group Common, Knob/Slider, Button, Transport
 // Common, Transport; edit type 7 has no page.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<GaldenCommonEditComponent>,
     makeEditPage<GaldenBlockCommonEditComponent>,
@@ -56,11 +56,11 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 };
 } // namespace
 
-const KeyboardPanel GaldenGuiController::layout{
+const ControllerPanel GaldenGuiController::layout{
     "galdenPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, pages,
 };
 
-GaldenGuiController::GaldenGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}
+GaldenGuiController::GaldenGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout) {}
 
 bool GaldenGuiController::isSelectable(const ParameterInformation& control)
 {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Galden's panel: the Common cell, eight strips (channel, knob, slider,
 // Solo, Mute and Rec), the transport channel and the eleven transport
 // buttons. In the music-program control modes the controls that the program
 // fixes have no cell.
-class GaldenGuiController final : public KeyboardGuiController
+class GaldenGuiController final : public ControllerGuiController
 {
 public:
     explicit GaldenGuiController(StringTable* stringTable);
@@ -20,5 +20,5 @@ public:
     static constexpr int numEditTypes = 8;
     static constexpr int initialDisplayType = 3;
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 };

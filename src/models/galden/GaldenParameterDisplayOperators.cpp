@@ -140,9 +140,9 @@ void GaldenSWParameterDisplayOperator::appendLines(juce::StringArray& lines, int
 void GaldenTransportParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
                                                           const ControlValues& values) const
 {
-    // In a music-program mode the program decides what the button does.
-    if (galden::controlModeInEffect(values.sceneValue(Table::common, 0, Table::controlModeParameter)) !=
-        galden::modeCc)
+    // In a music-program mode the program decides what the button does; a
+    // stored mode the device does not know shows no assignment either.
+    if (values.sceneValue(Table::common, 0, Table::controlModeParameter) != galden::modeCc)
     {
         lines.add(noValue);
         return;

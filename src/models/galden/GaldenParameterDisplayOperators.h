@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 // The texts of the Galden's panel cells, one operator per kind of control.
 
 // What the button cells share.
-class GaldenDisplayOperator : public KeyboardControlDisplayOperator
+class GaldenDisplayOperator : public ControlDisplayOperator
 {
 protected:
     // The lines of a Solo, Mute, Rec or transport button; noteCaption names
@@ -15,21 +15,21 @@ protected:
 };
 
 // The scene channel (from 1) and the control mode.
-class GaldenCommonParameterDisplayOperator final : public KeyboardControlDisplayOperator
+class GaldenCommonParameterDisplayOperator final : public ControlDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
 };
 
 // A strip's or the transport buttons' channel.
-class GaldenChannelParameterDisplayOperator final : public KeyboardControlDisplayOperator
+class GaldenChannelParameterDisplayOperator final : public ControlDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
 };
 
 // A knob or a slider.
-class GaldenKnobSliderParameterDisplayOperator final : public KeyboardControlDisplayOperator
+class GaldenKnobSliderParameterDisplayOperator final : public ControlDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 // Hestra's Common page: the MIDI channel of the scene, laid out as the Dovra's.
-class HestraCommonEditComponent : public KeyboardEditPage
+class HestraCommonEditComponent : public ControllerEditPage
 {
 public:
     explicit HestraCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

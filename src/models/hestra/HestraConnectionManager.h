@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/controller/ControllerSpecConnectionManager.h"
 #include "models/hestra/HestraModelSpec.h"
-#include "models/keyboard/KeyboardConnectionManager.h"
 
 // The Hestra's transfer commands.
-class HestraConnectionManager final : public KeyboardConnectionManager
+class HestraConnectionManager final : public ControllerSpecConnectionManager
 {
 public:
-    HestraConnectionManager() : KeyboardConnectionManager(hestraModelSpec) {}
+    HestraConnectionManager() : ControllerSpecConnectionManager(hestraModelSpec) {}
 };

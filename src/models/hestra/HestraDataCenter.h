@@ -1,12 +1,12 @@
 #pragma once
 
+#include "models/controller/ControllerDataCenter.h"
 #include "models/hestra/HestraModelSpec.h"
 #include "models/hestra/HestraSceneData.h"
 #include "models/hestra/HestraSceneSet.h"
-#include "models/keyboard/KeyboardDataCenter.h"
 
-class HestraDataCenter final : public KeyboardDataCenter<HestraSceneData, HestraSceneSet>
+class HestraDataCenter final : public ControllerDataCenter<HestraSceneData, HestraSceneSet>
 {
 public:
-    HestraDataCenter() : KeyboardDataCenter(hestraModelSpec) {}
+    HestraDataCenter() : ControllerDataCenter(hestraModelSpec) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/controller/ControllerFileAccessor.h"
 #include "models/hestra/HestraModelSpec.h"
-#include "models/keyboard/KeyboardFileAccessor.h"
 
 // The Hestra's settings file (".hestra_data").
-class HestraFileAccessor final : public KeyboardFileAccessor
+class HestraFileAccessor final : public ControllerFileAccessor
 {
 public:
-    HestraFileAccessor() : KeyboardFileAccessor(hestraModelSpec) {}
+    HestraFileAccessor() : ControllerFileAccessor(hestraModelSpec) {}
 };

@@ -20,7 +20,7 @@ namespace
 // clang-format off
 // In control order: Common, Keyboard, Joystick Upper, Joystick Lower,
 // Joystick Button, Sustain Button, Arpeggiator.
-constexpr KeyboardPanelCell cells[] = {
+constexpr ControllerPanelCell cells[] = {
     { 80,  20, makeDisplayOperator<HestraCommonParameterDisplayOperator> },
     { 300, 145, makeDisplayOperator<HestraKeyboardParameterDisplayOperator> },
     { 40,  57, makeDisplayOperator<HestraJoystickUpperParameterDisplayOperator> },
@@ -31,7 +31,7 @@ constexpr KeyboardPanelCell cells[] = {
 };
 // By edit type: none, Common, Keyboard, Joystick Upper, Joystick Lower,
 // Joystick Button, Sustain Button, Arpeggiator.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<HestraCommonEditComponent>,
     makeEditPage<HestraKeyboardEditComponent>,
@@ -44,9 +44,9 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 // clang-format on
 } // namespace
 
-const KeyboardPanel HestraGuiController::layout{"HestraPanel", 5, 8, 1, cells, pages};
+const ControllerPanel HestraGuiController::layout{"HestraPanel", 5, 8, 1, cells, pages};
 
 HestraGuiController::HestraGuiController(StringTable* stringTable)
-    : KeyboardGuiController(stringTable, layout)
+    : ControllerGuiController(stringTable, layout)
 {
 }

@@ -58,7 +58,7 @@ constexpr std::span<const int> initialiseLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr KeyboardModelSpec hestraModelSpec{
-    13, sceneSize, defaultImage.data(), "HestraParameterStrings", KeyboardSubIdSource::currentMemberId, 0,
+extern constexpr ControllerModelSpec hestraModelSpec{
+    13, sceneSize, defaultImage.data(), "HestraParameterStrings", ControllerSubIdSource::currentMemberId, 0,
     1,  groups,    blockLists,          initialiseLists,
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardModelSpec.h"
+#include "models/controller/ControllerModelSpec.h"
 
 // Identity, files, default scene and parameter layout of the Hestra.
-extern const KeyboardModelSpec hestraModelSpec;
+extern const ControllerModelSpec hestraModelSpec;

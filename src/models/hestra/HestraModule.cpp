@@ -7,7 +7,7 @@
 #include "models/hestra/HestraSceneDataAccessor.h"
 #include "models/hestra/HestraSysExGenerator.h"
 
-const KeyboardModule hestraModule{
+const ControllerModule hestraModule{
     hestraModelSpec,
     {
         [] { return static_cast<DataCenter*>(new HestraDataCenter()); },

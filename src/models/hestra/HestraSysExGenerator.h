@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/controller/ControllerSysExGenerator.h"
 #include "models/hestra/HestraModelSpec.h"
-#include "models/keyboard/KeyboardSysExGenerator.h"
 
 // The Hestra's scene dump for the SysEx file export.
-class HestraSysExGenerator final : public KeyboardSysExGenerator
+class HestraSysExGenerator final : public ControllerSysExGenerator
 {
 public:
-    HestraSysExGenerator() : KeyboardSysExGenerator(hestraModelSpec) {}
+    HestraSysExGenerator() : ControllerSysExGenerator(hestraModelSpec) {}
 };

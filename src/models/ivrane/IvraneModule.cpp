@@ -1,11 +1,11 @@
 #include "models/ivrane/IvraneModule.h"
 
 #include "base/StringTable.h"
-#include "models/ivrane/IvraneData.h"
 #include "models/ivrane/IvraneGlobalParameterDataAccessor.h"
-#include "models/ivrane/IvraneGuiController.h"
-#include "models/ivrane/IvraneSceneDataAccessor.h"
-#include "models/ivrane/IvraneTransfers.h"
+#include "models/padkeyboard/IvraneData.h"
+#include "models/padkeyboard/IvraneGuiController.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
+#include "models/padkeyboard/IvraneTransfers.h"
 
 const IvraneModule ivraneModule;
 

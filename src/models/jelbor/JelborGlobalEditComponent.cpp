@@ -1,8 +1,8 @@
 #include "models/jelbor/JelborGlobalEditComponent.h"
 
 #include "editor/WheelSupportedComboBox.h"
-#include "models/ivrane/IvraneGlobalEditComponent.h"
 #include "models/jelbor/JelborGlobalFavoriteEditComponent.h"
+#include "models/padkeyboard/IvraneGlobalEditComponent.h"
 
 namespace
 {

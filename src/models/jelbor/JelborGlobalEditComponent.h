@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ParameterInformation.h"
-#include "models/keyboard/ControllerGlobalEditor.h"
-#include "models/keyboard/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalEditor.h"
+#include "models/controller/ControllerGlobalTab.h"
 
 // "MIDI" tab: global MIDI channel, routing, clock source and local control (group 0).
 class JelborGlobalGlobalMIDIEditComponent final : public ControllerGlobalTab

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalTab.h"
 
 #include <array>
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "models/jelbor/JelborGlobalEditComponent.h"
 
-const KeyboardPanel& JelborGuiController::jelborLayout()
+const ControllerPanel& JelborGuiController::jelborLayout()
 {
     // Built on first use: the Ivrane's cells and pages are another
     // translation unit's statics.
-    static const KeyboardPanel panel{"jelborPanel",
+    static const ControllerPanel panel{"jelborPanel",
                                      IvraneGuiController::layout.numDisplayTypes,
                                      numEditTypes,
                                      IvraneGuiController::layout.initialDisplayType,

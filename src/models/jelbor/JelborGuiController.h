@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/ivrane/IvraneGuiController.h"
+#include "models/padkeyboard/IvraneGuiController.h"
 
 // The Ivrane's panel of 92 cells and its scene pages under the Jelbor's own
 // picture; the count of edit types covers the Jelbor-only global tabs
@@ -12,6 +12,6 @@ public:
 
     juce::Component* createGlobalEditComponent() override;
 
-    static const KeyboardPanel& jelborLayout();
+    static const ControllerPanel& jelborLayout();
     static constexpr int numEditTypes = 20;
 };

@@ -1,6 +1,6 @@
 #include "models/jelbor/JelborModelSpec.h"
 
-#include "models/ivrane/IvraneModelSpec.h"
+#include "models/padkeyboard/IvraneModelSpec.h"
 
 #include <algorithm>
 

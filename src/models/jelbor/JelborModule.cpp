@@ -1,12 +1,12 @@
 #include "models/jelbor/JelborModule.h"
 
 #include "base/StringTable.h"
-#include "models/ivrane/IvraneSceneDataAccessor.h"
-#include "models/ivrane/IvraneTransfers.h"
 #include "models/jelbor/JelborData.h"
 #include "models/jelbor/JelborGlobalParameterDataAccessor.h"
 #include "models/jelbor/JelborGuiController.h"
 #include "models/jelbor/JelborTransfers.h"
+#include "models/padkeyboard/IvraneSceneDataAccessor.h"
+#include "models/padkeyboard/IvraneTransfers.h"
 
 const JelborModule jelborModule;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/ivrane/IvraneTransfers.h"
+#include "models/padkeyboard/IvraneTransfers.h"
 
 // The Ivrane's six transfers inside the mode check, for the Jelbor's id.
 class JelborConnectionManager final : public IvraneFamilyConnectionManager

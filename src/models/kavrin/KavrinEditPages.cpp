@@ -2,7 +2,7 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 namespace
 {
@@ -14,41 +14,12 @@ juce::Rectangle<int> box(int x, int y, int w, int h)
 const juce::StringArray controlChangeOrNone{"Control Change", "No Assign"};
 const juce::StringArray enableOrDisable{"Enable", "Disable"};
 const juce::StringArray momentaryOrToggle{"Momentary", "Toggle"};
-
-void enableAll(std::initializer_list<juce::Component*> widgets, bool enabled)
-{
-    for (auto* widget : widgets)
-        if (widget != nullptr)
-            widget->setEnabled(enabled);
-}
 } // namespace
-
-juce::StringArray KavrinEditPage::channelItems()
-{
-    auto items = numberItems(1, 16);
-    items.add("Global");
-    return items;
-}
-
-bool KavrinEditPage::commonValueIs(int parameter, int value) const
-{
-    return isParameterCommon(parameter) && getParameter(parameter) == value;
-}
-
-void KavrinEditPage::addRightLabel(const juce::String& text, juce::Rectangle<int> area)
-{
-    addLabel(text, area, juce::Justification::centredRight);
-}
-
-void KavrinEditPage::addTitle(const juce::String& text, juce::Rectangle<int> area)
-{
-    addLabel(text, area, juce::Justification::centredLeft);
-}
 
 // Common page --------------------------------------------------------------
 
 KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardSceneNamePage(selection, box(176, 16, 150, 24))
+    : ControllerSceneNamePage(selection, box(176, 16, 150, 24))
 {
     addLabel("Scene Name", box(17, 16, 120, 24), juce::Justification::centredRight);
     finishConstruction(400, 200);
@@ -57,7 +28,7 @@ KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<Parameter
 // Keyboard and chord scale ---------------------------------------------------
 
 KavrinChannelEditComponent::KavrinChannelEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KavrinEditPage(selection)
+    : SecondGenerationEditPage(selection)
 {
     addRightLabel("MIDI Channel", box(17, 16, 120, 24));
     addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
@@ -89,7 +60,7 @@ int chordNoteStored(int shown)
 
 KavrinTriggerPadEditComponent::KavrinTriggerPadEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KavrinEditPage(selection)
+    : SecondGenerationEditPage(selection)
 {
     addRightLabel("MIDI Channel", box(3, 16, 90, 24));
     addRightLabel("Assign Type", box(3, 56, 90, 24));
@@ -114,7 +85,7 @@ KavrinTriggerPadEditComponent::KavrinTriggerPadEditComponent(
 
 void KavrinTriggerPadEditComponent::refresh()
 {
-    KavrinEditPage::refresh();
+    SecondGenerationEditPage::refresh();
     // Pads that disagree are treated as sending control changes.
     const int assign = isParameterCommon(1) ? getParameter(1) : padControlChange;
     enableAll({channel, numbers[0]}, assign != padNoAssign);
@@ -132,40 +103,17 @@ void KavrinTriggerPadEditComponent::refresh()
 
 KavrinKnobSliderEditComponent::KavrinKnobSliderEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KavrinKnobSliderEditComponent(
+    : SecondGenerationKnobSliderPage(
           selection,
           {{"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"}, box(17, 56, 120, 24)})
 {
-}
-
-KavrinKnobSliderEditComponent::KavrinKnobSliderEditComponent(
-    const juce::Array<ParameterInformation*>& selection, const Captions& captions)
-    : KavrinEditPage(selection)
-{
-    for (int i = 0; i < 5; ++i)
-        addRightLabel(captions.text[i], i == 1 ? captions.enableArea : box(17, 16 + 40 * i, 120, 24));
-    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
-    addComboBox("AssignType", 1, enableOrDisable, box(176, 56, 104, 24));
-    addSlider("CCNumber", 2, 0, 127, 1, box(176, 96, 104, 24));
-    addSlider("LeftValue", 3, 0, 127, 1, box(176, 136, 104, 24));
-    addSlider("Transpose", 4, 0, 127, 1, box(176, 176, 104, 24));
-    finishConstruction(470, 250);
-}
-
-void KavrinKnobSliderEditComponent::refresh()
-{
-    KavrinEditPage::refresh();
-    const bool enabled = !commonValueIs(1, 1);
-    enableAll(
-        {findWidget("MIDIChannel"), findWidget("CCNumber"), findWidget("LeftValue"), findWidget("Transpose")},
-        enabled);
 }
 
 // Touch pad --------------------------------------------------------------------
 
 KavrinTouchPadMIDIEditComponent::KavrinTouchPadMIDIEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KavrinEditPage(selection)
+    : SecondGenerationEditPage(selection)
 {
     addTitle("Common", box(9, 6, 80, 24));
     addTitle("Touch", box(9, 86, 80, 24));
@@ -202,7 +150,7 @@ KavrinTouchPadMIDIEditComponent::KavrinTouchPadMIDIEditComponent(
 
 void KavrinTouchPadMIDIEditComponent::refresh()
 {
-    KavrinEditPage::refresh();
+    SecondGenerationEditPage::refresh();
     constexpr int noAssign = 1;
     enableAll({findWidget("TouchCCNumber"), findWidget("TouchOffValue"), findWidget("TouchOnValue")},
               !commonValueIs(1, noAssign));
@@ -218,7 +166,7 @@ void KavrinTouchPadMIDIEditComponent::refresh()
 
 KavrinTouchPadPitchModEditComponent::KavrinTouchPadPitchModEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KavrinEditPage(selection)
+    : SecondGenerationEditPage(selection)
 {
     addTitle("Mod", box(14, 6, 80, 24));
     const char* captions[] = {"Mod Enable", "CC Number", "Lower Value", "Upper Value"};
@@ -233,14 +181,14 @@ KavrinTouchPadPitchModEditComponent::KavrinTouchPadPitchModEditComponent(
 
 void KavrinTouchPadPitchModEditComponent::refresh()
 {
-    KavrinEditPage::refresh();
+    SecondGenerationEditPage::refresh();
     enableAll({findWidget("CCNumber"), findWidget("LowerValue"), findWidget("UpperValue")},
               !commonValueIs(0, 1));
 }
 
 KavrinTouchPadTouchScaleEditComponent::KavrinTouchPadTouchScaleEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KavrinEditPage(selection)
+    : SecondGenerationEditPage(selection)
 {
     addTitle("Y-axis", box(12, 73, 130, 24));
     addRightLabel("MIDI Channel", box(17, 16, 151, 24));
@@ -258,7 +206,7 @@ KavrinTouchPadTouchScaleEditComponent::KavrinTouchPadTouchScaleEditComponent(
 
 void KavrinTouchPadTouchScaleEditComponent::refresh()
 {
-    KavrinEditPage::refresh();
+    SecondGenerationEditPage::refresh();
     enableAll({findWidget("YAxisCCNumber"), findWidget("YAxisLowerValue"), findWidget("YAxisUpperValue")},
               !commonValueIs(1, 1));
 }
@@ -266,45 +214,6 @@ void KavrinTouchPadTouchScaleEditComponent::refresh()
 // Sustain button -----------------------------------------------------------------
 
 KavrinButtonEditComponent::KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KavrinButtonEditComponent(selection, "CC Number", "ButtonBehavior", false)
+    : SecondGenerationButtonPage(selection, "CC Number", "ButtonBehavior", false)
 {
-}
-
-KavrinButtonEditComponent::KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection,
-                                                     const char* numberCaption, const char* behaviourName,
-                                                     bool noteNames)
-    : KavrinEditPage(selection)
-{
-    const char* captions[] = {"MIDI Channel", "Assign Type", numberCaption, "Off Value", "On Value"};
-    for (int i = 0; i < 5; ++i)
-        addRightLabel(captions[i], box(17, 16 + 40 * i, 120, 24));
-    addRightLabel("Button Behavior", box(16, 216, 120, 24));
-    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 120, 24));
-    addComboBox("AssignType", 1, {"Control Change", "Note", "No Assign"}, box(176, 56, 120, 24));
-    if (noteNames)
-        noteNumber = static_cast<NoteCcSlider*>(&addSlider(
-            std::make_unique<NoteCcSlider>("CCNumber"), 2, 0, 127, 1, box(176, 96, 104, 24)));
-    else
-        addSlider("CCNumber", 2, 0, 127, 1, box(176, 96, 104, 24));
-    addSlider("OffValue", 3, 0, 127, 1, box(176, 136, 104, 24));
-    addSlider("OnValue", 4, 0, 127, 1, box(176, 176, 104, 24));
-    behaviour = &addComboBox(behaviourName, 5, momentaryOrToggle, box(176, 216, 120, 24));
-    finishConstruction(470, 250);
-}
-
-void KavrinButtonEditComponent::refresh()
-{
-    KavrinEditPage::refresh();
-    constexpr int controlChange = 0;
-    constexpr int note = 1;
-    constexpr int noAssign = 2;
-    enableAll({findWidget("MIDIChannel"), findWidget("CCNumber"), findWidget("OffValue"),
-               findWidget("OnValue"), behaviour},
-              !commonValueIs(1, noAssign));
-    if (noteNumber == nullptr)
-        return;
-    // The number follows the assign type even when it did not change itself.
-    const int assign = isParameterCommon(1) ? getParameter(1) : controlChange;
-    noteNumber->noteMode = assign == note;
-    noteNumber->updateText();
 }

@@ -1,35 +1,20 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
-#include "models/keyboard/KeyboardSceneNamePage.h"
+#include "models/controller/ControllerSceneNamePage.h"
+#include "models/controller/SecondGenerationPages.h"
 
 class NoteCcSlider;
 class WheelSupportedComboBox;
 
-// What the Kavrin scene pages share: the MIDI channel chooser ("1" to "16",
-// then "Global") and the test of a deciding value.
-class KavrinEditPage : public KeyboardEditPage
-{
-public:
-    using KeyboardEditPage::KeyboardEditPage;
-
-protected:
-    static juce::StringArray channelItems();
-    // Whether the selection agrees on the parameter and it holds value.
-    bool commonValueIs(int parameter, int value) const;
-    void addRightLabel(const juce::String& text, juce::Rectangle<int> area);
-    void addTitle(const juce::String& text, juce::Rectangle<int> area);
-};
-
 // The scene name.
-class KavrinCommonEditComponent : public KeyboardSceneNamePage
+class KavrinCommonEditComponent : public ControllerSceneNamePage
 {
 public:
     explicit KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
 // A MIDI channel and nothing else: the keyboard and the chord scale.
-class KavrinChannelEditComponent : public KavrinEditPage
+class KavrinChannelEditComponent : public SecondGenerationEditPage
 {
 public:
     explicit KavrinChannelEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -49,7 +34,7 @@ public:
 
 // Trigger pads: note, control change or program change, up to three further
 // notes while the pad plays notes.
-class KavrinTriggerPadEditComponent : public KavrinEditPage
+class KavrinTriggerPadEditComponent : public SecondGenerationEditPage
 {
 public:
     explicit KavrinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -64,28 +49,15 @@ private:
     juce::Component* behaviour = nullptr;
 };
 
-// Knobs (and sliders of other models): enable, CC number and the two ends.
-class KavrinKnobSliderEditComponent : public KavrinEditPage
+// Knobs: enable, CC number and the two ends.
+class KavrinKnobSliderEditComponent : public SecondGenerationKnobSliderPage
 {
 public:
     explicit KavrinKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-
-protected:
-    // The captions of channel, enable, CC number and the two ends, and where
-    // the enable caption stands.
-    struct Captions
-    {
-        const char* text[5];
-        juce::Rectangle<int> enableArea;
-    };
-    KavrinKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection,
-                                  const Captions& captions);
 };
 
 // The touch pad as X-Y pad: touch, X axis and Y axis, each its own control change.
-class KavrinTouchPadMIDIEditComponent : public KavrinEditPage
+class KavrinTouchPadMIDIEditComponent : public SecondGenerationEditPage
 {
 public:
     explicit KavrinTouchPadMIDIEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -93,7 +65,7 @@ public:
     void refresh() override;
 };
 
-class KavrinTouchPadPitchModEditComponent : public KavrinEditPage
+class KavrinTouchPadPitchModEditComponent : public SecondGenerationEditPage
 {
 public:
     explicit KavrinTouchPadPitchModEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -101,7 +73,7 @@ public:
     void refresh() override;
 };
 
-class KavrinTouchPadTouchScaleEditComponent : public KavrinEditPage
+class KavrinTouchPadTouchScaleEditComponent : public SecondGenerationEditPage
 {
 public:
     explicit KavrinTouchPadTouchScaleEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -109,21 +81,9 @@ public:
     void refresh() override;
 };
 
-// The sustain button (and the buttons of other models).
-class KavrinButtonEditComponent : public KavrinEditPage
+// The sustain button.
+class KavrinButtonEditComponent : public SecondGenerationButtonPage
 {
 public:
     explicit KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-
-protected:
-    // With noteNames the number shows and takes note names while the buttons
-    // send notes (buttons that disagree count as sending control changes).
-    KavrinButtonEditComponent(const juce::Array<ParameterInformation*>& selection, const char* numberCaption,
-                              const char* behaviourName, bool noteNames);
-
-private:
-    NoteCcSlider* noteNumber = nullptr;
-    juce::Component* behaviour = nullptr;
 };

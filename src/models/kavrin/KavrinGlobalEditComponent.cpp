@@ -12,7 +12,6 @@
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalParameterDataAccessor.h"
-#include "framework/SetDeviceNameAction.h"
 #include "midi/DeviceId.h"
 #include "models/kavrin/KavrinCalibStateController.h"
 #include "models/kavrin/KavrinModelSpec.h"
@@ -41,100 +40,10 @@ int minusOne(int shown)
 
 } // namespace
 
-// Tab helpers -----------------------------------------------------------------------
-
-void KavrinGlobalTab::addPowerColumns(const PowerParameters& p)
-{
-    addHeading("USB", rect(14, 6, 85, 24));
-    addItemLabel("Auto LED Off", rect(0, 86, 150, 24));
-    addItemLabel("LED Brightness", rect(0, 136, 150, 24));
-    addItemLabel("LED Illumination", rect(0, 186, 150, 24));
-    addHeading("Battery", rect(279, 6, 90, 24));
-    addItemLabel(p.powerSaveCaption, rect(270, 36, 150, 24));
-    addItemLabel("Auto LED Off", rect(270, 86, 150, 24));
-    addItemLabel("LED Brightness", rect(270, 136, 150, 24));
-    addItemLabel("LED Illumination", rect(270, 186, 150, 24));
-
-    // Brightness is stored as 0 to 2 and shown as 1 to 3.
-    addChooser("USBLEDIllumination", p.usbIllumination, onOff, rect(164, 186, 88, 24));
-    addSlider("USBLEDBrightness", p.usbBrightness, 1, 3, rect(164, 136, 88, 24), 45, -1, plusOne, minusOne);
-    addChooser("USBAutoLEDOff", p.usbAutoLedOff, onOff, rect(164, 86, 88, 24));
-    addChooser("BatteryAutoPowerSave", p.batteryPowerSave, {"Disable", "30 min", "1 hour", "2 hours", "4 hours"},
-               rect(434, 36, 88, 24));
-    addChooser("BatteryLEDIllumination", p.batteryIllumination, onOff, rect(434, 186, 88, 24));
-    addSlider("BatteryLEDBrightness", p.batteryBrightness, 1, 3, rect(434, 136, 88, 24), 45, -1, plusOne,
-              minusOne);
-    addChooser("BatteryAutoLEDOff", p.batteryAutoLedOff, onOff, rect(434, 86, 88, 24));
-}
-
-juce::StringArray KavrinGlobalTab::channelItems()
-{
-    juce::StringArray channels;
-    for (int n = 1; n <= 16; ++n)
-        channels.add(juce::String(n));
-    return channels;
-}
-
-// Device-name tab ---------------------------------------------------------------
-
-KavrinDeviceNameTab::~KavrinDeviceNameTab()
-{
-    if (nameBox != nullptr)
-        nameBox->removeListener(this);
-    nameBox.reset();
-}
-
-void KavrinDeviceNameTab::addDeviceNameField(juce::Rectangle<int> bounds)
-{
-    nameBox = std::make_unique<juce::TextEditor>("DeviceName");
-    addAndMakeVisible(*nameBox);
-    nameBox->setMultiLine(false);
-    nameBox->setReturnKeyStartsNewLine(false);
-    nameBox->setReadOnly(false);
-    nameBox->setScrollbarsShown(true);
-    nameBox->setCaretVisible(true);
-    nameBox->setPopupMenuEnabled(true);
-    nameBox->setBounds(bounds);
-    nameBox->addListener(this);
-}
-
-void KavrinDeviceNameTab::finishConstruction()
-{
-    KavrinGlobalTab::finishConstruction();
-    if (nameBox != nullptr)
-        nameBox->setCaretPosition(0);
-}
-
-void KavrinDeviceNameTab::refresh()
-{
-    KavrinGlobalTab::refresh();
-    const CurrentGlobalData target;
-    if (nameBox == nullptr || !target.found())
-        return;
-    const auto stored = target.accessor->getDeviceName(target.data);
-    if (stored != nameBox->getText())
-        nameBox->setText(stored, false);
-}
-
-void KavrinDeviceNameTab::textEditorTextChanged(juce::TextEditor& editor)
-{
-    textEditorReturnKeyPressed(editor);
-}
-
-void KavrinDeviceNameTab::textEditorReturnKeyPressed(juce::TextEditor& editor)
-{
-    const CurrentGlobalData target;
-    auto* undo = getEditorUndoManager();
-    if (undo == nullptr || !target.found() || target.dataCenter == nullptr)
-        return;
-    undo->beginNewTransaction("SetDeviceName");
-    undo->perform(new SetDeviceNameAction(target.environment, editor.getText()), "SetDeviceName");
-}
-
 // Common tab -----------------------------------------------------------------------
 
 KavrinGlobalCommonEditComponent::KavrinGlobalCommonEditComponent(const ParameterInformation* tabInformation)
-    : KavrinDeviceNameTab(tabInformation)
+    : DeviceNameGlobalTab(tabInformation)
 {
     using namespace kavrin;
     addItemLabel("Global MIDI Channel", rect(15, 35, 150, 24));
@@ -156,7 +65,7 @@ KavrinGlobalCommonEditComponent::KavrinGlobalCommonEditComponent(const Parameter
 
 void KavrinGlobalCommonEditComponent::refresh()
 {
-    KavrinDeviceNameTab::refresh();
+    DeviceNameGlobalTab::refresh();
     if (tempo != nullptr)
     {
         const int tenths = readValue(kavrin::tempoLow) + readValue(kavrin::tempoHigh) * 256;
@@ -168,7 +77,7 @@ void KavrinGlobalCommonEditComponent::sliderValueChanged(juce::Slider* slider)
 {
     if (slider != tempo)
     {
-        KavrinGlobalTab::sliderValueChanged(slider);
+        SecondGenerationGlobalTab::sliderValueChanged(slider);
         return;
     }
     // Rounded, as the value carries the binary error of its one decimal.
@@ -180,7 +89,7 @@ void KavrinGlobalCommonEditComponent::sliderValueChanged(juce::Slider* slider)
 // Controller tab -------------------------------------------------------------------
 
 KavrinGlobalControllerEditComponent::KavrinGlobalControllerEditComponent(const ParameterInformation* tabInformation)
-    : KavrinGlobalTab(tabInformation)
+    : SecondGenerationGlobalTab(tabInformation)
 {
     using namespace kavrin;
     addItemLabel("Velocity Curve", rect(0, 36, 150, 24), 14.0f);
@@ -212,7 +121,7 @@ KavrinGlobalControllerEditComponent::KavrinGlobalControllerEditComponent(const P
 
 void KavrinGlobalControllerEditComponent::refresh()
 {
-    KavrinGlobalTab::refresh();
+    SecondGenerationGlobalTab::refresh();
     if (auto* key = findWidget("KeyConstVelocityValue"))
         key->setEnabled(readValue(0) == constCurve);
     if (auto* pad = findWidget("PadConstVelocityValue"))
@@ -223,7 +132,7 @@ void KavrinGlobalControllerEditComponent::refresh()
 
 KavrinGlobalPowerManagementEditComponent::KavrinGlobalPowerManagementEditComponent(
     const ParameterInformation* tabInformation)
-    : KavrinGlobalTab(tabInformation)
+    : SecondGenerationGlobalTab(tabInformation)
 {
     addPowerColumns({1, 2, 3, 5, 6, 7, 8, "Auto Power Off"});
     addItemLabel("LED Eco Mode", rect(0, 240, 150, 24));

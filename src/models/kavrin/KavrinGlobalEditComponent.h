@@ -3,8 +3,8 @@
 #include "editor/GlobalEditComponent.h"
 #include "editor/GlobalParameterEditComponent.h"
 #include "framework/ParameterInformation.h"
-#include "models/keyboard/ControllerGlobalEditor.h"
-#include "models/keyboard/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalEditor.h"
+#include "models/controller/SecondGenerationGlobalTabs.h"
 
 #include <functional>
 #include <memory>
@@ -14,57 +14,8 @@ class OverlayComponentLookAndFeel;
 class ParameterSlider;
 class WheelSupportedComboBox;
 
-// The Kavrin's tabs are the layer's global tabs at the Kavrin's size.
-class KavrinGlobalTab : public ControllerGlobalTab
-{
-public:
-    explicit KavrinGlobalTab(const ParameterInformation* tabInformation)
-        : ControllerGlobalTab(tabInformation, width, height)
-    {
-    }
-
-    static constexpr int width = 540;
-    static constexpr int height = 300;
-
-protected:
-    // The USB and battery columns of LED and power settings, by parameter.
-    struct PowerParameters
-    {
-        int usbAutoLedOff, usbBrightness, usbIllumination;
-        int batteryPowerSave, batteryAutoLedOff, batteryBrightness, batteryIllumination;
-        const char* powerSaveCaption;
-    };
-    void addPowerColumns(const PowerParameters& parameters);
-    // "1" to "16": the global channel has no "Global" item.
-    static juce::StringArray channelItems();
-};
-
-// A tab with the wireless device name: every change of the text is one
-// "SetDeviceName" step; the field then shows what was stored.
-class KavrinDeviceNameTab : public KavrinGlobalTab, public juce::TextEditor::Listener
-{
-public:
-    using KavrinGlobalTab::KavrinGlobalTab;
-    ~KavrinDeviceNameTab() override;
-
-    void refresh() override;
-    void textEditorTextChanged(juce::TextEditor&) override;
-    void textEditorReturnKeyPressed(juce::TextEditor&) override;
-    void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
-    void textEditorFocusLost(juce::TextEditor&) override {}
-
-protected:
-    // The field "DeviceName"; the tab listens to it from here on.
-    void addDeviceNameField(juce::Rectangle<int> bounds);
-    // Sizes and refreshes the tab, then puts the text cursor at the name's start.
-    void finishConstruction();
-
-private:
-    std::unique_ptr<juce::TextEditor> nameBox;
-};
-
 // Global MIDI channel, wireless device name, clock source, tempo, battery type.
-class KavrinGlobalCommonEditComponent : public KavrinDeviceNameTab
+class KavrinGlobalCommonEditComponent : public DeviceNameGlobalTab
 {
 public:
     explicit KavrinGlobalCommonEditComponent(const ParameterInformation* tabInformation);
@@ -78,7 +29,7 @@ private:
 
 // Velocity curves and constant velocities, pad sensitivity, touch settings
 // and the two octave offsets.
-class KavrinGlobalControllerEditComponent : public KavrinGlobalTab
+class KavrinGlobalControllerEditComponent : public SecondGenerationGlobalTab
 {
 public:
     explicit KavrinGlobalControllerEditComponent(const ParameterInformation* tabInformation);
@@ -87,7 +38,7 @@ public:
 };
 
 // LED and power settings for USB and battery operation.
-class KavrinGlobalPowerManagementEditComponent : public KavrinGlobalTab
+class KavrinGlobalPowerManagementEditComponent : public SecondGenerationGlobalTab
 {
 public:
     explicit KavrinGlobalPowerManagementEditComponent(const ParameterInformation* tabInformation);

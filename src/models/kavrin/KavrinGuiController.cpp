@@ -6,12 +6,12 @@
 
 namespace
 {
-constexpr KeyboardPanelCell pad(int k)
+constexpr ControllerPanelCell pad(int k)
 {
     return {466 + 40 * (k % 4), 43 + 40 * (k / 4), makeDisplayOperator<KavrinTriggerPadsParameterDisplayOperator>};
 }
 
-constexpr KeyboardPanelCell knob(int k)
+constexpr ControllerPanelCell knob(int k)
 {
     return {167 + 40 * (k % 4), 45 + 36 * (k / 4), makeDisplayOperator<KavrinKnobsParameterDisplayOperator>};
 }
@@ -19,7 +19,7 @@ constexpr KeyboardPanelCell knob(int k)
 // clang-format off
 // In control order: Common, keyboard, pads 1-8, chord scale, knobs 1-8,
 // X-Y, pitch/modulation, touch scale, sustain button.
-constexpr KeyboardPanelCell cells[] = {
+constexpr ControllerPanelCell cells[] = {
     {167, 5, makeDisplayOperator<KavrinCommonParameterDisplayOperator>},
     {375, 225, makeDisplayOperator<KavrinKeyboardParameterDisplayOperator>},
     pad(0), pad(1), pad(2), pad(3), pad(4), pad(5), pad(6), pad(7),
@@ -32,7 +32,7 @@ constexpr KeyboardPanelCell cells[] = {
 };
 // By edit type: none, Common, Keyboard, Trigger Pad, Chord Scale, Knob,
 // Touch Pad, Pitch/Mod, Touch Scale, Button.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<KavrinCommonEditComponent>,
     makeEditPage<KavrinKeyboardEditComponent>,
@@ -47,9 +47,9 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 // clang-format on
 } // namespace
 
-const KeyboardPanel KavrinGuiController::layout{"kavrinPanel", 6, 10, 3, cells, pages};
+const ControllerPanel KavrinGuiController::layout{"kavrinPanel", 6, 10, 3, cells, pages};
 
-KavrinGuiController::KavrinGuiController(StringTable* stringTable) : KeyboardGuiController(stringTable, layout) {}
+KavrinGuiController::KavrinGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout) {}
 
 juce::Component* KavrinGuiController::createGlobalEditComponent()
 {

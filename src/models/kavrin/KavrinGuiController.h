@@ -1,14 +1,14 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Kavrin's panel of 23 cells, its scene pages and its global page.
-class KavrinGuiController : public KeyboardGuiController
+class KavrinGuiController : public ControllerGuiController
 {
 public:
     explicit KavrinGuiController(StringTable* table);
 
     juce::Component* createGlobalEditComponent() override;
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 };

@@ -21,12 +21,6 @@ std::span<const ParameterGroup> sceneGroups();
 // Groups 0 to 5 of the global data; 1, 3 and 5 have no rows.
 std::span<const ParameterGroup> globalGroups();
 
-// Where names live: 12 bytes of scene name, 26 bytes of device name.
-constexpr int sceneNameOffset = 0;
-constexpr int sceneNameSize = 12;
-constexpr int deviceNameOffset = 8;
-constexpr int deviceNameSize = 26;
-
 // Scene groups.
 enum SceneGroup
 {

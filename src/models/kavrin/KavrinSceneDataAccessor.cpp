@@ -1,6 +1,5 @@
 #include "models/kavrin/KavrinSceneDataAccessor.h"
 
-#include "framework/SceneNameBytes.h"
 #include "framework/SceneData.h"
 #include "models/kavrin/KavrinData.h"
 #include "models/kavrin/KavrinParameterTables.h"
@@ -37,31 +36,9 @@ constexpr int disabled = 1;
 } // namespace
 
 KavrinSceneDataAccessor::KavrinSceneDataAccessor(StringTable* stringTable)
-    : SceneDataAccessor(kavrin::modelIndex, new KavrinSceneDataParameterTable(), stringTable, new KavrinSceneData())
+    : SecondGenerationSceneDataAccessor(kavrin::modelIndex, new KavrinSceneDataParameterTable(), stringTable,
+                                        new KavrinSceneData())
 {
-}
-
-KavrinSceneDataAccessor::KavrinSceneDataAccessor(int model, SceneParameterTable* parameterTable,
-                                                 StringTable* stringTable, SceneData* defaults)
-    : SceneDataAccessor(model, parameterTable, stringTable, defaults)
-{
-}
-
-juce::String KavrinSceneDataAccessor::getSceneName(const SceneData* scene) const
-{
-    if (scene == nullptr || scene->getSize() < sceneNameOffset + sceneNameSize)
-        return {};
-    return SceneNameBytes::read(scene->getData() + sceneNameOffset, sceneNameSize);
-}
-
-void KavrinSceneDataAccessor::setSceneName(SceneData* scene, const juce::String& name)
-{
-    if (scene == nullptr || scene->getSize() < sceneNameOffset + sceneNameSize)
-        return;
-    // One byte of the field stays free, so a stored name always ends in a blank.
-    auto* bytes = scene->getData() + sceneNameOffset;
-    if (SceneNameBytes::write(bytes, sceneNameSize - 1, name))
-        bytes[sceneNameSize - 1] = ' ';
 }
 
 juce::String KavrinSceneDataAccessor::getElementLabel(const SceneData*, int group, int element) const

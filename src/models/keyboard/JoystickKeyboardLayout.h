@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ParameterRow.h"
-#include "models/keyboard/KeyboardImageBuilder.h"
+#include "models/controller/DefaultImageBuilder.h"
 
 // The scene layout that the two joystick keyboards share: the same bytes,
 // rows and defaults for every group up to the arpeggiator.

@@ -10,7 +10,7 @@ double KeyboardArpeggiatorEditPage::tempoShown(int high, int low)
 
 KeyboardArpeggiatorEditPage::KeyboardArpeggiatorEditPage(const juce::Array<ParameterInformation*>& selection,
                                                          const Layout& layout)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto justification =
         layout.labelsLeftAligned ? juce::Justification::centredLeft : juce::Justification::centredRight;
@@ -39,7 +39,7 @@ KeyboardArpeggiatorEditPage::KeyboardArpeggiatorEditPage(const juce::Array<Param
 
 void KeyboardArpeggiatorEditPage::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     if (bpmSlider != nullptr && isParameterCommon(tempoHighParameter) && isParameterCommon(tempoLowParameter))
         bpmSlider->setValue(tempoShown(getParameter(tempoHighParameter), getParameter(tempoLowParameter)),
                             juce::dontSendNotification);
@@ -49,7 +49,7 @@ void KeyboardArpeggiatorEditPage::sliderValueChanged(juce::Slider* slider)
 {
     if (slider != bpmSlider || bpmSlider == nullptr)
     {
-        KeyboardEditPage::sliderValueChanged(slider);
+        ControllerEditPage::sliderValueChanged(slider);
         return;
     }
     // Rounded, not cut: the slider's tenths are not exact in binary, and

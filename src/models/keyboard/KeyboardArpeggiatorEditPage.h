@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ class ParameterSlider;
 // with an offset and in steps of two; the tempo is a 16-bit count of tenths
 // of a beat per minute, split over two parameters that one change writes as
 // one undo step.
-class KeyboardArpeggiatorEditPage : public KeyboardEditPage
+class KeyboardArpeggiatorEditPage : public ControllerEditPage
 {
 public:
     // Rows from top to bottom.

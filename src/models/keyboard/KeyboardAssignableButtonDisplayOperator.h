@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 // Assignable keys and buttons: assign type, CC number, behaviour, off and on
 // value under display types 0 to 4.
-class KeyboardAssignableButtonDisplayOperator : public KeyboardControlDisplayOperator
+class KeyboardAssignableButtonDisplayOperator : public ControlDisplayOperator
 {
 protected:
     // Models with more display types than the button has fill the rest with

@@ -25,7 +25,7 @@ int positionToEncryption(int position)
 
 KeyboardBatteryEditPage::KeyboardBatteryEditPage(const juce::Array<ParameterInformation*>& selection,
                                                  const Layout& layout)
-    : KeyboardEditPage(selection), group(layout.group)
+    : ControllerEditPage(selection), group(layout.group)
 {
     const auto left = juce::Justification::centredLeft;
     for (const auto* row :
@@ -63,7 +63,7 @@ KeyboardBatteryEditPage::~KeyboardBatteryEditPage()
 
 void KeyboardBatteryEditPage::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     if (nameBox == nullptr)
         return;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 // power-off, battery type, the device name advertised on the wireless link
 // and whether the link is encrypted. Models differ in layout, in the group
 // that holds the settings and in an optional hint line.
-class KeyboardBatteryEditPage : public KeyboardEditPage, public juce::TextEditor::Listener
+class KeyboardBatteryEditPage : public ControllerEditPage, public juce::TextEditor::Listener
 {
 public:
     struct Row

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 // One direction of a joystick: assign type, CC number, centre value and the
 // value at the end of its travel ("Top" or "Bottom"). It has no behaviour.
-class KeyboardJoystickDirectionDisplayOperator : public KeyboardControlDisplayOperator
+class KeyboardJoystickDirectionDisplayOperator : public ControlDisplayOperator
 {
 protected:
     explicit KeyboardJoystickDirectionDisplayOperator(const char* travelEndWord) : endWord(travelEndWord) {}

@@ -4,7 +4,7 @@
 
 KeyboardJoystickEditPage::KeyboardJoystickEditPage(const juce::Array<ParameterInformation*>& selection,
                                                    const Layout& layout)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto justification =
         layout.labelsLeftAligned ? juce::Justification::centredLeft : juce::Justification::centredRight;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 #include <span>
 
@@ -9,7 +9,7 @@
 // widgets take effect only while the assign type sends something, so they
 // are enabled only then. The models differ in texts and placement only,
 // which they hand over as a layout.
-class KeyboardJoystickEditPage : public KeyboardEditPage
+class KeyboardJoystickEditPage : public ControllerEditPage
 {
 public:
     enum class WidgetKind

@@ -31,7 +31,7 @@ juce::StringArray KeyboardKeyboardEditPage::eightCurves()
 
 KeyboardKeyboardEditPage::KeyboardKeyboardEditPage(const juce::Array<ParameterInformation*>& selection,
                                                    const Layout& layout)
-    : KeyboardEditPage(selection), constantCurve(layout.constantCurve)
+    : ControllerEditPage(selection), constantCurve(layout.constantCurve)
 {
     addLabel("Transpose", layout.captions[0], layout.justification, layout.captionHeights[0]);
     addLabel("Velocity Curve", layout.captions[1], layout.justification, layout.captionHeights[1]);
@@ -47,7 +47,7 @@ KeyboardKeyboardEditPage::KeyboardKeyboardEditPage(const juce::Array<ParameterIn
 
 void KeyboardKeyboardEditPage::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     // The first selected control's curve decides, whether or not the others agree.
     constVelocitySlider->setEnabled(getParameter(velocityCurveParameter) == constantCurve);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 #include <array>
 
 // The page of the key bed as a whole, alike on every keyboard model:
 // transposition, velocity curve and the fixed velocity of the constant curve.
 // A model hands over its layout, curve names and constant-curve index.
-class KeyboardKeyboardEditPage : public KeyboardEditPage
+class KeyboardKeyboardEditPage : public ControllerEditPage
 {
 public:
     struct Layout

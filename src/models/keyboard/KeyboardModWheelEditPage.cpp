@@ -4,7 +4,7 @@
 
 KeyboardModWheelEditPage::KeyboardModWheelEditPage(const juce::Array<ParameterInformation*>& selection,
                                                    const Layout& layout)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     for (const auto* row : {&layout.assignType, &layout.ccNumber, &layout.bottomValue, &layout.topValue})
         addLabel(row->label, row->labelArea, layout.labelJustification);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 // The mod wheel page of the models whose wheel sends one control change
 // between a lower and an upper value: enable, CC number, bottom and top
 // value. Models differ only in where things stand.
-class KeyboardModWheelEditPage : public KeyboardEditPage
+class KeyboardModWheelEditPage : public ControllerEditPage
 {
 public:
     struct Row

@@ -1,6 +1,6 @@
 #include "models/keyboard/KeyboardSceneDataAccessor.h"
 
-KeyboardSceneDataAccessor::KeyboardSceneDataAccessor(const KeyboardModelSpec& modelSpec,
+KeyboardSceneDataAccessor::KeyboardSceneDataAccessor(const ControllerModelSpec& modelSpec,
                                                      SceneParameterTable* parameterTable,
                                                      StringTable* stringTable, SceneData* defaults)
     : SceneDataAccessor(modelSpec.modelIndex, parameterTable, stringTable, defaults), spec(modelSpec)

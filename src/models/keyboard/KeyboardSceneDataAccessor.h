@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/SceneDataAccessor.h"
-#include "models/keyboard/KeyboardModelSpec.h"
+#include "models/controller/ControllerModelSpec.h"
 
 // What the six keyboard controllers' accessors share: blocks and resets over
 // each model's lists by edit type, and no element labels. When a parameter
@@ -10,7 +10,7 @@ class KeyboardSceneDataAccessor : public SceneDataAccessor
 {
 public:
     // Takes ownership of the table and the default scene; the strings are not owned.
-    KeyboardSceneDataAccessor(const KeyboardModelSpec& spec, SceneParameterTable* parameterTable,
+    KeyboardSceneDataAccessor(const ControllerModelSpec& spec, SceneParameterTable* parameterTable,
                               StringTable* stringTable, SceneData* defaults);
 
     juce::String getElementLabel(const SceneData* scene, int group, int element) const override;
@@ -22,7 +22,7 @@ public:
     void initialiseBlock(SceneData* scene, const ParameterInformation* control) override;
 
 protected:
-    const KeyboardModelSpec& getSpec() const { return spec; }
+    const ControllerModelSpec& getSpec() const { return spec; }
 
     // Whether a parameter of the control holds a value: the test of the
     // models' "only while" rules.
@@ -34,5 +34,5 @@ protected:
 private:
     static std::span<const int> listFor(std::span<const std::span<const int>> lists, int editType);
 
-    const KeyboardModelSpec& spec;
+    const ControllerModelSpec& spec;
 };

@@ -1,6 +1,6 @@
 #include "models/keyboard/KeyboardSceneParameterTable.h"
 
-KeyboardSceneParameterTable::KeyboardSceneParameterTable(const KeyboardModelSpec& spec)
+KeyboardSceneParameterTable::KeyboardSceneParameterTable(const ControllerModelSpec& spec)
     : StaticParameterTable(spec.groups)
 {
 }

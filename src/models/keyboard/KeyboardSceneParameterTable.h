@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/StaticParameterTable.h"
-#include "models/keyboard/KeyboardModelSpec.h"
+#include "models/controller/ControllerModelSpec.h"
 
 // The parameter table of a keyboard controller. Groups with a base or a
 // stride (the shared key and button lists) check the element and place it;
@@ -9,7 +9,7 @@
 class KeyboardSceneParameterTable : public StaticParameterTable
 {
 public:
-    explicit KeyboardSceneParameterTable(const KeyboardModelSpec& spec);
+    explicit KeyboardSceneParameterTable(const ControllerModelSpec& spec);
 
     bool lookUp(ParameterRow& row, int group, int element, int parameter) const override;
 };

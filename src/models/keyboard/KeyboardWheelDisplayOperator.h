@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 // A modulation wheel: enable, CC number, lower and upper value.
-class KeyboardWheelDisplayOperator : public KeyboardControlDisplayOperator
+class KeyboardWheelDisplayOperator : public ControlDisplayOperator
 {
 protected:
     void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;

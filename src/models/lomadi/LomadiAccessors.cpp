@@ -47,8 +47,8 @@ bool LomadiGlobalDataParameterTable::lookUp(ParameterRow& row, int group, int el
 }
 
 LomadiSceneDataAccessor::LomadiSceneDataAccessor(StringTable* stringTable)
-    : KavrinSceneDataAccessor(lomadi::modelIndex, new LomadiSceneDataParameterTable(), stringTable,
-                              new LomadiSceneData())
+    : SecondGenerationSceneDataAccessor(lomadi::modelIndex, new LomadiSceneDataParameterTable(), stringTable,
+                                        new LomadiSceneData())
 {
 }
 
@@ -78,7 +78,7 @@ bool LomadiSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*
 }
 
 LomadiGlobalParameterDataAccessor::LomadiGlobalParameterDataAccessor(StringTable* stringTable)
-    : KavrinGlobalParameterDataAccessor(lomadi::modelIndex, new LomadiGlobalDataParameterTable(), stringTable,
-                                        new DefaultImageGlobalData(defaultGlobal().data(), globalSize))
+    : DeviceNameGlobalDataAccessor(lomadi::modelIndex, new LomadiGlobalDataParameterTable(), stringTable,
+                                   new DefaultImageGlobalData(defaultGlobal().data(), globalSize))
 {
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "framework/StaticParameterTable.h"
-#include "models/kavrin/KavrinGlobalParameterDataAccessor.h"
-#include "models/kavrin/KavrinSceneDataAccessor.h"
+#include "models/controller/SecondGenerationAccessors.h"
 
 // The scene table: groups 0 to 8, each look-up checked against the group's
 // elements and parameters; the Common group answers for any element.
@@ -23,10 +22,10 @@ public:
     bool lookUp(ParameterRow& row, int group, int element, int parameter) const override;
 };
 
-// Lomadi scenes: the scene name as on the Kavrin, element labels of the
+// Lomadi scenes: the second-generation scene name, element labels of the
 // channel strips and transport buttons, what applies while a control is
 // unassigned and what the panel wheel changes.
-class LomadiSceneDataAccessor final : public KavrinSceneDataAccessor
+class LomadiSceneDataAccessor final : public SecondGenerationSceneDataAccessor
 {
 public:
     // The strings are not owned; the table and the default scene are made here.
@@ -47,7 +46,7 @@ protected:
 
 // The Lomadi global data, with the wireless device name as one text in the
 // same field as the Kavrin's.
-class LomadiGlobalParameterDataAccessor final : public KavrinGlobalParameterDataAccessor
+class LomadiGlobalParameterDataAccessor final : public DeviceNameGlobalDataAccessor
 {
 public:
     explicit LomadiGlobalParameterDataAccessor(StringTable* strings);

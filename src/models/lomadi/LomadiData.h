@@ -1,36 +1,12 @@
 #pragma once
 
-#include "framework/DefaultImageSceneData.h"
-#include "framework/SceneSet.h"
-#include "models/keyboard/KeyboardDataCenter.h"
-#include "models/keyboard/KeyboardFileAccessor.h"
-#include "models/keyboard/KeyboardSysExGenerator.h"
+#include "models/controller/ControllerModelClasses.h"
 #include "models/lomadi/LomadiModelSpec.h"
 
-// One Lomadi scene of 560 bytes, made from and reset to the default scene.
-class LomadiSceneData final : public DefaultImageSceneData
-{
-public:
-    LomadiSceneData() : DefaultImageSceneData(lomadi::defaultScene().data(), lomadi::sceneSize) {}
-};
-
-// A Lomadi document: five default scenes and the default global data.
-class LomadiDataCenter final : public KeyboardDataCenter<LomadiSceneData, SceneSet>
-{
-public:
-    LomadiDataCenter() : KeyboardDataCenter(lomadi::spec) {}
-};
-
-// Scene-data, scene-set and global-data files under the Lomadi chunk ids.
-class LomadiFileAccessor final : public KeyboardFileAccessor
-{
-public:
-    LomadiFileAccessor() : KeyboardFileAccessor(lomadi::spec) {}
-};
-
-// Second-generation scene and global dumps for the SysEx file export.
-class LomadiSysExGenerator final : public KeyboardSysExGenerator
-{
-public:
-    LomadiSysExGenerator() : KeyboardSysExGenerator(lomadi::spec) {}
-};
+// The Lomadi's scenes of 560 bytes, its document of five default scenes and
+// the default global data, its files and its second-generation dumps.
+using LomadiSceneData = ModelSceneData<lomadi::spec>;
+using LomadiDataCenter = ModelDataCenter<lomadi::spec>;
+using LomadiFileAccessor = ModelFileAccessor<lomadi::spec>;
+using LomadiSysExGenerator = ModelSysExGenerator<lomadi::spec>;
+using LomadiConnectionManager = ModelConnectionManager<lomadi::spec>;

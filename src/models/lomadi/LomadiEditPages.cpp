@@ -9,7 +9,7 @@ juce::Rectangle<int> box(int x, int y, int w, int h)
 } // namespace
 
 LomadiCommonEditComponent::LomadiCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardSceneNamePage(selection, box(176, 16, 150, 24))
+    : ControllerSceneNamePage(selection, box(176, 16, 150, 24))
 {
     addLabel("Scene Name", box(22, 16, 120, 24), juce::Justification::centredRight);
     addLabel("LED Mode", box(22, 58, 120, 24), juce::Justification::centredRight);
@@ -19,19 +19,19 @@ LomadiCommonEditComponent::LomadiCommonEditComponent(const juce::Array<Parameter
 
 LomadiKnobSliderEditComponent::LomadiKnobSliderEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KavrinKnobSliderEditComponent(selection, {{"MIDI Channel", "Knob/Slider Enable", "CC Number",
+    : SecondGenerationKnobSliderPage(selection, {{"MIDI Channel", "Knob/Slider Enable", "CC Number",
                                                  "Left/Lower Value", "Right/Upper Value"},
                                                 box(8, 56, 129, 24)})
 {
 }
 
 LomadiButtonEditComponent::LomadiButtonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KavrinButtonEditComponent(selection, "Note/CC Number", "Behavior", true)
+    : SecondGenerationButtonPage(selection, "Note/CC Number", "Behavior", true)
 {
 }
 
 LomadiJogDialEditComponent::LomadiJogDialEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KavrinEditPage(selection)
+    : SecondGenerationEditPage(selection)
 {
     addTitle("Common", box(9, 6, 80, 24));
     addTitle("Sign Magnitude", box(9, 108, 111, 24));

@@ -13,7 +13,7 @@ const juce::StringArray onOff{"Disable", "Enable"};
 } // namespace
 
 LomadiGlobalCommonEditComponent::LomadiGlobalCommonEditComponent(const ParameterInformation* tabInformation)
-    : KavrinDeviceNameTab(tabInformation)
+    : DeviceNameGlobalTab(tabInformation)
 {
     using namespace lomadi;
     addItemLabel("Global MIDI Channel", rect(48, 20, 150, 24));
@@ -34,7 +34,7 @@ LomadiGlobalCommonEditComponent::LomadiGlobalCommonEditComponent(const Parameter
 
 LomadiGlobalPowerManagementEditComponent::LomadiGlobalPowerManagementEditComponent(
     const ParameterInformation* tabInformation)
-    : KavrinGlobalTab(tabInformation)
+    : SecondGenerationGlobalTab(tabInformation)
 {
     // The USB column has no power-save setting (its byte has no widget).
     addPowerColumns({1, 2, 3, 4, 5, 6, 7, "Auto Power Save"});

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "models/kavrin/KavrinGlobalEditComponent.h"
+#include "models/controller/ControllerGlobalEditor.h"
+#include "models/controller/SecondGenerationGlobalTabs.h"
 
 // Global MIDI channel, controller mode, battery type, the scene button as
 // scrub and the wireless device name.
-class LomadiGlobalCommonEditComponent final : public KavrinDeviceNameTab
+class LomadiGlobalCommonEditComponent final : public DeviceNameGlobalTab
 {
 public:
     explicit LomadiGlobalCommonEditComponent(const ParameterInformation* tabInformation);
 };
 
 // LED and power settings for USB and battery operation.
-class LomadiGlobalPowerManagementEditComponent final : public KavrinGlobalTab
+class LomadiGlobalPowerManagementEditComponent final : public SecondGenerationGlobalTab
 {
 public:
     explicit LomadiGlobalPowerManagementEditComponent(const ParameterInformation* tabInformation);

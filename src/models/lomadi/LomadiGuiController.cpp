@@ -11,17 +11,17 @@ constexpr int columnX(int element)
     return 164 + 45 * element;
 }
 
-constexpr KeyboardPanelCell knobSlider(int element, int y)
+constexpr ControllerPanelCell knobSlider(int element, int y)
 {
     return {columnX(element), y, makeDisplayOperator<LomadiKnobSliderParameterDisplayOperator>};
 }
 
-constexpr KeyboardPanelCell button(int x, int y)
+constexpr ControllerPanelCell button(int x, int y)
 {
     return {x, y, makeDisplayOperator<LomadiButtonParameterDisplayOperator>};
 }
 
-constexpr KeyboardPanelCell track(int element, int y)
+constexpr ControllerPanelCell track(int element, int y)
 {
     return button(columnX(element), y);
 }
@@ -29,7 +29,7 @@ constexpr KeyboardPanelCell track(int element, int y)
 // clang-format off
 // In control order: Common, knobs, sliders, the mute, solo, record and
 // select rows, the twelve transport buttons, the jog wheel.
-constexpr KeyboardPanelCell cells[] = {
+constexpr ControllerPanelCell cells[] = {
     {15, 35, makeDisplayOperator<LomadiCommonParameterDisplayOperator>},
     knobSlider(0, 170), knobSlider(1, 170), knobSlider(2, 170), knobSlider(3, 170),
     knobSlider(4, 170), knobSlider(5, 170), knobSlider(6, 170), knobSlider(7, 170),
@@ -47,7 +47,7 @@ constexpr KeyboardPanelCell cells[] = {
     {68, 237, makeDisplayOperator<LomadiJogDialParameterDisplayOperator>},
 };
 // By edit type: none, Common, Knob, Slider, Track, Transport, Jog Dial.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<LomadiCommonEditComponent>,
     makeEditPage<LomadiKnobSliderEditComponent>,
@@ -60,10 +60,10 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 static_assert(std::size(cells) == 62);
 } // namespace
 
-const KeyboardPanel LomadiGuiController::layout{"lomadiPanel", 6, 7, 3, cells, pages};
+const ControllerPanel LomadiGuiController::layout{"lomadiPanel", 6, 7, 3, cells, pages};
 
 LomadiGuiController::LomadiGuiController(StringTable* stringTable)
-    : KeyboardGuiController(stringTable, layout)
+    : ControllerGuiController(stringTable, layout)
 {
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Lomadi's panel of 62 cells, its scene pages and its global page.
-class LomadiGuiController final : public KeyboardGuiController
+class LomadiGuiController final : public ControllerGuiController
 {
 public:
     explicit LomadiGuiController(StringTable* table);
 
     juce::Component* createGlobalEditComponent() override;
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 };

@@ -194,12 +194,12 @@ std::span<const ParameterGroup> globalGroups()
     return globalGroupTable;
 }
 
-const KeyboardModelSpec spec{
+const ControllerModelSpec spec{
     modelIndex,
     sceneSize,
     defaultScene().data(),
     "LomadiParameterStrings",
-    KeyboardSubIdSource::fixed,
+    ControllerSubIdSource::fixed,
     0,
     0,
     sceneGroupTable,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardModelSpec.h"
+#include "models/controller/ControllerModelSpec.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +22,7 @@ const std::array<std::uint8_t, globalSize>& defaultGlobal();
 std::span<const ParameterGroup> sceneGroups();
 std::span<const ParameterGroup> globalGroups();
 
-extern const KeyboardModelSpec spec;
+extern const ControllerModelSpec spec;
 
 // Scene groups.
 enum SceneGroup

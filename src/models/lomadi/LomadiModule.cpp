@@ -1,11 +1,10 @@
 #include "models/lomadi/LomadiModule.h"
 
-#include "models/keyboard/KeyboardConnectionManager.h"
 #include "models/lomadi/LomadiAccessors.h"
 #include "models/lomadi/LomadiData.h"
 #include "models/lomadi/LomadiGuiController.h"
 
-const KeyboardModule lomadiModule{
+const ControllerModule lomadiModule{
     lomadi::spec,
     {
         [] { return static_cast<DataCenter*>(new LomadiDataCenter()); },
@@ -13,7 +12,7 @@ const KeyboardModule lomadiModule{
         { return static_cast<SceneDataAccessor*>(new LomadiSceneDataAccessor(strings)); },
         [] { return static_cast<FileAccessor*>(new LomadiFileAccessor()); },
         // Every transfer inside the second generation's mode check.
-        [] { return static_cast<ConnectionManager*>(new KeyboardConnectionManager(lomadi::spec)); },
+        [] { return static_cast<ConnectionManager*>(new LomadiConnectionManager()); },
         [] { return static_cast<SysExGenerator*>(new LomadiSysExGenerator()); },
         [](StringTable* strings) { return static_cast<GuiController*>(new LomadiGuiController(strings)); },
         [](StringTable* strings)

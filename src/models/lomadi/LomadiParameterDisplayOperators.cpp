@@ -18,13 +18,13 @@ bool addUnassignedChannel(juce::StringArray& lines, int displayType, int assignT
 void LomadiKnobSliderParameterDisplayOperator::appendLines(juce::StringArray& lines, const Cell& cell) const
 {
     if (!addUnassignedChannel(lines, cell.displayType, cell.assignType))
-        KavrinKnobsParameterDisplayOperator::appendLines(lines, cell);
+        SecondGenerationControlChangeDisplayOperator::appendLines(lines, cell);
 }
 
 void LomadiButtonParameterDisplayOperator::appendLines(juce::StringArray& lines, const Cell& cell) const
 {
     if (!addUnassignedChannel(lines, cell.displayType, cell.assignType))
-        KavrinButtonParameterDisplayOperator::appendLines(lines, cell);
+        SecondGenerationButtonDisplayOperator::appendLines(lines, cell);
 }
 
 void LomadiJogDialParameterDisplayOperator::appendLines(juce::StringArray& lines, const Cell&) const

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 // Mivoss's Common page: the MIDI channel of the scene.
-class MivossCommonEditComponent : public KeyboardEditPage
+class MivossCommonEditComponent : public ControllerEditPage
 {
 public:
     explicit MivossCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

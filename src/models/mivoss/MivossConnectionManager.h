@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardConnectionManager.h"
+#include "models/controller/ControllerSpecConnectionManager.h"
 #include "models/mivoss/MivossModelSpec.h"
 
 // The Mivoss's transfer commands.
-class MivossConnectionManager final : public KeyboardConnectionManager
+class MivossConnectionManager final : public ControllerSpecConnectionManager
 {
 public:
-    MivossConnectionManager() : KeyboardConnectionManager(mivossModelSpec) {}
+    MivossConnectionManager() : ControllerSpecConnectionManager(mivossModelSpec) {}
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "models/keyboard/KeyboardDataCenter.h"
+#include "models/controller/ControllerDataCenter.h"
 #include "models/mivoss/MivossModelSpec.h"
 #include "models/mivoss/MivossSceneData.h"
 #include "models/mivoss/MivossSceneSet.h"
 
-class MivossDataCenter final : public KeyboardDataCenter<MivossSceneData, MivossSceneSet>
+class MivossDataCenter final : public ControllerDataCenter<MivossSceneData, MivossSceneSet>
 {
 public:
-    MivossDataCenter() : KeyboardDataCenter(mivossModelSpec) {}
+    MivossDataCenter() : ControllerDataCenter(mivossModelSpec) {}
 };

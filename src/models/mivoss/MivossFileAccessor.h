@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardFileAccessor.h"
+#include "models/controller/ControllerFileAccessor.h"
 #include "models/mivoss/MivossModelSpec.h"
 
 // The Mivoss's settings file (".mivoss_data").
-class MivossFileAccessor final : public KeyboardFileAccessor
+class MivossFileAccessor final : public ControllerFileAccessor
 {
 public:
-    MivossFileAccessor() : KeyboardFileAccessor(mivossModelSpec) {}
+    MivossFileAccessor() : ControllerFileAccessor(mivossModelSpec) {}
 };

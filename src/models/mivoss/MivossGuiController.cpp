@@ -15,7 +15,7 @@ namespace
 {
 // clang-format off
 // In control order: Common, Keyboard, Mod Wheel, Assignable Switch, Wireless.
-constexpr KeyboardPanelCell cells[] = {
+constexpr ControllerPanelCell cells[] = {
     { 67,  14, makeDisplayOperator<MivossCommonParameterDisplayOperator> },
     { 333, 118, makeDisplayOperator<MivossKeyboardParameterDisplayOperator> },
     { 67,  70, makeDisplayOperator<MivossModWheelParameterDisplayOperator> },
@@ -23,7 +23,7 @@ constexpr KeyboardPanelCell cells[] = {
     { 117, 14, makeDisplayOperator<MivossBatteryParameterDisplayOperator> },
 };
 // By edit type: none, Common, Keyboard, Mod Wheel, Pedal, Battery.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<MivossCommonEditComponent>,
     makeEditPage<MivossKeyboardEditComponent>,
@@ -34,9 +34,9 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 // clang-format on
 } // namespace
 
-const KeyboardPanel MivossGuiController::layout{"MivossPanel", 4, 6, 1, cells, pages};
+const ControllerPanel MivossGuiController::layout{"MivossPanel", 4, 6, 1, cells, pages};
 
 MivossGuiController::MivossGuiController(StringTable* stringTable)
-    : KeyboardGuiController(stringTable, layout)
+    : ControllerGuiController(stringTable, layout)
 {
 }

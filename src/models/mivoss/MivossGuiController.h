@@ -1,13 +1,13 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Mivoss's panel: common settings, keyboard, mod wheel, assignable switch
 // and wireless.
-class MivossGuiController : public KeyboardGuiController
+class MivossGuiController : public ControllerGuiController
 {
 public:
     explicit MivossGuiController(StringTable* stringTable);
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 };

@@ -1,6 +1,6 @@
 #include "models/mivoss/MivossModelSpec.h"
 
-#include "models/keyboard/KeyboardImageBuilder.h"
+#include "models/controller/DefaultImageBuilder.h"
 
 #include <span>
 
@@ -97,12 +97,12 @@ constexpr std::span<const int> blockLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr KeyboardModelSpec mivossModelSpec{
+extern constexpr ControllerModelSpec mivossModelSpec{
     6,
     sceneSize,
     defaultImage.data(),
     "MivossParameterStrings",
-    KeyboardSubIdSource::currentMemberId,
+    ControllerSubIdSource::currentMemberId,
     0,
     1,
     groups,

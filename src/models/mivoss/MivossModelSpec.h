@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/keyboard/KeyboardModelSpec.h"
+#include "models/controller/ControllerModelSpec.h"
 
 // Identity, files, default scene and parameter layout of the Mivoss.
-extern const KeyboardModelSpec mivossModelSpec;
+extern const ControllerModelSpec mivossModelSpec;

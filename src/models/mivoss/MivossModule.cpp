@@ -7,7 +7,7 @@
 #include "models/mivoss/MivossSceneDataAccessor.h"
 #include "models/mivoss/MivossSysExGenerator.h"
 
-const KeyboardModule mivossModule{
+const ControllerModule mivossModule{
     mivossModelSpec,
     {
         [] { return static_cast<DataCenter*>(new MivossDataCenter()); },

@@ -1,7 +1,7 @@
 #include "models/mivoss/MivossPedalEditComponent.h"
 
 MivossPedalEditComponent::MivossPedalEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto left = juce::Justification::centredLeft;
     addLabel("Control Change Number", {16, 24, 160, 24}, left);

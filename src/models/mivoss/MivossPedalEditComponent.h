@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 // Mivoss's page for the pedal input (Assignable Switch): the CC number it
 // sends and the pedal's polarity.
-class MivossPedalEditComponent : public KeyboardEditPage
+class MivossPedalEditComponent : public ControllerEditPage
 {
 public:
     explicit MivossPedalEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 // The Mivoss's assignable switch (the pedal input): its CC number, which it
 // always sends, under "Control Change Number".
-class MivossPedalParameterDisplayOperator : public KeyboardControlDisplayOperator
+class MivossPedalParameterDisplayOperator : public ControlDisplayOperator
 {
 public:
     MivossPedalParameterDisplayOperator();

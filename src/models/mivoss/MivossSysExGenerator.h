@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardSysExGenerator.h"
+#include "models/controller/ControllerSysExGenerator.h"
 #include "models/mivoss/MivossModelSpec.h"
 
 // The Mivoss's scene dump for the SysEx file export.
-class MivossSysExGenerator final : public KeyboardSysExGenerator
+class MivossSysExGenerator final : public ControllerSysExGenerator
 {
 public:
-    MivossSysExGenerator() : KeyboardSysExGenerator(mivossModelSpec) {}
+    MivossSysExGenerator() : ControllerSysExGenerator(mivossModelSpec) {}
 };

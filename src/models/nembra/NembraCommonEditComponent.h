@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
+#include "models/controller/ControllerEditPage.h"
 
 // Nembra's Common page: the MIDI channel of the scene.
-class NembraCommonEditComponent : public KeyboardEditPage
+class NembraCommonEditComponent : public ControllerEditPage
 {
 public:
     explicit NembraCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardConnectionManager.h"
+#include "models/controller/ControllerSpecConnectionManager.h"
 #include "models/nembra/NembraModelSpec.h"
 
 // The Nembra's transfer commands.
-class NembraConnectionManager final : public KeyboardConnectionManager
+class NembraConnectionManager final : public ControllerSpecConnectionManager
 {
 public:
-    NembraConnectionManager() : KeyboardConnectionManager(nembraModelSpec) {}
+    NembraConnectionManager() : ControllerSpecConnectionManager(nembraModelSpec) {}
 };

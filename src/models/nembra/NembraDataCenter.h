@@ -1,12 +1,12 @@
 #pragma once
 
-#include "models/keyboard/KeyboardDataCenter.h"
+#include "models/controller/ControllerDataCenter.h"
 #include "models/nembra/NembraModelSpec.h"
 #include "models/nembra/NembraSceneData.h"
 #include "models/nembra/NembraSceneSet.h"
 
-class NembraDataCenter final : public KeyboardDataCenter<NembraSceneData, NembraSceneSet>
+class NembraDataCenter final : public ControllerDataCenter<NembraSceneData, NembraSceneSet>
 {
 public:
-    NembraDataCenter() : KeyboardDataCenter(nembraModelSpec) {}
+    NembraDataCenter() : ControllerDataCenter(nembraModelSpec) {}
 };

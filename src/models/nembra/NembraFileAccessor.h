@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardFileAccessor.h"
+#include "models/controller/ControllerFileAccessor.h"
 #include "models/nembra/NembraModelSpec.h"
 
 // The Nembra's settings file (".nembra_data").
-class NembraFileAccessor final : public KeyboardFileAccessor
+class NembraFileAccessor final : public ControllerFileAccessor
 {
 public:
-    NembraFileAccessor() : KeyboardFileAccessor(nembraModelSpec) {}
+    NembraFileAccessor() : ControllerFileAccessor(nembraModelSpec) {}
 };

@@ -22,7 +22,7 @@ namespace
 // clang-format off
 // In control order: Common, Keyboard, Joystick Upper, Joystick Lower,
 // Joystick Button, Sustain Button, Arpeggiator, Wireless.
-constexpr KeyboardPanelCell cells[] = {
+constexpr ControllerPanelCell cells[] = {
     { 80,  20, makeDisplayOperator<NembraCommonParameterDisplayOperator> },
     { 298, 145, makeDisplayOperator<NembraKeyboardParameterDisplayOperator> },
     { 45,  55, makeDisplayOperator<NembraJoystickUpperParameterDisplayOperator> },
@@ -34,7 +34,7 @@ constexpr KeyboardPanelCell cells[] = {
 };
 // By edit type: none, Common, Keyboard, Joystick Upper, Joystick Lower,
 // Joystick Button, Sustain Button, Arpeggiator, Battery.
-constexpr KeyboardPanel::PageMaker pages[] = {
+constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<NembraCommonEditComponent>,
     makeEditPage<NembraKeyboardEditComponent>,
@@ -48,9 +48,9 @@ constexpr KeyboardPanel::PageMaker pages[] = {
 // clang-format on
 } // namespace
 
-const KeyboardPanel NembraGuiController::layout{"NembraPanel", 5, 9, 1, cells, pages};
+const ControllerPanel NembraGuiController::layout{"NembraPanel", 5, 9, 1, cells, pages};
 
 NembraGuiController::NembraGuiController(StringTable* stringTable)
-    : KeyboardGuiController(stringTable, layout)
+    : ControllerGuiController(stringTable, layout)
 {
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Nembra's panel with its joystick. The sustain button shares the joystick
 // button's edit type, so both open the Joystick Button page together and no
 // control opens the Sustain Button page.
-class NembraGuiController : public KeyboardGuiController
+class NembraGuiController : public ControllerGuiController
 {
 public:
     explicit NembraGuiController(StringTable* stringTable);
 
-    static const KeyboardPanel layout;
+    static const ControllerPanel layout;
 };

@@ -98,7 +98,7 @@ constexpr std::span<const int> initialiseLists[] = {
 // clang-format on
 } // namespace
 
-extern constexpr KeyboardModelSpec nembraModelSpec{
-    7, sceneSize, defaultImage.data(), "NembraParameterStrings", KeyboardSubIdSource::currentMemberId, 0,
+extern constexpr ControllerModelSpec nembraModelSpec{
+    7, sceneSize, defaultImage.data(), "NembraParameterStrings", ControllerSubIdSource::currentMemberId, 0,
     1, groups,    blockLists,          initialiseLists,
 };

@@ -9,7 +9,7 @@
 
 #include <iostream>
 
-const KeyboardModule nembraModule{
+const ControllerModule nembraModule{
     nembraModelSpec,
     {
         [] { return static_cast<DataCenter*>(new NembraDataCenter()); },

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/keyboard/KeyboardSysExGenerator.h"
+#include "models/controller/ControllerSysExGenerator.h"
 #include "models/nembra/NembraModelSpec.h"
 
 // The Nembra's scene dump for the SysEx file export.
-class NembraSysExGenerator final : public KeyboardSysExGenerator
+class NembraSysExGenerator final : public ControllerSysExGenerator
 {
 public:
-    NembraSysExGenerator() : KeyboardSysExGenerator(nembraModelSpec) {}
+    NembraSysExGenerator() : ControllerSysExGenerator(nembraModelSpec) {}
 };

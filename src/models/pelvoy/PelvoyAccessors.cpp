@@ -10,6 +10,7 @@
 #include "models/pelvoy/PelvoyParameterTables.h"
 
 #include <array>
+#include <functional>
 
 std::atomic<int> PelvoySceneDataAccessor::knobBank{0};
 
@@ -36,6 +37,15 @@ constexpr std::array<std::array<int, 6>, 9> displayParameters{{
     {0, noRow, noRow, noRow, 1, 2},                                     // Knob
     {0, 1, 2, 3, 4, 5},                                                 // Button
 }};
+
+// With absent data a block still carries its model and control, without pairs.
+ParameterBlockData blockOf(int model, const Data* data, const ParameterInformation* control,
+                           const std::function<ParameterBlockData()>& read)
+{
+    if (data == nullptr && control != nullptr)
+        return ParameterTableAccess::readBlock(nullptr, model, *control, {});
+    return read();
+}
 
 } // namespace
 
@@ -78,6 +88,13 @@ juce::String PelvoySceneDataAccessor::getElementLabel(const SceneData*, int grou
     return {};
 }
 
+ParameterBlockData PelvoySceneDataAccessor::getBlock(const SceneData* scene,
+                                                     const ParameterInformation* control) const
+{
+    return blockOf(getModelIndex(), scene, control,
+                   [&] { return SceneDataAccessor::getBlock(scene, control); });
+}
+
 bool PelvoySceneDataAccessor::hasBlock(const ParameterInformation& control) const
 {
     return control.editType >= 1 && control.editType <= 9 && control.editType != keyboardEditType &&
@@ -118,6 +135,13 @@ PelvoyGlobalParameterDataAccessor::PelvoyGlobalParameterDataAccessor(StringTable
     : GlobalParameterDataAccessor(pelvoy::modelIndex, new PelvoyGlobalDataParameterTable(), stringTable,
                                   new PelvoyGlobalData())
 {
+}
+
+ParameterBlockData PelvoyGlobalParameterDataAccessor::getBlock(const GlobalData* data,
+                                                               const ParameterInformation* control) const
+{
+    return blockOf(getModelIndex(), data, control,
+                   [&] { return GlobalParameterDataAccessor::getBlock(data, control); });
 }
 
 bool PelvoyGlobalParameterDataAccessor::hasBlock(const ParameterInformation& control) const

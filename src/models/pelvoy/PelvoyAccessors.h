@@ -16,6 +16,9 @@ public:
     // strings is not owned.
     explicit PelvoySceneDataAccessor(StringTable* strings);
 
+    // A block asked of absent data still names its control.
+    ParameterBlockData getBlock(const SceneData* scene, const ParameterInformation* control) const override;
+
     juce::String getSceneName(const SceneData* scene) const override;
     // At most nine characters; a name outside 7-bit ASCII is not stored.
     void setSceneName(SceneData* scene, const juce::String& name) override;
@@ -50,6 +53,10 @@ class PelvoyGlobalParameterDataAccessor final : public GlobalParameterDataAccess
 public:
     // strings is not owned.
     explicit PelvoyGlobalParameterDataAccessor(StringTable* strings);
+
+    // The global tabs name their groups themselves.
+    juce::String getControllerName(const GlobalData*, int) const override { return {}; }
+    ParameterBlockData getBlock(const GlobalData* data, const ParameterInformation* control) const override;
 
     bool isEnabled(const GlobalData*, int, int, int) const override { return true; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardControlDisplayOperator.h"
+#include "models/controller/ControlDisplayOperator.h"
 
 // Base of the Pelvoy's panel cells: the layer's cell with the Pelvoy's texts.
-class PelvoyParameterDisplayOperatorCommon : public KeyboardControlDisplayOperator
+class PelvoyParameterDisplayOperatorCommon : public ControlDisplayOperator
 {
 protected:
     // The text of the parameter a display type shows; "---" when the display

@@ -7,7 +7,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalData.h"
 #include "framework/GlobalParameterDataAccessor.h"
-#include "models/keyboard/ControllerItems.h"
+#include "models/controller/ControllerItems.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoyParameterTables.h"

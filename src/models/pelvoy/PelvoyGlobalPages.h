@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ParameterInformation.h"
-#include "models/keyboard/ControllerGlobalEditor.h"
-#include "models/keyboard/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalEditor.h"
+#include "models/controller/ControllerGlobalTab.h"
 
 #include <array>
 #include <memory>

@@ -14,16 +14,16 @@ namespace
 using pelvoy::knobsPerBank;
 constexpr int numCells = 7 + pelvoy::knobCount + pelvoy::buttonCount + 1;
 
-template <class Operator> constexpr KeyboardPanelCell cell(int x, int y)
+template <class Operator> constexpr ControllerPanelCell cell(int x, int y)
 {
     return {x, y, &makeDisplayOperator<Operator>};
 }
 
 // The cells in control order; the 128 knobs share the eight knob positions,
 // a bank of eight showing at a time.
-constexpr std::array<KeyboardPanelCell, numCells> makeCells()
+constexpr std::array<ControllerPanelCell, numCells> makeCells()
 {
-    std::array<KeyboardPanelCell, numCells> cells{};
+    std::array<ControllerPanelCell, numCells> cells{};
     cells[0] = cell<PelvoyCommonParameterDisplayOperator>(270, 150);
     cells[1] = cell<PelvoyKeyParameterDisplayOperator>(310, 150);
     cells[2] = cell<PelvoyMidiCiParameterDisplayOperator>(350, 150);
@@ -45,7 +45,7 @@ constexpr std::array<KeyboardPanelCell, numCells> makeCells()
 constexpr auto pelvoyCells = makeCells();
 
 // Indexed by edit type.
-const KeyboardPanel::PageMaker pelvoyPages[] = {
+const ControllerPanel::PageMaker pelvoyPages[] = {
     nullptr,
     &makeEditPage<PelvoyCommonEditComponent>,
     &makeEditPage<PelvoyMidiCiEditComponent>,
@@ -59,11 +59,11 @@ const KeyboardPanel::PageMaker pelvoyPages[] = {
     &makeEditPage<PelvoyKnobSelectEditComponent>,
 };
 
-const KeyboardPanel pelvoyPanel{"pelvoyPanel", 6, 11, 3, pelvoyCells, pelvoyPages};
+const ControllerPanel pelvoyPanel{"pelvoyPanel", 6, 11, 3, pelvoyCells, pelvoyPages};
 } // namespace
 
 PelvoyGuiController::PelvoyGuiController(StringTable* stringTable)
-    : KeyboardGuiController(stringTable, pelvoyPanel)
+    : ControllerGuiController(stringTable, pelvoyPanel)
 {
 }
 
@@ -75,13 +75,13 @@ juce::Component* PelvoyGuiController::createGlobalEditComponent()
 juce::String PelvoyGuiController::getDisplayTypeName(int index)
 {
     return getStringTable() == nullptr ? juce::String("ParameterType")
-                                       : KeyboardGuiController::getDisplayTypeName(index);
+                                       : ControllerGuiController::getDisplayTypeName(index);
 }
 
 juce::String PelvoyGuiController::getEditTypeName(int index)
 {
     return getStringTable() == nullptr ? juce::String("EditType")
-                                       : KeyboardGuiController::getEditTypeName(index);
+                                       : ControllerGuiController::getEditTypeName(index);
 }
 
 bool PelvoyGuiController::isSelectable(const ParameterInformation& control)

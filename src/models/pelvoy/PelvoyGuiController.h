@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/keyboard/KeyboardGuiController.h"
+#include "models/controller/ControllerGuiController.h"
 
 // The Pelvoy's panel, pages and global page for the editor window.
-class PelvoyGuiController final : public KeyboardGuiController
+class PelvoyGuiController final : public ControllerGuiController
 {
 public:
     // strings is not owned.

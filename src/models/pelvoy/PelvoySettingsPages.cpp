@@ -3,7 +3,7 @@
 #include "base/Message4Param.h"
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/keyboard/ControllerItems.h"
+#include "models/controller/ControllerItems.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyImages.h"
 #include "models/pelvoy/PelvoySliders.h"
@@ -45,7 +45,7 @@ constexpr int lastArpParam = 25;
 // Chord ------------------------------------------------------------------
 
 PelvoyChordEditComponent::PelvoyChordEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     auto items = presetChordSets;
     for (int set = 0; set < pelvoy::chordSetCount; ++set)
@@ -61,7 +61,7 @@ PelvoyChordEditComponent::PelvoyChordEditComponent(const juce::Array<ParameterIn
 
 void PelvoyChordEditComponent::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     GlobalData* global = nullptr;
     auto* accessor = PelvoyGlobalParameterDataAccessor::findCurrent(global);
     if (accessor == nullptr || global == nullptr || chordSet == nullptr)
@@ -80,7 +80,7 @@ void PelvoyChordEditComponent::handleOtherMessage(const juce::Message& message)
 // Encoder ----------------------------------------------------------------
 
 PelvoyEncoderEditComponent::PelvoyEncoderEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addSection(sections[0], "REW", "Rew", "Note/CC Number", 10, 0);
     addSection(sections[1], "FF", "FF", "CC/Note Number", 140, 3);
@@ -107,7 +107,7 @@ void PelvoyEncoderEditComponent::addSection(Section& section, const juce::String
 
 void PelvoyEncoderEditComponent::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     for (const auto& section : sections)
         refreshSection(section);
 }
@@ -125,7 +125,7 @@ void PelvoyEncoderEditComponent::refreshSection(const Section& section)
 // Arpeggiator ------------------------------------------------------------
 
 PelvoyArpEditComponent::PelvoyArpEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     const auto toShownGate = [](int stored) { return stored - 100; };
     const auto toStoredGate = [](int shown) { return shown + 100; };
@@ -189,7 +189,7 @@ PelvoyArpEditComponent::PelvoyArpEditComponent(const juce::Array<ParameterInform
 // Common -----------------------------------------------------------------
 
 PelvoyCommonEditComponent::PelvoyCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardSceneNamePage(selection, {180, 20, 150, 24})
+    : ControllerSceneNamePage(selection, {180, 20, 150, 24})
 {
     const auto toShownCc = [](int stored) { return juce::jmin(stored, 128); };
     const auto toStoredCc = [](int shown) { return shown < 128 ? shown : noAssignment; };
@@ -230,7 +230,7 @@ PelvoyCommonEditComponent::PelvoyCommonEditComponent(const juce::Array<Parameter
 
 void PelvoyCommonEditComponent::sliderValueChanged(juce::Slider* slider)
 {
-    KeyboardEditPage::sliderValueChanged(slider);
+    ControllerEditPage::sliderValueChanged(slider);
     const int value = slider != nullptr ? (int) slider->getValue() : 128;
     for (int knob = 0; knob < 8; ++knob)
         if (slider != nullptr && slider->getName() == "Knob" + juce::String(knob + 1) && value < 128)
@@ -239,7 +239,7 @@ void PelvoyCommonEditComponent::sliderValueChanged(juce::Slider* slider)
 
 void PelvoyCommonEditComponent::comboBoxChanged(juce::ComboBox* box)
 {
-    KeyboardEditPage::comboBoxChanged(box);
+    ControllerEditPage::comboBoxChanged(box);
     const int position = box != nullptr ? box->getSelectedItemIndex() : -1;
     if (position < 0 || position >= 16)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/keyboard/KeyboardEditPage.h"
-#include "models/keyboard/KeyboardSceneNamePage.h"
+#include "models/controller/ControllerEditPage.h"
+#include "models/controller/ControllerSceneNamePage.h"
 
 #include <array>
 
@@ -9,7 +9,7 @@ class NoteCcSlider;
 
 // The chord set with the user sets' names from the global data, strum time
 // and direction.
-class PelvoyChordEditComponent final : public KeyboardEditPage
+class PelvoyChordEditComponent final : public ControllerEditPage
 {
 public:
     explicit PelvoyChordEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -22,7 +22,7 @@ private:
 };
 
 // The encoder's "REW" and "FF" assignments.
-class PelvoyEncoderEditComponent final : public KeyboardEditPage
+class PelvoyEncoderEditComponent final : public ControllerEditPage
 {
 public:
     explicit PelvoyEncoderEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -44,14 +44,14 @@ private:
 };
 
 // The sixteen arpeggiator settings.
-class PelvoyArpEditComponent final : public KeyboardEditPage
+class PelvoyArpEditComponent final : public ControllerEditPage
 {
 public:
     explicit PelvoyArpEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
 // Scene name, the knob and arp user pages (one knob per value) and the mod mapping.
-class PelvoyCommonEditComponent final : public KeyboardSceneNamePage
+class PelvoyCommonEditComponent final : public ControllerSceneNamePage
 {
 public:
     explicit PelvoyCommonEditComponent(const juce::Array<ParameterInformation*>& selection);

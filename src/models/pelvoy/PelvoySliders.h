@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/ParameterSlider.h"
-#include "models/keyboard/NoteCcSlider.h"
+#include "models/controller/NoteCcSlider.h"
 
 // The Pelvoy's sliders with texts, readings or snapping of their own; note
 // and CC numbers use the layer's NoteCcSlider.

@@ -2,7 +2,7 @@
 
 #include "base/MessageEngine.h"
 #include "editor/WheelSupportedComboBox.h"
-#include "models/keyboard/ControllerItems.h"
+#include "models/controller/ControllerItems.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoySliders.h"
 
@@ -29,7 +29,7 @@ juce::Rectangle<int> widgetBox(int row, int width, int x = 180)
 } // namespace
 
 PelvoyMidiCiEditComponent::PelvoyMidiCiEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("Property Exchange Enable", captionBox(0, 170), juce::Justification::centredRight);
     addComboBox("enable", 0, {"Enable", "Disable"}, widgetBox(0, 120, 230));
@@ -39,7 +39,7 @@ PelvoyMidiCiEditComponent::PelvoyMidiCiEditComponent(const juce::Array<Parameter
 }
 
 PelvoyKeyEditComponent::PelvoyKeyEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
     addComboBox("MIDICh", 0, channelItems(true), widgetBox(0, 104));
@@ -51,7 +51,7 @@ PelvoyKeyEditComponent::PelvoyKeyEditComponent(const juce::Array<ParameterInform
 }
 
 PelvoyWheelEditComponent::PelvoyWheelEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
     addComboBox("MidiCh", 0, channelItems(true), widgetBox(0, 104));
@@ -67,7 +67,7 @@ PelvoyWheelEditComponent::PelvoyWheelEditComponent(const juce::Array<ParameterIn
 }
 
 PelvoyKnobEditComponent::PelvoyKnobEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
     addComboBox("MIDIChannel", 0, channelItems(true), widgetBox(0, 104));
@@ -79,7 +79,7 @@ PelvoyKnobEditComponent::PelvoyKnobEditComponent(const juce::Array<ParameterInfo
 }
 
 PelvoyButtonEditComponent::PelvoyButtonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     addLabel("MIDI Channel", captionBox(0), juce::Justification::centredRight);
     addComboBox("midich", 0, channelItems(true), widgetBox(0, 104));
@@ -100,7 +100,7 @@ PelvoyButtonEditComponent::PelvoyButtonEditComponent(const juce::Array<Parameter
 
 void PelvoyButtonEditComponent::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     // Buttons that disagree count as sending control changes.
     const int assign = isParameterCommon(1) ? getParameter(1) : 1;
     for (auto* child : getChildren())
@@ -115,7 +115,7 @@ void PelvoyButtonEditComponent::refresh()
 
 PelvoyKnobSelectEditComponent::PelvoyKnobSelectEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : KeyboardEditPage(selection)
+    : ControllerEditPage(selection)
 {
     juce::StringArray items;
     for (int b = 0; b < PelvoySceneDataAccessor::numKnobBanks; ++b)
@@ -127,7 +127,7 @@ PelvoyKnobSelectEditComponent::PelvoyKnobSelectEditComponent(
 
 void PelvoyKnobSelectEditComponent::refresh()
 {
-    KeyboardEditPage::refresh();
+    ControllerEditPage::refresh();
     if (bank != nullptr)
         bank->setSelectedItemIndex(PelvoySceneDataAccessor::getKnobBank(), juce::dontSendNotification);
 }

@@ -4,6 +4,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalData.h"
 #include "models/pelvoy/PelvoyAccessors.h"
+#include "models/pelvoy/PelvoyParameterTables.h"
 
 namespace
 {
@@ -24,6 +25,7 @@ struct ChordSetTarget
         return accessor != nullptr && globalData != nullptr;
     }
 };
+constexpr int nameGroup = PelvoyGlobalDataParameterTable::chordSetNameGroup;
 } // namespace
 
 SetChordSetNameAction::SetChordSetNameAction(DeviceEnvironment* document,
@@ -49,6 +51,9 @@ bool SetChordSetNameAction::perform()
     imageGeneration = target.globalData->getImageGeneration();
     savedGlobalModified = target.dataCenter->isGlobalModified();
     oldName = target.accessor->getChordSetName(target.globalData, chordSet);
+    for (int i = 0; i < pelvoy::chordSetNameBytes; ++i)
+        oldBytes[(size_t) i] =
+            (std::uint8_t) target.accessor->getRawValue(target.globalData, nameGroup, chordSet, i);
     target.accessor->setChordSetName(target.globalData, chordSet, newName);
     target.dataCenter->setGlobalModified(true);
     return true;
@@ -61,7 +66,9 @@ bool SetChordSetNameAction::undo()
         return false;
     if (!isSameImage(*target.globalData))
         return true;
-    target.accessor->setChordSetName(target.globalData, chordSet, oldName);
+    // Raw bytes, not the old name's text: the name setter refuses bytes above 127.
+    for (int i = 0; i < pelvoy::chordSetNameBytes; ++i)
+        target.accessor->setRawValue(target.globalData, nameGroup, chordSet, i, oldBytes[(size_t) i]);
     target.dataCenter->setGlobalModified(savedGlobalModified);
     return true;
 }

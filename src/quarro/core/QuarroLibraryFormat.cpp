@@ -70,28 +70,31 @@ juce::MemoryBlock buildLibrary(const std::array<Quarro_ProgramData, programCount
     zip.addEntry("program", table, compressionLevel, "program");
     for (int slot = 0; slot < userSlotCount; ++slot)
     {
-        juce::MemoryBlock unit = includeUnitData ? userRecords[slot].unitData : juce::MemoryBlock();
+        const juce::MemoryBlock none;
         const auto name = unitEntryName(slot);
-        zip.addEntry(name, unit, compressionLevel, name);
+        zip.addEntry(name, includeUnitData ? userRecords[slot].unitData : none, compressionLevel, name);
         std::printf("index name %s \n", name.toRawUTF8());
     }
     zip.addEntry("global", juce::MemoryBlock(globals.data(), globalValueBlockSize), compressionLevel, "global");
 
-    juce::MemoryOutputStream archive;
-    if (!zip.writeToStream(archive))
-        return {};
-
-    juce::MemoryBlock bytes(size_t(libraryHeaderSize), false);
-    auto* header = static_cast<uint8_t*>(bytes.getData());
+    // The header first, its digest filled in once the archive behind it is written.
+    uint8_t header[libraryHeaderSize];
     std::memset(header, 0xFF, libraryHeaderSize);
     std::memset(header, ' ', 31);
     std::memcpy(header, "RUSVEL_MK2 LIBRARY", 18);
     header[31] = 0;
     put32(header + 32, 0xFFFF0001);
     put32(header + 36, 0);
-    const juce::SHA256 digest(archive.getData(), archive.getDataSize());
-    std::memcpy(header + digestOffset, digest.getRawData().getData(), digestSize);
-    bytes.append(archive.getData(), archive.getDataSize());
+    juce::MemoryBlock bytes;
+    {
+        juce::MemoryOutputStream file(bytes, false);
+        file.preallocate(size_t(libraryHeaderSize + programTableSize));
+        if (!file.write(header, libraryHeaderSize) || !zip.writeToStream(file))
+            return {};
+    }
+    auto* data = static_cast<uint8_t*>(bytes.getData());
+    const juce::SHA256 digest(data + libraryHeaderSize, bytes.getSize() - size_t(libraryHeaderSize));
+    std::memcpy(data + digestOffset, digest.getRawData().getData(), digestSize);
     return bytes;
 }
 

@@ -26,20 +26,11 @@ int readErrorOfLoader(int loaderResult)
     }
 }
 
+// Present when the first global symbol of that name is a function, or an
+// object whose load address is not 0: exactly what the loader's look-up finds.
 bool hasEntryPoint(const UnitLoadContext& context, const char* name)
 {
-    for (uint32_t i = 0; i < context.symbolCount; ++i)
-    {
-        const auto symbol = context.getSymbol(i);
-        if (!symbol || symbol->binding() != 1)
-            continue;
-        const auto symbolName = context.getSymbolName(*symbol);
-        if (!symbolName || *symbolName != name)
-            continue;
-        // The first global of that name decides.
-        return symbol->type() == 2 || (symbol->type() == 1 && uint32_t(symbol->value + context.base) != 0);
-    }
-    return false;
+    return findUnitSymbol(&context, name) != 0;
 }
 
 bool terminatedWithin(const uint8_t* text, size_t size)

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace tessary_editor::quarro::device_communicator
 {
@@ -28,12 +29,20 @@ enum class Busy
 };
 
 Busy busy = Busy::idle;
+// The request of the running step has had no reply yet.
+bool answerAwaited = false;
+// An earlier request went unanswered when its step ended: its reply may
+// still come, and the first reply of the module that arrives may be it.
+bool lateAnswerOwed = false;
+// The running step dropped a message as that late reply.
+bool lateAnswerTaken = false;
 std::function<void(int)> completionCallback;
 std::function<void(int)> timeoutCallback;
 uint64_t resendGeneration = 0;
 std::atomic<int> resendDelayMs{2000};
 
 void onWatchdogTimeout(uint64_t generation);
+void leaveRequestUnanswered();
 
 // Counts ticks of about a millisecond while armed; after the limit it hands
 // the time-out to the message thread. Arming or stopping it starts a new
@@ -141,8 +150,8 @@ void onWatchdogTimeout(uint64_t generation)
 {
     if (!watchdog().isCurrent(generation))
         return;
-    // The step is over: a reply that comes late finds no handler.
-    midi_communication::clearReplyHandler();
+    // The step is over: a reply that comes late ends nothing.
+    leaveRequestUnanswered();
     ++resendGeneration;
     busy = Busy::idle;
     if (timeoutCallback)
@@ -166,11 +175,40 @@ bool isStaleReply(const CZQBMidiMessage& m, int expectedFunction)
         return true;
     case f::acknowledge:
     case f::sendAgain:
-        // For a step that waits for an acknowledge these are its answer.
-        return expectedFunction != f::acknowledge;
+        // A refusal names no request: it answers the one waiting, unless an
+        // earlier request still owes its reply (the device answers in order).
+        return expectedFunction != f::acknowledge && lateAnswerOwed;
     default:
         return false;
     }
+}
+
+// The step ends without the reply to its request. One reply of the module
+// that comes afterwards is taken as that late reply and ends nothing: until
+// it comes, a catcher stands in the empty reply slot. A step that already
+// dropped a late reply leaves none owed, so that a device which stayed
+// silent once and refuses from then on is not waited out again and again.
+void leaveRequestUnanswered()
+{
+    if (answerAwaited && !lateAnswerTaken)
+        lateAnswerOwed = true;
+    answerAwaited = false;
+    lateAnswerTaken = false;
+    if (!lateAnswerOwed)
+    {
+        midi_communication::clearReplyHandler();
+        return;
+    }
+    midi_communication::setReplyHandler(
+        [](CZQBMidiMessage& m)
+        {
+            if (midi_communication::hasModuleHeader(m))
+            {
+                lateAnswerOwed = false;
+                midi_communication::clearReplyHandler();
+            }
+            return true;
+        });
 }
 
 bool isChosenDeviceReply(const CZQBMidiMessage& m)
@@ -252,14 +290,26 @@ void openWindow(const char* titleKey)
 
 void awaitReply(MessageHandler handler, int expectedFunction)
 {
+    // A request still waiting (a bare identity request) is given up for this one.
+    if (answerAwaited)
+        leaveRequestUnanswered();
     midi_communication::clearReplyHandler();
     midi_communication::setReplyHandler(
         [handler = std::move(handler), expectedFunction](CZQBMidiMessage& m)
         {
             if (isStaleReply(m, expectedFunction))
+            {
+                if (std::exchange(lateAnswerOwed, false))
+                    lateAnswerTaken = true;
                 return true;
+            }
+            // This request is answered; an earlier one's reply would have come first.
+            answerAwaited = false;
+            lateAnswerOwed = false;
             return handler(m);
         });
+    answerAwaited = true;
+    lateAnswerTaken = false;
     busy = Busy::transfer;
     watchdog().arm();
 }
@@ -272,7 +322,7 @@ void stopWatchdog()
 void settleStep()
 {
     stopWatchdog();
-    midi_communication::clearReplyHandler();
+    leaveRequestUnanswered();
     ++resendGeneration;
     busy = Busy::idle;
 }
@@ -357,6 +407,7 @@ void shutdown()
     watchdog().stop();
     ++resendGeneration;
     busy = Busy::idle;
+    answerAwaited = lateAnswerOwed = lateAnswerTaken = false;
     midi_communication::clearAllHandlers();
     client.removeListener(&midi_communication::getListener());
     client.disposeClient();

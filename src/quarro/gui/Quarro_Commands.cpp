@@ -284,8 +284,13 @@ void ApplicationCommandTarget::importProgramFile(const juce::File& file)
         showError("rusvel_read_error_failed_to_find_free_program_slot");
         return;
     }
+    // Shown as selected only: the current program and the device stay as they are.
     if (main != nullptr)
-        main->programPage->programPane->list->table->selectRow(target, false, true);
+    {
+        juce::SparseSet<int> row;
+        row.addRange({target, target + 1});
+        main->programPage->programPane->list->table->setSelectedRows(row, juce::dontSendNotification);
+    }
     data::Quarro_ProgramData record;
     record.setImage(image.data());
     data::updateProgramFXStatus(record);
@@ -457,9 +462,11 @@ juce::StringArray Quarro_MenuBarModel::getMenuBarNames()
 juce::PopupMenu Quarro_MenuBarModel::getMenuForIndex(int index, const juce::String&)
 {
     using T = ApplicationCommandTarget;
+    // Quit has no menu of its own on macOS; here the first menu carries it, as
+    // every application menu item does on this platform.
     static const std::array<std::vector<int>, 4> menus{{
         {T::selectDevice, 0, T::newDocument, T::openDocument, T::saveDocument, T::saveDocumentAs, 0, T::importProgram,
-         T::exportProgram, 0, T::importUserUnit, T::exportUserUnit},
+         T::exportProgram, 0, T::importUserUnit, T::exportUserUnit, 0, T::quit},
         {T::undo, T::redo, 0, T::clear, 0, T::preferences},
         {T::receiveAllData, T::sendAllData, 0, T::receivePrograms, T::writePrograms, T::receiveAllPrograms,
          T::writeAllPrograms, 0, T::receiveUserUnit, T::sendUserUnit, 0, T::receiveGlobals, T::writeGlobals},

@@ -12,6 +12,15 @@
 // selections and drops into actions.
 namespace tessary_editor::quarro::ui
 {
+// What a cell shows: its text and the colour it is drawn in.
+struct Quarro_ListCell
+{
+    juce::String text;
+    juce::Colour colour;
+
+    bool operator==(const Quarro_ListCell&) const = default;
+};
+
 // What both views answer.
 class Quarro_TableViewInterface
 {

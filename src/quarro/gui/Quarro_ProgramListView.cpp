@@ -153,68 +153,52 @@ void Quarro_ProgramListView::paintRowBackground(juce::Graphics& g, int, int widt
         g.drawLine(0.0f, float(height), float(width), float(height), 1.0f);
 }
 
-void Quarro_ProgramListView::paintCell(juce::Graphics& g, int row, int columnId, int width, int height,
-                                       bool selected)
+ui::Quarro_ListCell Quarro_ProgramListView::cellFor(int row, int columnId, bool selected) const
 {
     const auto& stored = storedRecord(records, row);
-    const bool valid = data::isValidProgramImage(stored.body.data());
-    g.setFont(getRobotoFont(14.0f));
-
     if (columnId == 1)
-    {
-        g.setColour(juce::Colour(selected ? 0xFFDCE422 : 0xFF646464));
-        drawCellText(g, juce::String(row + 1), width, height);
-        return;
-    }
-    if (!valid)
-    {
-        if (columnId >= 2 && columnId <= 8)
-        {
-            g.setColour(empty);
-            drawCellText(g, "---", width, height);
-        }
-        return;
-    }
+        return {juce::String(row + 1), juce::Colour(selected ? 0xFFDCE422 : 0xFF646464)};
+    if (columnId < 2 || columnId > 8)
+        return {};
+    if (!data::isValidProgramImage(stored.body.data()))
+        return {"---", empty};
+    // The name is the label's.
     if (columnId == 2)
-        return;
+        return {};
 
     const bool unchanged = isUnchanged(row);
     const auto source = unchanged ? stored : editCopy(row);
     if (columnId >= 3 && columnId <= 6)
     {
         const int k = columnId - 3;
-        const int status = source.fxStatus[size_t(k)];
-        juce::Colour colour = status == data::Quarro_ProgramData::unitMissing ? warning : (unchanged ? white : yellow);
         const auto* slotBytes = source.slotBytes(k);
+        juce::Colour colour = source.fxStatus[size_t(k)] == data::Quarro_ProgramData::unitMissing
+                                  ? warning
+                                  : (unchanged ? white : yellow);
         if ((slotBytes[slot::flags] & slot::fxOn) == 0)
             colour = off;
-        g.setColour(colour);
-        g.setFont(juce::Font(g.getCurrentFont().getHeight()));
-        drawCellText(g, isShownState(source.state) ? texts::fieldText(slotBytes + slot::unitName, 20) : juce::String(),
-                     width, height);
-        return;
+        return {isShownState(source.state) ? texts::fieldText(slotBytes + slot::unitName, 20) : juce::String(),
+                colour};
     }
     if (columnId == 7)
+        return {isShownState(source.state) ? routingName(get16(source.body.data() + image::routing)) : juce::String(),
+                unchanged ? white : yellow};
+    if (unchanged)
     {
-        g.setColour(unchanged ? white : yellow);
-        drawCellText(g, isShownState(source.state) ? routingName(get16(source.body.data() + image::routing))
-                                                    : juce::String(),
-                     width, height);
-        return;
+        const bool saved = stored.state == data::Quarro_ProgramData::inStep;
+        return {saved ? "Saved" : "Local", saved ? white : warning};
     }
-    if (columnId == 8)
-    {
-        juce::String text = "Editing";
-        juce::Colour colour = stored.state == data::Quarro_ProgramData::notOnDevice ? warning : yellow;
-        if (unchanged)
-        {
-            const bool saved = stored.state == data::Quarro_ProgramData::inStep;
-            text = saved ? "Saved" : "Local";
-            colour = saved ? white : warning;
-        }
-        g.setColour(colour);
-        drawCellText(g, text, width, height);
-    }
+    return {"Editing", stored.state == data::Quarro_ProgramData::notOnDevice ? warning : yellow};
+}
+
+void Quarro_ProgramListView::paintCell(juce::Graphics& g, int row, int columnId, int width, int height,
+                                       bool selected)
+{
+    const auto cell = cellFor(row, columnId, selected);
+    // The effect names in the default typeface at the cell font's height.
+    g.setFont(columnId >= 3 && columnId <= 6 ? juce::Font(14.0f) : getRobotoFont(14.0f));
+    g.setColour(cell.colour);
+    drawCellText(g, cell.text, width, height);
 }
 
 juce::Component* Quarro_ProgramListView::refreshComponentForCell(int row, int columnId, bool selected,

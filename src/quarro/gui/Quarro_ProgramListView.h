@@ -97,6 +97,9 @@ public:
     void itemMouseUp(juce::Component* source, const juce::MouseEvent&) override;
     void itemMouseDrag(juce::Component* source, const juce::MouseEvent&) override;
 
+    // What a cell of the table shows (nothing drawn: an empty text, no colour).
+    ui::Quarro_ListCell cellFor(int row, int columnId, bool selected) const;
+
     // The routing's name, empty outside 0-5.
     static juce::String routingName(int routing);
     // The rename filter: characters outside space, letters, digits, "_" and

@@ -109,26 +109,24 @@ juce::String Quarro_UserGenericFXListView::cellText(const UserRecord& record, in
     }
 }
 
+ui::Quarro_ListCell Quarro_UserGenericFXListView::cellFor(int row, int columnId, bool selected) const
+{
+    const auto& record = recordOf(records, row);
+    if (columnId == 1)
+        return {juce::String(row + 1), juce::Colour(selected ? 0xFFDCE422 : 0xFF646464)};
+    const int state = record.syncState;
+    // The developer of a unit moved on the device is not shown as loaded.
+    const bool white = columnId == 3 ? (state == UserRecord::loadPending || state == UserRecord::loaded)
+                                     : (state >= UserRecord::loadPending && state <= UserRecord::loadedMovePending);
+    return {cellText(record, columnId), juce::Colour(white ? 0xFFFFFFFF : 0xFF808080)};
+}
+
 void Quarro_UserGenericFXListView::paintCell(juce::Graphics& g, int row, int columnId, int width, int height,
                                              bool selected)
 {
-    const auto& record = recordOf(records, row);
-    juce::String text;
-    juce::Colour colour(0xFF808080);
-    if (columnId == 1)
-    {
-        text = juce::String(row + 1);
-        colour = juce::Colour(selected ? 0xFFDCE422 : 0xFF646464);
-    }
-    else
-    {
-        text = cellText(record, columnId);
-        const int state = record.syncState;
-        const bool white = columnId == 3 ? (state == 4 || state == 5) : (state >= 4 && state <= 6);
-        colour = juce::Colour(white ? 0xFFFFFFFF : 0xFF808080);
-    }
-    g.setColour(colour);
-    g.drawText(text, 12, 0, width - 12, height, juce::Justification::centredLeft, false);
+    const auto cell = cellFor(row, columnId, selected);
+    g.setColour(cell.colour);
+    g.drawText(cell.text, 12, 0, width - 12, height, juce::Justification::centredLeft, false);
 }
 
 juce::Component* Quarro_UserGenericFXListView::refreshComponentForCell(int, int, bool, juce::Component* existing)

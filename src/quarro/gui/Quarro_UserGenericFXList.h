@@ -39,6 +39,8 @@ public:
 
     // The texts of a slot's cells (column ids 2-6), as the list shows them.
     static juce::String cellText(const data::Quarro_UserGenericFXData& record, int columnId);
+    // What a cell of the table shows.
+    ui::Quarro_ListCell cellFor(int row, int columnId, bool selected) const;
     // A packed version word as "major.minor-patch", each at most 99.
     static juce::String versionText(uint32_t word);
 

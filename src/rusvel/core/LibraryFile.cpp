@@ -100,6 +100,10 @@ int parseLibrary(const void* bytes, size_t size, Document& document, std::vector
         }
 
     document.resetToDefaults();
+    // A library's empty slot is empty on purpose: unlike a fresh document's,
+    // it waits to be cleared on the device, so Send All leaves the device as
+    // the library shows it.
+    document.unitSlots.clearWorkingSlots(clearPending);
 
     juce::MemoryInputStream input(body, bodySize, false);
     MemoryBasedZipUncompressor archive(input);

@@ -38,7 +38,8 @@ struct LibraryWarning
 };
 
 // Reads library bytes into `document` (expected fresh): header, digest, the
-// 50 entries, every unit image checked. 0 or 3.
+// 50 entries, every unit image checked. A slot without an image comes in
+// waiting to be cleared on the device. 0 or 3.
 int parseLibrary(const void* bytes, size_t size, Document& document, std::vector<LibraryWarning>* warnings = nullptr);
 
 // Writes the bytes to a temporary file beside `file` and puts it in place

@@ -76,20 +76,8 @@ const char* const oscEntryPoints[] = {"unit_note_on", "unit_note_off", "unit_all
 // section is not undefined. findUnitSymbol alone would also count an import.
 bool definesEntryPoint(const UnitLoadContext& context, const char* name)
 {
-    if (findUnitSymbol(&context, name) == 0)
-        return false;
-    for (uint32_t i = 0; i < context.symbolCount; ++i)
-    {
-        const auto symbol = context.getSymbol(i);
-        if (!symbol)
-            return false;
-        if (symbol->binding() != 1)
-            continue;
-        const auto symbolName = context.getSymbolName(*symbol);
-        if (symbolName && *symbolName == name)
-            return symbol->sectionIndex != 0;
-    }
-    return false;
+    const auto symbol = findGlobalUnitSymbol(&context, name);
+    return symbol && symbol->sectionIndex != 0 && exportedAddress(context, *symbol) != 0;
 }
 } // namespace
 

@@ -18,8 +18,8 @@ struct Expected
     bool used = true;
 };
 
-// The parameter tables of the specification, section by section, expanded
-// into 173 rows independently of the editor's own table.
+// The device's global parameters as it lays them out, section by section,
+// written into 173 rows independently of the editor's own table.
 std::vector<Expected> expectedRows()
 {
     std::vector<Expected> rows;

@@ -124,12 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 #elif defined(TESSARY_FUZZ_TARGET_quarro_unit_checker)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    tessary_editor::setUnitLoadImageReuse(true);
     tessary_editor::fuzz::runQuarroUnitCheckerInput(data, size);
     return 0;
 }
 #elif defined(TESSARY_FUZZ_TARGET_quarro_library_reader)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    tessary_editor::setUnitLoadImageReuse(true);
     tessary_editor::fuzz::runQuarroLibraryReaderInput(data, size);
     return 0;
 }

@@ -70,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 #elif defined(TESSARY_FUZZ_TARGET_rusvel_library)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    tessary_editor::setUnitLoadImageReuse(true);
     tessary_editor::rusvel::fuzz::runLibraryInput(data, size);
     return 0;
 }

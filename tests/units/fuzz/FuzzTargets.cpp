@@ -103,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 #if defined(TESSARY_FUZZ_TARGET_unit_loader)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    tessary_editor::setUnitLoadImageReuse(true);
     tessary_editor::fuzz::runUnitLoaderInput(data, size);
     return 0;
 }

@@ -1,2 +1,2 @@
-// Only the Lomadi may build on the Kavrin; another model may not.
+// A model may not build on another model.
 #include "models/kavrin/KavrinEditPages.h"

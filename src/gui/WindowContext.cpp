@@ -1,0 +1,6 @@
+#include "gui/WindowContext.h"
+
+WindowContext* WindowContext::get()
+{
+    return dynamic_cast<WindowContext*>(EditorContext::get());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/ParameterDisplayOperator.h"
+
+class SceneData;
+class SceneDataAccessor;
+class StringTable;
+
+// Base of the cells that show a control's own parameters. It finds the
+// current scene and the accessor once per call; a cell whose data is missing
+// stays empty, so subclasses only map a display type to lines.
+class ControlDisplayOperator : public ParameterDisplayOperator
+{
+public:
+    void getDisplayStrings(juce::StringArray& lines, int displayType, const ParameterInformation* control,
+                           DeviceEnvironment* environment) final;
+
+protected:
+    // The control's parameters in the current scene (none: every value 0).
+    class ControlValues
+    {
+    public:
+        ControlValues(const SceneDataAccessor& accessor, const SceneData* scene, int group, int element);
+
+        int value(int parameter) const;
+        juce::String text(int parameter) const;
+        // The text the parameter would show holding value.
+        juce::String textOf(int parameter, int value) const;
+        // The parameter a display type shows on this control (the one the
+        // panel wheel changes); -1 when it shows none.
+        int shownParameter(int displayType) const;
+        int getGroup() const { return group; }
+        int getElement() const { return element; }
+        // A parameter of another control of the same scene (0 without a scene).
+        int sceneValue(int otherGroup, int otherElement, int parameter) const;
+        // The model's string table; null without one.
+        const StringTable* strings() const;
+        // Parameter 0 at 1: control change, button or wheel enabled.
+        bool isAssigned() const { return value(0) == 1; }
+
+    private:
+        const SceneDataAccessor& accessor;
+        const SceneData* scene;
+        int group;
+        int element;
+    };
+
+    static constexpr const char* noValue = "---";
+
+    virtual void appendLines(juce::StringArray& lines, int displayType,
+                             const ControlValues& values) const = 0;
+
+    // Whether the cell still shows lines, reading 0, when there is no
+    // current scene.
+    virtual bool readsWithoutScene() const { return false; }
+};
