@@ -61,7 +61,41 @@ function(tessary_add_test_suite target dir)
     # machine can stretch past any time limit.
     set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tools/xvfb/with-x")
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+  # Each test carries its program's name as label, so one program's tests
+  # can be run alone (ctest -L tests_midi).
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 LABELS ${target})
+  if(TESSARY_SANITIZER_ENVIRONMENT)
+    # The suite's tests are only known once its listing has run, so their
+    # environment comes from a script CTest reads after them (a list of
+    # variables does not pass through PROPERTIES above).
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_sanitizers.cmake")
+    file(WRITE "${script}" "if(${target}_TESTS)\n"
+      "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${TESSARY_SANITIZER_ENVIRONMENT}]==])\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+    set_property(TARGET ${target} PROPERTY TESSARY_SANITIZER_SCRIPT "${script}")
+  endif()
+endfunction()
+
+# tessary_sanitizer_options_of(<suite> <test> <variable=op:value>...): in a
+# sanitizer build, changes the sanitizers' options of one test of a suite
+# (ENVIRONMENT_MODIFICATION entries, e.g. ASAN_OPTIONS=path_list_append:x=1).
+function(tessary_sanitizer_options_of suite test)
+  if(TESSARY_SANITIZER_ENVIRONMENT AND TARGET ${suite})
+    get_property(script TARGET ${suite} PROPERTY TESSARY_SANITIZER_SCRIPT)
+    file(APPEND "${script}" "list(FIND ${suite}_TESTS [==[${test}]==] index)\n"
+      "if(NOT index EQUAL -1)\n"
+      "  set_tests_properties([==[${test}]==] PROPERTIES ENVIRONMENT_MODIFICATION [==[${ARGN}]==])\n"
+      "endif()\n")
+  endif()
+endfunction()
+
+# tessary_sanitizer_environment(<test>...): in a sanitizer build, tests added
+# with add_test run with the sanitizers' options as the suites' tests do.
+function(tessary_sanitizer_environment)
+  if(TESSARY_SANITIZER_ENVIRONMENT)
+    set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "${TESSARY_SANITIZER_ENVIRONMENT}")
+  endif()
 endfunction()
 
 # tessary_add_fuzzer(<name> SOURCES ... [LIBRARIES ...]): the libFuzzer target

@@ -94,6 +94,14 @@ struct VirtualMidiService::Core : std::enable_shared_from_this<Core>
         wake.notify_all();
         if (thread.joinable())
             thread.join();
+        // What is still queued will never run, and its tasks hold the core:
+        // kept, they would keep it alive for good. Dropped outside the lock,
+        // as what they hold may take it when it goes.
+        decltype(tasks) pending;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            pending.swap(tasks);
+        }
     }
 
     void runLoop()

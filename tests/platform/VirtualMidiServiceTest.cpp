@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 using tessary_editor::platform::MidiService;
@@ -186,6 +187,22 @@ TEST(VirtualMidiService, AnOwnerMayGoAwayFromItsOwnCallback)
     service.flush();
     EXPECT_EQ(calls.load(), 1);
     EXPECT_EQ(service.getNumberOfDestinations(), 0);
+}
+
+// Packets still queued when the service goes hold on to its core; they must
+// not keep it, and everything queued with them, alive after the service.
+TEST(VirtualMidiService, WhatIsStillQueuedGoesWithTheService)
+{
+    auto queued = std::make_shared<int>(0);
+    std::weak_ptr<int> stillQueued = queued;
+    {
+        VirtualMidiService service;
+        auto source = service.addSource("Dev", "OUT");
+        source->send(Bytes{0xF8}, 0, 600000);
+        service.post([queued] {}, 600000);
+        queued.reset();
+    }
+    EXPECT_TRUE(stillQueued.expired());
 }
 
 TEST(MidiServiceChoice, TheEnvironmentForcesOneAndFallsBackToVirtual)

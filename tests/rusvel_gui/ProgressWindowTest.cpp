@@ -93,7 +93,9 @@ TEST_F(RusvelProgressWindow, MenuBarLists)
               juce::StringArray({"orlisk_menu_title_file", "orlisk_menu_title_edit", "orlisk_menu_title_communication",
                                  "orlisk_menu_title_help"}));
     int items = 0;
-    for (juce::PopupMenu::MenuItemIterator it(model.getMenuForIndex(0, {})); it.next();)
+    // The iterator keeps a reference: the menu must outlive it.
+    const auto fileMenu = model.getMenuForIndex(0, {});
+    for (juce::PopupMenu::MenuItemIterator it(fileMenu); it.next();)
         items += it.getItem().isSeparator ? 0 : 1;
     EXPECT_EQ(items, 10);
     EXPECT_EQ(model.getMenuForIndex(4, {}).getNumItems(), 0);
