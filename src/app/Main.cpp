@@ -2,7 +2,15 @@
 
 #include "platform/SingleInstance.h"
 
+#include <cstdio>
 #include <iostream>
+
+#include <unistd.h>
+
+namespace juce
+{
+extern int juce_gtkWebkitMain(int argc, const char* argv[]);
+}
 
 namespace
 {
@@ -14,9 +22,16 @@ constexpr const char* webViewChildArgument = "--juce-gtkwebkitfork-child";
 int main(int argc, char* argv[])
 {
     // The web page's helper process is this program started again; it must
-    // not take part in the single-instance hand-over.
+    // not take part in the single-instance hand-over. It ends at once when its
+    // page closes, without the editor's shutdown: the toolkit gives it 1.5 s
+    // before it signals it, then waits for an exit code a signalled process
+    // never gives, and the editor would hang.
     if (argc >= 2 && juce::String(argv[1]) == webViewChildArgument)
-        return juce::JUCEApplicationBase::main(argc, (const char**) argv);
+    {
+        const int result = juce::juce_gtkWebkitMain(argc, (const char**) argv);
+        std::fflush(nullptr);
+        _exit(result);
+    }
 
     tessary_editor::platform::SingleInstance instance;
     switch (instance.claim())

@@ -82,8 +82,14 @@ int main(int argc, char** argv)
 #if JUCE_WEB_BROWSER
     // A web view's helper process, started again from this test program by
     // tests that let the web view run as in the application.
+    // It ends at once when its page closes: the toolkit gives it 1.5 s before
+    // it signals it, then waits for an exit code a signalled process never gives.
     if (argc >= 2 && juce::String(argv[1]) == "--juce-gtkwebkitfork-child")
-        return juce::juce_gtkWebkitMain(argc, (const char**) argv);
+    {
+        const int result = juce::juce_gtkWebkitMain(argc, (const char**) argv);
+        std::fflush(nullptr);
+        _exit(result);
+    }
 #endif
     reportCrashes();
     testing::InitGoogleTest(&argc, argv);
