@@ -14,11 +14,11 @@ using AmbrelFileAccessor = ModelFileAccessor<ambrel::spec>;
 using AmbrelSysExGenerator = ModelSysExGenerator<ambrel::spec>;
 using AmbrelConnectionManager = ModelConnectionManager<ambrel::spec>;
 using AmbrelSceneParameterTable = KeyboardModelParameterTable<ambrel::spec>;
-using AmbrelGuiController = KeyboardModelGuiController<ambrel::panel>;
+using AmbrelGuiController = ModelGuiController<ambrel::panel>;
 
-using AmbrelCommonEditComponent = KeyboardModelPage<KeyboardFormPage, ambrel::commonPage>;
-using AmbrelKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, ambrel::keyboardPage>;
-using AmbrelCcKeyEditComponent = KeyboardModelPage<KeyboardFormPage, ambrel::ccKeyPage>;
+using AmbrelCommonEditComponent = ModelPage<ControllerFormPage, ambrel::commonPage>;
+using AmbrelKeyboardEditComponent = ModelPage<KeyboardKeyboardEditPage, ambrel::keyboardPage>;
+using AmbrelCcKeyEditComponent = ModelPage<ControllerFormPage, ambrel::ccKeyPage>;
 
 // Common and Keyboard show "---"; the keys' five display types are all the key's own.
 using AmbrelCommonParameterDisplayOperator = KeyboardPlaceholderCell<ambrel::numDisplayTypes>;

@@ -8,36 +8,36 @@ namespace ambrel
 {
 namespace
 {
-using Kind = KeyboardFormPage::FieldKind;
+using Kind = ControllerFormPage::FieldKind;
 
 constexpr const char* speedItems[] = {"1", "2", "3", "4"};
 
 // clang-format off
-constexpr KeyboardFormPage::Caption commonCaptions[] = {
+constexpr ControllerFormPage::Caption commonCaptions[] = {
     {"Global MIDI Channel", {16, 24, 152, 24}},
     {"CC Mode MIDI Channel", {16, 56, 152, 24}},
     {"Pitch Bend Speed", {16, 104, 152, 24}},
 };
 // kind, widget, parameter, box, items
-constexpr KeyboardFormPage::Field commonFields[] = {
+constexpr ControllerFormPage::Field commonFields[] = {
     {Kind::channel, "GlobalMidiChannel", 0, {184, 24, 72, 24}},
     {Kind::channel, "CcModeMidiCh", 1, {184, 56, 72, 24}},
     {Kind::choice, "PitchBendSpeed", 2, {184, 104, 72, 24}, speedItems, 20, true},
 };
 
-constexpr KeyboardFormPage::Caption ccKeyCaptions[] = {
+constexpr ControllerFormPage::Caption ccKeyCaptions[] = {
     {"Key Enable", {16, 24, 96, 24}},
     {"Key Behavior", {16, 56, 96, 24}},
     {"CC Number", {16, 96, 96, 24}},
     {"Off Value", {16, 128, 96, 24}},
     {"On Value", {16, 160, 96, 24}},
 };
-constexpr KeyboardFormPage::Field ccKeyFields[] = {
-    {Kind::choice, "AssignType", 0, {129, 24, 150, 24}, KeyboardFormPage::enableItems},
+constexpr ControllerFormPage::Field ccKeyFields[] = {
+    {Kind::choice, "AssignType", 0, {129, 24, 150, 24}, ControllerFormPage::enableItems},
     {Kind::value, "CcNumber", 1, {128, 96, 104, 24}},
     {Kind::value, "OffValue", 3, {128, 128, 104, 24}},
     {Kind::value, "OnValue", 4, {128, 160, 104, 24}},
-    {Kind::choice, "KeyBehavior", 2, {128, 56, 150, 24}, KeyboardFormPage::behaviorItems},
+    {Kind::choice, "KeyBehavior", 2, {128, 56, 150, 24}, ControllerFormPage::behaviorItems},
 };
 // clang-format on
 
@@ -73,9 +73,9 @@ constexpr ControllerPanel::PageMaker pages[] = {
 // clang-format on
 } // namespace
 
-extern constexpr KeyboardFormPage::Layout commonPage{400, 200, false, commonCaptions, commonFields};
+extern constexpr ControllerFormPage::Layout commonPage{400, 200, false, commonCaptions, commonFields};
 extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{KeyboardKeyboardEditPage::threeCurves, 3};
-extern constexpr KeyboardFormPage::Layout ccKeyPage{480, 250, false, ccKeyCaptions, ccKeyFields, true};
+extern constexpr ControllerFormPage::Layout ccKeyPage{480, 250, false, ccKeyCaptions, ccKeyFields, true};
 
 extern constexpr ControllerPanel panel{"ambrelPanel", numDisplayTypes, 4, 1, cells, pages};
 } // namespace ambrel

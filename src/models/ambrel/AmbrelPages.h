@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/ambrel/AmbrelModelSpec.h"
+#include "models/controller/ControllerFormPage.h"
 #include "models/controller/ControllerGuiController.h"
-#include "models/keyboard/KeyboardFormPage.h"
 #include "models/keyboard/KeyboardKeyboardEditPage.h"
 
 // The Ambrel's panel and pages as data: common settings, keyboard, the Mod
@@ -12,12 +12,12 @@ namespace ambrel
 extern const ControllerPanel panel;
 
 // The global and CC-mode MIDI channels and the pitch bend speed.
-extern const KeyboardFormPage::Layout commonPage;
+extern const ControllerFormPage::Layout commonPage;
 // Transposition, the light, normal and heavy curves or the constant one.
 extern const KeyboardKeyboardEditPage::Layout keyboardPage;
 // The Mod Key and the keys when they send control changes; several keys can
 // be edited at once.
-extern const KeyboardFormPage::Layout ccKeyPage;
+extern const ControllerFormPage::Layout ccKeyPage;
 
 struct Position
 {

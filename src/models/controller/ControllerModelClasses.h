@@ -83,3 +83,10 @@ public:
     // strings is not owned.
     explicit ModelGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, Panel) {}
 };
+
+// An edit page made with the model's layout.
+template <class Page, const auto& PageLayout> class ModelPage final : public Page
+{
+public:
+    explicit ModelPage(const juce::Array<ParameterInformation*>& selection) : Page(selection, PageLayout) {}
+};

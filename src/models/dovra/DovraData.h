@@ -3,6 +3,7 @@
 #include "models/controller/ControllerModelClasses.h"
 #include "models/dovra/DovraPages.h"
 #include "models/dovra/DovraSceneDataAccessor.h"
+#include "models/keyboard/KeyboardFormLayouts.h"
 #include "models/keyboard/KeyboardModelClasses.h"
 #include "models/keyboard/KeyboardWheelDisplayOperator.h"
 
@@ -15,12 +16,12 @@ using DovraFileAccessor = ModelFileAccessor<dovra::spec>;
 using DovraSysExGenerator = ModelSysExGenerator<dovra::spec>;
 using DovraConnectionManager = ModelConnectionManager<dovra::spec>;
 using DovraSceneParameterTable = KeyboardModelParameterTable<dovra::spec>;
-using DovraGuiController = KeyboardModelGuiController<dovra::panel>;
+using DovraGuiController = ModelGuiController<dovra::panel>;
 
 // The MIDI channel of the scene.
-using DovraCommonEditComponent = KeyboardModelPage<KeyboardFormPage, keyboard_pages::midiChannelPage>;
-using DovraKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, dovra::keyboardPage>;
-using DovraModWheelEditComponent = KeyboardModelPage<KeyboardFormPage, dovra::modWheelPage>;
+using DovraCommonEditComponent = ModelPage<ControllerFormPage, keyboard_pages::midiChannelPage>;
+using DovraKeyboardEditComponent = ModelPage<KeyboardKeyboardEditPage, dovra::keyboardPage>;
+using DovraModWheelEditComponent = ModelPage<ControllerFormPage, dovra::modWheelPage>;
 
 using DovraCommonParameterDisplayOperator = KeyboardPlaceholderCell<dovra::numDisplayTypes>;
 using DovraKeyboardParameterDisplayOperator = KeyboardPlaceholderCell<dovra::numDisplayTypes>;

@@ -6,19 +6,19 @@ namespace dovra
 {
 namespace
 {
-using Kind = KeyboardFormPage::FieldKind;
+using Kind = ControllerFormPage::FieldKind;
 
 // clang-format off
 // Captions, then kind, widget, parameter, box and items in field order. The
 // lower value stands above the upper one.
-constexpr KeyboardFormPage::Caption modWheelCaptions[] = {
+constexpr ControllerFormPage::Caption modWheelCaptions[] = {
     {"Wheel Enable", {16, 24, 96, 24}},
     {"CC Number", {16, 56, 96, 24}},
     {"Lower Value", {16, 88, 96, 24}},
     {"Upper Value", {16, 120, 96, 24}},
 };
-constexpr KeyboardFormPage::Field modWheelFields[] = {
-    {Kind::choice, "AssignType", 0, {128, 24, 150, 24}, KeyboardFormPage::enableItems},
+constexpr ControllerFormPage::Field modWheelFields[] = {
+    {Kind::choice, "AssignType", 0, {128, 24, 150, 24}, ControllerFormPage::enableItems},
     {Kind::value, "CcNumber", 1, {128, 56, 104, 24}},
     {Kind::value, "BottomValue", 2, {128, 88, 104, 24}},
     {Kind::value, "TopValue", 3, {128, 120, 104, 24}},
@@ -42,8 +42,8 @@ constexpr ControllerPanel::PageMaker pages[] = {
 
 extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{KeyboardKeyboardEditPage::eightCurves, 8};
 
-extern constexpr KeyboardFormPage::Layout modWheelPage{480, 250, false, modWheelCaptions, modWheelFields,
-                                                       true};
+extern constexpr ControllerFormPage::Layout modWheelPage{480, 250, false, modWheelCaptions, modWheelFields,
+                                                         true};
 
 extern constexpr ControllerPanel panel{"DovraPanel", numDisplayTypes, 4, 1, cells, pages};
 } // namespace dovra

@@ -15,12 +15,12 @@ using ElvintFileAccessor = ModelFileAccessor<elvint::spec>;
 using ElvintSysExGenerator = ModelSysExGenerator<elvint::spec>;
 using ElvintConnectionManager = ModelConnectionManager<elvint::spec>;
 using ElvintSceneParameterTable = KeyboardModelParameterTable<elvint::spec>;
-using ElvintGuiController = KeyboardModelGuiController<elvint::panel>;
+using ElvintGuiController = ModelGuiController<elvint::panel>;
 
-using ElvintCommonEditComponent = KeyboardModelPage<KeyboardFormPage, elvint::commonPage>;
-using ElvintKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, elvint::keyboardPage>;
-using ElvintCcKeyEditComponent = KeyboardModelPage<KeyboardFormPage, elvint::ccKeyPage>;
-using ElvintPitchEditComponent = KeyboardModelPage<KeyboardFormPage, elvint::pitchPage>;
+using ElvintCommonEditComponent = ModelPage<ControllerFormPage, elvint::commonPage>;
+using ElvintKeyboardEditComponent = ModelPage<KeyboardKeyboardEditPage, elvint::keyboardPage>;
+using ElvintCcKeyEditComponent = ModelPage<ControllerFormPage, elvint::ccKeyPage>;
+using ElvintPitchEditComponent = ModelPage<ControllerFormPage, elvint::pitchPage>;
 
 using ElvintCommonParameterDisplayOperator = KeyboardPlaceholderCell<elvint::numDisplayTypes>;
 using ElvintKeyboardParameterDisplayOperator = KeyboardPlaceholderCell<elvint::numDisplayTypes>;

@@ -6,8 +6,8 @@ namespace elvint
 {
 namespace
 {
-using Kind = KeyboardFormPage::FieldKind;
-using Page = KeyboardFormPage;
+using Kind = ControllerFormPage::FieldKind;
+using Page = ControllerFormPage;
 
 constexpr const char* speedItems[] = {"Immediate", "Fast", "Normal", "Slow"};
 

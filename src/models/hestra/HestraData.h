@@ -2,6 +2,7 @@
 
 #include "models/controller/ControllerModelClasses.h"
 #include "models/hestra/HestraPages.h"
+#include "models/keyboard/KeyboardFormLayouts.h"
 #include "models/keyboard/KeyboardModelClasses.h"
 
 // The Hestra's one scene of 256 bytes, its settings file and its dump, its
@@ -15,17 +16,16 @@ using HestraSysExGenerator = ModelSysExGenerator<hestra::spec>;
 using HestraConnectionManager = ModelConnectionManager<hestra::spec>;
 using HestraSceneParameterTable = KeyboardModelParameterTable<hestra::spec>;
 using HestraSceneDataAccessor = KeyboardJoystickModelAccessor<hestra::spec>;
-using HestraGuiController = KeyboardModelGuiController<hestra::panel>;
+using HestraGuiController = ModelGuiController<hestra::panel>;
 
 // The MIDI channel of the scene, laid out as the Dovra's.
-using HestraCommonEditComponent = KeyboardModelPage<KeyboardFormPage, keyboard_pages::midiChannelPage>;
-using HestraKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, hestra::keyboardPage>;
-using HestraJoystickUpperEditComponent = KeyboardModelPage<KeyboardFormPage, hestra::joystickUpperPage>;
-using HestraJoystickLowerEditComponent = KeyboardModelPage<KeyboardFormPage, hestra::joystickLowerPage>;
-using HestraJoystickButtonEditComponent = KeyboardModelPage<KeyboardFormPage, hestra::joystickButtonPage>;
-using HestraSustainButtonEditComponent = KeyboardModelPage<KeyboardFormPage, hestra::sustainButtonPage>;
-using HestraArpeggiatorEditComponent =
-    KeyboardModelPage<KeyboardArpeggiatorEditPage, hestra::arpeggiatorPage>;
+using HestraCommonEditComponent = ModelPage<ControllerFormPage, keyboard_pages::midiChannelPage>;
+using HestraKeyboardEditComponent = ModelPage<KeyboardKeyboardEditPage, hestra::keyboardPage>;
+using HestraJoystickUpperEditComponent = ModelPage<ControllerFormPage, hestra::joystickUpperPage>;
+using HestraJoystickLowerEditComponent = ModelPage<ControllerFormPage, hestra::joystickLowerPage>;
+using HestraJoystickButtonEditComponent = ModelPage<ControllerFormPage, hestra::joystickButtonPage>;
+using HestraSustainButtonEditComponent = ModelPage<ControllerFormPage, hestra::sustainButtonPage>;
+using HestraArpeggiatorEditComponent = ModelPage<KeyboardArpeggiatorEditPage, hestra::arpeggiatorPage>;
 
 using HestraCommonParameterDisplayOperator = KeyboardPlaceholderCell<hestra::numDisplayTypes>;
 using HestraKeyboardParameterDisplayOperator = KeyboardPlaceholderCell<hestra::numDisplayTypes>;

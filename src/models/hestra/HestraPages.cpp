@@ -6,60 +6,60 @@ namespace hestra
 {
 namespace
 {
-using Kind = KeyboardFormPage::FieldKind;
+using Kind = ControllerFormPage::FieldKind;
 
 // clang-format off
 // Captions, then kind, widget, parameter, box and items in field order.
-constexpr KeyboardFormPage::Caption upperCaptions[] = {
+constexpr ControllerFormPage::Caption upperCaptions[] = {
     {"Assign Type", {16, 24, 96, 24}},
     {"CC Number", {16, 56, 96, 24}},
     {"Center Value", {16, 88, 96, 24}},
     {"Top Value", {16, 120, 96, 24}},
 };
-constexpr KeyboardFormPage::Field upperFields[] = {
-    {Kind::choice, "AssignType", 0, {138, 24, 150, 24}, KeyboardFormPage::noAssignItems},
+constexpr ControllerFormPage::Field upperFields[] = {
+    {Kind::choice, "AssignType", 0, {138, 24, 150, 24}, ControllerFormPage::noAssignItems},
     {Kind::value, "CcNumber", 1, {138, 56, 104, 24}},
     {Kind::value, "CenterValue", 2, {138, 88, 104, 24}},
     {Kind::value, "TopValue", 3, {138, 120, 104, 24}},
 };
-constexpr KeyboardFormPage::Caption lowerCaptions[] = {
+constexpr ControllerFormPage::Caption lowerCaptions[] = {
     {"Assign Type", {16, 24, 96, 24}},
     {"CC Number", {16, 56, 96, 24}},
     {"Center Value", {16, 88, 96, 24}},
     {"Bottom Value", {16, 120, 96, 24}},
 };
-constexpr KeyboardFormPage::Field lowerFields[] = {
-    {Kind::choice, "AssignType", 0, {138, 24, 150, 24}, KeyboardFormPage::noAssignItems},
+constexpr ControllerFormPage::Field lowerFields[] = {
+    {Kind::choice, "AssignType", 0, {138, 24, 150, 24}, ControllerFormPage::noAssignItems},
     {Kind::value, "CcNumber", 1, {138, 56, 104, 24}},
     {Kind::value, "CenterValue", 2, {138, 88, 104, 24}},
     {Kind::value, "BottomValue", 3, {138, 120, 104, 24}},
 };
-constexpr KeyboardFormPage::Caption buttonCaptions[] = {
+constexpr ControllerFormPage::Caption buttonCaptions[] = {
     {"Assign Type", {16, 24, 96, 24}},
     {"CC Number", {16, 56, 96, 24}},
     {"Button Behavior", {6, 88, 106, 24}},
     {"Off Value", {16, 120, 96, 24}},
     {"On Value", {16, 150, 96, 24}},
 };
-constexpr KeyboardFormPage::Field buttonFields[] = {
-    {Kind::choice, "AssignType", 0, {138, 24, 150, 24}, KeyboardFormPage::noAssignItems},
+constexpr ControllerFormPage::Field buttonFields[] = {
+    {Kind::choice, "AssignType", 0, {138, 24, 150, 24}, ControllerFormPage::noAssignItems},
     {Kind::value, "CcNumber", 1, {138, 56, 104, 24}},
-    {Kind::choice, "ButtonBehavior", 2, {138, 88, 104, 24}, KeyboardFormPage::behaviorItems},
+    {Kind::choice, "ButtonBehavior", 2, {138, 88, 104, 24}, ControllerFormPage::behaviorItems},
     {Kind::value, "OffValue", 3, {138, 120, 104, 24}},
     {Kind::value, "OnValue", 4, {138, 150, 104, 24}},
 };
 // The sustain button: the joystick button's form, placed a little further left.
-constexpr KeyboardFormPage::Caption sustainCaptions[] = {
+constexpr ControllerFormPage::Caption sustainCaptions[] = {
     {"Assign Type", {16, 24, 96, 24}},
     {"CC Number", {16, 56, 96, 24}},
     {"Button Behavior", {16, 88, 96, 24}},
     {"Off Value", {16, 120, 96, 24}},
     {"On Value", {16, 150, 96, 24}},
 };
-constexpr KeyboardFormPage::Field sustainFields[] = {
-    {Kind::choice, "AssignType", 0, {128, 24, 150, 24}, KeyboardFormPage::noAssignItems},
+constexpr ControllerFormPage::Field sustainFields[] = {
+    {Kind::choice, "AssignType", 0, {128, 24, 150, 24}, ControllerFormPage::noAssignItems},
     {Kind::value, "CcNumber", 1, {128, 56, 104, 24}},
-    {Kind::choice, "ButtonBehavior", 2, {128, 88, 104, 24}, KeyboardFormPage::behaviorItems},
+    {Kind::choice, "ButtonBehavior", 2, {128, 88, 104, 24}, ControllerFormPage::behaviorItems},
     {Kind::value, "OffValue", 3, {128, 120, 104, 24}},
     {Kind::value, "OnValue", 4, {128, 150, 104, 24}},
 };
@@ -91,14 +91,14 @@ constexpr ControllerPanel::PageMaker pages[] = {
 } // namespace
 
 extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{KeyboardKeyboardEditPage::eightCurves, 8};
-extern constexpr KeyboardFormPage::Layout joystickUpperPage{480,           250,         false,
-                                                            upperCaptions, upperFields, true};
-extern constexpr KeyboardFormPage::Layout joystickLowerPage{480,           250,         false,
-                                                            lowerCaptions, lowerFields, true};
-extern constexpr KeyboardFormPage::Layout joystickButtonPage{480,          250, false, buttonCaptions,
-                                                             buttonFields, true};
-extern constexpr KeyboardFormPage::Layout sustainButtonPage{480,           250, false, sustainCaptions,
-                                                            sustainFields, true};
+extern constexpr ControllerFormPage::Layout joystickUpperPage{480,           250,         false,
+                                                              upperCaptions, upperFields, true};
+extern constexpr ControllerFormPage::Layout joystickLowerPage{480,           250,         false,
+                                                              lowerCaptions, lowerFields, true};
+extern constexpr ControllerFormPage::Layout joystickButtonPage{480,          250, false, buttonCaptions,
+                                                               buttonFields, true};
+extern constexpr ControllerFormPage::Layout sustainButtonPage{480,           250, false, sustainCaptions,
+                                                              sustainFields, true};
 
 // clang-format off
 // Boxes by row: type, BPM, resolution, octave range, key sync, swing, MIDI clock.

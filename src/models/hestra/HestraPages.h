@@ -1,9 +1,9 @@
 #pragma once
 
+#include "models/controller/ControllerFormPage.h"
 #include "models/controller/ControllerGuiController.h"
 #include "models/hestra/HestraModelSpec.h"
 #include "models/keyboard/KeyboardArpeggiatorEditPage.h"
-#include "models/keyboard/KeyboardFormPage.h"
 #include "models/keyboard/KeyboardKeyboardEditPage.h"
 
 // The Hestra's panel with its joystick, and its pages, as data. The sustain
@@ -17,9 +17,9 @@ extern const ControllerPanel panel;
 extern const KeyboardKeyboardEditPage::Layout keyboardPage;
 // The joystick pushed up, pulled down, its button and the sustain button:
 // control changes between a centre and an end value, or with off and on values.
-extern const KeyboardFormPage::Layout joystickUpperPage;
-extern const KeyboardFormPage::Layout joystickLowerPage;
-extern const KeyboardFormPage::Layout joystickButtonPage;
-extern const KeyboardFormPage::Layout sustainButtonPage;
+extern const ControllerFormPage::Layout joystickUpperPage;
+extern const ControllerFormPage::Layout joystickLowerPage;
+extern const ControllerFormPage::Layout joystickButtonPage;
+extern const ControllerFormPage::Layout sustainButtonPage;
 extern const KeyboardArpeggiatorEditPage::Layout arpeggiatorPage;
 } // namespace hestra

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/controller/ControllerGuiController.h"
+#include "models/controller/ControllerModelClasses.h"
 #include "models/keyboard/KeyboardAssignableButtonDisplayOperator.h"
 #include "models/keyboard/KeyboardJoystickDirectionDisplayOperator.h"
 #include "models/keyboard/KeyboardJoystickRules.h"
@@ -37,27 +37,6 @@ public:
     bool getWheelParameter(int& parameter, const SceneData*, int group, int, int displayType) const override
     {
         return KeyboardJoystickRules::getWheelParameter(parameter, group, displayType);
-    }
-};
-
-// The model's panel: picture, cells and pages.
-template <const ControllerPanel& Panel>
-class KeyboardModelGuiController final : public ControllerGuiController
-{
-public:
-    explicit KeyboardModelGuiController(StringTable* stringTable)
-        : ControllerGuiController(stringTable, Panel)
-    {
-    }
-};
-
-// An edit page of the family made with the model's layout.
-template <class Page, const auto& PageLayout> class KeyboardModelPage final : public Page
-{
-public:
-    explicit KeyboardModelPage(const juce::Array<ParameterInformation*>& selection)
-        : Page(selection, PageLayout)
-    {
     }
 };
 

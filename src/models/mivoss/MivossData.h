@@ -16,13 +16,13 @@ using MivossFileAccessor = ModelFileAccessor<mivoss::spec>;
 using MivossSysExGenerator = ModelSysExGenerator<mivoss::spec>;
 using MivossConnectionManager = ModelConnectionManager<mivoss::spec>;
 using MivossSceneParameterTable = KeyboardModelParameterTable<mivoss::spec>;
-using MivossGuiController = KeyboardModelGuiController<mivoss::panel>;
+using MivossGuiController = ModelGuiController<mivoss::panel>;
 
-using MivossCommonEditComponent = KeyboardModelPage<KeyboardFormPage, mivoss::commonPage>;
-using MivossKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, mivoss::keyboardPage>;
-using MivossModWheelEditComponent = KeyboardModelPage<KeyboardFormPage, mivoss::modWheelPage>;
-using MivossPedalEditComponent = KeyboardModelPage<KeyboardFormPage, mivoss::pedalPage>;
-using MivossBatteryEditComponent = KeyboardModelPage<KeyboardBatteryEditPage, mivoss::batteryPage>;
+using MivossCommonEditComponent = ModelPage<ControllerFormPage, mivoss::commonPage>;
+using MivossKeyboardEditComponent = ModelPage<KeyboardKeyboardEditPage, mivoss::keyboardPage>;
+using MivossModWheelEditComponent = ModelPage<ControllerFormPage, mivoss::modWheelPage>;
+using MivossPedalEditComponent = ModelPage<ControllerFormPage, mivoss::pedalPage>;
+using MivossBatteryEditComponent = ModelPage<KeyboardBatteryEditPage, mivoss::batteryPage>;
 
 using MivossCommonParameterDisplayOperator = KeyboardPlaceholderCell<mivoss::numDisplayTypes>;
 using MivossKeyboardParameterDisplayOperator = KeyboardPlaceholderCell<mivoss::numDisplayTypes>;

@@ -6,8 +6,8 @@ namespace mivoss
 {
 namespace
 {
-using Kind = KeyboardFormPage::FieldKind;
-using Page = KeyboardFormPage;
+using Kind = ControllerFormPage::FieldKind;
+using Page = ControllerFormPage;
 
 constexpr const char* curves[] = {"Velocity Curve 1", "Velocity Curve 2", "Velocity Curve 3",
                                   "Velocity Curve 4", "Velocity Curve 5", "Velocity Curve 6",

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/controller/ControllerFormPage.h"
 #include "models/controller/ControllerGuiController.h"
 #include "models/keyboard/KeyboardBatteryEditPage.h"
-#include "models/keyboard/KeyboardFormPage.h"
 #include "models/keyboard/KeyboardKeyboardEditPage.h"
 #include "models/mivoss/MivossModelSpec.h"
 
@@ -13,13 +13,13 @@ namespace mivoss
 extern const ControllerPanel panel;
 
 // The MIDI channel of the scene.
-extern const KeyboardFormPage::Layout commonPage;
+extern const ControllerFormPage::Layout commonPage;
 // Transposition, eight curves (named in full) or the constant one.
 extern const KeyboardKeyboardEditPage::Layout keyboardPage;
 // The wheel's enable, CC number, and lower and upper values.
-extern const KeyboardFormPage::Layout modWheelPage;
+extern const ControllerFormPage::Layout modWheelPage;
 // The pedal input (Assignable Switch): the CC number it sends and the pedal's polarity.
-extern const KeyboardFormPage::Layout pedalPage;
+extern const ControllerFormPage::Layout pedalPage;
 // Power and wireless.
 extern const KeyboardBatteryEditPage::Layout batteryPage;
 } // namespace mivoss

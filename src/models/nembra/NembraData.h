@@ -15,17 +15,16 @@ using NembraSysExGenerator = ModelSysExGenerator<nembra::spec>;
 using NembraConnectionManager = ModelConnectionManager<nembra::spec>;
 using NembraSceneParameterTable = KeyboardModelParameterTable<nembra::spec>;
 using NembraSceneDataAccessor = KeyboardJoystickModelAccessor<nembra::spec>;
-using NembraGuiController = KeyboardModelGuiController<nembra::panel>;
+using NembraGuiController = ModelGuiController<nembra::panel>;
 
-using NembraCommonEditComponent = KeyboardModelPage<KeyboardFormPage, nembra::commonPage>;
-using NembraKeyboardEditComponent = KeyboardModelPage<KeyboardKeyboardEditPage, nembra::keyboardPage>;
-using NembraJoystickUpperEditComponent = KeyboardModelPage<KeyboardFormPage, nembra::joystickUpperPage>;
-using NembraJoystickLowerEditComponent = KeyboardModelPage<KeyboardFormPage, nembra::joystickLowerPage>;
-using NembraJoystickButtonEditComponent = KeyboardModelPage<KeyboardFormPage, nembra::joystickButtonPage>;
+using NembraCommonEditComponent = ModelPage<ControllerFormPage, nembra::commonPage>;
+using NembraKeyboardEditComponent = ModelPage<KeyboardKeyboardEditPage, nembra::keyboardPage>;
+using NembraJoystickUpperEditComponent = ModelPage<ControllerFormPage, nembra::joystickUpperPage>;
+using NembraJoystickLowerEditComponent = ModelPage<ControllerFormPage, nembra::joystickLowerPage>;
+using NembraJoystickButtonEditComponent = ModelPage<ControllerFormPage, nembra::joystickButtonPage>;
 using NembraSustainButtonEditComponent = NembraJoystickButtonEditComponent;
-using NembraArpeggiatorEditComponent =
-    KeyboardModelPage<KeyboardArpeggiatorEditPage, nembra::arpeggiatorPage>;
-using NembraBatteryEditComponent = KeyboardModelPage<KeyboardBatteryEditPage, nembra::batteryPage>;
+using NembraArpeggiatorEditComponent = ModelPage<KeyboardArpeggiatorEditPage, nembra::arpeggiatorPage>;
+using NembraBatteryEditComponent = ModelPage<KeyboardBatteryEditPage, nembra::batteryPage>;
 
 using NembraCommonParameterDisplayOperator = KeyboardPlaceholderCell<nembra::numDisplayTypes>;
 using NembraKeyboardParameterDisplayOperator = KeyboardPlaceholderCell<nembra::numDisplayTypes>;

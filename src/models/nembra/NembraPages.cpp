@@ -6,51 +6,51 @@ namespace nembra
 {
 namespace
 {
-using Kind = KeyboardFormPage::FieldKind;
+using Kind = ControllerFormPage::FieldKind;
 
 // clang-format off
-constexpr KeyboardFormPage::Caption commonCaptions[] = {{"MIDI Channel", {16, 24, 160, 24}}};
-constexpr KeyboardFormPage::Field commonFields[] = {
-    {KeyboardFormPage::FieldKind::channel, "MidiChannel", 0, {180, 24, 104, 24}}};
+constexpr ControllerFormPage::Caption commonCaptions[] = {{"MIDI Channel", {16, 24, 160, 24}}};
+constexpr ControllerFormPage::Field commonFields[] = {
+    {ControllerFormPage::FieldKind::channel, "MidiChannel", 0, {180, 24, 104, 24}}};
 
 // Captions, then kind, widget, parameter, box and items in field order.
-constexpr KeyboardFormPage::Caption upperCaptions[] = {
+constexpr ControllerFormPage::Caption upperCaptions[] = {
     {"Assign Type", {16, 24, 160, 24}},
     {"Control Change Number", {16, 56, 160, 24}},
     {"Center Value", {16, 88, 160, 24}},
     {"Top Value", {16, 120, 160, 24}},
 };
-constexpr KeyboardFormPage::Field upperFields[] = {
-    {Kind::choice, "AssignType", 0, {180, 24, 150, 24}, KeyboardFormPage::enableItems},
+constexpr ControllerFormPage::Field upperFields[] = {
+    {Kind::choice, "AssignType", 0, {180, 24, 150, 24}, ControllerFormPage::enableItems},
     {Kind::value, "CcNumber", 1, {180, 56, 104, 24}},
     {Kind::value, "CenterValue", 2, {180, 88, 104, 24}},
     {Kind::value, "TopValue", 3, {180, 120, 104, 24}},
 };
-constexpr KeyboardFormPage::Caption lowerCaptions[] = {
+constexpr ControllerFormPage::Caption lowerCaptions[] = {
     {"Assign Type", {16, 24, 160, 24}},
     {"Control Change Number", {16, 56, 160, 24}},
     {"Center Value", {16, 88, 160, 24}},
     {"Bottom Value", {16, 120, 160, 24}},
 };
-constexpr KeyboardFormPage::Field lowerFields[] = {
-    {Kind::choice, "AssignType", 0, {180, 24, 150, 24}, KeyboardFormPage::enableItems},
+constexpr ControllerFormPage::Field lowerFields[] = {
+    {Kind::choice, "AssignType", 0, {180, 24, 150, 24}, ControllerFormPage::enableItems},
     {Kind::value, "CcNumber", 1, {180, 56, 104, 24}},
     {Kind::value, "CenterValue", 2, {180, 88, 104, 24}},
     {Kind::value, "BottomValue", 3, {180, 120, 104, 24}},
 };
-constexpr KeyboardFormPage::Caption buttonCaptions[] = {
+constexpr ControllerFormPage::Caption buttonCaptions[] = {
     {"Assign Type", {16, 24, 160, 24}},
     {"Control Change Number", {16, 56, 160, 24}},
     {"Off Value", {16, 120, 160, 24}},
     {"On Value", {16, 152, 160, 24}},
     {"Button Behavior", {16, 88, 160, 24}},
 };
-constexpr KeyboardFormPage::Field buttonFields[] = {
-    {Kind::choice, "AssignType", 0, {180, 24, 150, 24}, KeyboardFormPage::noAssignItems},
+constexpr ControllerFormPage::Field buttonFields[] = {
+    {Kind::choice, "AssignType", 0, {180, 24, 150, 24}, ControllerFormPage::noAssignItems},
     {Kind::value, "CcNumber", 1, {180, 56, 104, 24}},
     {Kind::value, "OffValue", 3, {180, 120, 104, 24}},
     {Kind::value, "OnValue", 4, {180, 152, 104, 24}},
-    {Kind::choice, "ButtonBehavior", 2, {180, 88, 104, 24}, KeyboardFormPage::behaviorItems},
+    {Kind::choice, "ButtonBehavior", 2, {180, 88, 104, 24}, ControllerFormPage::behaviorItems},
 };
 
 // In control order: Common, Keyboard, Joystick Upper, Joystick Lower,
@@ -81,7 +81,7 @@ constexpr ControllerPanel::PageMaker pages[] = {
 // clang-format on
 } // namespace
 
-extern constexpr KeyboardFormPage::Layout commonPage{480, 250, true, commonCaptions, commonFields};
+extern constexpr ControllerFormPage::Layout commonPage{480, 250, true, commonCaptions, commonFields};
 
 extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{
     .curveItems = KeyboardKeyboardEditPage::eightCurves,
@@ -95,10 +95,12 @@ extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{
     .height = 250,
 };
 
-extern constexpr KeyboardFormPage::Layout joystickUpperPage{480, 250, true, upperCaptions, upperFields, true};
-extern constexpr KeyboardFormPage::Layout joystickLowerPage{480, 250, true, lowerCaptions, lowerFields, true};
-extern constexpr KeyboardFormPage::Layout joystickButtonPage{480,          250, true, buttonCaptions,
-                                                             buttonFields, true};
+extern constexpr ControllerFormPage::Layout joystickUpperPage{480,           250,         true,
+                                                              upperCaptions, upperFields, true};
+extern constexpr ControllerFormPage::Layout joystickLowerPage{480,           250,         true,
+                                                              lowerCaptions, lowerFields, true};
+extern constexpr ControllerFormPage::Layout joystickButtonPage{480,          250, true, buttonCaptions,
+                                                               buttonFields, true};
 
 // clang-format off
 // Boxes by row: type, BPM, resolution, octave range, key sync, swing, MIDI clock.

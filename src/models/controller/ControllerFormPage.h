@@ -5,10 +5,10 @@
 #include <span>
 
 // A page that is captions and widgets and nothing else, written by a model as
-// a table: the Common pages, the pages of the keys, buttons, joystick
-// directions and mod wheels that send nothing or a control change (the
-// assign type gates the other widgets), the pedal page.
-class KeyboardFormPage : public ControllerEditPage
+// a table (the keyboard models' Common, key, button, joystick, mod wheel and
+// pedal pages). A gated page's first field is the assign type, which enables
+// the others only while it sends.
+class ControllerFormPage : public ControllerEditPage
 {
 public:
     enum class FieldKind
@@ -52,11 +52,5 @@ public:
     static constexpr const char* behaviorItems[] = {"Momentary", "Toggle"};
     static constexpr const char* noAssignItems[] = {"No Assign", "Control Change"};
 
-    KeyboardFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout);
+    ControllerFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout);
 };
-
-namespace keyboard_pages
-{
-// The Common page of the models whose scene has only its MIDI channel there.
-extern const KeyboardFormPage::Layout midiChannelPage;
-} // namespace keyboard_pages

@@ -1,8 +1,9 @@
-#include "models/keyboard/KeyboardFormPage.h"
+#include "models/controller/ControllerFormPage.h"
 
 #include "editor/WheelSupportedComboBox.h"
 
-KeyboardFormPage::KeyboardFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout)
+ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>& selection,
+                                       const Layout& layout)
     : ControllerEditPage(selection)
 {
     const auto justification =
@@ -10,7 +11,7 @@ KeyboardFormPage::KeyboardFormPage(const juce::Array<ParameterInformation*>& sel
     for (const auto& caption : layout.captions)
         addLabel(caption.text, caption.area.toRectangle(), justification, caption.fontHeight);
 
-    WheelSupportedComboBox* gate = nullptr;
+    WheelSupportedComboBox* assignType = nullptr;
     for (const auto& field : layout.fields)
     {
         const auto bounds = field.bounds.toRectangle();
@@ -35,22 +36,9 @@ KeyboardFormPage::KeyboardFormPage(const juce::Array<ParameterInformation*>& sel
         if (box != nullptr && field.separatorAfterItems)
             box->addSeparator();
         if (layout.gatedOnFirstField && &field == layout.fields.data())
-            gate = box;
+            assignType = box;
     }
-    if (gate != nullptr)
-        gateOnAssignType(*gate);
+    if (assignType != nullptr)
+        gateOnAssignType(*assignType);
     finishConstruction(layout.width, layout.height);
 }
-
-namespace keyboard_pages
-{
-namespace
-{
-constexpr KeyboardFormPage::Caption midiChannelCaption[] = {{"MIDI Channel", {16, 24, 120, 24}}};
-constexpr KeyboardFormPage::Field midiChannelField[] = {
-    {KeyboardFormPage::FieldKind::channel, "MidiChannel", 0, {160, 24, 72, 24}}};
-} // namespace
-
-extern constexpr KeyboardFormPage::Layout midiChannelPage{400, 200, false, midiChannelCaption,
-                                                          midiChannelField};
-} // namespace keyboard_pages
