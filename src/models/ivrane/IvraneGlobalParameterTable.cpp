@@ -7,11 +7,6 @@ namespace ivrane_global_rows
 constexpr int number = ParameterRow::kindNumber;
 constexpr int list = ParameterRow::kindChoice;
 
-constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values)
-{
-    return {id, offset, 0, 0xFF, min, max, 0, kind, values};
-}
-
 // clang-format off
 // The clock source and the retrigger report the ranges their tabs store:
 // "Ext. MIDI" is 3, "All" is 2.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/StaticParameterTable.h"
+#include "models/controller/ControllerModelSpec.h"
 
 #include <span>
 
