@@ -13,7 +13,7 @@ using CadrelDataCenter = ModelDataCenter<cadrel::spec>;
 using CadrelFileAccessor = ModelFileAccessor<cadrel::spec>;
 using CadrelSysExGenerator = ModelSysExGenerator<cadrel::spec>;
 using CadrelConnectionManager = ModelConnectionManager<cadrel::spec>;
-using CadrelSceneDataParameterTable = ModelSceneParameterTable<cadrel::spec>;
+using CadrelSceneDataParameterTable = ModelParameterTable<cadrel::sceneGroups>;
 
 namespace cadrel
 {

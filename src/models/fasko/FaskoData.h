@@ -21,3 +21,10 @@ using FaskoGlobalDataParameterTable = ModelParameterTable<fasko::globalGroups>;
 // Pad numbers and user-scale offsets: the layer's slider, with its note mode
 // on note pads and its plus sign on offsets.
 using FaskoNoteCcSlider = NoteCcSlider;
+
+namespace fasko
+{
+// The Fasko's panel of sixteen pad cells, its pad page and its global page (FaskoPanel.cpp).
+extern const ControllerPanel panel;
+} // namespace fasko
+using FaskoGuiController = ModelGuiController<fasko::panel>;

@@ -157,7 +157,7 @@ void GaldenButtonEditPage::refresh()
     }
 }
 
-GaldenSwitchEditComponent::GaldenSwitchEditComponent(const juce::Array<ParameterInformation*>& selection)
+GaldenButtonEditPage::GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection)
     : GaldenButtonEditPage(selection, "Number")
 {
     finishConstruction(pageWidth, pageHeight);

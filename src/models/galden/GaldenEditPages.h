@@ -32,26 +32,24 @@ public:
     explicit GaldenKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
-// What the button and transport pages share: assign type, behaviour, the
-// number (a note name on a note button), off and on values.
+// Any mix of Solo, Mute and Rec buttons: assign type, behaviour, the number
+// (a note name on a note button), off and on values. The transport page
+// adds its own controls to these.
 class GaldenButtonEditPage : public ControllerEditPage
 {
 public:
+    explicit GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection);
     void refresh() override;
 
 protected:
+    // For a page that adds controls and then finishes the construction.
     GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection, const char* numberName);
 
 private:
     GaldenNoteCcSlider* number = nullptr;
 };
 
-// Any mix of Solo, Mute and Rec buttons.
-class GaldenSwitchEditComponent final : public GaldenButtonEditPage
-{
-public:
-    explicit GaldenSwitchEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+using GaldenSwitchEditComponent = GaldenButtonEditPage;
 
 // The transport buttons' MIDI channel.
 class GaldenTransportCommonEditComponent final : public ControllerEditPage
