@@ -106,6 +106,9 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
         else if (field.enabledForGates != 0)
             enableWhen(*widget, [rule = field.enabledForGates](int value)
                        { return value >= 0 && value < 32 && (rule & gateIs(value)) != 0; });
+        else if (field.disabledForGates != 0)
+            enableWhen(*widget, [rule = field.disabledForGates](int value)
+                       { return value < 0 || value >= 32 || (rule & gateIs(value)) == 0; });
         if (field.blankWhileMixed)
             box != nullptr ? clearWhileMixed(*box) : blankWhileMixed(*static_cast<ParameterSlider*>(widget));
     }

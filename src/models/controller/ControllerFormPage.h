@@ -64,12 +64,19 @@ public:
         bool blankWhileMixed = false;
         // Shows the first selected control's value, whatever the others hold.
         bool showsFirstSelected = false;
+        unsigned disabledForGates = 0; // enabled for every other gate value
     };
 
     // A field enabled only for the gate values of rule (see gateIs).
     static constexpr Field enabledFor(unsigned rule, Field field)
     {
         field.enabledForGates = rule;
+        return field;
+    }
+    // A field disabled only for the gate values of rule.
+    static constexpr Field disabledFor(unsigned rule, Field field)
+    {
+        field.disabledForGates = rule;
         return field;
     }
     static constexpr Field blankWhenMixed(Field field)

@@ -12,28 +12,66 @@ juce::Rectangle<int> box(int x, int y, int w, int h)
 }
 
 const juce::StringArray controlChangeOrNone{"Control Change", "No Assign"};
-const juce::StringArray enableOrDisable{"Enable", "Disable"};
 const juce::StringArray momentaryOrToggle{"Momentary", "Toggle"};
 } // namespace
 
-// Common page --------------------------------------------------------------
-
-KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerSceneNamePage(selection, box(176, 16, 150, 24))
+namespace kavrin
 {
-    addLabel("Scene Name", box(17, 16, 120, 24), juce::Justification::centredRight);
-    finishConstruction(400, 200);
-}
-
-// Keyboard and chord scale ---------------------------------------------------
-
-KavrinChannelEditComponent::KavrinChannelEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationEditPage(selection)
+namespace
 {
-    addRightLabel("MIDI Channel", box(17, 16, 120, 24));
-    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
-    finishConstruction(470, 250);
-}
+using Page = ControllerFormPage;
+using Kind = Page::FieldKind;
+constexpr auto left = Page::Align::left;
+
+constexpr const char* enableOrDisable[] = {"Enable", "Disable"};
+// "Disable", the second item, disables the other widgets.
+constexpr auto onDisable = Page::gateIs(1);
+
+// clang-format off
+constexpr Page::Caption channelCaptions[] = {{"MIDI Channel", {17, 16, 120, 24}}};
+constexpr Page::Field channelFields[] = {{Kind::channelOrGlobal, "MIDIChannel", 0, {176, 16, 104, 24}}};
+
+constexpr Page::Caption pitchModCaptions[] = {
+    {"Mod", {14, 6, 80, 24}, 15.0f, left},
+    {"Mod Enable", {9, 36, 120, 24}},
+    {"CC Number", {9, 76, 120, 24}},
+    {"Lower Value", {9, 116, 120, 24}},
+    {"Upper Value", {9, 156, 120, 24}},
+};
+constexpr Page::Field pitchModFields[] = {
+    {Kind::choice, "ModEnable", 0, {176, 36, 104, 24}, enableOrDisable},
+    Page::disabledFor(onDisable, {Kind::value, "CCNumber", 1, {176, 76, 104, 24}}),
+    Page::disabledFor(onDisable, {Kind::value, "LowerValue", 2, {176, 116, 104, 24}}),
+    Page::disabledFor(onDisable, {Kind::value, "UpperValue", 3, {176, 156, 104, 24}}),
+};
+
+constexpr Page::Caption touchScaleCaptions[] = {
+    {"Y-axis", {12, 73, 130, 24}, 15.0f, left},
+    {"MIDI Channel", {17, 16, 151, 24}},
+    {"Y-axis Enable", {9, 96, 151, 24}},
+    {"Y-axis CC Number", {9, 136, 151, 24}},
+    {"Y-axis Lower Value", {9, 176, 151, 24}},
+    {"Y-axis Upper Value", {9, 216, 151, 24}},
+};
+constexpr Page::Field touchScaleFields[] = {
+    Page::enabledFor(Page::anyGate, {Kind::channelOrGlobal, "MIDIChannel", 0, {176, 16, 104, 24}}),
+    {Kind::choice, "YAxisEnable", 1, {176, 98, 104, 24}, enableOrDisable},
+    Page::disabledFor(onDisable, {Kind::value, "YAxisCCNumber", 2, {176, 138, 104, 24}}),
+    Page::disabledFor(onDisable, {Kind::value, "YAxisLowerValue", 3, {176, 178, 104, 24}}),
+    Page::disabledFor(onDisable, {Kind::value, "YAxisUpperValue", 4, {176, 218, 104, 24}}),
+};
+// clang-format on
+} // namespace
+
+extern constexpr Page::Layout channelPage{470, 250, false, channelCaptions, channelFields};
+extern constexpr Page::Layout touchPadPitchModPage{470, 250, false, pitchModCaptions, pitchModFields, true};
+extern constexpr Page::Layout touchPadTouchScalePage{.width = 470,
+                                                     .height = 250,
+                                                     .labelsLeftAligned = false,
+                                                     .captions = touchScaleCaptions,
+                                                     .fields = touchScaleFields,
+                                                     .gateField = 1};
+} // namespace kavrin
 
 // Trigger pads ---------------------------------------------------------------
 
@@ -155,53 +193,6 @@ void KavrinTouchPadMIDIEditComponent::refresh()
     const bool silent =
         getParameter(1) == noAssign && getParameter(5) == noAssign && getParameter(9) == noAssign;
     enableAll({findWidget("MIDIChannel")}, !silent);
-}
-
-KavrinTouchPadPitchModEditComponent::KavrinTouchPadPitchModEditComponent(
-    const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationEditPage(selection)
-{
-    addTitle("Mod", box(14, 6, 80, 24));
-    const char* captions[] = {"Mod Enable", "CC Number", "Lower Value", "Upper Value"};
-    for (int i = 0; i < 4; ++i)
-        addRightLabel(captions[i], box(9, 36 + 40 * i, 120, 24));
-    addComboBox("ModEnable", 0, enableOrDisable, box(176, 36, 104, 24));
-    addSlider("CCNumber", 1, 0, 127, 1, box(176, 76, 104, 24));
-    addSlider("LowerValue", 2, 0, 127, 1, box(176, 116, 104, 24));
-    addSlider("UpperValue", 3, 0, 127, 1, box(176, 156, 104, 24));
-    finishConstruction(470, 250);
-}
-
-void KavrinTouchPadPitchModEditComponent::refresh()
-{
-    SecondGenerationEditPage::refresh();
-    enableAll({findWidget("CCNumber"), findWidget("LowerValue"), findWidget("UpperValue")},
-              !commonValueIs(0, 1));
-}
-
-KavrinTouchPadTouchScaleEditComponent::KavrinTouchPadTouchScaleEditComponent(
-    const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationEditPage(selection)
-{
-    addTitle("Y-axis", box(12, 73, 130, 24));
-    addRightLabel("MIDI Channel", box(17, 16, 151, 24));
-    const char* captions[] = {"Y-axis Enable", "Y-axis CC Number", "Y-axis Lower Value",
-                              "Y-axis Upper Value"};
-    for (int i = 0; i < 4; ++i)
-        addRightLabel(captions[i], box(9, 96 + 40 * i, 151, 24));
-    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
-    addComboBox("YAxisEnable", 1, enableOrDisable, box(176, 98, 104, 24));
-    addSlider("YAxisCCNumber", 2, 0, 127, 1, box(176, 138, 104, 24));
-    addSlider("YAxisLowerValue", 3, 0, 127, 1, box(176, 178, 104, 24));
-    addSlider("YAxisUpperValue", 4, 0, 127, 1, box(176, 218, 104, 24));
-    finishConstruction(470, 250);
-}
-
-void KavrinTouchPadTouchScaleEditComponent::refresh()
-{
-    SecondGenerationEditPage::refresh();
-    enableAll({findWidget("YAxisCCNumber"), findWidget("YAxisLowerValue"), findWidget("YAxisUpperValue")},
-              !commonValueIs(1, 1));
 }
 
 // Sustain button -----------------------------------------------------------------

@@ -1,24 +1,28 @@
 #pragma once
 
+#include "models/controller/ControllerFormPage.h"
+#include "models/controller/ControllerModelClasses.h"
 #include "models/controller/ControllerSceneNamePage.h"
 #include "models/controller/SecondGenerationPages.h"
 
 class NoteCcSlider;
 class WheelSupportedComboBox;
 
+namespace kavrin
+{
 // The scene name.
-class KavrinCommonEditComponent : public ControllerSceneNamePage
-{
-public:
-    explicit KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
-
+inline constexpr SceneNamePageLayout commonPage{
+    "Scene Name", {17, 16, 120, 24}, {176, 16, 150, 24}, 400, 200};
 // A MIDI channel and nothing else: the keyboard and the chord scale.
-class KavrinChannelEditComponent : public SecondGenerationEditPage
-{
-public:
-    explicit KavrinChannelEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+extern const ControllerFormPage::Layout channelPage;
+// The touch pad's mod: enable, CC number and the two ends.
+extern const ControllerFormPage::Layout touchPadPitchModPage;
+// The touch pad as touch scale: channel, Y-axis enable, CC number and the two ends.
+extern const ControllerFormPage::Layout touchPadTouchScalePage;
+} // namespace kavrin
+
+using KavrinCommonEditComponent = SceneNameOnlyPage<kavrin::commonPage>;
+using KavrinChannelEditComponent = ModelPage<ControllerFormPage, kavrin::channelPage>;
 
 using KavrinKeyboardEditComponent = KavrinChannelEditComponent;
 using KavrinChordScaleEditComponent = KavrinChannelEditComponent;
@@ -59,21 +63,8 @@ public:
     void refresh() override;
 };
 
-class KavrinTouchPadPitchModEditComponent : public SecondGenerationEditPage
-{
-public:
-    explicit KavrinTouchPadPitchModEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-};
-
-class KavrinTouchPadTouchScaleEditComponent : public SecondGenerationEditPage
-{
-public:
-    explicit KavrinTouchPadTouchScaleEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-};
+using KavrinTouchPadPitchModEditComponent = ModelPage<ControllerFormPage, kavrin::touchPadPitchModPage>;
+using KavrinTouchPadTouchScaleEditComponent = ModelPage<ControllerFormPage, kavrin::touchPadTouchScalePage>;
 
 // The sustain button.
 using KavrinButtonEditComponent = CaptionedButtonPage<kavrin::buttonCaptions>;
