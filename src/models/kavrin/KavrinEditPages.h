@@ -46,16 +46,26 @@ private:
 
 namespace kavrin
 {
-inline const SecondGenerationKnobSliderPage::Captions knobCaptions{
-    {"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"}, {17, 56, 120, 24}};
-inline const SecondGenerationButtonCaptions buttonCaptions{"CC Number", "ButtonBehavior", false};
+inline constexpr auto knobCaptions = second_generation::knobSliderCaptions(
+    {"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"}, {17, 56, 120, 24});
+inline constexpr auto knobSliderPage = second_generation::knobSliderPage(knobCaptions);
+inline constexpr auto buttonCaptions = second_generation::buttonCaptions("CC Number");
+inline constexpr auto buttonFields = second_generation::buttonFields("ButtonBehavior", false);
+inline constexpr auto buttonPage = second_generation::buttonPage(buttonCaptions, buttonFields);
 } // namespace kavrin
 
 // Knobs: enable, CC number and the two ends.
-using KavrinKnobSliderEditComponent = CaptionedKnobSliderPage<kavrin::knobCaptions>;
+using KavrinKnobSliderEditComponent = ModelPage<ControllerFormPage, kavrin::knobSliderPage>;
 
-// The touch pad as X-Y pad: touch, X axis and Y axis, each its own control change.
-class KavrinTouchPadMIDIEditComponent : public SecondGenerationEditPage
+namespace kavrin
+{
+extern const ControllerFormPage::Layout touchPadMidiPage;
+}
+
+// The touch pad as X-Y pad: touch, X axis and Y axis, each its own control
+// change; each part's assign type enables its widgets, and the channel goes
+// only when all three are off.
+class KavrinTouchPadMIDIEditComponent : public ControllerFormPage
 {
 public:
     explicit KavrinTouchPadMIDIEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -67,4 +77,4 @@ using KavrinTouchPadPitchModEditComponent = ModelPage<ControllerFormPage, kavrin
 using KavrinTouchPadTouchScaleEditComponent = ModelPage<ControllerFormPage, kavrin::touchPadTouchScalePage>;
 
 // The sustain button.
-using KavrinButtonEditComponent = CaptionedButtonPage<kavrin::buttonCaptions>;
+using KavrinButtonEditComponent = ModelPage<ControllerFormPage, kavrin::buttonPage>;
