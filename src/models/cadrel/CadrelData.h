@@ -23,6 +23,10 @@ extern const ControllerPanel panel;
 } // namespace cadrel
 using CadrelGuiController = ModelGuiController<cadrel::panel>;
 
+using CadrelBlockCommonEditComponent = ModelPage<ControllerFormPage, cadrel::blockCommonPage>;
+using CadrelKnobSliderEditComponent = ModelPage<ControllerFormPage, cadrel::knobSliderPage>;
+using CadrelTransportEditComponent = ModelPage<ControllerFormPage, cadrel::transportPage>;
+
 // The transport section's channel has the strips' page and cell.
 using CadrelTransportCommonEditComponent = CadrelBlockCommonEditComponent;
 using CadrelTransportCommonParameterDisplayOperator = CadrelBlockCommonParameterDisplayOperator;
