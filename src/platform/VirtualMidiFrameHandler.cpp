@@ -234,8 +234,12 @@ private:
 };
 
 // A packet size as given; anything that is not a positive number means one packet.
+// Text is not read as a number: the toolkit's text-to-number reading overflows
+// on a long exponent.
 int packetSizeOf(const juce::var& value)
 {
+    if (!value.isInt() && !value.isInt64() && !value.isDouble())
+        return 0;
     const double size = value;
     if (!(size >= 1))
         return 0;
