@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerFormPage.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/controller/NoteCcSlider.h"
 #include "models/fasko/FaskoModelSpec.h"
@@ -21,3 +22,12 @@ using FaskoGlobalDataParameterTable = ModelParameterTable<fasko::globalGroups>;
 // Pad numbers and user-scale offsets: the layer's slider, with its note mode
 // on note pads and its plus sign on offsets.
 using FaskoNoteCcSlider = NoteCcSlider;
+
+namespace fasko
+{
+// One or several trigger pads: assign type, channel, both gate-arpeggio
+// switches, pad behaviour and the four note/CC/program numbers (note names
+// on note pads).
+extern const ControllerFormPage::Layout triggerPadPage;
+} // namespace fasko
+using FaskoTriggerPadEditComponent = ModelPage<ControllerFormPage, fasko::triggerPadPage>;

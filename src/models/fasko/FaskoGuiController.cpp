@@ -1,9 +1,9 @@
 #include "models/fasko/FaskoGuiController.h"
 
+#include "models/fasko/FaskoData.h"
 #include "models/fasko/FaskoDisplayOperators.h"
 #include "models/fasko/FaskoGlobalEditComponent.h"
 #include "models/fasko/FaskoModelSpec.h"
-#include "models/fasko/FaskoTriggerPadEditComponent.h"
 
 #include <array>
 
