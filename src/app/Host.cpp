@@ -1,7 +1,6 @@
 #include "app/Host.h"
 
 #include "app/ActionManager.h"
-#include "app/ControllerModelList.h"
 #include "app/DebugWindow.h"
 #include "app/DocumentOpener.h"
 #include "app/FileDiscardChecker.h"
@@ -26,6 +25,7 @@
 #include "gui/MasterGuiManager.h"
 #include "midi/ConnectedDeviceIdList.h"
 #include "midi/MasterConnectionManager.h"
+#include "models/ControllerModelList.h"
 #include "platform/Dialogs.h"
 
 #include <iostream>

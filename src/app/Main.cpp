@@ -1,37 +1,17 @@
 #include "app/Application.h"
 
 #include "platform/SingleInstance.h"
+#include "platform/WebViewHelper.h"
 
-#include <cstdio>
 #include <iostream>
-
-#include <unistd.h>
-
-namespace juce
-{
-extern int juce_gtkWebkitMain(int argc, const char* argv[]);
-}
-
-namespace
-{
-constexpr const char* webViewChildArgument = "--juce-gtkwebkitfork-child";
-}
 
 // The framework's entry point, preceded by the single-instance rule: a second
 // start hands its command line to the running editor and ends.
 int main(int argc, char* argv[])
 {
     // The web page's helper process is this program started again; it must
-    // not take part in the single-instance hand-over. It ends at once when its
-    // page closes, without the editor's shutdown: the toolkit gives it 1.5 s
-    // before it signals it, then waits for an exit code a signalled process
-    // never gives, and the editor would hang.
-    if (argc >= 2 && juce::String(argv[1]) == webViewChildArgument)
-    {
-        const int result = juce::juce_gtkWebkitMain(argc, (const char**) argv);
-        std::fflush(nullptr);
-        _exit(result);
-    }
+    // not take part in the single-instance hand-over.
+    tessary_editor::platform::runWebViewHelperIfAsked(argc, argv);
 
     tessary_editor::platform::SingleInstance instance;
     switch (instance.claim())

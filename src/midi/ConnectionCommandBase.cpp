@@ -6,6 +6,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <cmath>
 #include <memory>
 
 ConnectionCommandBase::ConnectionCommandBase() : replySignal(false) {}
@@ -203,5 +204,18 @@ ConnectionCommandBase::runTransfer(const juce::String& processingKey, const std:
 
 void ConnectionCommandBase::pause(int milliseconds) const
 {
-    juce::Thread::sleep(milliseconds);
+    // Ends early when the thread is asked to stop: an owner that stops it must
+    // not wait out the pause, and one that waits too long cancels the thread,
+    // which the toolkit's thread entry answers by aborting the process.
+    auto* executing = thread.load();
+    if (executing == nullptr || executing != juce::Thread::getCurrentThread())
+    {
+        juce::Thread::sleep(milliseconds);
+        return;
+    }
+    // In slices, as the reply waits, since a stop request alone wakes nothing.
+    const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+    for (auto now = juce::Time::getMillisecondCounterHiRes(); now < end && !executing->threadShouldExit();
+         now = juce::Time::getMillisecondCounterHiRes())
+        executing->wait(juce::jmin(50, (int) std::ceil(end - now)));
 }

@@ -14,6 +14,10 @@ constexpr int centralHeaderSize = 46;
 constexpr int localHeaderSize = 30;
 constexpr juce::int64 endRecordSearchSpan = 1024;
 constexpr int readPieceSize = 32768;
+// Checked entries pass through this much at a time: it stays in the cache.
+constexpr int checkPieceSize = 65536;
+// Deflate gives at most 258 bytes for two bits of input.
+constexpr juce::int64 maxDeflateRatio = 1032;
 
 juce::int64 dosToMilliseconds(uint16_t time, uint16_t date)
 {
@@ -70,29 +74,45 @@ public:
             inflateEnd(&stream);
     }
 
-    // Inflates what `from` holds into `into` up to `size`, then at most one
-    // byte beyond it: the count inflated (size + 1 when the entry goes on past
-    // it), less when the data ends early or is damaged. Every round takes in
-    // input or gives out bytes, so it ends within the sizes of both.
-    juce::int64 run(juce::InputStream& from, char* into, uInt size)
+    // Inflates what `from` holds up to `size` bytes, then at most one byte
+    // beyond: the count inflated (size + 1 when the entry goes on past it),
+    // less when the data ends early or is damaged. With `into` the bytes go
+    // there; without, they pass through a small buffer and only their CRC-32
+    // is kept in `crc`. Every round takes in input or gives out bytes, so it
+    // ends within the sizes of both.
+    juce::int64 run(juce::InputStream& from, char* into, uInt size, uLong* crc)
     {
         if (!ready || inflateReset(&stream) != Z_OK)
             return -1;
         Bytef beyond = 0;
         bool pastEnd = false;
+        uInt produced = 0;
         stream.next_in = nullptr;
         stream.avail_in = 0;
-        stream.next_out = reinterpret_cast<Bytef*>(into);
-        stream.avail_out = size;
+        stream.next_out = nullptr;
+        stream.avail_out = 0;
         for (;;)
         {
             if (stream.avail_out == 0)
             {
                 if (pastEnd)
                     break;
-                pastEnd = true;
-                stream.next_out = &beyond;
-                stream.avail_out = 1;
+                if (produced == size)
+                {
+                    pastEnd = true;
+                    stream.next_out = &beyond;
+                    stream.avail_out = 1;
+                }
+                else if (into != nullptr)
+                {
+                    stream.next_out = reinterpret_cast<Bytef*>(into) + produced;
+                    stream.avail_out = size - produced;
+                }
+                else
+                {
+                    stream.next_out = scratch;
+                    stream.avail_out = juce::jmin(size - produced, uInt(sizeof(scratch)));
+                }
             }
             if (stream.avail_in == 0)
             {
@@ -102,7 +122,15 @@ public:
                 stream.next_in = input;
                 stream.avail_in = static_cast<uInt>(got);
             }
+            Bytef* const start = stream.next_out;
             const int status = inflate(&stream, Z_SYNC_FLUSH);
+            if (!pastEnd)
+            {
+                const auto made = static_cast<uInt>(stream.next_out - start);
+                if (crc != nullptr)
+                    *crc = crc32(*crc, start, made);
+                produced += made;
+            }
             if (status == Z_STREAM_END || (status != Z_OK && status != Z_BUF_ERROR))
                 break;
             if (status == Z_BUF_ERROR && stream.avail_in > 0 && stream.avail_out > 0)
@@ -115,6 +143,7 @@ private:
     z_stream stream{};
     bool ready = false;
     Bytef input[readPieceSize];
+    Bytef scratch[checkPieceSize];
 
     JUCE_DECLARE_NON_COPYABLE(Inflater)
 };
@@ -275,7 +304,7 @@ const MemoryBasedZipUncompressor::EntryRecord* MemoryBasedZipUncompressor::getEn
     return juce::isPositiveAndBelow(index, getNumEntries()) ? &entries[static_cast<size_t>(index)] : nullptr;
 }
 
-juce::Result MemoryBasedZipUncompressor::uncompressEntry(const EntryRecord& entry, juce::MemoryBlock& result,
+juce::Result MemoryBasedZipUncompressor::uncompressEntry(const EntryRecord& entry, juce::MemoryBlock* result,
                                                          juce::int64 limit)
 {
     if (entry.method != zip::methodStored && entry.method != zip::methodDeflated)
@@ -288,31 +317,51 @@ juce::Result MemoryBasedZipUncompressor::uncompressEntry(const EntryRecord& entr
     if (!stored.hasValidHeader())
         return juce::Result::fail("Failed to open the zip file for reading");
 
-    // The announced size is within the limit: the block takes it at once
-    // rather than growing (and being copied) piece by piece. One byte more is
-    // asked for afterwards, so that an entry inflating past its size is caught
-    // without inflating the rest of it.
     const juce::int64 size = entry.uncompressedSize;
-    result.setSize(static_cast<size_t>(size), false);
-    auto* into = static_cast<char*>(result.getData());
+    const auto sizeMismatch = [&entry]
+    { return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is damaged (size mismatch)"); };
+    // What the stored bytes cannot make is refused before anything is
+    // allocated or inflated.
+    if (size > (entry.compressed ? entry.compressedSize * maxDeflateRatio : entry.compressedSize))
+        return sizeMismatch();
+    if (entry.compressed && inflater == nullptr)
+        inflater = std::make_unique<Inflater>();
+
+    auto crc = crc32(0L, nullptr, 0);
     juce::int64 total = 0;
-    if (entry.compressed)
+    if (result == nullptr && entry.compressed)
     {
-        if (inflater == nullptr)
-            inflater = std::make_unique<Inflater>();
         // The directory holds sizes of 32 bits, so the size fits.
-        total = inflater->run(stored, into, static_cast<uInt>(size));
+        total = inflater->run(stored, nullptr, static_cast<uInt>(size), &crc);
     }
     else
     {
-        total = readStored(stored, into, size);
+        // The announced size is within the limit: the block takes it at once
+        // rather than growing (and being copied) piece by piece. One byte
+        // more is asked for afterwards, so that an entry inflating past its
+        // size is caught without inflating the rest of it.
+        juce::MemoryBlock own;
+        auto& block = result != nullptr ? *result : own;
+        block.setSize(static_cast<size_t>(size), false);
+        auto* into = static_cast<char*>(block.getData());
+        total = entry.compressed ? inflater->run(stored, into, static_cast<uInt>(size), nullptr)
+                                 : readStored(stored, into, size);
+        if (total == size)
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(into), static_cast<uInt>(size));
     }
     if (total != size)
-        return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is damaged (size mismatch)");
-    const auto crc = crc32(crc32(0L, nullptr, 0), reinterpret_cast<const Bytef*>(into), static_cast<uInt>(size));
+        return sizeMismatch();
     if (static_cast<uint32_t>(crc) != entry.checksum)
         return juce::Result::fail("Zip entry \"" + entry.fileName + "\" is damaged (CRC mismatch)");
     return juce::Result::ok();
+}
+
+juce::Result MemoryBasedZipUncompressor::checkEntry(int index, juce::int64 maxEntrySize)
+{
+    const auto* entry = getEntry(index);
+    if (entry == nullptr)
+        return juce::Result::fail("No zip entry at that position");
+    return uncompressEntry(*entry, nullptr, maxEntrySize);
 }
 
 juce::Result MemoryBasedZipUncompressor::uncompressAll(juce::int64 maxEntrySize, juce::int64 maxTotalSize)
@@ -327,7 +376,7 @@ juce::Result MemoryBasedZipUncompressor::uncompressAll(juce::int64 maxEntrySize,
 
         const juce::int64 limit = juce::jmin(maxEntrySize, maxTotalSize - total);
         juce::MemoryBlock bytes;
-        if (auto result = uncompressEntry(entry, bytes, limit); result.failed())
+        if (auto result = uncompressEntry(entry, &bytes, limit); result.failed())
         {
             data.clear();
             return result;

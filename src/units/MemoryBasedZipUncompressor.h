@@ -88,6 +88,11 @@ public:
     // The bytes of the entry of that exact name, or null when there is none.
     const juce::MemoryBlock* getEntryData(const juce::String& name) const;
 
+    // Checks the entry at that directory position as uncompressAll would,
+    // without keeping its bytes: a deflated entry passes through a buffer of
+    // a few kilobytes however large it is.
+    juce::Result checkEntry(int index, juce::int64 maxEntrySize = defaultMaxEntrySize);
+
 private:
     class Inflater;
 
@@ -100,7 +105,8 @@ private:
 
     void readDirectory();
     juce::int64 findEndRecord(juce::int64 length);
-    juce::Result uncompressEntry(const EntryRecord& entry, juce::MemoryBlock& result, juce::int64 limit);
+    // Into `result`, or only checked when it is null.
+    juce::Result uncompressEntry(const EntryRecord& entry, juce::MemoryBlock* result, juce::int64 limit);
 
     JUCE_DECLARE_NON_COPYABLE(MemoryBasedZipUncompressor)
 };

@@ -1,6 +1,5 @@
 #include "EditorFixture.h"
 
-#include "app/ControllerModelList.h"
 #include "editor/OverlayComponentHolder.h"
 #include "editor/SceneSelectComponent.h"
 #include "editor/TargetSelectComponent.h"
@@ -11,6 +10,7 @@
 #include "framework/SceneSet.h"
 #include "midi/DeviceScanMidiPortManager.h"
 #include "midi/DeviceScanner.h"
+#include "models/ControllerModelList.h"
 
 namespace gui_test
 {

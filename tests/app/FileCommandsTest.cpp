@@ -1,9 +1,9 @@
 #include "CommandsFixture.h"
 
-#include "app/ControllerModelList.h"
 #include "app/FileDiscardChecker.h"
-#include "framework/ControllerModel.h"
 #include "base/CZQBResource.h"
+#include "framework/ControllerModel.h"
+#include "models/ControllerModelList.h"
 
 using namespace commands_test;
 

@@ -54,7 +54,12 @@ export DISPLAY_WRAPPER_LOG="$scratch/first.log"
 (run_in_x bash -c '
   "$0" 2> "$DISPLAY_WRAPPER_LOG" &
   first=$!
-  sleep 3
+  # The first listens once it has booted: a slow boot (a busy machine, the
+  # sanitizers) does not count in the time of the second start.
+  for _ in $(seq 600); do
+    grep -q "^Boot (some devices" "$DISPLAY_WRAPPER_LOG" && break
+    sleep 0.1
+  done
   start=$(date +%s%N)
   "$0" -someoption "$1/a scene.pelvoy_set" 2> "$1/second.log"
   echo "second=$?" > "$1/second.code"

@@ -14,9 +14,12 @@ TEST(PreferencesFuzzCorpus, SeedsReadAsWritten)
     tessary_test::ScopedSettingsHome home;
     PreferencesData preferences;
     const std::map<juce::String, int> taken = {
-        {"as_written", 1},     {"defaults_only", 1},  {"other_root", 0},    {"entities_and_accents", 1},
-        {"utf16_with_bom", 1}, {"utf8_with_bom", 1},  {"duplicate_keys", 1}, {"cut_short", 0},
-        {"nested_elements", 1}, {"comments_and_cdata", 1},
+        {"as_written", 1},           {"defaults_only", 1},
+        {"other_root", 0},           {"entities_and_accents", 1},
+        {"utf16_with_bom", 1},       {"utf8_with_bom", 1},
+        {"duplicate_keys", 1},       {"cut_short", 0},
+        {"nested_elements", 1},      {"comments_and_cdata", 1},
+        {"byte_order_mark_only", 0}, {"cut_character_at_end", 0},
     };
     const auto seeds = tessary_test::readSeedFolder(
         juce::File(TESSARY_BASE_TEST_DIR).getChildFile("corpus").getChildFile("preferences"));
@@ -30,7 +33,8 @@ TEST(PreferencesFuzzCorpus, SeedsReadAsWritten)
             EXPECT_EQ(result, it->second);
         }
 
-        if (name == "as_written" || name == "utf16_with_bom" || name == "utf8_with_bom" || name == "duplicate_keys")
+        if (name == "as_written" || name == "utf16_with_bom" || name == "utf8_with_bom" ||
+            name == "duplicate_keys")
         {
             EXPECT_FALSE(preferences.warningBeforeWriting);
             EXPECT_TRUE(preferences.midiPortManualSetting);
@@ -39,7 +43,8 @@ TEST(PreferencesFuzzCorpus, SeedsReadAsWritten)
         }
         if (name == "entities_and_accents")
         {
-            EXPECT_EQ(preferences.midiInPortName, juce::String::fromUTF8("P&Q <Port> \xe4\xb8\x80 caf\xc3\xa9"));
+            EXPECT_EQ(preferences.midiInPortName,
+                      juce::String::fromUTF8("P&Q <Port> \xe4\xb8\x80 caf\xc3\xa9"));
             EXPECT_EQ(preferences.lastBrowserContent, -7);
             EXPECT_TRUE(preferences.enableAutoReceive);
             EXPECT_EQ(preferences.fileBrowserHistories, juce::StringArray("\"quoted\""));

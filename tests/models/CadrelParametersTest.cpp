@@ -433,6 +433,7 @@ TEST_F(CadrelCells, EveryKindOfCellShowsItsLines)
         {"strip on channel 3", [](auto& t) { t.set(1, 2, 0, 2); }, 3, 0, {"3"}},
         {"transport channel", [](auto&) {}, 46, 0, {"Scene"}},
         {"slider disabled", [](auto& t) { t.set(3, 0, 0, 0); }, 19, 1, {"Disable"}},
+        {"knob unknown enable", [](auto& t) { t.set(2, 0, 0, 7); }, 10, 1, {"Disable"}},
         {"slider disabled number", [](auto& t) { t.set(3, 0, 0, 0); }, 19, 2, {"---"}},
         {"knob CC 74", [](auto& t) { t.set(2, 0, 1, 74); }, 10, 2, {"CC#", "74"}},
         {"knob left", [](auto& t) { t.set(2, 0, 2, 5); }, 10, 3, {"Left", "5"}},

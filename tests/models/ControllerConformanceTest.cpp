@@ -9,7 +9,6 @@
 #include "support/ControllerTesting.h"
 #include "support/SimulatedController.h"
 
-#include "app/ControllerModelList.h"
 #include "base/CZQBClipboard.h"
 #include "base/CZQBResource.h"
 #include "base/Clipboard.h"
@@ -25,6 +24,7 @@
 #include "framework/SceneSet.h"
 #include "midi/ModelTable.h"
 #include "midi/SysExGenerator.h"
+#include "models/ControllerModelList.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,6 @@
 #include "midi/SysExGenerator.h"
 #include "models/fasko/FaskoAccessors.h"
 #include "models/fasko/FaskoData.h"
-#include "models/fasko/FaskoGuiController.h"
 #include "models/fasko/FaskoModule.h"
 
 #include <gtest/gtest.h>
@@ -413,7 +412,7 @@ TEST_F(FaskoDocument, PanelCellsShowTheirPadsValues)
     auto* accessor = environment().getSceneDataAccessor();
     auto linesOf = [&](int index, int display)
     {
-        const auto& made = FaskoGuiController::layout.cells[(size_t) index];
+        const auto& made = fasko::panel.cells[(size_t) index];
         std::unique_ptr<ParameterDisplayOperator> op(made.makeOperator());
         juce::StringArray lines;
         op->getDisplayStrings(lines, display, gui->getController(index), &environment());
@@ -424,7 +423,7 @@ TEST_F(FaskoDocument, PanelCellsShowTheirPadsValues)
         {0, {203, 58}}, {3, {386, 58}}, {4, {451, 58}}, {7, {634, 58}}, {8, {203, 119}}, {15, {634, 119}}};
     for (const auto& [index, at] : places)
     {
-        const auto& cell = FaskoGuiController::layout.cells[(size_t) index];
+        const auto& cell = fasko::panel.cells[(size_t) index];
         EXPECT_EQ(juce::Point<int>(cell.x, cell.y), at) << index;
     }
 

@@ -10,7 +10,6 @@
 #include "base/StringTable.h"
 #include "models/ivrane/IvraneData.h"
 #include "models/ivrane/IvraneGlobalParameterDataAccessor.h"
-#include "models/ivrane/IvraneGlobalParameterTable.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,6 @@
 #include "midi/SysExGenerator.h"
 #include "models/kavrin/KavrinData.h"
 #include "models/kavrin/KavrinGlobalParameterDataAccessor.h"
-#include "models/kavrin/KavrinGuiController.h"
 #include "models/kavrin/KavrinModule.h"
 #include "models/kavrin/KavrinParameterDisplayOperators.h"
 #include "models/kavrin/KavrinParameterTables.h"
@@ -458,7 +457,7 @@ TEST_F(KavrinData, PanelCellsShowTheirControlsOwnValues)
     auto linesOf = [&](int index, int display)
     {
         // The cell's own operator, as the panel makes it.
-        const auto& made = KavrinGuiController::layout.cells[(size_t) index];
+        const auto& made = kavrin::panel.cells[(size_t) index];
         std::unique_ptr<ParameterDisplayOperator> op(made.makeOperator());
         juce::StringArray lines;
         op->getDisplayStrings(lines, display, gui->getController(index), environment);

@@ -16,7 +16,6 @@
 #include "midi/DeviceId.h"
 #include "models/lomadi/LomadiAccessors.h"
 #include "models/lomadi/LomadiData.h"
-#include "models/lomadi/LomadiGuiController.h"
 #include "models/lomadi/LomadiModule.h"
 
 #include <gtest/gtest.h>
@@ -381,7 +380,7 @@ TEST_F(LomadiEnvironment, PanelCellsShowTheirControlsOwnValues)
 
     auto linesOf = [&](int index, int display)
     {
-        const auto& made = LomadiGuiController::layout.cells[(size_t) index];
+        const auto& made = lomadi::panel.cells[(size_t) index];
         std::unique_ptr<ParameterDisplayOperator> op(made.makeOperator());
         juce::StringArray lines;
         op->getDisplayStrings(lines, display, gui->getController(index), environment);
@@ -420,7 +419,7 @@ TEST_F(LomadiEnvironment, PanelCellsShowTheirControlsOwnValues)
     // Without a scene the cells stay empty, but for Common.
     EXPECT_EQ(linesOf(61, 3), "---");
     juce::StringArray none;
-    std::unique_ptr<ParameterDisplayOperator> jog(LomadiGuiController::layout.cells[61].makeOperator());
+    std::unique_ptr<ParameterDisplayOperator> jog(lomadi::panel.cells[61].makeOperator());
     jog->getDisplayStrings(none, 0, gui->getController(61), nullptr);
     EXPECT_TRUE(none.isEmpty());
 

@@ -21,7 +21,7 @@
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
 #include "gui/MainComponent.h"
-#include "models/bostin/BostinEditPages.h"
+#include "models/bostin/BostinData.h"
 #include "models/bostin/BostinGlobalEditComponent.h"
 
 #include <gtest/gtest.h>

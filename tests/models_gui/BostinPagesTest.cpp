@@ -15,7 +15,6 @@
 #include "framework/GuiController.h"
 #include "framework/ParameterDisplayOperator.h"
 #include "models/bostin/BostinData.h"
-#include "models/bostin/BostinEditPages.h"
 #include "models/bostin/BostinGlobalEditComponent.h"
 #include "models/bostin/BostinModule.h"
 

@@ -81,18 +81,17 @@ namespace form_rows
 {
 using Page = ControllerFormPage;
 using Kind = Page::FieldKind;
-using Rule = Page::EnableRule;
 constexpr const char* types[] = {"No Assign", "CC", "Note", "Other"};
-constexpr int ccOnly[] = {1};
-constexpr int noteOrOther[] = {2, 3};
-constexpr int notes[] = {2};
+constexpr auto ccOnly = Page::gateIs(1);
+constexpr auto noteOrOther = Page::gateIs(2, 3);
+constexpr auto notes = Page::gateIs(2);
 // clang-format off
 constexpr Page::Field fields[] = {
-    {.kind = Kind::noteNumber, .name = "Number", .parameter = 1, .bounds = {0, 0, 100, 24}, .noteGateValues = notes},
+    {.kind = Kind::noteNumber, .name = "Number", .parameter = 1, .bounds = {0, 0, 100, 24}, .noteGates = notes},
     {Kind::choice, "Type", 0, {0, 30, 100, 24}, types},
-    {.kind = Kind::value, .name = "Always", .parameter = 3, .bounds = {0, 60, 100, 24}, .enabled = Rule::always},
-    {.kind = Kind::value, .name = "WhenCc", .parameter = 4, .bounds = {0, 90, 100, 24}, .enabled = Rule::whenGateIn, .gateValues = ccOnly},
-    {.kind = Kind::number, .name = "Unless", .parameter = 2, .bounds = {0, 120, 100, 24}, .minimum = -5, .maximum = 5, .enabled = Rule::unlessGateIn, .gateValues = noteOrOther},
+    {.kind = Kind::value, .name = "Always", .parameter = 3, .bounds = {0, 60, 100, 24}, .enabledForGates = Page::anyGate},
+    {.kind = Kind::value, .name = "WhenCc", .parameter = 4, .bounds = {0, 90, 100, 24}, .enabledForGates = ccOnly},
+    {.kind = Kind::value, .name = "Unless", .parameter = 2, .bounds = {0, 120, 100, 24}, .minimum = -5, .maximum = 5, .disabledForGates = noteOrOther},
 };
 // clang-format on
 constexpr Page::Layout layout = {.width = 200, .height = 160, .labelsLeftAligned = false, .captions = {},

@@ -3,9 +3,9 @@
 // The controller models as the application lists them, for suites that check
 // the same rules of every model: one case per model, named after it.
 
-#include "app/ControllerModelList.h"
 #include "framework/ControllerModel.h"
 #include "midi/ModelTable.h"
+#include "models/ControllerModelList.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "framework/SceneData.h"
 #include "framework/SceneSet.h"
 #include "gui/MainComponent.h"
-#include "models/galden/GaldenEditPages.h"
+#include "models/galden/GaldenData.h"
 
 #include <gtest/gtest.h>
 

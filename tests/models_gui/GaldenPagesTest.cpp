@@ -10,7 +10,7 @@
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
 #include "framework/GuiController.h"
-#include "models/galden/GaldenEditPages.h"
+#include "models/galden/GaldenData.h"
 #include "models/galden/GaldenModule.h"
 
 #include <gtest/gtest.h>

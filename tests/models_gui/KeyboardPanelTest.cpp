@@ -4,7 +4,6 @@
 #include "support/MessagePump.h"
 #include "support/ScopedEnvironment.h"
 
-#include "app/ControllerModelList.h"
 #include "app/Host.h"
 #include "editor/ParameterDisplayComponent.h"
 #include "editor/ParameterDisplayComponentHolder.h"
@@ -15,6 +14,7 @@
 #include "framework/GuiController.h"
 #include "framework/SceneDataAccessor.h"
 #include "midi/DeviceId.h"
+#include "models/ControllerModelList.h"
 #include "models/ambrel/AmbrelData.h"
 #include "models/dovra/DovraData.h"
 #include "models/elvint/ElvintData.h"

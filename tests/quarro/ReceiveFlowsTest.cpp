@@ -1,12 +1,29 @@
 #include "quarro/QuarroFixture.h"
 #include "quarro/QuarroTestUnits.h"
 
+#include <atomic>
+
 namespace tessary_test::quarro
 {
 namespace
 {
 using q::data::Quarro_ProgramData;
 using q::data::Quarro_UserGenericFXData;
+
+// Counts the unit blocks that reach the module's client. Added after the
+// module's own listener, so a block counted here is already posted to the
+// message thread.
+struct UnitBlockCounter : CZQBMidiListener
+{
+    UnitBlockCounter() { mc::getClient().addListener(this); }
+    ~UnitBlockCounter() override { mc::getClient().removeListener(this); }
+    void onSysExMessage(CZQBMidi*, CZQBMidiMessage& m) override
+    {
+        if (m.length > 7 && m.data[6] == 0x4A)
+            ++count;
+    }
+    std::atomic<int> count{0};
+};
 } // namespace
 
 TEST_F(QuarroFixture, ReceiveAllDataWithSlotStatus)
@@ -113,9 +130,16 @@ TEST_F(QuarroFixture, UnitDataFaults)
         {"block of another module slot", [](SimulatedQuarro& d) { d.unitSlotOverride = 50; }, 25},
         {"short block", [](SimulatedQuarro& d) { d.dumpMalformation = SimulatedDevice::Malformation::corrupt; }, 25},
     };
+    // A failed case leaves the rest of its unit's blocks on the way; they must
+    // arrive while no step waits, not as the answer to the next case's request.
+    UnitBlockCounter blocks;
+    int blocksSent = 0;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pumpUntil([&] { return blocks.count == blocksSent; }, 30000)) << blocks.count;
+        pumpMessages(0);
+        blocksSent += 3;
         results.clear();
         device->unitLengthOffset = 0;
         device->unitSlotOverride = -1;

@@ -1,7 +1,9 @@
 #include "rusvel/RusvelFixture.h"
 #include "rusvel/core/UndoableActions.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace tessary_test::rusvel
 {
@@ -170,6 +172,41 @@ TEST_F(RusvelContainer, FreshDocumentAndResetToDefaults)
     EXPECT_EQ(0, std::memcmp(current.record.data() + 40, "SAW", 3));
     EXPECT_EQ(0, std::memcmp(current.record.data() + 500, "PRED", 4));
     EXPECT_EQ(doc.libraryProgram(4).state, 0);
+}
+
+TEST_F(RusvelContainer, WholeDocumentSyncMatchesEachProgramOnItsOwn)
+{
+    auto& doc = document();
+    auto& bank = doc.unitSlots.working;
+    putUnit(bank, 4, 2, makeHeader(4, 9, "LEAD", 0x010200), rv::loaded);
+    putUnit(bank, 4, 5, makeHeader(4, 9, "PAD", 0x010200), rv::oscOnDevice);
+
+    // Neighbours alike, then differing in one name byte, the unit, the
+    // version, or another module only.
+    const std::vector<Rusvel_ProgramData> programs{
+        programReferring(4, 0x4D594456, 9, "LEAD", 0x010200), programReferring(4, 0x4D594456, 9, "LEAD", 0x010200),
+        programReferring(4, 0x4D594456, 9, "LEAC", 0x010200), programReferring(4, 0x4D594456, 9, "PAD", 0x010200),
+        programReferring(4, 0x4D594456, 8, "PAD", 0x010200),  programReferring(4, 0x4D594456, 9, "PAD", 0x010300),
+        programReferring(4, -1, 6, "", 0),                     programReferring(4, -1, 7, "", 0),
+        programReferring(1, 0x4D594456, 9, "LEAD", 0x010200)};
+    for (size_t i = 0; i < doc.programs.size(); ++i)
+        doc.programs[i] = programs[std::min(i, programs.size() - 1)];
+    doc.updateAllProgramSyncStatus();
+
+    for (size_t i = 0; i < doc.programs.size(); ++i)
+    {
+        auto alone = doc.programs[i];
+        alone.oscSync = alone.modFXSync = alone.delFXSync = alone.revFXSync = -7;
+        alone.updateUnitSyncStatus(bank);
+        for (int module : rv::fileModuleOrder)
+            EXPECT_EQ(doc.programs[i].syncStatus(module), alone.syncStatus(module)) << i << " " << module;
+    }
+    const std::vector<int32_t> osc{rv::data::syncFoundWithData, rv::data::syncFoundWithData,
+                                   rv::data::syncMissing,       rv::data::syncFoundWithoutData,
+                                   rv::data::syncMissing,       rv::data::syncFoundWithoutData,
+                                   rv::data::syncBuiltIn,       rv::data::syncMissing};
+    for (size_t i = 0; i < osc.size(); ++i)
+        EXPECT_EQ(doc.programs[i].oscSync, osc[i]) << i;
 }
 
 TEST_F(RusvelContainer, SlotAccessorsGiveTheSpareOutOfRange)

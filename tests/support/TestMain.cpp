@@ -1,5 +1,7 @@
 #include "support/WindowManagerAtoms.h"
 
+#include "platform/WebViewHelper.h"
+
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -17,12 +19,6 @@
 
 // Every suite runs on a real JUCE message thread, because the message bus,
 // timers and async updaters are part of the behaviour under test.
-#if JUCE_WEB_BROWSER
-namespace juce
-{
-extern int juce_gtkWebkitMain(int argc, const char* argv[]);
-}
-#endif
 
 namespace
 {
@@ -79,18 +75,9 @@ void failIfExitHangs()
 
 int main(int argc, char** argv)
 {
-#if JUCE_WEB_BROWSER
     // A web view's helper process, started again from this test program by
     // tests that let the web view run as in the application.
-    // It ends at once when its page closes: the toolkit gives it 1.5 s before
-    // it signals it, then waits for an exit code a signalled process never gives.
-    if (argc >= 2 && juce::String(argv[1]) == "--juce-gtkwebkitfork-child")
-    {
-        const int result = juce::juce_gtkWebkitMain(argc, (const char**) argv);
-        std::fflush(nullptr);
-        _exit(result);
-    }
-#endif
+    tessary_editor::platform::runWebViewHelperIfAsked(argc, argv);
     reportCrashes();
     testing::InitGoogleTest(&argc, argv);
     tessary_test::registerWindowManagerAtoms();

@@ -92,7 +92,15 @@ Read readArchive(const juce::MemoryBlock& archive,
     Read r;
     for (int i = 0; i < reader.getNumEntries(); ++i)
         r.names.push_back(reader.getEntryName(i));
+    // Checking every entry without keeping it agrees with reading them all.
+    bool allChecked = true;
+    for (int i = 0; i < reader.getNumEntries(); ++i)
+        allChecked = reader.checkEntry(i, maxEntry).wasOk() && allChecked;
     r.result = reader.uncompressAll(maxEntry, maxTotal);
+    if (maxTotal >= MemoryBasedZipUncompressor::defaultMaxTotalSize)
+    {
+        EXPECT_EQ(allChecked, r.result.wasOk()) << r.result.getErrorMessage();
+    }
     for (const auto& name : r.names)
         if (const auto* bytes = reader.getEntryData(name))
             r.data.emplace(name, *bytes);
@@ -424,6 +432,8 @@ TEST(MemoryBasedZip, DamagedEntriesAreRefused)
         {"uncompressed size too small (a bomb in disguise)", [&](auto& b) { put32(b, directory + 24, 100); }},
         {"uncompressed size too large", [&](auto& b) { put32(b, directory + 24, 4001); }},
         {"compressed size cut short", [&](auto& b) { put32(b, directory + 20, 10); }},
+        {"more than its compressed bytes can make",
+         [&](auto& b) { put32(b, directory + 24, get32(b, directory + 20) * 1032 + 1); }},
         {"stored size past the end",
          [&](auto& b)
          {

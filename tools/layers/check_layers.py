@@ -13,6 +13,7 @@ layers it lists:
     models/controller    base, platform, midi, framework, editor (the controller layer)
     models/<family>      the same and models/controller   (family: keyboard, padkeyboard)
     models/<model>       the same and the families; never another model
+    models               the same and every model (the list of controller models)
     <module>/core        base, platform, midi, units   (module: rusvel, quarro, orlisk)
     <module>/gui         the same, its own core and editor
     gui                  base, platform, midi, framework, editor (the window code:
@@ -66,6 +67,8 @@ def allowed(source_area, target_area):
         return target_area in below_models or target_area == CONTROLLER_LAYER
     if source_area.startswith("models/"):
         return target_area in below_models or target_area == CONTROLLER_LAYER or target_area in FAMILIES
+    if source_area == "models":
+        return target_area in below_models or target_area.startswith("models/")
     for module in MODULES:
         if source_area == module + "/core":
             return target_area in {"base", "platform", "midi", "units"}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/bostin/BostinEditPages.h"
 #include "models/bostin/BostinModelSpec.h"
 #include "models/controller/ControlDisplayOperator.h"
 #include "models/controller/ControllerModelClasses.h"
@@ -27,6 +28,9 @@ inline constexpr SceneNamePageLayout commonPage{"Scene Name", {16, 24, 96, 24}, 
 } // namespace bostin
 using BostinGuiController = ModelGuiController<bostin::panel>;
 using BostinCommonEditComponent = SceneNameOnlyPage<bostin::commonPage>;
+using BostinXyEditComponent = ModelPage<ControllerFormPage, bostin::xyPage>;
+using BostinXyCommonEditComponent = ModelPage<ControllerFormPage, bostin::xyCommonPage>;
+using BostinTriggerPadEditComponent = ModelPage<ControllerFormPage, bostin::triggerPadPage>;
 
 // The scene cell: the name is edited on its page, the cell shows no value.
 using BostinCommonParameterDisplayOperator = NoValueDisplayOperator;

@@ -1,113 +1,123 @@
 #include "models/bostin/BostinEditPages.h"
 
-#include "editor/ParameterSlider.h"
-#include "editor/WheelSupportedComboBox.h"
-#include "models/bostin/BostinData.h"
-#include "models/controller/ControllerItems.h"
+#include "models/bostin/BostinModelSpec.h"
 
-BostinXyEditComponent::BostinXyEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerEditPage(selection)
+#include <array>
+
+namespace bostin
 {
-    const auto left = juce::Justification::centredLeft;
-    addLabel("Assign Type", {14, 24, 96, 24}, left);
-    addLabel("CC Number", {14, 64, 96, 24}, left);
-    addLabel("Polarity", {14, 104, 96, 24}, left);
+namespace
+{
+using Page = ControllerFormPage;
+using Kind = Page::FieldKind;
+using Align = Page::Align;
 
-    auto& assign =
-        addComboBox("AssignType", 0, {"No Assign", "Control Change", "Pitch Bend"}, {112, 24, 112, 24});
-    auto& ccNumber = addSlider("CcNumber", 1, 0, 127, 1, {112, 64, 112, 24});
-    ccNumber.setTextBoxStyle(juce::Slider::TextBoxLeft, false, 60, 20);
-    addComboBox("Polarity", 2, {"Normal", "Reverse"}, {112, 104, 112, 24});
+constexpr auto onControlChange = Page::gateIs(assignControlChange);
 
-    gateOnAssignType(assign);
-    // The number applies to control changes only; pitch bend keeps the polarity.
-    enableWhen(ccNumber, [](int type) { return type == 1; });
-    finishConstruction(480, 250);
+constexpr const char* axisAssignItems[] = {"No Assign", "Control Change", "Pitch Bend"};
+constexpr const char* polarityItems[] = {"Normal", "Reverse"};
+constexpr const char* padAssignItems[] = {"No Assign", "Control Change", "Note"};
+constexpr const char* rowNumbers[numPadNumbers] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+
+// clang-format off
+constexpr Page::Caption xyCaptions[] = {
+    {"Assign Type", {14, 24, 96, 24}},
+    {"CC Number", {14, 64, 96, 24}},
+    {"Polarity", {14, 104, 96, 24}},
+};
+constexpr Page::Field xyFields[] = {
+    {Kind::choice, "AssignType", 0, {112, 24, 112, 24}, axisAssignItems},
+    Page::enabledFor(onControlChange, {.kind = Kind::value, .name = "CcNumber", .parameter = 1, .bounds = {112, 64, 112, 24}, .textBoxWidth = 60}),
+    {Kind::choice, "Polarity", 2, {112, 104, 112, 24}, polarityItems},
+};
+
+constexpr Page::Caption xyCommonCaptions[] = {
+    {"X-Y Pad Touch/Release", {14, 86, 208, 24}, 18.0f, Align::left, true, "Arial"},
+    {"CC Number", {238, 128, 96, 24}},
+    {"Off Value", {16, 168, 96, 24}},
+    {"On Value", {16, 200, 96, 24}},
+    {"MIDI Channel", {14, 24, 96, 24}},
+    {"Attack Time", {238, 168, 96, 24}},
+    {"Release Time", {238, 200, 96, 24}},
+    {"Enable", {14, 128, 96, 24}},
+};
+// The sliders follow the touch/release switch; the channel never does.
+constexpr Page::Field xyCommonFields[] = {
+    Page::enabledFor(Page::anyGate, {Kind::channelOrGlobal, "MidiChannel", 0, {112, 24, 96, 24}}),
+    {Kind::choice, "AssignType", 1, {112, 128, 96, 24}, Page::enableItems},
+    {Kind::value, "CcNumber", 2, {336, 128, 96, 24}},
+    {Kind::value, "OffValue", 3, {112, 168, 96, 24}},
+    {Kind::value, "OnValue", 4, {112, 200, 96, 24}},
+    {Kind::value, "AttackTime", 5, {336, 168, 96, 24}},
+    {Kind::value, "ReleaseTime", 6, {336, 200, 96, 24}},
+};
+constexpr ControllerEditPage::Box xyCommonDividers[] = {{14, 70, 450, 1}};
+// clang-format on
+
+// The row numbers before the other captions.
+constexpr auto makePadCaptions()
+{
+    std::array<Page::Caption, numPadNumbers + 8> captions{};
+    for (int row = 0; row < numPadNumbers; ++row)
+        captions[(size_t) row] = {rowNumbers[row], {86, 66 + 32 * row, 24, 24}};
+    const Page::Caption rest[] = {
+        {"Assign Type", {14, 16, 96, 24}},
+        {"Pad Behavior", {241, 56, 98, 24}, 15.0f, Align::right},
+        {"CC/Note", {6, 162, 66, 22}, 16.0f, Align::centred, true},
+        {"Number", {6, 186, 66, 22}, 16.0f, Align::centred, true},
+        {"Off Value", {241, 104, 98, 24}, 15.0f, Align::right},
+        {"On Value", {241, 136, 98, 24}, 15.0f, Align::right},
+        {"MIDI Channel", {241, 16, 96, 24}, 15.0f, Align::right},
+        {"Roll/Flam Enable", {224, 184, 115, 24}, 15.0f, Align::right},
+    };
+    for (size_t i = 0; i < std::size(rest); ++i)
+        captions[numPadNumbers + i] = rest[i];
+    return captions;
 }
 
-BostinXyCommonEditComponent::BostinXyCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerEditPage(selection)
+// The assign type (parameter 1) first, then the eight numbers; 128 switches a number off.
+constexpr auto makePadFields()
 {
-    const auto left = juce::Justification::centredLeft;
-    addLabel("X-Y Pad Touch/Release", {14, 86, 208, 24}, left, juce::Font("Arial", 18.0f, juce::Font::bold));
-    addLabel("CC Number", {238, 128, 96, 24}, left);
-    addLabel("Off Value", {16, 168, 96, 24}, left);
-    addLabel("On Value", {16, 200, 96, 24}, left);
-    addLabel("MIDI Channel", {14, 24, 96, 24}, left);
-    addLabel("Attack Time", {238, 168, 96, 24}, left);
-    addLabel("Release Time", {238, 200, 96, 24}, left);
-    addLabel("Enable", {14, 128, 96, 24}, left);
-
-    const auto& channel = addComboBox("MidiChannel", 0, channelItems(true), {112, 24, 96, 24});
-    auto& enable = addComboBox("AssignType", 1, {"Disable", "Enable"}, {112, 128, 96, 24});
-    addSlider("CcNumber", 2, 0, 127, 1, {336, 128, 96, 24});
-    addSlider("OffValue", 3, 0, 127, 1, {112, 168, 96, 24});
-    addSlider("OnValue", 4, 0, 127, 1, {112, 200, 96, 24});
-    addSlider("AttackTime", 5, 0, 127, 1, {336, 168, 96, 24});
-    addSlider("ReleaseTime", 6, 0, 127, 1, {336, 200, 96, 24});
-
-    // The sliders follow the touch/release switch; the channel never does.
-    gateOnAssignType(enable, 1);
-    enableWhen(channel, [](int) { return true; });
-    finishConstruction(480, 250);
+    std::array<Page::Field, numPadNumbers + 6> fields{};
+    fields[0] = {Kind::choice, "AssignType", 1, {112, 16, 120, 24}, padAssignItems};
+    for (int number = 0; number < numPadNumbers; ++number)
+        fields[(size_t) (1 + number)] = {.kind = Kind::noteNumber,
+                                         .name = "CcNumber",
+                                         .parameter = 2 + number,
+                                         .bounds = {112, 64 + 32 * number, 96, 24},
+                                         .maximum = 128,
+                                         .noteGates = Page::gateIs(assignSecond)};
+    const Page::Field rest[] = {
+        {Kind::choice, "SwitchType", 10, {352, 56, 96, 24}, Page::behaviorItems},
+        Page::blankWhenMixed(
+            Page::enabledFor(onControlChange, {Kind::value, "OffValue", 11, {352, 104, 96, 24}})),
+        Page::blankWhenMixed(
+            Page::enabledFor(onControlChange, {Kind::value, "OnValue", 12, {352, 136, 96, 24}})),
+        {Kind::channelOrGlobal, "MidiChannel", 0, {352, 16, 96, 24}},
+        Page::enabledFor(Page::gateIs(assignSecond),
+                         {Kind::choice, "RollFlamEnable", 13, {352, 184, 96, 24}, Page::enableItems}),
+    };
+    for (size_t i = 0; i < std::size(rest); ++i)
+        fields[1 + numPadNumbers + i] = rest[i];
+    return fields;
 }
 
-void BostinXyCommonEditComponent::paint(juce::Graphics& g)
-{
-    ControllerEditPage::paint(g);
-    g.setColour(juce::Colour(0xfff0ffff));
-    g.fillRect(14, 70, 450, 1);
-}
+constexpr auto padCaptions = makePadCaptions();
+constexpr auto padFields = makePadFields();
+} // namespace
 
-BostinTriggerPadEditComponent::BostinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerEditPage(selection)
-{
-    constexpr int assignTypeParameter = 1;
-    const auto left = juce::Justification::centredLeft;
-    const auto right = juce::Justification::centredRight;
-    for (int row = 1; row <= numNumbers; ++row)
-        addLabel(juce::String(row), {86, 66 + 32 * (row - 1), 24, 24}, left);
-    addLabel("Assign Type", {14, 16, 96, 24}, left);
-    addLabel("Pad Behavior", {241, 56, 98, 24}, right);
-    const juce::Font heading(16.0f, juce::Font::bold);
-    addLabel("CC/Note", {6, 162, 66, 22}, juce::Justification::centred, heading);
-    addLabel("Number", {6, 186, 66, 22}, juce::Justification::centred, heading);
-    addLabel("Off Value", {241, 104, 98, 24}, right);
-    addLabel("On Value", {241, 136, 98, 24}, right);
-    addLabel("MIDI Channel", {241, 16, 96, 24}, right);
-    addLabel("Roll/Flam Enable", {224, 184, 115, 24}, right);
-
-    auto& assign = addComboBox("AssignType", assignTypeParameter, {"No Assign", "Control Change", "Note"}, {112, 16, 120, 24});
-    for (int number = 0; number < numNumbers; ++number)
-    {
-        const int y = number == 0 ? 64 : 96 + 32 * (number - 1);
-        auto& slider = addSlider(std::make_unique<BostinNoteCcSlider>("CcNumber"), 2 + number, 0, 128, 1,
-                                 {112, y, 96, 24});
-        numberSliders[(size_t) number] = static_cast<BostinNoteCcSlider*>(&slider);
-    }
-    addComboBox("SwitchType", 10, {"Momentary", "Toggle"}, {352, 56, 96, 24});
-    const auto& offValue = addSlider("OffValue", 11, 0, 127, 1, {352, 104, 96, 24});
-    const auto& onValue = addSlider("OnValue", 12, 0, 127, 1, {352, 136, 96, 24});
-    addComboBox("MidiChannel", 0, channelItems(true), {352, 16, 96, 24});
-    const auto& rollFlam = addComboBox("RollFlamEnable", 13, {"Disable", "Enable"}, {352, 184, 96, 24});
-
-    gateOnAssignType(assign, assignTypeParameter);
-    const auto onControlChange = [](int type) { return type == bostin::assignControlChange; };
-    enableWhen(offValue, onControlChange);
-    enableWhen(onValue, onControlChange);
-    enableWhen(rollFlam, [](int type) { return type == bostin::assignSecond; });
-    blankWhileMixed(offValue);
-    blankWhileMixed(onValue);
-    finishConstruction(470, 350);
-}
-
-void BostinTriggerPadEditComponent::refresh()
-{
-    ControllerEditPage::refresh();
-    for (auto* slider : numberSliders)
-        if (slider != nullptr)
-        {
-            slider->noteMode = getGateValue() == bostin::assignSecond;
-            slider->updateText();
-        }
-}
+extern constexpr Page::Layout xyPage{480, 250, true, xyCaptions, xyFields, true};
+extern constexpr Page::Layout xyCommonPage{.width = 480,
+                                           .height = 250,
+                                           .labelsLeftAligned = true,
+                                           .captions = xyCommonCaptions,
+                                           .fields = xyCommonFields,
+                                           .gateField = 1,
+                                           .dividers = xyCommonDividers};
+extern constexpr Page::Layout triggerPadPage{.width = 470,
+                                             .height = 350,
+                                             .labelsLeftAligned = true,
+                                             .captions = padCaptions,
+                                             .fields = padFields,
+                                             .gateField = 0};
+} // namespace bostin

@@ -1,43 +1,21 @@
 #pragma once
 
-#include "models/controller/ControllerEditPage.h"
+#include "models/controller/ControllerFormPage.h"
 
-#include <array>
-
-class NoteCcSlider;
-
-// The Bostin's scene pages with rules of their own; the scene page of the
-// name alone is a layout in BostinData.h.
-
-// The page of one or both X-Y pad axes: assign type, CC number, polarity.
-class BostinXyEditComponent final : public ControllerEditPage
+// The Bostin's scene pages as tables; the scene page of the name alone is a
+// layout in BostinData.h.
+namespace bostin
 {
-public:
-    explicit BostinXyEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+// One or both X-Y pad axes: assign type, CC number, polarity. The number
+// applies to control changes only; pitch bend keeps the polarity.
+extern const ControllerFormPage::Layout xyPage;
+// The X-Y pad's common settings: its MIDI channel and the message it sends
+// on touch and release.
+extern const ControllerFormPage::Layout xyCommonPage;
+// One or several trigger pads: assign type, channel, the eight CC or note
+// numbers (note names on note pads), pad behaviour, off and on values and
+// roll/flam.
+extern const ControllerFormPage::Layout triggerPadPage;
 
-// The page of the X-Y pad's common settings: its MIDI channel and the
-// message it sends on touch and release.
-class BostinXyCommonEditComponent final : public ControllerEditPage
-{
-public:
-    explicit BostinXyCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void paint(juce::Graphics& g) override;
-};
-
-// The page of one or several trigger pads: assign type, channel, the eight
-// CC or note numbers (shown as note names on note pads), pad behaviour,
-// off and on values and roll/flam.
-class BostinTriggerPadEditComponent final : public ControllerEditPage
-{
-public:
-    explicit BostinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-
-    static constexpr int numNumbers = 8;
-
-private:
-    std::array<NoteCcSlider*, numNumbers> numberSliders{};
-};
+constexpr int numPadNumbers = 8;
+} // namespace bostin

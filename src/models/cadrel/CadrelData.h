@@ -13,7 +13,7 @@ using CadrelDataCenter = ModelDataCenter<cadrel::spec>;
 using CadrelFileAccessor = ModelFileAccessor<cadrel::spec>;
 using CadrelSysExGenerator = ModelSysExGenerator<cadrel::spec>;
 using CadrelConnectionManager = ModelConnectionManager<cadrel::spec>;
-using CadrelSceneDataParameterTable = ModelSceneParameterTable<cadrel::spec>;
+using CadrelSceneDataParameterTable = ModelParameterTable<cadrel::sceneGroups>;
 
 namespace cadrel
 {
@@ -22,6 +22,10 @@ namespace cadrel
 extern const ControllerPanel panel;
 } // namespace cadrel
 using CadrelGuiController = ModelGuiController<cadrel::panel>;
+
+using CadrelBlockCommonEditComponent = ModelPage<ControllerFormPage, cadrel::blockCommonPage>;
+using CadrelKnobSliderEditComponent = ModelPage<ControllerFormPage, cadrel::knobSliderPage>;
+using CadrelTransportEditComponent = ModelPage<ControllerFormPage, cadrel::transportPage>;
 
 // The transport section's channel has the strips' page and cell.
 using CadrelTransportCommonEditComponent = CadrelBlockCommonEditComponent;

@@ -1,9 +1,22 @@
 #pragma once
 
+#include "models/controller/ControllerFormPage.h"
 #include "models/controller/ControllerSceneNamePage.h"
 
-class NoteCcSlider;
-class ParameterSlider;
+// The Cadrel's scene pages: tables, and classes for the two rules of their own.
+namespace cadrel
+{
+// The MIDI channel of one or more channel strips, or of the transport
+// section; "Scene" follows the scene's. Shows the first selected strip's
+// channel, whatever the others hold.
+extern const ControllerFormPage::Layout blockCommonPage;
+// Knobs and sliders: enable, CC number and the two ends of the range.
+extern const ControllerFormPage::Layout knobSliderPage;
+// The strips' buttons: a control change or a note, with its values and times.
+extern const ControllerFormPage::Layout switchPage;
+// The transport buttons: a control change or an MMC command.
+extern const ControllerFormPage::Layout transportPage;
+} // namespace cadrel
 
 // The scene's name and MIDI channel.
 class CadrelCommonEditComponent final : public ControllerSceneNamePage
@@ -12,43 +25,11 @@ public:
     explicit CadrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
-// The MIDI channel of one or more channel strips, or of the transport
-// section; "Scene" follows the scene's.
-class CadrelBlockCommonEditComponent final : public ControllerEditPage
-{
-public:
-    explicit CadrelBlockCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    // Shows the first selected strip's channel, whatever the others hold.
-    void refresh() override;
-
-private:
-    juce::ComboBox* channel = nullptr;
-};
-
-// Knobs and sliders: enable, CC number and the two ends of the range.
-class CadrelKnobSliderEditComponent final : public ControllerEditPage
-{
-public:
-    explicit CadrelKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
-
-// The strips' buttons: a control change or a note, with its values and times.
-class CadrelSwitchEditComponent final : public ControllerEditPage
+// The switch page, whose on value starts at 1 while the buttons send notes.
+class CadrelSwitchEditComponent final : public ControllerFormPage
 {
 public:
     explicit CadrelSwitchEditComponent(const juce::Array<ParameterInformation*>& selection);
 
     void refresh() override;
-
-private:
-    NoteCcSlider* number = nullptr;
-    ParameterSlider* onValue = nullptr;
-};
-
-// The transport buttons: a control change or an MMC command.
-class CadrelTransportEditComponent final : public ControllerEditPage
-{
-public:
-    explicit CadrelTransportEditComponent(const juce::Array<ParameterInformation*>& selection);
 };

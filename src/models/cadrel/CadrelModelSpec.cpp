@@ -113,6 +113,11 @@ constexpr std::array<std::uint8_t, sceneSize> makeDefaultScene()
 
 extern constexpr std::array<std::uint8_t, sceneSize> defaultScene = makeDefaultScene();
 
+std::span<const ParameterGroup> sceneGroups()
+{
+    return sceneGroupTable;
+}
+
 // Plain first generation with sub id 0 and no mode check.
 const ControllerModelSpec spec{
     modelIndex,

@@ -44,5 +44,7 @@ enum SceneGroup
 // The image a new or reset scene holds.
 extern const std::array<std::uint8_t, sceneSize> defaultScene;
 
+std::span<const ParameterGroup> sceneGroups();
+
 extern const ControllerModelSpec spec;
 } // namespace cadrel

@@ -93,35 +93,6 @@ void CadrelCommonParameterDisplayOperator::appendLines(juce::StringArray& lines,
         lines.add(noValue);
 }
 
-void CadrelBlockCommonParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                            const ControlValues& values) const
-{
-    const int parameter = values.shownParameter(displayType);
-    lines.add(displayType == midiChannel && parameter >= 0 ? values.text(parameter) : juce::String(noValue));
-}
-
-void CadrelKnobSliderParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                           const ControlValues& values) const
-{
-    const int parameter = values.shownParameter(displayType);
-    const int mode = values.value(0);
-    const bool knob = values.getGroup() == cadrel::knobGroup;
-    if (parameter < 0)
-        lines.add(noValue);
-    else if (displayType == assignType)
-        lines.add(mode == 1 ? "Enable" : "Disable");
-    else if (mode == 0)
-        lines.add(noValue);
-    else if (displayType == number)
-        lines.addArray({"CC#", values.text(parameter)});
-    else if (displayType == lowerLeft)
-        lines.addArray({knob ? "Left" : "Lower", values.text(parameter)});
-    else if (displayType == upperRight)
-        lines.addArray({knob ? "Right" : "Upper", values.text(parameter)});
-    else
-        lines.add(noValue);
-}
-
 void CadrelSWParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
                                                    const ControlValues& values) const
 {

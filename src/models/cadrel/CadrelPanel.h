@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/cadrel/CadrelModelSpec.h"
 #include "models/controller/ControlDisplayOperator.h"
 
 // The texts of the Cadrel's panel cells, one operator per kind of control;
@@ -13,18 +14,20 @@ protected:
 };
 
 // A strip's or the transport buttons' channel.
-class CadrelBlockCommonParameterDisplayOperator final : public ControlDisplayOperator
-{
-protected:
-    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
-};
+using CadrelBlockCommonParameterDisplayOperator = ChannelDisplayOperator;
 
-// A knob or a slider.
-class CadrelKnobSliderParameterDisplayOperator final : public ControlDisplayOperator
+// A knob or a slider; any enable but 1 reads "Disable".
+namespace cadrel
 {
-protected:
-    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
-};
+inline constexpr KnobSliderDisplayTypes knobSliderDisplayTypes{.assignType = 1,
+                                                               .number = 2,
+                                                               .lowerLeft = 3,
+                                                               .upperRight = 4,
+                                                               .knobGroup = knobGroup,
+                                                               .onlyKnownEnables = false};
+} // namespace cadrel
+using CadrelKnobSliderParameterDisplayOperator =
+    ModelKnobSliderDisplayOperator<cadrel::knobSliderDisplayTypes>;
 
 // One of a strip's two buttons.
 class CadrelSWParameterDisplayOperator final : public ControlDisplayOperator

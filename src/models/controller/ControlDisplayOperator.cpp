@@ -59,3 +59,37 @@ juce::String ControlDisplayOperator::ControlValues::textOf(int parameter, int sh
 {
     return scene != nullptr ? accessor.getValueTextOf(scene, group, element, parameter, shown) : juce::String();
 }
+
+void ChannelDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                         const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    lines.add(displayType == 0 && parameter >= 0 ? values.text(parameter) : juce::String(noValue));
+}
+
+void KnobSliderDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
+                                            const ControlValues& values) const
+{
+    const int parameter = values.shownParameter(displayType);
+    const int enable = values.value(0);
+    const bool knob = values.getGroup() == types.knobGroup;
+    if (parameter < 0)
+        lines.add(noValue);
+    else if (displayType == types.assignType)
+    {
+        if (enable == 1)
+            lines.add("Enable");
+        else if (enable == 0 || !types.onlyKnownEnables)
+            lines.add("Disable");
+    }
+    else if (enable == 0)
+        lines.add(noValue);
+    else if (displayType == types.number)
+        lines.addArray({"CC#", values.text(parameter)});
+    else if (displayType == types.lowerLeft)
+        lines.addArray({knob ? "Left" : "Lower", values.text(parameter)});
+    else if (displayType == types.upperRight)
+        lines.addArray({knob ? "Right" : "Upper", values.text(parameter)});
+    else
+        lines.add(noValue);
+}

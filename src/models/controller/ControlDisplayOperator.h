@@ -55,6 +55,47 @@ protected:
     virtual bool readsWithoutScene() const { return false; }
 };
 
+// A strip's channel: its text under display type 0, "---" under the others.
+class ChannelDisplayOperator final : public ControlDisplayOperator
+{
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+};
+
+// Where a knob's or slider's cell finds its lines among the panel's display
+// types, and how it reads an enable the device does not know.
+struct KnobSliderDisplayTypes
+{
+    int assignType; // "Enable" or "Disable"
+    int number;     // the CC number
+    int lowerLeft;  // the value at the left or lower end
+    int upperRight; // the value at the right or upper end
+    int knobGroup;  // the group whose cells say Left/Right, not Lower/Upper
+    // An enable other than 0 and 1 shows no line, not "Disable".
+    bool onlyKnownEnables;
+};
+
+// A knob or a slider: its enable, CC number and the values at its two ends.
+class KnobSliderDisplayOperator : public ControlDisplayOperator
+{
+public:
+    explicit KnobSliderDisplayOperator(const KnobSliderDisplayTypes& displayTypes) : types(displayTypes) {}
+
+protected:
+    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
+
+private:
+    const KnobSliderDisplayTypes& types;
+};
+
+// The knob and slider cells of a model's panel, named by alias in its header.
+template <const KnobSliderDisplayTypes& Types>
+class ModelKnobSliderDisplayOperator final : public KnobSliderDisplayOperator
+{
+public:
+    ModelKnobSliderDisplayOperator() : KnobSliderDisplayOperator(Types) {}
+};
+
 // A cell whose control is edited on its page alone: "---" while there is a scene.
 class NoValueDisplayOperator final : public ControlDisplayOperator
 {

@@ -1,16 +1,31 @@
 #include "models/controller/ControllerFormPage.h"
 
+#include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
 #include "models/controller/ControllerItems.h"
 #include "models/controller/NoteCcSlider.h"
 
-#include <algorithm>
-
 namespace
 {
-bool isOneOf(int value, std::span<const int> values)
+juce::Justification justificationOf(ControllerFormPage::Align align, bool leftByLayout)
 {
-    return std::find(values.begin(), values.end(), value) != values.end();
+    switch (align)
+    {
+    case ControllerFormPage::Align::left:
+        return juce::Justification::centredLeft;
+    case ControllerFormPage::Align::right:
+        return juce::Justification::centredRight;
+    case ControllerFormPage::Align::centred:
+        return juce::Justification::centred;
+    case ControllerFormPage::Align::layout:
+        break;
+    }
+    return leftByLayout ? juce::Justification::centredLeft : juce::Justification::centredRight;
+}
+
+bool inGates(unsigned gates, int value)
+{
+    return gates == ControllerFormPage::anyGate || (value >= 0 && value < 32 && (gates & (1u << value)) != 0);
 }
 
 ControllerEditPage::Conversion conversion(ControllerFormPage::ValueMap map)
@@ -22,48 +37,51 @@ ControllerEditPage::Conversion conversion(ControllerFormPage::ValueMap map)
 } // namespace
 
 ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>& selection,
-                                       const Layout& layout)
-    : ControllerEditPage(selection), noteModeOnlyWhileCommon(layout.noteModeOnlyWhileCommon)
+                                       const Layout& layout, bool finish)
+    : ControllerEditPage(selection), dividers(layout.dividers), dividerColour(layout.dividerColour),
+      noteModeOnlyWhileCommon(layout.noteModeOnlyWhileCommon)
 {
-    const auto justification =
-        layout.labelsLeftAligned ? juce::Justification::centredLeft : juce::Justification::centredRight;
+    if (layout.shownWhile != nullptr)
+        showWhile(layout.shownWhile);
     for (const auto& caption : layout.captions)
-        addLabel(caption.text, caption.area.toRectangle(),
-                 caption.align == Align::asPage  ? justification
-                 : caption.align == Align::left ? juce::Justification::centredLeft
-                                                : juce::Justification::centredRight,
-                 caption.fontHeight);
+    {
+        const auto justification = justificationOf(caption.align, layout.labelsLeftAligned);
+        const auto style = caption.bold ? juce::Font::bold : juce::Font::plain;
+        if (caption.typeface != nullptr)
+            addLabel(caption.text, caption.area.toRectangle(), justification,
+                     juce::Font(caption.typeface, caption.fontHeight, style));
+        else if (caption.bold)
+            addLabel(caption.text, caption.area.toRectangle(), justification,
+                     juce::Font(caption.fontHeight, style));
+        else
+            addLabel(caption.text, caption.area.toRectangle(), justification, caption.fontHeight);
+    }
 
     const int gateIndex = layout.gatedOnFirstField ? 0 : layout.gateField;
     WheelSupportedComboBox* gateBox = nullptr;
-    std::vector<std::pair<juce::Component*, const Field*>> ruled;
     for (const auto& field : layout.fields)
     {
         const auto bounds = field.bounds.toRectangle();
+        const auto toShown = conversion(field.toShown), toValue = conversion(field.toValue);
         WheelSupportedComboBox* box = nullptr;
-        juce::Component* widget = nullptr;
+        ParameterSlider* slider = nullptr;
         switch (field.kind)
         {
         case FieldKind::channel:
             box = &addComboBox(field.name, field.parameter, numberItems(1, 16), bounds);
             break;
         case FieldKind::channelOrGlobal:
-            box = &addComboBox(field.name, field.parameter, channelItems(true), bounds, conversion(field.toShown),
-                               conversion(field.toValue));
+            box = &addComboBox(field.name, field.parameter, channelItems(true), bounds, toShown, toValue);
             break;
         case FieldKind::choice:
         {
             juce::StringArray items;
             for (const auto* item : field.items)
                 items.add(item);
-            box = &addComboBox(field.name, field.parameter, items, bounds, conversion(field.toShown),
-                               conversion(field.toValue));
+            box = &addComboBox(field.name, field.parameter, items, bounds, toShown, toValue);
             break;
         }
         case FieldKind::value:
-            widget = &addSlider(field.name, field.parameter, 0.0, 127.0, 1.0, bounds, field.textBoxHeight);
-            break;
-        case FieldKind::number:
         case FieldKind::noteNumber:
         {
             std::unique_ptr<ParameterSlider> made;
@@ -73,24 +91,32 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
                 made = field.slider(field.name);
             else
                 made = std::make_unique<ParameterSlider>(field.name);
-            auto& slider = addSlider(std::move(made), field.parameter, field.minimum, field.maximum, 1.0, bounds,
-                                     field.textBoxHeight, conversion(field.toShown), conversion(field.toValue));
+            slider = &addSlider(std::move(made), field.parameter, field.minimum, field.maximum, 1.0, bounds,
+                                field.textBoxHeight, toShown, toValue);
+            if (field.textBoxWidth != 50)
+                slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, field.textBoxWidth,
+                                        field.textBoxHeight);
             if (field.suffix != nullptr)
-                slider.setTextValueSuffix(field.suffix);
-            if (field.kind == FieldKind::noteNumber && !field.noteGateValues.empty())
-                noteFields.push_back({static_cast<NoteCcSlider*>(&slider), &field});
-            widget = &slider;
+                slider->setTextValueSuffix(field.suffix);
+            if (field.noteGates != 0)
+                noteFields.push_back({static_cast<NoteCcSlider*>(slider), field.parameter, field.noteGates});
             break;
         }
         }
+        juce::Component& widget = box != nullptr ? static_cast<juce::Component&>(*box) : *slider;
         if (box != nullptr && field.separatorAfterItems)
             box->addSeparator();
-        if (box != nullptr)
-            widget = box;
         if (&field - layout.fields.data() == gateIndex)
             gateBox = box;
-        else if (field.enabled != EnableRule::whileGateSends)
-            ruled.emplace_back(widget, &field);
+        if (box != nullptr && field.showsFirstSelected)
+            firstSelectedBoxes.emplace_back(box, field.parameter);
+        if (field.enabledForGates != 0)
+            enableWhen(widget, [gates = field.enabledForGates](int value) { return inGates(gates, value); });
+        else if (field.disabledForGates != 0)
+            enableWhen(widget,
+                       [gates = field.disabledForGates](int value) { return !inGates(gates, value); });
+        if (field.blankWhileMixed)
+            box != nullptr ? clearWhileMixed(*box) : blankWhileMixed(*slider);
     }
     if (gateBox != nullptr)
     {
@@ -99,35 +125,30 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
         else
             gateOnAssignType(*gateBox, layout.fields[(size_t) gateIndex].parameter, layout.mixedGate);
     }
-    for (const auto& [widget, field] : ruled)
-    {
-        const auto values = field->gateValues;
-        switch (field->enabled)
-        {
-        case EnableRule::always:
-            enableWhen(*widget, [](int) { return true; });
-            break;
-        case EnableRule::whenGateIn:
-            enableWhen(*widget, [values](int value) { return isOneOf(value, values); });
-            break;
-        case EnableRule::unlessGateIn:
-            enableWhen(*widget, [values](int value) { return !isOneOf(value, values); });
-            break;
-        case EnableRule::whileGateSends:
-            break;
-        }
-    }
-    finishConstruction(layout.width, layout.height);
+    if (finish)
+        finishConstruction(layout.width, layout.height);
+}
+
+void ControllerFormPage::paint(juce::Graphics& g)
+{
+    ControllerEditPage::paint(g);
+    if (dividers.empty())
+        return;
+    g.setColour(juce::Colour(dividerColour));
+    for (const auto& divider : dividers)
+        g.fillRect(divider.toRectangle());
 }
 
 void ControllerFormPage::refresh()
 {
     ControllerEditPage::refresh();
-    for (const auto& [slider, field] : noteFields)
+    for (const auto& note : noteFields)
     {
-        if (noteModeOnlyWhileCommon && !isParameterCommon(field->parameter))
+        if (noteModeOnlyWhileCommon && !isParameterCommon(note.parameter))
             continue;
-        slider->noteMode = isOneOf(getGateValue(), field->noteGateValues);
-        slider->updateText();
+        note.slider->noteMode = inGates(note.gates, getGateValue());
+        note.slider->updateText();
     }
+    for (auto [box, parameter] : firstSelectedBoxes)
+        box->setSelectedItemIndex(getParameter(parameter), juce::dontSendNotification);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class NoteCcSlider;
@@ -11,36 +12,35 @@ class ParameterSlider;
 
 // A page that is captions and widgets and nothing else, written by a model as
 // a table (the keyboard models' Common, key, button, joystick, mod wheel and
-// pedal pages). A gated page's first field is the assign type, which enables
-// the others only while it sends.
+// pedal pages, the Bostin's, Cadrel's, Ivrane's, Pelvoy's and others). A gated
+// page's gate field (its first, unless given) is the assign type, which
+// enables the others only while it sends, or for the gate values a field names.
 class ControllerFormPage : public ControllerEditPage
 {
 public:
     enum class FieldKind
     {
-        channel, // "1" to "16"
-        choice,  // the field's items
-        value,   // a MIDI data value, 0 to 127
+        channel,         // "1" to "16"
         channelOrGlobal, // "1" to "16", then "Global"
-        number,          // minimum to maximum, on a slider of the field's own kind if it names one
-        noteNumber,      // a note, CC or program number, minimum to maximum: note names while the gate says notes
-    };
-
-    // When a widget of a gated page is enabled.
-    enum class EnableRule
-    {
-        whileGateSends, // the gate is not 0
-        always,
-        whenGateIn,     // the gate is one of the field's gate values
-        unlessGateIn,   // the gate is none of them
+        choice,          // the field's items
+        value,           // minimum to maximum, on a slider of the field's own kind if it names one
+        noteNumber,      // a note, CC or program number: note names while the gate is one of noteGates
     };
 
     enum class Align
     {
-        asPage,
+        layout, // as the layout's labelsLeftAligned says
         left,
         right,
+        centred,
     };
+
+    // Gate values as a set of bits: bit v stands for gate value v.
+    template <typename... Values> static constexpr unsigned gateIs(Values... values)
+    {
+        return ((1u << values) | ... | 0u);
+    }
+    static constexpr unsigned anyGate = ~0u; // the field ignores the gate
 
     using SliderMaker = std::unique_ptr<ParameterSlider> (*)(const juce::String& name);
     using ValueMap = int (*)(int);
@@ -50,7 +50,9 @@ public:
         const char* text;
         Box area;
         float fontHeight = 15.0f;
-        Align align = Align::asPage;
+        Align align = Align::layout;
+        bool bold = false;
+        const char* typeface = nullptr; // the default one when null
     };
 
     struct Field
@@ -62,16 +64,46 @@ public:
         std::span<const char* const> items = {};
         int textBoxHeight = 20;
         bool separatorAfterItems = false;
-        int minimum = 0; // number and noteNumber
+        int minimum = 0; // of a value or note number
         int maximum = 127;
-        SliderMaker slider = nullptr;
-        ValueMap toShown = nullptr; // stored value -> shown, and back
+        int textBoxWidth = 50;
+        SliderMaker slider = nullptr; // a value's own slider kind
+        ValueMap toShown = nullptr;   // stored value -> shown, and back
         ValueMap toValue = nullptr;
         const char* suffix = nullptr;
-        EnableRule enabled = EnableRule::whileGateSends;
-        std::span<const int> gateValues = {};
-        std::span<const int> noteGateValues = {}; // noteNumber: note names while the gate is one of these
+        // Enabled only for these gate values (see gateIs), or disabled only
+        // for these; neither: while the gate is not 0.
+        unsigned enabledForGates = 0;
+        unsigned disabledForGates = 0;
+        unsigned noteGates = 0; // a note number's gate values that show note names
+        // A slider's text or a box's item is blank while the selection disagrees.
+        bool blankWhileMixed = false;
+        // Shows the first selected control's value, whatever the others hold.
+        bool showsFirstSelected = false;
     };
+
+    // A field enabled only for the gate values of rule (see gateIs).
+    static constexpr Field enabledFor(unsigned rule, Field field)
+    {
+        field.enabledForGates = rule;
+        return field;
+    }
+    // A field disabled only for the gate values of rule.
+    static constexpr Field disabledFor(unsigned rule, Field field)
+    {
+        field.disabledForGates = rule;
+        return field;
+    }
+    static constexpr Field blankWhenMixed(Field field)
+    {
+        field.blankWhileMixed = true;
+        return field;
+    }
+    static constexpr Field showingFirstSelected(Field field)
+    {
+        field.showsFirstSelected = true;
+        return field;
+    }
 
     struct Layout
     {
@@ -82,11 +114,17 @@ public:
         std::span<const Field> fields; // in field order
         // The first field is the assign type: the others are enabled only while it sends.
         bool gatedOnFirstField = false;
-        // Otherwise the field at this index is the gate, counted as mixedGate while the selection disagrees.
+        // Otherwise the field at this index is the gate, on its own parameter,
+        // counted as mixedGate while the selection disagrees.
         int gateField = -1;
         int mixedGate = 0;
-        // A number the selection disagrees on keeps the note mode it had.
+        // A note number the selection disagrees on keeps the note mode it had.
         bool noteModeOnlyWhileCommon = false;
+        // Lines drawn over the captions, in dividerColour.
+        std::span<const Box> dividers = {};
+        juce::uint32 dividerColour = 0xfff0ffff;
+        // The captions and widgets are shown only while this holds, asked at every refresh.
+        bool (*shownWhile)() = nullptr;
     };
 
     // The items of an assign type and of a key's or button's behaviour.
@@ -94,16 +132,31 @@ public:
     static constexpr const char* behaviorItems[] = {"Momentary", "Toggle"};
     static constexpr const char* noAssignItems[] = {"No Assign", "Control Change"};
 
-    ControllerFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout);
+    ControllerFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout)
+        : ControllerFormPage(selection, layout, true)
+    {
+    }
 
+    void paint(juce::Graphics& g) override;
     void refresh() override;
+
+protected:
+    // A page class with a rule of its own finishes the construction itself
+    // unless finish, so that its first refresh is its own.
+    ControllerFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout,
+                       bool finish);
 
 private:
     struct NoteField
     {
         NoteCcSlider* slider;
-        const Field* field;
+        int parameter;
+        unsigned gates;
     };
+
+    std::span<const Box> dividers;
+    juce::uint32 dividerColour;
+    bool noteModeOnlyWhileCommon;
     std::vector<NoteField> noteFields;
-    bool noteModeOnlyWhileCommon = false;
+    std::vector<std::pair<juce::ComboBox*, int>> firstSelectedBoxes;
 };

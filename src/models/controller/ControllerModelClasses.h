@@ -31,13 +31,6 @@ public:
     ModelGlobalData() : DefaultImageGlobalData(Spec.defaultGlobalImage, controllerGlobalSize(Spec)) {}
 };
 
-// The scene parameters of the model's groups.
-template <const ControllerModelSpec& Spec> class ModelSceneParameterTable final : public StaticParameterTable
-{
-public:
-    ModelSceneParameterTable() : StaticParameterTable(Spec.groups) {}
-};
-
 // A parameter table that is the model's group table and nothing else.
 template <std::span<const ParameterGroup> (*Groups)()>
 class ModelParameterTable final : public StaticParameterTable

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <span>
 
-// A parameter row of one whole byte, stored as it is: what most rows of the
-// controller models' tables are.
-constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values)
+// A parameter row of one whole byte, stored as it is (or plus valueOffset):
+// what most rows of the controller models' tables are.
+constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values,
+                               int valueOffset = 0)
 {
-    return {id, offset, 0, 0xFF, min, max, 0, kind, values};
+    return {id, offset, 0, 0xFF, min, max, valueOffset, kind, values};
 }
 
 // Where the sub id of a model's messages comes from before the device's

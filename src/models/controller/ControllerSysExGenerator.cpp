@@ -9,29 +9,29 @@ ControllerSysExGenerator::ControllerSysExGenerator(const ControllerModelSpec& mo
 
 namespace
 {
-bool secondGeneration(const ControllerModelSpec& spec)
+// The dump that makeDump takes from the generator of the model's frames:
+// second generation (the files hold member 0 where the frames carry the
+// member byte), else first generation under the current sub id, which a
+// model on the member id lacks without a current environment.
+template <class MakeDump>
+juce::MemoryBlock dumpOfModel(const ControllerModelSpec& spec, const ModelTableRow& row, MakeDump makeDump)
 {
-    return spec.protocol.generation == ControllerProtocol::Generation::second && !spec.protocol.memberByte;
-}
-
-// Second-generation frames with the member byte: the files hold member 0.
-bool withMemberByte(const ControllerModelSpec& spec)
-{
-    return spec.protocol.generation == ControllerProtocol::Generation::second && spec.protocol.memberByte;
+    if (spec.protocol.generation == ControllerProtocol::Generation::second)
+        return makeDump(StandardTessary2GSysExGenerator((int) row.familyId, spec.protocol.memberByte, 0));
+    const auto subId = ControllerSubId::current(spec);
+    if (!subId.has_value())
+        return {};
+    return makeDump(StandardTessarySysExGenerator((int) row.familyId, *subId));
 }
 } // namespace
 
 juce::MemoryBlock ControllerSysExGenerator::createSceneDataDump(Data* sceneData, int channel)
 {
     const auto* row = ModelTable::findRow(spec.modelIndex);
-    if (row != nullptr && secondGeneration(spec))
-        return StandardTessary2GSysExGenerator((int) row->familyId).createSceneDataDump(sceneData, channel);
-    if (row != nullptr && withMemberByte(spec))
-        return StandardTessary2GSysExGenerator((int) row->familyId, true, 0).createSceneDataDump(sceneData, channel);
-    const auto subId = ControllerSubId::current(spec);
-    if (row == nullptr || !subId.has_value())
+    if (row == nullptr)
         return {};
-    return StandardTessarySysExGenerator((int) row->familyId, *subId).createSceneDataDump(sceneData, channel);
+    return dumpOfModel(spec, *row, [&](const auto& generator)
+                       { return generator.createSceneDataDump(sceneData, channel); });
 }
 
 juce::MemoryBlock ControllerSysExGenerator::createGlobalDataDump(Data* globalData, int channel)
@@ -39,13 +39,7 @@ juce::MemoryBlock ControllerSysExGenerator::createGlobalDataDump(Data* globalDat
     const auto* row = ModelTable::findRow(spec.modelIndex);
     if (row == nullptr || !row->hasGlobalData)
         return {};
-    if (secondGeneration(spec))
-        return StandardTessary2GSysExGenerator((int) row->familyId).createGlobalDataDump(globalData, channel);
-    if (withMemberByte(spec))
-        return StandardTessary2GSysExGenerator((int) row->familyId, true, 0).createGlobalDataDump(globalData, channel);
     // The first-generation global dump is the one the global write sends.
-    const auto subId = ControllerSubId::current(spec);
-    if (!subId.has_value())
-        return {};
-    return StandardTessarySysExGenerator((int) row->familyId, *subId).createGlobalDataDump(globalData, channel);
+    return dumpOfModel(spec, *row, [&](const auto& generator)
+                       { return generator.createGlobalDataDump(globalData, channel); });
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "models/controller/ControllerEditPage.h"
+#include "models/controller/ControllerFormPage.h"
 
+#include <array>
 #include <initializer_list>
-
-class NoteCcSlider;
+#include <span>
 
 // What the scene pages of the second-generation controllers share: the MIDI
 // channel chooser ("1" to "16", then "Global") and the test of a deciding value.
@@ -23,71 +24,92 @@ protected:
     static void enableAll(std::initializer_list<juce::Component*> widgets, bool enabled);
 };
 
-// Knobs and sliders: channel, enable, CC number and the two ends.
-class SecondGenerationKnobSliderPage : public SecondGenerationEditPage
+// The knob/slider and button pages of the second-generation models: the
+// fields are the same, a model gives the captions (and the button's number
+// kind and behaviour name). "Disable" on a knob and "No Assign" on a button
+// disable the other widgets.
+namespace second_generation
 {
-public:
-    // The captions of channel, enable, CC number and the two ends, and where
-    // the enable caption stands.
-    struct Captions
-    {
-        const char* text[5];
-        juce::Rectangle<int> enableArea;
-    };
+using Page = ControllerFormPage;
 
-    void refresh() override;
+inline constexpr const char* knobAssignItems[] = {"Enable", "Disable"};
+inline constexpr const char* buttonAssignItems[] = {"Control Change", "Note", "No Assign"};
+constexpr int knobDisabled = 1;
+constexpr int buttonNoAssign = 2;
+constexpr int buttonNote = 1;
 
-protected:
-    SecondGenerationKnobSliderPage(const juce::Array<ParameterInformation*>& selection,
-                                   const Captions& captions);
+// clang-format off
+inline constexpr Page::Field knobSliderFields[] = {
+    Page::disabledFor(Page::gateIs(knobDisabled), {Page::FieldKind::channelOrGlobal, "MIDIChannel", 0, {176, 16, 104, 24}}),
+    {Page::FieldKind::choice, "AssignType", 1, {176, 56, 104, 24}, knobAssignItems},
+    Page::disabledFor(Page::gateIs(knobDisabled), {Page::FieldKind::value, "CCNumber", 2, {176, 96, 104, 24}}),
+    Page::disabledFor(Page::gateIs(knobDisabled), {Page::FieldKind::value, "LeftValue", 3, {176, 136, 104, 24}}),
+    Page::disabledFor(Page::gateIs(knobDisabled), {Page::FieldKind::value, "Transpose", 4, {176, 176, 104, 24}}),
 };
+// clang-format on
 
-// Buttons: channel, assign type, number, off and on values and the behaviour.
-class SecondGenerationButtonPage : public SecondGenerationEditPage
+// Channel, enable, CC number and the two ends, one under the other; the
+// enable caption stands where the model says.
+constexpr std::array<Page::Caption, 5> knobSliderCaptions(const std::array<const char*, 5>& texts,
+                                                          ControllerEditPage::Box enableArea)
 {
-public:
-    void refresh() override;
+    std::array<Page::Caption, 5> captions{};
+    for (int i = 0; i < 5; ++i)
+        captions[(size_t) i] = {texts[(size_t) i],
+                                i == 1 ? enableArea : ControllerEditPage::Box{17, 16 + 40 * i, 120, 24}};
+    return captions;
+}
 
-protected:
-    // With noteNames the number shows and takes note names while the buttons
-    // send notes (buttons that disagree count as sending control changes).
-    SecondGenerationButtonPage(const juce::Array<ParameterInformation*>& selection, const char* numberCaption,
-                               const char* behaviourName, bool noteNames);
-
-private:
-    NoteCcSlider* noteNumber = nullptr;
-    juce::Component* behaviour = nullptr;
-};
-
-// What a button page names: the number's caption, the behaviour widget's
-// name, and whether the number shows note names.
-struct SecondGenerationButtonCaptions
+constexpr Page::Layout knobSliderPage(std::span<const Page::Caption> captions)
 {
-    const char* numberCaption;
-    const char* behaviourName;
-    bool noteNames;
-};
+    return {.width = 470,
+            .height = 250,
+            .labelsLeftAligned = false,
+            .captions = captions,
+            .fields = knobSliderFields,
+            .gateField = 1};
+}
 
-// The knob/slider and button pages of a model that differ only in their
-// captions: the captions are the model's data, e.g.
-//
-//     using KavrinButtonEditComponent = CaptionedButtonPage<kavrin::buttonCaptions>;
-template <const SecondGenerationKnobSliderPage::Captions& Texts>
-class CaptionedKnobSliderPage final : public SecondGenerationKnobSliderPage
+// Channel, assign type, the number, off and on values, then the behaviour.
+constexpr std::array<Page::Caption, 6> buttonCaptions(const char* numberCaption)
 {
-public:
-    explicit CaptionedKnobSliderPage(const juce::Array<ParameterInformation*>& selection)
-        : SecondGenerationKnobSliderPage(selection, Texts)
-    {
-    }
-};
+    const char* texts[] = {"MIDI Channel", "Assign Type", numberCaption, "Off Value", "On Value"};
+    std::array<Page::Caption, 6> captions{};
+    for (int i = 0; i < 5; ++i)
+        captions[(size_t) i] = {texts[i], {17, 16 + 40 * i, 120, 24}};
+    captions[5] = {"Button Behavior", {16, 216, 120, 24}};
+    return captions;
+}
 
-template <const SecondGenerationButtonCaptions& Texts>
-class CaptionedButtonPage final : public SecondGenerationButtonPage
+// With noteNames the number shows and takes note names while the buttons
+// send notes (buttons that disagree count as sending control changes).
+constexpr std::array<Page::Field, 6> buttonFields(const char* behaviourName, bool noteNames)
 {
-public:
-    explicit CaptionedButtonPage(const juce::Array<ParameterInformation*>& selection)
-        : SecondGenerationButtonPage(selection, Texts.numberCaption, Texts.behaviourName, Texts.noteNames)
-    {
-    }
-};
+    using Kind = Page::FieldKind;
+    constexpr auto offWhenNoAssign = Page::gateIs(buttonNoAssign);
+    return {{
+        Page::disabledFor(offWhenNoAssign, {Kind::channelOrGlobal, "MIDIChannel", 0, {176, 16, 120, 24}}),
+        {Kind::choice, "AssignType", 1, {176, 56, 120, 24}, buttonAssignItems},
+        Page::disabledFor(offWhenNoAssign, {.kind = noteNames ? Kind::noteNumber : Kind::value,
+                                            .name = "CCNumber",
+                                            .parameter = 2,
+                                            .bounds = {176, 96, 104, 24},
+                                            .noteGates = noteNames ? Page::gateIs(buttonNote) : 0u}),
+        Page::disabledFor(offWhenNoAssign, {Kind::value, "OffValue", 3, {176, 136, 104, 24}}),
+        Page::disabledFor(offWhenNoAssign, {Kind::value, "OnValue", 4, {176, 176, 104, 24}}),
+        Page::disabledFor(offWhenNoAssign,
+                          {Kind::choice, behaviourName, 5, {176, 216, 120, 24}, Page::behaviorItems}),
+    }};
+}
+
+constexpr Page::Layout buttonPage(std::span<const Page::Caption> captions,
+                                  std::span<const Page::Field> fields)
+{
+    return {.width = 470,
+            .height = 250,
+            .labelsLeftAligned = false,
+            .captions = captions,
+            .fields = fields,
+            .gateField = 1};
+}
+} // namespace second_generation

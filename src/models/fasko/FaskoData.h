@@ -29,5 +29,8 @@ namespace fasko
 // switches, pad behaviour and the four note/CC/program numbers (note names
 // on note pads).
 extern const ControllerFormPage::Layout triggerPadPage;
+// The Fasko's panel of sixteen pad cells, its pad page and its global page (FaskoPanel.cpp).
+extern const ControllerPanel panel;
 } // namespace fasko
 using FaskoTriggerPadEditComponent = ModelPage<ControllerFormPage, fasko::triggerPadPage>;
+using FaskoGuiController = ModelGuiController<fasko::panel>;

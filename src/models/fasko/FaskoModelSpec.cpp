@@ -57,11 +57,6 @@ constexpr ParameterGroup sceneGroupTable[] = {
     {0, 0,                          1, {}},
 };
 
-constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values)
-{
-    return {id, offset, 0, 0xFF, min, max, 0, kind, values};
-}
-
 constexpr ParameterRow commonRows[] = {
     byteRow(0, 0, 0, 15, number, "MidiCh"),
     byteRow(1, 1, 0, 3, list, "VelocityCurve"),

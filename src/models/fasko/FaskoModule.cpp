@@ -2,7 +2,6 @@
 
 #include "models/fasko/FaskoAccessors.h"
 #include "models/fasko/FaskoData.h"
-#include "models/fasko/FaskoGuiController.h"
 
 const ControllerModule faskoModule{
     fasko::spec,

@@ -6,12 +6,11 @@ namespace
 {
 using Page = ControllerFormPage;
 using Kind = Page::FieldKind;
-using Rule = Page::EnableRule;
 
 constexpr const char* padTypes[] = {"No Assign", "Control Change", "Note", "Program Change"};
-constexpr int notes[] = {assignNote};
+constexpr auto notes = Page::gateIs(assignNote);
 // A program change sends one number and never toggles.
-constexpr int oneNumberOnly[] = {assignNone, assignProgramChange};
+constexpr auto oneNumberOnly = Page::gateIs(assignNone, assignProgramChange);
 
 // clang-format off
 constexpr Page::Caption triggerPadCaptions[] = {
@@ -32,16 +31,15 @@ constexpr Page::Caption triggerPadCaptions[] = {
 constexpr Page::Field padNumber(int number)
 {
     return {.kind = Kind::noteNumber, .name = "CcNumber", .parameter = padNumber1 + number,
-            .bounds = {140, 150 + 30 * number, 96, 24}, .maximum = numberNone, .enabled = Rule::unlessGateIn,
-            .gateValues = oneNumberOnly, .noteGateValues = notes};
+            .bounds = {140, 150 + 30 * number, 96, 24}, .maximum = numberNone, .disabledForGates = oneNumberOnly, .noteGates = notes};
 }
 constexpr Page::Field triggerPadFields[] = {
     {Kind::choice, "AssignType", padAssignType, {100, 56, 126, 24}, padTypes},
     {Kind::choice, "Gate Arp", padGateArp, {355, 16, 96, 24}, Page::enableItems},
     {Kind::choice, "TouchScaleGateArp", padTouchScaleGateArp, {355, 56, 96, 24}, Page::enableItems},
-    {.kind = Kind::choice, .name = "Pad Behavior", .parameter = padBehavior, .bounds = {100, 96, 96, 24}, .items = Page::behaviorItems, .enabled = Rule::unlessGateIn, .gateValues = oneNumberOnly},
+    {.kind = Kind::choice, .name = "Pad Behavior", .parameter = padBehavior, .bounds = {100, 96, 96, 24}, .items = Page::behaviorItems, .disabledForGates = oneNumberOnly},
     {Kind::channelOrGlobal, "MidiChannel", padChannel, {100, 16, 96, 24}},
-    {.kind = Kind::noteNumber, .name = "CcNumber", .parameter = padNumber1, .bounds = {140, 150, 96, 24}, .noteGateValues = notes},
+    {.kind = Kind::noteNumber, .name = "CcNumber", .parameter = padNumber1, .bounds = {140, 150, 96, 24}, .noteGates = notes},
     padNumber(1),
     padNumber(2),
     padNumber(3),

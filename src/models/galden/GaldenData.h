@@ -2,6 +2,7 @@
 
 #include "models/controller/ControllerModelClasses.h"
 #include "models/controller/NoteCcSlider.h"
+#include "models/galden/GaldenEditPages.h"
 #include "models/galden/GaldenModelSpec.h"
 
 // The Galden's one scene of 339 bytes, its document of that scene (no global
@@ -13,3 +14,7 @@ using GaldenSceneDataParameterTable = ModelParameterTable<galden::sceneGroups>;
 
 // The CC/note number of a button; shows note names while the button sends notes.
 using GaldenNoteCcSlider = NoteCcSlider;
+
+using GaldenBlockCommonEditComponent = ModelPage<ControllerFormPage, galden::blockCommonPage>;
+using GaldenKnobSliderEditComponent = ModelPage<ControllerFormPage, galden::knobSliderPage>;
+using GaldenTransportCommonEditComponent = ModelPage<ControllerFormPage, galden::transportCommonPage>;

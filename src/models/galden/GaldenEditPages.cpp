@@ -7,6 +7,7 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerItems.h"
+#include "models/galden/GaldenData.h"
 #include "models/galden/GaldenModelSpec.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
 
@@ -60,63 +61,99 @@ bool sendsControlChange(int type)
 {
     return type == galden::assignControlChange;
 }
+
+using Page = ControllerFormPage;
+using Kind = Page::FieldKind;
+
+constexpr const char* controlModeItems[] = {"CC", "Cubase", "Digital Performer", "Live", "Pro Tools", "SONAR"};
+constexpr const char* ledModeItems[] = {"Internal", "External"};
+
+constexpr ControllerEditPage::Box captionBox(int y)
+{
+    return {captionX, y, captionWidth, rowHeight};
+}
+
+constexpr ControllerEditPage::Box controlBox(int y, int width)
+{
+    return {controlX, y, width, rowHeight};
+}
+
+// clang-format off
+constexpr Page::Caption commonCaptions[] = {
+    {"Global MIDI Channel", captionBox(25)},
+    {"Control Mode", captionBox(70)},
+    {"LED Mode", captionBox(115)},
+};
+constexpr Page::Field commonFields[] = {
+    {Kind::channel, "MidiChannel", 0, controlBox(25, 96)},
+    {Kind::choice, "ControlMode", 1, controlBox(70, 116), controlModeItems},
+    {Kind::choice, "LEDMode", 2, controlBox(115, 96), ledModeItems},
+};
+
+constexpr Page::Caption blockCommonCaptions[] = {{"MIDI Channel", captionBox(25)}};
+constexpr Page::Field blockCommonFields[] = {
+    Page::showingFirstSelected({Kind::channelOrGlobal, "MidiChannel", 0, controlBox(25, 128)}),
+};
+
+// A knob and a slider share the page: each keeps its own values 2 and 3.
+constexpr Page::Caption knobSliderCaptions[] = {
+    {"Knob/Slider Enable", captionBox(25)},
+    {"CC Number", captionBox(70)},
+    {"Left/Lower Value", captionBox(105)},
+    {"Right/Upper Value", captionBox(140)},
+};
+constexpr Page::Field knobSliderFields[] = {
+    {Kind::choice, "Assign Type", 0, controlBox(25, 96), Page::enableItems},
+    Page::blankWhenMixed({Kind::value, "CcNumber", 1, controlBox(70, 96)}),
+    Page::blankWhenMixed({Kind::value, "LowerValue", 2, controlBox(105, 96)}),
+    Page::blankWhenMixed({Kind::value, "UpperValue", 3, controlBox(140, 96)}),
+};
+
+// One caption over two lines.
+constexpr Page::Caption transportCommonCaptions[] = {
+    {"Transport Button", {captionX, 25, 110, rowHeight}},
+    {"MIDI Channel", {captionX, 40, 110, rowHeight}},
+};
+constexpr Page::Field transportCommonFields[] = {
+    Page::showingFirstSelected({Kind::channelOrGlobal, "MidiChannel", 0, controlBox(33, 96)}),
+};
+// clang-format on
 } // namespace
 
-GaldenCommonEditComponent::GaldenCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerEditPage(selection)
+namespace galden
 {
-    addLabel("Global MIDI Channel", captionAt(25), captionJustification);
-    addLabel("Control Mode", captionAt(70), captionJustification);
-    addLabel("LED Mode", captionAt(115), captionJustification);
-    addComboBox("MidiChannel", 0, channelItems(false), controlAt(25, 96));
-    addComboBox("ControlMode", 1, {"CC", "Cubase", "Digital Performer", "Live", "Pro Tools", "SONAR"},
-                controlAt(70, 116));
-    addComboBox("LEDMode", 2, {"Internal", "External"}, controlAt(115, 96));
+extern constexpr Page::Layout commonPage{pageWidth, pageHeight, false, commonCaptions, commonFields};
+extern constexpr Page::Layout blockCommonPage{.width = pageWidth,
+                                              .height = pageHeight,
+                                              .labelsLeftAligned = false,
+                                              .captions = blockCommonCaptions,
+                                              .fields = blockCommonFields,
+                                              .shownWhile = inCcMode};
+extern constexpr Page::Layout knobSliderPage{.width = pageWidth,
+                                             .height = pageHeight,
+                                             .labelsLeftAligned = false,
+                                             .captions = knobSliderCaptions,
+                                             .fields = knobSliderFields,
+                                             .gatedOnFirstField = true,
+                                             .shownWhile = inCcMode};
+extern constexpr Page::Layout transportCommonPage{.width = pageWidth,
+                                                  .height = pageHeight,
+                                                  .labelsLeftAligned = false,
+                                                  .captions = transportCommonCaptions,
+                                                  .fields = transportCommonFields,
+                                                  .shownWhile = inCcMode};
+} // namespace galden
+
+GaldenCommonEditComponent::GaldenCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
+    : ControllerFormPage(selection, galden::commonPage, false)
+{
     finishConstruction(pageWidth, pageHeight);
 }
 
 void GaldenCommonEditComponent::refresh()
 {
     if (hasCurrentScene())
-        ControllerEditPage::refresh();
-}
-
-GaldenBlockCommonEditComponent::GaldenBlockCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerEditPage(selection)
-{
-    showWhile(inCcMode);
-    addLabel("MIDI Channel", captionAt(25), captionJustification);
-    addComboBox("MidiChannel", 0, channelItems(true), controlAt(25, 128));
-    finishConstruction(pageWidth, pageHeight);
-}
-
-void GaldenBlockCommonEditComponent::refresh()
-{
-    ControllerEditPage::refresh();
-    // Several strips show the first one's channel.
-    if (auto* box = dynamic_cast<juce::ComboBox*>(findWidget("MidiChannel")))
-        box->setSelectedItemIndex(getParameter(0), juce::dontSendNotification);
-}
-
-GaldenKnobSliderEditComponent::GaldenKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerEditPage(selection)
-{
-    showWhile(inCcMode);
-    addLabel("Knob/Slider Enable", captionAt(25), captionJustification);
-    addLabel("CC Number", captionAt(70), captionJustification);
-    addLabel("Left/Lower Value", captionAt(105), captionJustification);
-    addLabel("Right/Upper Value", captionAt(140), captionJustification);
-    auto& enable = addComboBox("Assign Type", 0, {"Disable", "Enable"}, controlAt(25, 96));
-    gateOnAssignType(enable);
-    // A knob and a slider share the page: each keeps its own values 2 and 3.
-    const char* names[] = {"CcNumber", "LowerValue", "UpperValue"};
-    for (int parameter = 1; parameter <= 3; ++parameter)
-    {
-        const auto& slider = addSlider(names[parameter - 1], parameter, 0, 127, 1,
-                                       controlAt(parameter == 1 ? 70 : 35 + 35 * parameter, 96));
-        blankWhileMixed(slider);
-    }
-    finishConstruction(pageWidth, pageHeight);
+        ControllerFormPage::refresh();
 }
 
 GaldenButtonEditPage::GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection,
@@ -157,29 +194,10 @@ void GaldenButtonEditPage::refresh()
     }
 }
 
-GaldenSwitchEditComponent::GaldenSwitchEditComponent(const juce::Array<ParameterInformation*>& selection)
+GaldenButtonEditPage::GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection)
     : GaldenButtonEditPage(selection, "Number")
 {
     finishConstruction(pageWidth, pageHeight);
-}
-
-GaldenTransportCommonEditComponent::GaldenTransportCommonEditComponent(
-    const juce::Array<ParameterInformation*>& selection)
-    : ControllerEditPage(selection)
-{
-    showWhile(inCcMode);
-    // One caption over two lines.
-    addLabel("Transport Button", {captionX, 25, 110, rowHeight}, captionJustification);
-    addLabel("MIDI Channel", {captionX, 40, 110, rowHeight}, captionJustification);
-    addComboBox("MidiChannel", 0, channelItems(true), controlAt(33, 96));
-    finishConstruction(pageWidth, pageHeight);
-}
-
-void GaldenTransportCommonEditComponent::refresh()
-{
-    ControllerEditPage::refresh();
-    if (auto* box = dynamic_cast<juce::ComboBox*>(findWidget("MidiChannel")))
-        box->setSelectedItemIndex(getParameter(0), juce::dontSendNotification);
 }
 
 GaldenTransportEditComponent::GaldenTransportEditComponent(const juce::Array<ParameterInformation*>& selection)

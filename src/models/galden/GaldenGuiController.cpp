@@ -1,7 +1,7 @@
 #include "models/galden/GaldenGuiController.h"
 
 #include "framework/CurrentDeviceEnvironment.h"
-#include "models/galden/GaldenEditPages.h"
+#include "models/galden/GaldenData.h"
 #include "models/galden/GaldenModelSpec.h"
 #include "models/galden/GaldenParameterDisplayOperators.h"
 #include "models/galden/GaldenSceneDataAccessor.h"

@@ -95,40 +95,6 @@ void GaldenCommonParameterDisplayOperator::appendLines(juce::StringArray& lines,
         lines.add(noValue);
 }
 
-void GaldenChannelParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                        const ControlValues& values) const
-{
-    const int parameter = values.shownParameter(displayType);
-    lines.add(displayType == midiChannel && parameter >= 0 ? values.text(parameter) : juce::String(noValue));
-}
-
-void GaldenKnobSliderParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
-                                                           const ControlValues& values) const
-{
-    const int parameter = values.shownParameter(displayType);
-    const int enable = values.value(0);
-    const bool knob = values.getGroup() == galden::knobGroup;
-    if (parameter < 0)
-        lines.add(noValue);
-    else if (displayType == assignType)
-    {
-        if (enable == 1)
-            lines.add("Enable");
-        else if (enable == 0)
-            lines.add("Disable");
-    }
-    else if (enable == 0)
-        lines.add(noValue);
-    else if (displayType == number)
-        lines.addArray({"CC#", values.text(parameter)});
-    else if (displayType == lowerLeft)
-        lines.addArray({knob ? "Left" : "Lower", values.text(parameter)});
-    else if (displayType == upperRight)
-        lines.addArray({knob ? "Right" : "Upper", values.text(parameter)});
-    else
-        lines.add(noValue);
-}
-
 void GaldenSWParameterDisplayOperator::appendLines(juce::StringArray& lines, int displayType,
                                                    const ControlValues& values) const
 {

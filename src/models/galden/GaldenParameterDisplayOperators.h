@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/controller/ControlDisplayOperator.h"
+#include "models/galden/GaldenModelSpec.h"
 
 // The texts of the Galden's panel cells, one operator per kind of control.
 
@@ -22,18 +23,20 @@ protected:
 };
 
 // A strip's or the transport buttons' channel.
-class GaldenChannelParameterDisplayOperator final : public ControlDisplayOperator
-{
-protected:
-    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
-};
+using GaldenChannelParameterDisplayOperator = ChannelDisplayOperator;
 
-// A knob or a slider.
-class GaldenKnobSliderParameterDisplayOperator final : public ControlDisplayOperator
+// A knob or a slider; an enable other than 0 and 1 shows no line.
+namespace galden
 {
-protected:
-    void appendLines(juce::StringArray& lines, int displayType, const ControlValues& values) const override;
-};
+inline constexpr KnobSliderDisplayTypes knobSliderDisplayTypes{.assignType = 1,
+                                                               .number = 3,
+                                                               .lowerLeft = 4,
+                                                               .upperRight = 5,
+                                                               .knobGroup = knobGroup,
+                                                               .onlyKnownEnables = true};
+} // namespace galden
+using GaldenKnobSliderParameterDisplayOperator =
+    ModelKnobSliderDisplayOperator<galden::knobSliderDisplayTypes>;
 
 // A Solo, Mute or Rec button.
 class GaldenSWParameterDisplayOperator final : public GaldenDisplayOperator

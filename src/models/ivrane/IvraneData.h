@@ -13,3 +13,4 @@ using IvraneDataCenter = ModelDataCenter<ivrane::spec>;
 using IvraneFileAccessor = ModelFileAccessor<ivrane::spec>;
 using IvraneSysExGenerator = ModelSysExGenerator<ivrane::spec>;
 using IvraneConnectionManager = ModelConnectionManager<ivrane::spec>;
+using IvraneGlobalDataParameterTable = ModelParameterTable<ivrane::globalGroups>;

@@ -14,6 +14,5 @@ juce::String IvraneGlobalParameterDataAccessor::getElementLabel(const GlobalData
 
 bool IvraneGlobalParameterDataAccessor::hasBlock(const ParameterInformation& control) const
 {
-    return control.editType >= IvraneGlobalDataParameterTable::firstEditType &&
-           control.editType <= IvraneGlobalDataParameterTable::lastEditType;
+    return control.editType >= ivrane::firstGlobalEditType && control.editType <= ivrane::lastGlobalEditType;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/GlobalParameterDataAccessor.h"
-#include "models/ivrane/IvraneGlobalParameterTable.h"
+#include "models/ivrane/IvraneData.h"
 
 // Reads and writes the Ivrane global data through its fourteen rows. No
 // value depends on another, the device has no name in its global data and

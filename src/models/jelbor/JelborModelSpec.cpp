@@ -44,11 +44,6 @@ std::array<std::uint8_t, globalSize> makeDefaultGlobal()
 constexpr int number = ParameterRow::kindNumber;
 constexpr int list = ParameterRow::kindChoice;
 
-constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values)
-{
-    return {id, offset, 0, 0xFF, min, max, 0, kind, values};
-}
-
 constexpr ParameterRow favoriteRow(int parameter)
 {
     return byteRow(15 + parameter, parameter, 0, 255, number, "Value");

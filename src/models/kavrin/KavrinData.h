@@ -14,3 +14,10 @@ using KavrinFileAccessor = ModelFileAccessor<kavrin::spec>;
 using KavrinSysExGenerator = ModelSysExGenerator<kavrin::spec>;
 using KavrinConnectionManager = ModelConnectionManager<kavrin::spec>;
 using KavrinGlobalDataParameterTable = ModelParameterTable<kavrin::globalGroups>;
+
+namespace kavrin
+{
+// The Kavrin's panel of 23 cells, its scene pages and its global page (KavrinPanel.cpp).
+extern const ControllerPanel panel;
+} // namespace kavrin
+using KavrinGuiController = ModelGuiController<kavrin::panel>;

@@ -11,29 +11,66 @@ juce::Rectangle<int> box(int x, int y, int w, int h)
     return {x, y, w, h};
 }
 
-const juce::StringArray controlChangeOrNone{"Control Change", "No Assign"};
-const juce::StringArray enableOrDisable{"Enable", "Disable"};
 const juce::StringArray momentaryOrToggle{"Momentary", "Toggle"};
 } // namespace
 
-// Common page --------------------------------------------------------------
-
-KavrinCommonEditComponent::KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerSceneNamePage(selection, box(176, 16, 150, 24))
+namespace kavrin
 {
-    addLabel("Scene Name", box(17, 16, 120, 24), juce::Justification::centredRight);
-    finishConstruction(400, 200);
-}
-
-// Keyboard and chord scale ---------------------------------------------------
-
-KavrinChannelEditComponent::KavrinChannelEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationEditPage(selection)
+namespace
 {
-    addRightLabel("MIDI Channel", box(17, 16, 120, 24));
-    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
-    finishConstruction(470, 250);
-}
+using Page = ControllerFormPage;
+using Kind = Page::FieldKind;
+constexpr auto left = Page::Align::left;
+
+constexpr const char* enableOrDisable[] = {"Enable", "Disable"};
+// "Disable", the second item, disables the other widgets.
+constexpr auto onDisable = Page::gateIs(1);
+
+// clang-format off
+constexpr Page::Caption channelCaptions[] = {{"MIDI Channel", {17, 16, 120, 24}}};
+constexpr Page::Field channelFields[] = {{Kind::channelOrGlobal, "MIDIChannel", 0, {176, 16, 104, 24}}};
+
+constexpr Page::Caption pitchModCaptions[] = {
+    {"Mod", {14, 6, 80, 24}, 15.0f, left},
+    {"Mod Enable", {9, 36, 120, 24}},
+    {"CC Number", {9, 76, 120, 24}},
+    {"Lower Value", {9, 116, 120, 24}},
+    {"Upper Value", {9, 156, 120, 24}},
+};
+constexpr Page::Field pitchModFields[] = {
+    {Kind::choice, "ModEnable", 0, {176, 36, 104, 24}, enableOrDisable},
+    Page::disabledFor(onDisable, {Kind::value, "CCNumber", 1, {176, 76, 104, 24}}),
+    Page::disabledFor(onDisable, {Kind::value, "LowerValue", 2, {176, 116, 104, 24}}),
+    Page::disabledFor(onDisable, {Kind::value, "UpperValue", 3, {176, 156, 104, 24}}),
+};
+
+constexpr Page::Caption touchScaleCaptions[] = {
+    {"Y-axis", {12, 73, 130, 24}, 15.0f, left},
+    {"MIDI Channel", {17, 16, 151, 24}},
+    {"Y-axis Enable", {9, 96, 151, 24}},
+    {"Y-axis CC Number", {9, 136, 151, 24}},
+    {"Y-axis Lower Value", {9, 176, 151, 24}},
+    {"Y-axis Upper Value", {9, 216, 151, 24}},
+};
+constexpr Page::Field touchScaleFields[] = {
+    Page::enabledFor(Page::anyGate, {Kind::channelOrGlobal, "MIDIChannel", 0, {176, 16, 104, 24}}),
+    {Kind::choice, "YAxisEnable", 1, {176, 98, 104, 24}, enableOrDisable},
+    Page::disabledFor(onDisable, {Kind::value, "YAxisCCNumber", 2, {176, 138, 104, 24}}),
+    Page::disabledFor(onDisable, {Kind::value, "YAxisLowerValue", 3, {176, 178, 104, 24}}),
+    Page::disabledFor(onDisable, {Kind::value, "YAxisUpperValue", 4, {176, 218, 104, 24}}),
+};
+// clang-format on
+} // namespace
+
+extern constexpr Page::Layout channelPage{470, 250, false, channelCaptions, channelFields};
+extern constexpr Page::Layout touchPadPitchModPage{470, 250, false, pitchModCaptions, pitchModFields, true};
+extern constexpr Page::Layout touchPadTouchScalePage{.width = 470,
+                                                     .height = 250,
+                                                     .labelsLeftAligned = false,
+                                                     .captions = touchScaleCaptions,
+                                                     .fields = touchScaleFields,
+                                                     .gateField = 1};
+} // namespace kavrin
 
 // Trigger pads ---------------------------------------------------------------
 
@@ -104,47 +141,72 @@ void KavrinTriggerPadEditComponent::refresh()
 
 // Touch pad --------------------------------------------------------------------
 
+namespace kavrin
+{
+namespace
+{
+constexpr const char* controlChangeOrNoneItems[] = {"Control Change", "No Assign"};
+
+// clang-format off
+constexpr Page::Caption touchPadMidiCaptions[] = {
+    {"Common", {9, 6, 80, 24}, 15.0f, left},
+    {"Touch", {9, 86, 80, 24}, 15.0f, left},
+    {"X-axis", {9, 286, 80, 24}, 15.0f, left},
+    {"Y-axis", {244, 286, 80, 24}, 15.0f, left},
+    {"MIDI Channel", {9, 36, 120, 24}},
+    {"Touch Enable", {9, 116, 120, 24}},
+    {"CC Number", {9, 156, 120, 24}},
+    {"Off Value", {9, 196, 120, 24}},
+    {"On Value", {9, 236, 120, 24}},
+    {"Assign Type", {5, 316, 100, 24}},
+    {"Assign Type", {240, 316, 100, 24}},
+    {"CC Number", {5, 356, 100, 24}},
+    {"CC Number", {240, 356, 100, 24}},
+    {"Left Value", {5, 396, 100, 24}},
+    {"Lower Value", {240, 396, 100, 24}},
+    {"Right Value", {5, 436, 100, 24}},
+    {"Upper Value", {240, 436, 100, 24}},
+};
+constexpr Page::Field touchPadMidiFields[] = {
+    {Kind::channelOrGlobal, "MIDIChannel", 0, {176, 36, 128, 24}},
+    {Kind::choice, "TouchEnable", 1, {176, 116, 128, 24}, controlChangeOrNoneItems},
+    {Kind::value, "TouchCCNumber", 2, {176, 156, 104, 24}},
+    {Kind::value, "TouchOffValue", 3, {176, 196, 104, 24}},
+    {Kind::value, "TouchOnValue", 4, {176, 236, 104, 24}},
+    {Kind::choice, "XAssignType", 5, {120, 316, 104, 24}, controlChangeOrNoneItems},
+    {Kind::value, "XCCNumber", 6, {120, 356, 104, 24}},
+    {Kind::value, "XLeftValue", 7, {120, 396, 104, 24}},
+    {Kind::value, "XRightValue", 8, {120, 436, 104, 24}},
+    {Kind::choice, "YAssignType", 9, {355, 316, 104, 24}, controlChangeOrNoneItems},
+    {Kind::value, "YCCNumber", 10, {355, 356, 104, 24}},
+    {Kind::value, "YLowerValue", 11, {355, 396, 104, 24}},
+    {Kind::value, "YUpperValue", 12, {355, 436, 104, 24}},
+};
+// clang-format on
+} // namespace
+
+extern constexpr Page::Layout touchPadMidiPage{470, 530, false, touchPadMidiCaptions, touchPadMidiFields};
+} // namespace kavrin
+
 KavrinTouchPadMIDIEditComponent::KavrinTouchPadMIDIEditComponent(
     const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationEditPage(selection)
+    : ControllerFormPage(selection, kavrin::touchPadMidiPage, false)
 {
-    addTitle("Common", box(9, 6, 80, 24));
-    addTitle("Touch", box(9, 86, 80, 24));
-    addTitle("X-axis", box(9, 286, 80, 24));
-    addTitle("Y-axis", box(244, 286, 80, 24));
-    addRightLabel("MIDI Channel", box(9, 36, 120, 24));
-    addRightLabel("Touch Enable", box(9, 116, 120, 24));
-    addRightLabel("CC Number", box(9, 156, 120, 24));
-    addRightLabel("Off Value", box(9, 196, 120, 24));
-    addRightLabel("On Value", box(9, 236, 120, 24));
-    const char* xLabels[] = {"Assign Type", "CC Number", "Left Value", "Right Value"};
-    const char* yLabels[] = {"Assign Type", "CC Number", "Lower Value", "Upper Value"};
-    for (int i = 0; i < 4; ++i)
-    {
-        addRightLabel(xLabels[i], box(5, 316 + 40 * i, 100, 24));
-        addRightLabel(yLabels[i], box(240, 316 + 40 * i, 100, 24));
-    }
-
-    addComboBox("MIDIChannel", 0, channelItems(), box(176, 36, 128, 24));
-    addComboBox("TouchEnable", 1, controlChangeOrNone, box(176, 116, 128, 24));
-    addSlider("TouchCCNumber", 2, 0, 127, 1, box(176, 156, 104, 24));
-    addSlider("TouchOffValue", 3, 0, 127, 1, box(176, 196, 104, 24));
-    addSlider("TouchOnValue", 4, 0, 127, 1, box(176, 236, 104, 24));
-    addComboBox("XAssignType", 5, controlChangeOrNone, box(120, 316, 104, 24));
-    addSlider("XCCNumber", 6, 0, 127, 1, box(120, 356, 104, 24));
-    addSlider("XLeftValue", 7, 0, 127, 1, box(120, 396, 104, 24));
-    addSlider("XRightValue", 8, 0, 127, 1, box(120, 436, 104, 24));
-    addComboBox("YAssignType", 9, controlChangeOrNone, box(355, 316, 104, 24));
-    addSlider("YCCNumber", 10, 0, 127, 1, box(355, 356, 104, 24));
-    addSlider("YLowerValue", 11, 0, 127, 1, box(355, 396, 104, 24));
-    addSlider("YUpperValue", 12, 0, 127, 1, box(355, 436, 104, 24));
-    finishConstruction(470, 530);
+    finishConstruction(kavrin::touchPadMidiPage.width, kavrin::touchPadMidiPage.height);
 }
 
 void KavrinTouchPadMIDIEditComponent::refresh()
 {
-    SecondGenerationEditPage::refresh();
+    ControllerFormPage::refresh();
     constexpr int noAssign = 1;
+    const auto commonValueIs = [this](int parameter, int value)
+    { return isParameterCommon(parameter) && getParameter(parameter) == value; };
+    const auto enableAll = [](std::initializer_list<juce::Component*> targets, bool enabled)
+    {
+        for (auto* widget : targets)
+            if (widget != nullptr)
+                widget->setEnabled(enabled);
+    };
     enableAll({findWidget("TouchCCNumber"), findWidget("TouchOffValue"), findWidget("TouchOnValue")},
               !commonValueIs(1, noAssign));
     // The axes send only while they are set to control change.
@@ -155,53 +217,6 @@ void KavrinTouchPadMIDIEditComponent::refresh()
     const bool silent =
         getParameter(1) == noAssign && getParameter(5) == noAssign && getParameter(9) == noAssign;
     enableAll({findWidget("MIDIChannel")}, !silent);
-}
-
-KavrinTouchPadPitchModEditComponent::KavrinTouchPadPitchModEditComponent(
-    const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationEditPage(selection)
-{
-    addTitle("Mod", box(14, 6, 80, 24));
-    const char* captions[] = {"Mod Enable", "CC Number", "Lower Value", "Upper Value"};
-    for (int i = 0; i < 4; ++i)
-        addRightLabel(captions[i], box(9, 36 + 40 * i, 120, 24));
-    addComboBox("ModEnable", 0, enableOrDisable, box(176, 36, 104, 24));
-    addSlider("CCNumber", 1, 0, 127, 1, box(176, 76, 104, 24));
-    addSlider("LowerValue", 2, 0, 127, 1, box(176, 116, 104, 24));
-    addSlider("UpperValue", 3, 0, 127, 1, box(176, 156, 104, 24));
-    finishConstruction(470, 250);
-}
-
-void KavrinTouchPadPitchModEditComponent::refresh()
-{
-    SecondGenerationEditPage::refresh();
-    enableAll({findWidget("CCNumber"), findWidget("LowerValue"), findWidget("UpperValue")},
-              !commonValueIs(0, 1));
-}
-
-KavrinTouchPadTouchScaleEditComponent::KavrinTouchPadTouchScaleEditComponent(
-    const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationEditPage(selection)
-{
-    addTitle("Y-axis", box(12, 73, 130, 24));
-    addRightLabel("MIDI Channel", box(17, 16, 151, 24));
-    const char* captions[] = {"Y-axis Enable", "Y-axis CC Number", "Y-axis Lower Value",
-                              "Y-axis Upper Value"};
-    for (int i = 0; i < 4; ++i)
-        addRightLabel(captions[i], box(9, 96 + 40 * i, 151, 24));
-    addComboBox("MIDIChannel", 0, channelItems(), box(176, 16, 104, 24));
-    addComboBox("YAxisEnable", 1, enableOrDisable, box(176, 98, 104, 24));
-    addSlider("YAxisCCNumber", 2, 0, 127, 1, box(176, 138, 104, 24));
-    addSlider("YAxisLowerValue", 3, 0, 127, 1, box(176, 178, 104, 24));
-    addSlider("YAxisUpperValue", 4, 0, 127, 1, box(176, 218, 104, 24));
-    finishConstruction(470, 250);
-}
-
-void KavrinTouchPadTouchScaleEditComponent::refresh()
-{
-    SecondGenerationEditPage::refresh();
-    enableAll({findWidget("YAxisCCNumber"), findWidget("YAxisLowerValue"), findWidget("YAxisUpperValue")},
-              !commonValueIs(1, 1));
 }
 
 // Sustain button -----------------------------------------------------------------

@@ -1,24 +1,28 @@
 #pragma once
 
+#include "models/controller/ControllerFormPage.h"
+#include "models/controller/ControllerModelClasses.h"
 #include "models/controller/ControllerSceneNamePage.h"
 #include "models/controller/SecondGenerationPages.h"
 
 class NoteCcSlider;
 class WheelSupportedComboBox;
 
+namespace kavrin
+{
 // The scene name.
-class KavrinCommonEditComponent : public ControllerSceneNamePage
-{
-public:
-    explicit KavrinCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
-
+inline constexpr SceneNamePageLayout commonPage{
+    "Scene Name", {17, 16, 120, 24}, {176, 16, 150, 24}, 400, 200};
 // A MIDI channel and nothing else: the keyboard and the chord scale.
-class KavrinChannelEditComponent : public SecondGenerationEditPage
-{
-public:
-    explicit KavrinChannelEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+extern const ControllerFormPage::Layout channelPage;
+// The touch pad's mod: enable, CC number and the two ends.
+extern const ControllerFormPage::Layout touchPadPitchModPage;
+// The touch pad as touch scale: channel, Y-axis enable, CC number and the two ends.
+extern const ControllerFormPage::Layout touchPadTouchScalePage;
+} // namespace kavrin
+
+using KavrinCommonEditComponent = SceneNameOnlyPage<kavrin::commonPage>;
+using KavrinChannelEditComponent = ModelPage<ControllerFormPage, kavrin::channelPage>;
 
 using KavrinKeyboardEditComponent = KavrinChannelEditComponent;
 using KavrinChordScaleEditComponent = KavrinChannelEditComponent;
@@ -42,16 +46,26 @@ private:
 
 namespace kavrin
 {
-inline const SecondGenerationKnobSliderPage::Captions knobCaptions{
-    {"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"}, {17, 56, 120, 24}};
-inline const SecondGenerationButtonCaptions buttonCaptions{"CC Number", "ButtonBehavior", false};
+inline constexpr auto knobCaptions = second_generation::knobSliderCaptions(
+    {"MIDI Channel", "Knob Enable", "CC Number", "Left Value", "Right Value"}, {17, 56, 120, 24});
+inline constexpr auto knobSliderPage = second_generation::knobSliderPage(knobCaptions);
+inline constexpr auto buttonCaptions = second_generation::buttonCaptions("CC Number");
+inline constexpr auto buttonFields = second_generation::buttonFields("ButtonBehavior", false);
+inline constexpr auto buttonPage = second_generation::buttonPage(buttonCaptions, buttonFields);
 } // namespace kavrin
 
 // Knobs: enable, CC number and the two ends.
-using KavrinKnobSliderEditComponent = CaptionedKnobSliderPage<kavrin::knobCaptions>;
+using KavrinKnobSliderEditComponent = ModelPage<ControllerFormPage, kavrin::knobSliderPage>;
 
-// The touch pad as X-Y pad: touch, X axis and Y axis, each its own control change.
-class KavrinTouchPadMIDIEditComponent : public SecondGenerationEditPage
+namespace kavrin
+{
+extern const ControllerFormPage::Layout touchPadMidiPage;
+}
+
+// The touch pad as X-Y pad: touch, X axis and Y axis, each its own control
+// change; each part's assign type enables its widgets, and the channel goes
+// only when all three are off.
+class KavrinTouchPadMIDIEditComponent : public ControllerFormPage
 {
 public:
     explicit KavrinTouchPadMIDIEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -59,21 +73,8 @@ public:
     void refresh() override;
 };
 
-class KavrinTouchPadPitchModEditComponent : public SecondGenerationEditPage
-{
-public:
-    explicit KavrinTouchPadPitchModEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-};
-
-class KavrinTouchPadTouchScaleEditComponent : public SecondGenerationEditPage
-{
-public:
-    explicit KavrinTouchPadTouchScaleEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-};
+using KavrinTouchPadPitchModEditComponent = ModelPage<ControllerFormPage, kavrin::touchPadPitchModPage>;
+using KavrinTouchPadTouchScaleEditComponent = ModelPage<ControllerFormPage, kavrin::touchPadTouchScalePage>;
 
 // The sustain button.
-using KavrinButtonEditComponent = CaptionedButtonPage<kavrin::buttonCaptions>;
+using KavrinButtonEditComponent = ModelPage<ControllerFormPage, kavrin::buttonPage>;

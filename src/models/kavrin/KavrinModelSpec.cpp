@@ -38,13 +38,6 @@ constexpr int number = ParameterRow::kindNumber;
 constexpr int ascii = ParameterRow::kindCharacter;
 constexpr int list = ParameterRow::kindChoice;
 
-// One whole byte, stored as it is (or plus valueOffset).
-constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values,
-                               int valueOffset = 0)
-{
-    return {id, offset, 0, 0xFF, min, max, valueOffset, kind, values};
-}
-
 constexpr ParameterRow commonRows[] = {
     byteRow(0, 0, 0, 127, ascii, "Ascii"),   byteRow(1, 1, 0, 127, ascii, "Ascii"),
     byteRow(2, 2, 0, 127, ascii, "Ascii"),   byteRow(3, 3, 0, 127, ascii, "Ascii"),

@@ -2,7 +2,6 @@
 
 #include "models/kavrin/KavrinData.h"
 #include "models/kavrin/KavrinGlobalParameterDataAccessor.h"
-#include "models/kavrin/KavrinGuiController.h"
 #include "models/kavrin/KavrinSceneDataAccessor.h"
 
 const ControllerModule kavrinModule{

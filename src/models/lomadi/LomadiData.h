@@ -10,3 +10,10 @@ using LomadiDataCenter = ModelDataCenter<lomadi::spec>;
 using LomadiFileAccessor = ModelFileAccessor<lomadi::spec>;
 using LomadiSysExGenerator = ModelSysExGenerator<lomadi::spec>;
 using LomadiConnectionManager = ModelConnectionManager<lomadi::spec>;
+
+namespace lomadi
+{
+// The Lomadi's panel of 62 cells, its scene pages and its global page (LomadiPanel.cpp).
+extern const ControllerPanel panel;
+} // namespace lomadi
+using LomadiGuiController = ModelGuiController<lomadi::panel>;

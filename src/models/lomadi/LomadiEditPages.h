@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerModelClasses.h"
 #include "models/controller/ControllerSceneNamePage.h"
 #include "models/controller/SecondGenerationPages.h"
 
@@ -15,16 +16,19 @@ public:
 
 namespace lomadi
 {
-inline const SecondGenerationKnobSliderPage::Captions knobSliderCaptions{
-    {"MIDI Channel", "Knob/Slider Enable", "CC Number", "Left/Lower Value", "Right/Upper Value"}, {8, 56, 129, 24}};
-inline const SecondGenerationButtonCaptions buttonCaptions{"Note/CC Number", "Behavior", true};
+inline constexpr auto knobSliderCaptions = second_generation::knobSliderCaptions(
+    {"MIDI Channel", "Knob/Slider Enable", "CC Number", "Left/Lower Value", "Right/Upper Value"}, {8, 56, 129, 24});
+inline constexpr auto knobSliderPage = second_generation::knobSliderPage(knobSliderCaptions);
+inline constexpr auto buttonCaptions = second_generation::buttonCaptions("Note/CC Number");
+inline constexpr auto buttonFields = second_generation::buttonFields("Behavior", true);
+inline constexpr auto buttonPage = second_generation::buttonPage(buttonCaptions, buttonFields);
 } // namespace lomadi
 
 // Knobs and sliders alike.
-using LomadiKnobSliderEditComponent = CaptionedKnobSliderPage<lomadi::knobSliderCaptions>;
+using LomadiKnobSliderEditComponent = ModelPage<ControllerFormPage, lomadi::knobSliderPage>;
 
 // Track and transport buttons alike.
-using LomadiButtonEditComponent = CaptionedButtonPage<lomadi::buttonCaptions>;
+using LomadiButtonEditComponent = ModelPage<ControllerFormPage, lomadi::buttonPage>;
 
 // The jog wheel: channel, value type and acceleration, and the numbers of
 // each kind of value; nothing is disabled by the value type.

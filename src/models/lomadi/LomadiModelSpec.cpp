@@ -9,12 +9,6 @@ constexpr int ascii = ParameterRow::kindCharacter;
 constexpr int list = ParameterRow::kindChoice;
 constexpr int onOff = ParameterRow::kindOnOff;
 
-// One whole byte, stored as it is.
-constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values)
-{
-    return {id, offset, 0, 0xFF, min, max, 0, kind, values};
-}
-
 // Rows of name characters: one whole byte each, ids and bytes counting up.
 template <size_t Count, size_t Total>
 constexpr void putNameRows(std::array<ParameterRow, Total>& rows, int firstId, int firstByte)

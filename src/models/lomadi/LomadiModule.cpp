@@ -2,7 +2,6 @@
 
 #include "models/lomadi/LomadiAccessors.h"
 #include "models/lomadi/LomadiData.h"
-#include "models/lomadi/LomadiGuiController.h"
 
 const ControllerModule lomadiModule{
     lomadi::spec,

@@ -14,7 +14,6 @@ namespace
 {
 using Page = ControllerFormPage;
 using Kind = Page::FieldKind;
-using Rule = Page::EnableRule;
 using Box = Page::Box;
 
 constexpr int pageWidth = 470;
@@ -40,14 +39,14 @@ constexpr const char* dawFunctions[] = {"Play",         "Stop",         "Rewind"
                                         "Flip"};
 
 // The values of an assign type the rules name.
-constexpr int notAssigned[] = {0};
-constexpr int first[] = {1};
-constexpr int second[] = {2};
-constexpr int third[] = {3};
-constexpr int fourth[] = {4};
-constexpr int firstOrSecond[] = {1, 2};
-constexpr int notAssignedOrThird[] = {0, 3};
-constexpr int noMessageOfItsOwn[] = {0, 1, 4};
+constexpr auto notAssigned = Page::gateIs(0);
+constexpr auto first = Page::gateIs(1);
+constexpr auto second = Page::gateIs(2);
+constexpr auto third = Page::gateIs(3);
+constexpr auto fourth = Page::gateIs(4);
+constexpr auto firstOrSecond = Page::gateIs(1, 2);
+constexpr auto notAssignedOrThird = Page::gateIs(0, 3);
+constexpr auto noMessageOfItsOwn = Page::gateIs(0, 1, 4);
 
 // clang-format off
 constexpr Page::Caption keyboardCaptions[] = {
@@ -74,7 +73,7 @@ constexpr Page::Caption modWheelCaptions[] = {
     {"Upper Value", rowLabel(3)},
 };
 constexpr Page::Field modWheelFields[] = {
-    {.kind = Kind::value, .name = "CCNumber", .parameter = 1, .bounds = rowWidget(1), .enabled = Rule::whenGateIn, .gateValues = first},
+    {.kind = Kind::value, .name = "CCNumber", .parameter = 1, .bounds = rowWidget(1), .enabledForGates = first},
     {Kind::value, "BottomValue", 2, rowWidget(2)},
     {Kind::value, "TopValue", 3, rowWidget(3)},
     {Kind::choice, "AssignType", 0, rowWidget(0), wheelTypes},
@@ -108,8 +107,8 @@ constexpr Page::Field switchFields[] = {
     {Kind::channelOrGlobal, "MIDIChannel", 0, rowWidget(0)},
     {Kind::choice, "AssignType", 1, rowWidget(1), switchTypes},
     {Kind::choice, "ButtonBehavior", 5, rowWidget(5), momentaryOrToggle},
-    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 2, .bounds = rowWidget(2), .noteGateValues = second},
-    {.kind = Kind::value, .name = "OffValue", .parameter = 3, .bounds = rowWidget(3), .enabled = Rule::whenGateIn, .gateValues = first},
+    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 2, .bounds = rowWidget(2), .noteGates = second},
+    {.kind = Kind::value, .name = "OffValue", .parameter = 3, .bounds = rowWidget(3), .enabledForGates = first},
     {Kind::value, "OnValue", 4, rowWidget(4)},
 };
 
@@ -127,13 +126,13 @@ constexpr Page::Caption pedalCaptions[] = {
 };
 constexpr const char* pedalTypes[] = {"No Assign", "Damper", "CC", "Note", "DAW Function"};
 constexpr Page::Field swPedalFields[] = {
-    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 3, .bounds = {364, 16, 104, 24}, .enabled = Rule::unlessGateIn, .gateValues = noMessageOfItsOwn, .noteGateValues = third},
-    {.kind = Kind::value, .name = "OffValue", .parameter = 4, .bounds = {364, 56, 104, 24}, .enabled = Rule::whenGateIn, .gateValues = second},
-    {.kind = Kind::value, .name = "OnValue", .parameter = 5, .bounds = {364, 96, 104, 24}, .enabled = Rule::unlessGateIn, .gateValues = noMessageOfItsOwn},
+    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 3, .bounds = {364, 16, 104, 24}, .disabledForGates = noMessageOfItsOwn, .noteGates = third},
+    {.kind = Kind::value, .name = "OffValue", .parameter = 4, .bounds = {364, 56, 104, 24}, .enabledForGates = second},
+    {.kind = Kind::value, .name = "OnValue", .parameter = 5, .bounds = {364, 96, 104, 24}, .disabledForGates = noMessageOfItsOwn},
     {Kind::choice, "AssignType", 1, {124, 56, 104, 24}, pedalTypes, 20, true},
-    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {124, 16, 104, 24}, .enabled = Rule::unlessGateIn, .gateValues = noMessageOfItsOwn},
-    {.kind = Kind::choice, .name = "ButtonBehavior", .parameter = 6, .bounds = {124, 136, 104, 24}, .items = momentaryOrToggle, .enabled = Rule::unlessGateIn, .gateValues = noMessageOfItsOwn},
-    {.kind = Kind::choice, .name = "DawFunction", .parameter = 2, .bounds = {124, 96, 104, 24}, .items = dawFunctions, .enabled = Rule::whenGateIn, .gateValues = fourth},
+    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {124, 16, 104, 24}, .disabledForGates = noMessageOfItsOwn},
+    {.kind = Kind::choice, .name = "ButtonBehavior", .parameter = 6, .bounds = {124, 136, 104, 24}, .items = momentaryOrToggle, .disabledForGates = noMessageOfItsOwn},
+    {.kind = Kind::choice, .name = "DawFunction", .parameter = 2, .bounds = {124, 96, 104, 24}, .items = dawFunctions, .enabledForGates = fourth},
 };
 
 constexpr Page::Caption transportCaptions[] = {
@@ -148,13 +147,13 @@ constexpr Page::Caption transportCaptions[] = {
 };
 constexpr const char* transportTypes[] = {"No Assign", "CC", "Note", "DAW Function"};
 constexpr Page::Field transportFields[] = {
-    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {124, 16, 104, 24}, .enabled = Rule::unlessGateIn, .gateValues = notAssignedOrThird},
+    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {124, 16, 104, 24}, .disabledForGates = notAssignedOrThird},
     {Kind::choice, "AssignType", 1, {124, 56, 104, 24}, transportTypes, 20, true},
-    {.kind = Kind::choice, .name = "ButtonBehavior", .parameter = 6, .bounds = {124, 136, 104, 24}, .items = momentaryOrToggle, .enabled = Rule::unlessGateIn, .gateValues = notAssignedOrThird},
-    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 3, .bounds = {364, 16, 104, 24}, .enabled = Rule::unlessGateIn, .gateValues = notAssignedOrThird, .noteGateValues = second},
-    {.kind = Kind::value, .name = "OffValue", .parameter = 4, .bounds = {364, 56, 104, 24}, .enabled = Rule::whenGateIn, .gateValues = first},
-    {.kind = Kind::value, .name = "OnValue", .parameter = 5, .bounds = {364, 96, 104, 24}, .enabled = Rule::unlessGateIn, .gateValues = notAssignedOrThird},
-    {.kind = Kind::choice, .name = "DawFunction", .parameter = 2, .bounds = {124, 96, 104, 24}, .items = dawFunctions, .enabled = Rule::whenGateIn, .gateValues = third},
+    {.kind = Kind::choice, .name = "ButtonBehavior", .parameter = 6, .bounds = {124, 136, 104, 24}, .items = momentaryOrToggle, .disabledForGates = notAssignedOrThird},
+    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 3, .bounds = {364, 16, 104, 24}, .disabledForGates = notAssignedOrThird, .noteGates = second},
+    {.kind = Kind::value, .name = "OffValue", .parameter = 4, .bounds = {364, 56, 104, 24}, .enabledForGates = first},
+    {.kind = Kind::value, .name = "OnValue", .parameter = 5, .bounds = {364, 96, 104, 24}, .disabledForGates = notAssignedOrThird},
+    {.kind = Kind::choice, .name = "DawFunction", .parameter = 2, .bounds = {124, 96, 104, 24}, .items = dawFunctions, .enabledForGates = third},
 };
 
 constexpr Page::Caption expPedalCaptions[] = {
@@ -217,8 +216,8 @@ constexpr Page::Caption touchScaleCaptions[] = {
     {"Y-axis Upper Value", {7, 216, 130, 24}},
 };
 constexpr Page::Field touchScaleFields[] = {
-    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {176, 16, 104, 24}, .enabled = Rule::always},
-    {.kind = Kind::choice, .name = "GateArpegittorEnable", .parameter = 1, .bounds = {176, 56, 104, 24}, .items = disableOrEnable, .enabled = Rule::always},
+    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {176, 16, 104, 24}, .enabledForGates = Page::anyGate},
+    {.kind = Kind::choice, .name = "GateArpegittorEnable", .parameter = 1, .bounds = {176, 56, 104, 24}, .items = disableOrEnable, .enabledForGates = Page::anyGate},
     {Kind::choice, "YAssignType", 2, {176, 98, 104, 24}, noAssignOrCc},
     {Kind::value, "YCCNumber", 3, {176, 138, 104, 24}},
     {Kind::value, "YBottomValue", 4, {176, 178, 104, 24}},
@@ -252,14 +251,14 @@ constexpr Page::Field chordNote(const char* name, int note)
 {
     return {.kind = Kind::noteNumber, .name = name, .parameter = 2 + note, .bounds = {364, 16 + 40 * note, 104, 24},
             .maximum = NoteCcSlider::offNumber, .toShown = chordNoteShown, .toValue = chordNoteStored,
-            .enabled = Rule::whenGateIn, .gateValues = first, .noteGateValues = first};
+            .enabledForGates = first, .noteGates = first};
 }
 constexpr Page::Field triggerPadFields[] = {
-    {.kind = Kind::noteNumber, .name = "NoteCCNumber1", .parameter = 2, .bounds = {364, 16, 104, 24}, .enabled = Rule::unlessGateIn, .gateValues = notAssigned, .noteGateValues = first},
-    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {108, 16, 104, 24}, .enabled = Rule::unlessGateIn, .gateValues = notAssigned},
+    {.kind = Kind::noteNumber, .name = "NoteCCNumber1", .parameter = 2, .bounds = {364, 16, 104, 24}, .disabledForGates = notAssigned, .noteGates = first},
+    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {108, 16, 104, 24}, .disabledForGates = notAssigned},
     {Kind::choice, "AssignType", 1, {108, 56, 104, 24}, padTypes, 20, true},
-    {.kind = Kind::choice, .name = "PadBehavior", .parameter = 6, .bounds = {108, 96, 104, 24}, .items = momentaryOrToggle, .enabled = Rule::whenGateIn, .gateValues = firstOrSecond},
-    {.kind = Kind::choice, .name = "ArpeggiatorEnable", .parameter = 7, .bounds = {108, 136, 104, 24}, .items = disableOrEnable, .enabled = Rule::whenGateIn, .gateValues = first},
+    {.kind = Kind::choice, .name = "PadBehavior", .parameter = 6, .bounds = {108, 96, 104, 24}, .items = momentaryOrToggle, .enabledForGates = firstOrSecond},
+    {.kind = Kind::choice, .name = "ArpeggiatorEnable", .parameter = 7, .bounds = {108, 136, 104, 24}, .items = disableOrEnable, .enabledForGates = first},
     chordNote("NoteCCNumber2", 1),
     chordNote("NoteCCNumber3", 2),
     chordNote("NoteCCNumber4", 3),

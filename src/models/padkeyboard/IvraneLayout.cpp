@@ -63,11 +63,6 @@ constexpr int number = ParameterRow::kindNumber;
 constexpr int ascii = ParameterRow::kindCharacter;
 constexpr int list = ParameterRow::kindChoice;
 
-constexpr ParameterRow byteRow(int id, int offset, int min, int max, int kind, const char* values)
-{
-    return {id, offset, 0, 0xFF, min, max, 0, kind, values};
-}
-
 constexpr ParameterRow channelRow(int id)
 {
     return byteRow(id, 0, 0, 16, number, "MidiCh");

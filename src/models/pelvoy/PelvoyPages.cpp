@@ -54,8 +54,8 @@ constexpr Page::Caption keyCaptions[] = {
 };
 constexpr Page::Field keyFields[] = {
     {Kind::channelOrGlobal, "MIDICh", 0, widget(0)},
-    {.kind = Kind::number, .name = "Octave", .parameter = 1, .bounds = widget(1), .minimum = -3, .maximum = 3},
-    {.kind = Kind::number, .name = "Transpose", .parameter = 2, .bounds = widget(2), .minimum = -12, .maximum = 12},
+    {.kind = Kind::value, .name = "Octave", .parameter = 1, .bounds = widget(1), .minimum = -3, .maximum = 3},
+    {.kind = Kind::value, .name = "Transpose", .parameter = 2, .bounds = widget(2), .minimum = -12, .maximum = 12},
 };
 
 constexpr int mappedCc(int stored)
@@ -70,7 +70,7 @@ constexpr Page::Caption wheelCaptions[] = {
 };
 constexpr Page::Field wheelFields[] = {
     {Kind::channelOrGlobal, "MidiCh", 0, widget(0)},
-    {.kind = Kind::number, .name = "CCNumber", .parameter = 26, .bounds = widget(1), .toShown = mappedCc},
+    {.kind = Kind::value, .name = "CCNumber", .parameter = 26, .bounds = widget(1), .toShown = mappedCc},
     {Kind::value, "MinValue", 1, widget(2)},
     {Kind::value, "MaxValue", 2, widget(3)},
 };
@@ -88,7 +88,7 @@ constexpr Page::Field knobFields[] = {
 
 constexpr const char* buttonTypes[] = {"No Assign", "Control Change", "Note"};
 constexpr const char* toggleOrMomentary[] = {"Toggle", "Momentary"};
-constexpr int sendsNotes[] = {2};
+constexpr auto sendsNotes = Page::gateIs(2);
 constexpr Page::Caption buttonCaptions[] = {
     {"MIDI Channel", caption(0)},
     {"Assign Type", caption(1)},
@@ -100,7 +100,7 @@ constexpr Page::Caption buttonCaptions[] = {
 constexpr Page::Field buttonFields[] = {
     {Kind::channelOrGlobal, "midich", 0, widget(0)},
     {Kind::choice, "AssignType", 1, widget(1, 120), buttonTypes, 20, true},
-    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 3, .bounds = widget(2), .noteGateValues = sendsNotes},
+    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 3, .bounds = widget(2), .noteGates = sendsNotes},
     {Kind::value, "OffValue", 4, widget(3)},
     {Kind::value, "OnValue", 5, widget(4)},
     {Kind::choice, "Behavior", 2, widget(5, 120), toggleOrMomentary},
@@ -154,7 +154,7 @@ constexpr Page::Caption arpCaptions[] = {
 };
 constexpr Page::Field gateSlider(const char* name, int parameter, Box bounds)
 {
-    return {.kind = Kind::number, .name = name, .parameter = parameter, .bounds = bounds, .minimum = -100,
+    return {.kind = Kind::value, .name = name, .parameter = parameter, .bounds = bounds, .minimum = -100,
             .maximum = 100, .slider = makeSlider<PelvoyArpGateSlider>, .toShown = shownGate, .toValue = storedGate,
             .suffix = "%"};
 }
@@ -162,7 +162,7 @@ constexpr Page::Field gateSlider(const char* name, int parameter, Box bounds)
 constexpr Page::Field arpFields[] = {
     {Kind::choice, "Mode", 0, {110, 20, 100, 24}, arpModes},
     {Kind::choice, "Octave", 1, {110, 55, 100, 24}, octaves},
-    {.kind = Kind::number, .name = "Swing", .parameter = 5, .bounds = {110, 195, 104, 24}, .maximum = 100, .suffix = "%"},
+    {.kind = Kind::value, .name = "Swing", .parameter = 5, .bounds = {110, 195, 104, 24}, .maximum = 100, .suffix = "%"},
     {Kind::value, "RatThre", 8, {340, 20, 104, 24}},
     gateSlider("GateTime", 11, {340, 125, 104, 24}),
     {Kind::choice, "Latch", 2, {110, 90, 100, 24}, offOn},
@@ -172,8 +172,8 @@ constexpr Page::Field arpFields[] = {
     {Kind::choice, "RatControl", 7, {110, 265, 100, 24}, ratchetControls},
     {Kind::choice, "RatCycle", 10, {340, 90, 100, 24}, offOn},
     {Kind::choice, "RatSpeed", 9, {340, 55, 100, 24}, ratchetSpeeds},
-    {.kind = Kind::number, .name = "Chance", .parameter = 15, .bounds = {340, 265, 104, 24}, .minimum = 1, .maximum = 100, .suffix = "%"},
-    {.kind = Kind::number, .name = "Velocity", .parameter = 14, .bounds = {340, 230, 104, 24}, .slider = makeSlider<PelvoyArpVelocitySlider>},
+    {.kind = Kind::value, .name = "Chance", .parameter = 15, .bounds = {340, 265, 104, 24}, .minimum = 1, .maximum = 100, .suffix = "%"},
+    {.kind = Kind::value, .name = "Velocity", .parameter = 14, .bounds = {340, 230, 104, 24}, .slider = makeSlider<PelvoyArpVelocitySlider>},
     gateSlider("GateDepth", 13, {340, 195, 104, 24}),
     {Kind::choice, "GateControl", 12, {340, 160, 100, 24}, gateControls},
 };
@@ -204,7 +204,7 @@ constexpr Page::Caption chordCaptions[] = {
 };
 constexpr Page::Field chordFields[] = {
     {Kind::choice, "ChordSet", 0, widget(0, 150), chordSets},
-    {.kind = Kind::number, .name = "StrumTime", .parameter = 1, .bounds = widget(1, 100), .maximum = 100},
+    {.kind = Kind::value, .name = "StrumTime", .parameter = 1, .bounds = widget(1, 100), .maximum = 100},
     {Kind::choice, "StrumDirection", 2, widget(2, 100), strumDirections},
 };
 

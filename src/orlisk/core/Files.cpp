@@ -13,6 +13,7 @@
 
 #include <juce_cryptography/juce_cryptography.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -348,6 +349,23 @@ int readAllZip(juce::InputStream& payload)
         if (record == nullptr || record->uncompressedSize != (juce::int64) allEntries[(std::size_t) i].size)
             return invalidContents;
         total += record->uncompressedSize;
+    }
+    // Each entry is checked once without being kept, the small ones first,
+    // so that damage anywhere is found before the projects' 16 MB are
+    // allocated and filled. Entries the full read skips are left to it.
+    std::array<int, 4> order{0, 1, 2, 3};
+    std::sort(order.begin(), order.end(),
+              [](int a, int b) { return allEntries[(std::size_t) a].size < allEntries[(std::size_t) b].size; });
+    juce::StringArray names;
+    for (int i = 0; i < zip.getNumEntries(); ++i)
+        names.add(zip.getEntryName(i));
+    for (const int i : order)
+    {
+        const auto& name = names[i];
+        if (name.endsWith("/") || names.indexOf(name) != i)
+            continue;
+        if (zip.checkEntry(i, (juce::int64) allEntries[0].size).failed())
+            return invalidContents;
     }
     if (zip.uncompressAll((juce::int64) allEntries[0].size, total).failed())
         return invalidContents;

@@ -48,8 +48,9 @@ void Document::resetToDefaults()
 
 void Document::updateAllProgramSyncStatus()
 {
-    for (auto& program : programs)
-        program.updateUnitSyncStatus(unitSlots.working);
+    programs[0].updateUnitSyncStatus(unitSlots.working);
+    for (size_t i = 1; i < programs.size(); ++i)
+        programs[i].updateUnitSyncStatus(unitSlots.working, programs[i - 1]);
 }
 
 int Document::valueOffset(int valueIndex)

@@ -146,6 +146,23 @@ void Rusvel_ProgramData::updateUnitSyncStatus(const UnitBank& working)
     revFXSync = computeSync(revFXModule, working);
 }
 
+void Rusvel_ProgramData::updateUnitSyncStatus(const UnitBank& working, const Rusvel_ProgramData& previous)
+{
+    // A status depends on the bank and the module's 32-byte reference alone,
+    // and a document's empty programs all refer alike.
+    const auto statusFor = [&](int module)
+    {
+        const auto offset = size_t(referenceOffset(module));
+        return std::memcmp(record.data() + offset, previous.record.data() + offset, unitReferenceSize) == 0
+                   ? previous.syncStatus(module)
+                   : computeSync(module, working);
+    };
+    oscSync = statusFor(oscModule);
+    modFXSync = statusFor(modFXModule);
+    delFXSync = statusFor(delFXModule);
+    revFXSync = statusFor(revFXModule);
+}
+
 void Rusvel_ProgramData::updateUnitSyncStatus()
 {
     if (auto* container = Container::getInstance())

@@ -53,6 +53,9 @@ public:
     void updateUnitSyncStatus(const UnitBank& working);
     // Against the Container's working slots.
     void updateUnitSyncStatus();
+    // The same, taking a module's status from `previous` (already brought up
+    // to date against the same bank) where both refer to the same unit.
+    void updateUnitSyncStatus(const UnitBank& working, const Rusvel_ProgramData& previous);
 
     juce::String oscUnitName() const { return unitName(oscModule); }
     juce::String modFXUnitName() const { return unitName(modFXModule); }
@@ -62,8 +65,9 @@ public:
 
     int32_t syncStatus(int module) const;
 
-    // Record offset of a module's 32-byte unit reference.
+    // Record offset of a module's unit reference: developer, unit, version, name.
     static int referenceOffset(int module);
+    static constexpr size_t unitReferenceSize = 32;
 
     // The 664-byte library-file element: header and unused tail written as zeros.
     void writeElement(uint8_t* element) const;

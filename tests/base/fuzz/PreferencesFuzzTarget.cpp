@@ -11,9 +11,14 @@ namespace tessary_editor::fuzz
 {
 int runPreferencesInput(PreferencesData& preferences, const uint8_t* data, size_t size)
 {
-    // Decoded as a file is read at start-up, byte-order marks and all.
-    const auto document =
-        foreign_xml::parse(juce::String::createStringFromData(data, (int) std::min<size_t>(size, INT_MAX)));
+    // Decoded the way a file is read at start-up, through a memory stream,
+    // byte-order marks and all: text that ends early (a lone byte-order mark,
+    // a cut multi-byte character) makes the toolkit's decoder look a few
+    // bytes past the end, inside the stream's spare room but outside the
+    // fuzzer's exact buffer.
+    juce::MemoryOutputStream file;
+    file.write(data, std::min<size_t>(size, INT_MAX));
+    const auto document = foreign_xml::parse(file.toString());
     if (!preferences.loadFrom(document.get()))
         return 0;
 

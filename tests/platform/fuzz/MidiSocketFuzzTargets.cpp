@@ -7,18 +7,33 @@
 #include <juce_core/juce_core.h>
 
 #include <string_view>
+#include <unordered_set>
 
 namespace tessary_editor::fuzz
 {
 namespace
 {
 // A refusal is one line holding an error frame.
-bool isErrorFrame(const std::string& reply)
+bool parsesAsErrorFrame(const std::string& reply)
 {
     if (reply.empty() || reply.back() != '\n' || reply.find('\n') != reply.size() - 1)
         return false;
     const auto frame = juce::JSON::parse(juce::String::fromUTF8(reply.data(), (int) reply.size() - 1));
     return frame.isObject() && frame["op"] == "error" && frame["text"].isString();
+}
+
+// Most refusals are the same few lines: each one is parsed once a run, not
+// once for every time it comes back (that parse was half of each input).
+bool isErrorFrame(const std::string& reply)
+{
+    static std::unordered_set<std::string> seen;
+    if (seen.count(reply) != 0)
+        return true;
+    if (!parsesAsErrorFrame(reply))
+        return false;
+    if (seen.size() < 4096)
+        seen.insert(reply);
+    return true;
 }
 } // namespace
 

@@ -1,5 +1,4 @@
-#include "models/kavrin/KavrinGuiController.h"
-
+#include "models/kavrin/KavrinData.h"
 #include "models/kavrin/KavrinEditPages.h"
 #include "models/kavrin/KavrinGlobalEditComponent.h"
 #include "models/kavrin/KavrinParameterDisplayOperators.h"
@@ -8,7 +7,8 @@ namespace
 {
 constexpr ControllerPanelCell pad(int k)
 {
-    return {466 + 40 * (k % 4), 43 + 40 * (k / 4), makeDisplayOperator<KavrinTriggerPadsParameterDisplayOperator>};
+    return {466 + 40 * (k % 4), 43 + 40 * (k / 4),
+            makeDisplayOperator<KavrinTriggerPadsParameterDisplayOperator>};
 }
 
 constexpr ControllerPanelCell knob(int k)
@@ -45,13 +45,13 @@ constexpr ControllerPanel::PageMaker pages[] = {
     makeEditPage<KavrinButtonEditComponent>,
 };
 // clang-format on
+
+// Picture, display types, edit types, the display type shown first, cells,
+// pages and the global page.
+constexpr ControllerPanel panelData{
+    "kavrinPanel", 6, 10, 3, cells, pages, makeGlobalPage<KavrinGlobalEditComponent>};
 } // namespace
 
-const ControllerPanel KavrinGuiController::layout{"kavrinPanel", 6, 10, 3, cells, pages};
-
-KavrinGuiController::KavrinGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout) {}
-
-juce::Component* KavrinGuiController::createGlobalEditComponent()
-{
-    return new KavrinGlobalEditComponent();
-}
+// Copied from the anonymous namespace: names in this initialiser would be
+// looked up in the model's namespace first.
+const ControllerPanel kavrin::panel = panelData;

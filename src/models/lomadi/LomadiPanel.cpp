@@ -1,5 +1,4 @@
-#include "models/lomadi/LomadiGuiController.h"
-
+#include "models/lomadi/LomadiData.h"
 #include "models/lomadi/LomadiEditPages.h"
 #include "models/lomadi/LomadiGlobalEditComponent.h"
 #include "models/lomadi/LomadiParameterDisplayOperators.h"
@@ -58,16 +57,13 @@ constexpr ControllerPanel::PageMaker pages[] = {
 };
 // clang-format on
 static_assert(std::size(cells) == 62);
+
+// Picture, display types, edit types, the display type shown first, cells,
+// pages and the global page.
+constexpr ControllerPanel panelData{
+    "lomadiPanel", 6, 7, 3, cells, pages, makeGlobalPage<LomadiGlobalEditComponent>};
 } // namespace
 
-const ControllerPanel LomadiGuiController::layout{"lomadiPanel", 6, 7, 3, cells, pages};
-
-LomadiGuiController::LomadiGuiController(StringTable* stringTable)
-    : ControllerGuiController(stringTable, layout)
-{
-}
-
-juce::Component* LomadiGuiController::createGlobalEditComponent()
-{
-    return new LomadiGlobalEditComponent();
-}
+// Copied from the anonymous namespace: names in this initialiser would be
+// looked up in the model's namespace first.
+const ControllerPanel lomadi::panel = panelData;

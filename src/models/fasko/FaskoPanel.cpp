@@ -1,5 +1,3 @@
-#include "models/fasko/FaskoGuiController.h"
-
 #include "models/fasko/FaskoData.h"
 #include "models/fasko/FaskoDisplayOperators.h"
 #include "models/fasko/FaskoGlobalEditComponent.h"
@@ -29,15 +27,13 @@ constexpr ControllerPanel::PageMaker pages[] = {
     nullptr,
     makeEditPage<FaskoTriggerPadEditComponent>,
 };
+
+// Picture, display types, edit types, the display type shown first, cells,
+// pages and the global page.
+constexpr ControllerPanel panelData{
+    "faskoPanel", 9, 6, 3, cells, pages, makeGlobalPage<FaskoGlobalEditComponent>};
 } // namespace
 
-const ControllerPanel FaskoGuiController::layout{
-    "faskoPanel", numDisplayTypes, numEditTypes, initialDisplayType, cells, pages,
-};
-
-FaskoGuiController::FaskoGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout) {}
-
-juce::Component* FaskoGuiController::createGlobalEditComponent()
-{
-    return new FaskoGlobalEditComponent();
-}
+// Copied from the anonymous namespace: names in this initialiser would be
+// looked up in the model's namespace first.
+const ControllerPanel fasko::panel = panelData;

@@ -1,4 +1,4 @@
-#include "app/ControllerModelList.h"
+#include "models/ControllerModelList.h"
 
 #include "models/ambrel/AmbrelModule.h"
 #include "models/bostin/BostinModule.h"
