@@ -2,6 +2,8 @@
 
 #include "editor/WheelSupportedComboBox.h"
 #include "models/ambrel/AmbrelData.h"
+#include "models/controller/ControllerFormPage.h"
+#include "models/controller/NoteCcSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -71,5 +73,66 @@ TEST(ControllerEditPage, PitchBendSpeedBoxEndsWithASeparatorAndCaptionsArePainte
             white += image.getPixelAt(x, y).getBrightness() > 0.8f ? 1 : 0;
     EXPECT_GT(white, 30);
     EXPECT_EQ(image.getPixelAt(2, 190).getAlpha(), 0);
+}
+// The form's rows beyond plain widgets: a gate that is not the first field,
+// enable rules given as gate values, a slider of its own range and a
+// note-number box whose names follow the gate (kept while the numbers differ).
+namespace form_rows
+{
+using Page = ControllerFormPage;
+using Kind = Page::FieldKind;
+constexpr const char* types[] = {"No Assign", "CC", "Note", "Other"};
+constexpr auto ccOnly = Page::gateIs(1);
+constexpr auto noteOrOther = Page::gateIs(2, 3);
+constexpr auto notes = Page::gateIs(2);
+// clang-format off
+constexpr Page::Field fields[] = {
+    {.kind = Kind::noteNumber, .name = "Number", .parameter = 1, .bounds = {0, 0, 100, 24}, .noteGates = notes},
+    {Kind::choice, "Type", 0, {0, 30, 100, 24}, types},
+    {.kind = Kind::value, .name = "Always", .parameter = 3, .bounds = {0, 60, 100, 24}, .enabledForGates = Page::anyGate},
+    {.kind = Kind::value, .name = "WhenCc", .parameter = 4, .bounds = {0, 90, 100, 24}, .enabledForGates = ccOnly},
+    {.kind = Kind::value, .name = "Unless", .parameter = 2, .bounds = {0, 120, 100, 24}, .minimum = -5, .maximum = 5, .disabledForGates = noteOrOther},
+};
+// clang-format on
+constexpr Page::Layout layout = {.width = 200, .height = 160, .labelsLeftAligned = false, .captions = {},
+                                 .fields = fields, .gateField = 1, .mixedGate = 2,
+                                 .noteModeOnlyWhileCommon = true};
+} // namespace form_rows
+
+TEST(ControllerFormPage, GateOnAnyFieldEnableRulesAndNoteNames)
+{
+    struct Case
+    {
+        const char* what;
+        int firstGate, secondGate; // the second key only when selected
+        bool twoKeys;
+        int secondNumber;
+        std::vector<bool> enabled; // Number, Type, Always, WhenCc, Unless
+        bool noteMode;
+    };
+    const Case cases[] = {
+        {"not assigned", 0, 0, false, 60, {false, true, true, false, true}, false},
+        {"CC", 1, 0, false, 60, {true, true, true, true, true}, false},
+        {"note", 2, 0, false, 60, {true, true, true, false, false}, true},
+        {"other", 3, 0, false, 60, {true, true, true, false, false}, false},
+        {"mixed gate counts as note", 1, 2, true, 60, {true, true, true, false, false}, true},
+        {"mixed numbers keep their mode", 2, 2, true, 61, {true, true, true, false, false}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PageBench bench("Ambrel");
+        bench.store(3, 0, 0, c.firstGate);
+        bench.store(3, 1, 0, c.secondGate);
+        bench.store(3, 0, 1, 60);
+        bench.store(3, 1, 1, c.secondNumber);
+        auto selection = c.twoKeys ? bench.select({{3, 3, 0}, {3, 3, 1}}) : bench.select({{3, 3, 0}});
+        ControllerFormPage page(selection, form_rows::layout);
+        EXPECT_EQ(enabledStates(page, {"Number", "Type", "Always", "WhenCc", "Unless"}), c.enabled);
+        EXPECT_EQ(widget<NoteCcSlider>(page, "Number").noteMode, c.noteMode);
+        auto& unless = widget<juce::Slider>(page, "Unless");
+        EXPECT_EQ(unless.getMinimum(), -5.0);
+        EXPECT_EQ(unless.getMaximum(), 5.0);
+    }
 }
 } // namespace

@@ -17,8 +17,8 @@
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
+#include "models/fasko/FaskoData.h"
 #include "models/fasko/FaskoGlobalEditComponent.h"
-#include "models/fasko/FaskoTriggerPadEditComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "framework/GlobalData.h"
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
+#include "models/fasko/FaskoData.h"
 #include "models/fasko/FaskoGlobalEditComponent.h"
 #include "models/fasko/FaskoModule.h"
-#include "models/fasko/FaskoTriggerPadEditComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,10 @@
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
 #include "models/controller/ControllerEditPage.h"
+#include "models/pelvoy/PelvoyData.h"
 #include "models/pelvoy/PelvoyGlobalPages.h"
 #include "models/pelvoy/PelvoyModelSpec.h"
-#include "models/pelvoy/PelvoySmallPages.h"
+#include "models/pelvoy/PelvoyPages.h"
 
 #include <gtest/gtest.h>
 

@@ -16,12 +16,12 @@
 #include "framework/SceneData.h"
 #include "framework/SceneDataAccessor.h"
 #include "models/pelvoy/PelvoyAccessors.h"
+#include "models/pelvoy/PelvoyData.h"
 #include "models/pelvoy/PelvoyDisplayOperators.h"
 #include "models/pelvoy/PelvoyGlobalPages.h"
 #include "models/pelvoy/PelvoyModule.h"
-#include "models/pelvoy/PelvoySettingsPages.h"
+#include "models/pelvoy/PelvoyPages.h"
 #include "models/pelvoy/PelvoySliders.h"
-#include "models/pelvoy/PelvoySmallPages.h"
 
 #include <gtest/gtest.h>
 

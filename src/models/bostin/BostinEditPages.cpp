@@ -27,7 +27,7 @@ constexpr Page::Caption xyCaptions[] = {
 };
 constexpr Page::Field xyFields[] = {
     {Kind::choice, "AssignType", 0, {112, 24, 112, 24}, axisAssignItems},
-    Page::enabledFor(onControlChange, {Kind::value, "CcNumber", 1, {112, 64, 112, 24}, {}, 20, false, 127, 60}),
+    Page::enabledFor(onControlChange, {.kind = Kind::value, .name = "CcNumber", .parameter = 1, .bounds = {112, 64, 112, 24}, .textBoxWidth = 60}),
     {Kind::choice, "Polarity", 2, {112, 104, 112, 24}, polarityItems},
 };
 
@@ -81,8 +81,12 @@ constexpr auto makePadFields()
     std::array<Page::Field, numPadNumbers + 6> fields{};
     fields[0] = {Kind::choice, "AssignType", 1, {112, 16, 120, 24}, padAssignItems};
     for (int number = 0; number < numPadNumbers; ++number)
-        fields[(size_t) (1 + number)] = {
-            Kind::number, "CcNumber", 2 + number, {112, 64 + 32 * number, 96, 24}, {}, 20, false, 128};
+        fields[(size_t) (1 + number)] = {.kind = Kind::noteNumber,
+                                         .name = "CcNumber",
+                                         .parameter = 2 + number,
+                                         .bounds = {112, 64 + 32 * number, 96, 24},
+                                         .maximum = 128,
+                                         .noteGates = Page::gateIs(assignSecond)};
     const Page::Field rest[] = {
         {Kind::choice, "SwitchType", 10, {352, 56, 96, 24}, Page::behaviorItems},
         Page::blankWhenMixed(
@@ -115,6 +119,5 @@ extern constexpr Page::Layout triggerPadPage{.width = 470,
                                              .labelsLeftAligned = true,
                                              .captions = padCaptions,
                                              .fields = padFields,
-                                             .gateField = 0,
-                                             .noteGate = assignSecond};
+                                             .gateField = 0};
 } // namespace bostin

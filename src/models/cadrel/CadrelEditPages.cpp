@@ -58,7 +58,7 @@ constexpr Page::Caption switchCaptions[] = {
 };
 constexpr Page::Field switchFields[] = {
     blank({Kind::choice, "AssignType", 0, {128, 16, 128, 24}, switchAssignItems}),
-    blank({Kind::number, "Number", 1, {128, 48, 96, 24}}),
+    blank({.kind = Kind::noteNumber, .name = "Number", .parameter = 1, .bounds = {128, 48, 96, 24}, .noteGates = onSecondAssignment}),
     blank({Kind::value, "OnValue", 3, {128, 80, 96, 24}}),
     blank(Page::enabledFor(onControlChange, {Kind::value, "OffValue", 2, {128, 112, 96, 24}})),
     blank({Kind::choice, "SwitchType", 6, {344, 48, 112, 24}, Page::behaviorItems}),
@@ -90,8 +90,7 @@ extern constexpr Page::Layout switchPage{.width = 470,
                                          .labelsLeftAligned = false,
                                          .captions = switchCaptions,
                                          .fields = switchFields,
-                                         .gatedOnFirstField = true,
-                                         .noteGate = assignSecond};
+                                         .gatedOnFirstField = true};
 extern constexpr Page::Layout transportPage{470, 160, false, transportCaptions, transportFields, true};
 } // namespace cadrel
 

@@ -22,12 +22,24 @@ juce::Justification justificationOf(ControllerFormPage::Align align, bool leftBy
     }
     return leftByLayout ? juce::Justification::centredLeft : juce::Justification::centredRight;
 }
+
+bool inGates(unsigned gates, int value)
+{
+    return gates == ControllerFormPage::anyGate || (value >= 0 && value < 32 && (gates & (1u << value)) != 0);
+}
+
+ControllerEditPage::Conversion conversion(ControllerFormPage::ValueMap map)
+{
+    if (map == nullptr)
+        return {};
+    return map;
+}
 } // namespace
 
 ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>& selection,
                                        const Layout& layout, bool finish)
     : ControllerEditPage(selection), dividers(layout.dividers), dividerColour(layout.dividerColour),
-      noteGate(layout.noteGate)
+      noteModeOnlyWhileCommon(layout.noteModeOnlyWhileCommon)
 {
     if (layout.shownWhile != nullptr)
         showWhile(layout.shownWhile);
@@ -45,75 +57,74 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
             addLabel(caption.text, caption.area.toRectangle(), justification, caption.fontHeight);
     }
 
-    WheelSupportedComboBox* assignType = nullptr;
-    int gateOn = 0;
+    const int gateIndex = layout.gatedOnFirstField ? 0 : layout.gateField;
+    WheelSupportedComboBox* gateBox = nullptr;
     for (const auto& field : layout.fields)
     {
         const auto bounds = field.bounds.toRectangle();
-        const int index = (int) (&field - layout.fields.data());
+        const auto toShown = conversion(field.toShown), toValue = conversion(field.toValue);
         WheelSupportedComboBox* box = nullptr;
-        juce::Component* widget = nullptr;
+        ParameterSlider* slider = nullptr;
         switch (field.kind)
         {
         case FieldKind::channel:
             box = &addComboBox(field.name, field.parameter, numberItems(1, 16), bounds);
             break;
         case FieldKind::channelOrGlobal:
-            box = &addComboBox(field.name, field.parameter, channelItems(true), bounds);
+            box = &addComboBox(field.name, field.parameter, channelItems(true), bounds, toShown, toValue);
             break;
         case FieldKind::choice:
         {
             juce::StringArray items;
             for (const auto* item : field.items)
                 items.add(item);
-            box = &addComboBox(field.name, field.parameter, items, bounds);
+            box = &addComboBox(field.name, field.parameter, items, bounds, toShown, toValue);
             break;
         }
         case FieldKind::value:
+        case FieldKind::noteNumber:
         {
-            auto& slider = addSlider(field.name, field.parameter, 0.0, (double) field.maximum, 1.0, bounds,
-                                     field.textBoxHeight);
+            std::unique_ptr<ParameterSlider> made;
+            if (field.kind == FieldKind::noteNumber)
+                made = std::make_unique<NoteCcSlider>(field.name);
+            else if (field.slider != nullptr)
+                made = field.slider(field.name);
+            else
+                made = std::make_unique<ParameterSlider>(field.name);
+            slider = &addSlider(std::move(made), field.parameter, field.minimum, field.maximum, 1.0, bounds,
+                                field.textBoxHeight, toShown, toValue);
             if (field.textBoxWidth != 50)
-                slider.setTextBoxStyle(juce::Slider::TextBoxLeft, false, field.textBoxWidth,
-                                       field.textBoxHeight);
-            widget = &slider;
-            break;
-        }
-        case FieldKind::number:
-        {
-            auto& slider = addSlider(std::make_unique<NoteCcSlider>(field.name), field.parameter, 0.0,
-                                     (double) field.maximum, 1.0, bounds, field.textBoxHeight);
-            numbers.push_back(static_cast<NoteCcSlider*>(&slider));
-            widget = &slider;
+                slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, field.textBoxWidth,
+                                        field.textBoxHeight);
+            if (field.suffix != nullptr)
+                slider->setTextValueSuffix(field.suffix);
+            if (field.noteGates != 0)
+                noteFields.push_back({static_cast<NoteCcSlider*>(slider), field.parameter, field.noteGates});
             break;
         }
         }
-        if (box != nullptr)
-            widget = box;
+        juce::Component& widget = box != nullptr ? static_cast<juce::Component&>(*box) : *slider;
         if (box != nullptr && field.separatorAfterItems)
             box->addSeparator();
-        if (layout.gatedOnFirstField && index == 0)
-            assignType = box;
-        if (index == layout.gateField)
-        {
-            assignType = box;
-            gateOn = field.parameter;
-        }
+        if (&field - layout.fields.data() == gateIndex)
+            gateBox = box;
         if (box != nullptr && field.showsFirstSelected)
             firstSelectedBoxes.emplace_back(box, field.parameter);
-        if (field.enabledForGates == anyGate)
-            enableWhen(*widget, [](int) { return true; });
-        else if (field.enabledForGates != 0)
-            enableWhen(*widget, [rule = field.enabledForGates](int value)
-                       { return value >= 0 && value < 32 && (rule & gateIs(value)) != 0; });
+        if (field.enabledForGates != 0)
+            enableWhen(widget, [gates = field.enabledForGates](int value) { return inGates(gates, value); });
         else if (field.disabledForGates != 0)
-            enableWhen(*widget, [rule = field.disabledForGates](int value)
-                       { return value < 0 || value >= 32 || (rule & gateIs(value)) == 0; });
+            enableWhen(widget,
+                       [gates = field.disabledForGates](int value) { return !inGates(gates, value); });
         if (field.blankWhileMixed)
-            box != nullptr ? clearWhileMixed(*box) : blankWhileMixed(*static_cast<ParameterSlider*>(widget));
+            box != nullptr ? clearWhileMixed(*box) : blankWhileMixed(*slider);
     }
-    if (assignType != nullptr)
-        gateOnAssignType(*assignType, gateOn);
+    if (gateBox != nullptr)
+    {
+        if (layout.gatedOnFirstField)
+            gateOnAssignType(*gateBox);
+        else
+            gateOnAssignType(*gateBox, layout.fields[(size_t) gateIndex].parameter, layout.mixedGate);
+    }
     if (finish)
         finishConstruction(layout.width, layout.height);
 }
@@ -131,10 +142,12 @@ void ControllerFormPage::paint(juce::Graphics& g)
 void ControllerFormPage::refresh()
 {
     ControllerEditPage::refresh();
-    for (auto* number : numbers)
+    for (const auto& note : noteFields)
     {
-        number->noteMode = getGateValue() == noteGate;
-        number->updateText();
+        if (noteModeOnlyWhileCommon && !isParameterCommon(note.parameter))
+            continue;
+        note.slider->noteMode = inGates(note.gates, getGateValue());
+        note.slider->updateText();
     }
     for (auto [box, parameter] : firstSelectedBoxes)
         box->setSelectedItemIndex(getParameter(parameter), juce::dontSendNotification);

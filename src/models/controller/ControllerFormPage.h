@@ -2,27 +2,29 @@
 
 #include "models/controller/ControllerEditPage.h"
 
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
 class NoteCcSlider;
+class ParameterSlider;
 
 // A page that is captions and widgets and nothing else, written by a model as
 // a table (the keyboard models' Common, key, button, joystick, mod wheel and
-// pedal pages, the Bostin's and Cadrel's). A gated page's gate field (its
-// first, unless given) is the assign type, which enables the others only while
-// it sends, or for the gate values a field names.
+// pedal pages, the Bostin's, Cadrel's, Ivrane's, Pelvoy's and others). A gated
+// page's gate field (its first, unless given) is the assign type, which
+// enables the others only while it sends, or for the gate values a field names.
 class ControllerFormPage : public ControllerEditPage
 {
 public:
     enum class FieldKind
     {
         channel,         // "1" to "16"
-        choice,          // the field's items
-        value,           // a MIDI data value, 0 to 127 unless given
-        number,          // a CC or note number: note names while the gate is the layout's noteGate
         channelOrGlobal, // "1" to "16", then "Global"
+        choice,          // the field's items
+        value,           // minimum to maximum, on a slider of the field's own kind if it names one
+        noteNumber,      // a note, CC or program number: note names while the gate is one of noteGates
     };
 
     enum class Align
@@ -33,10 +35,15 @@ public:
         centred,
     };
 
-    // Gate values as a field's enable rule: bit v enables the field for gate v.
-    static constexpr unsigned gateIs(int value) { return 1u << value; }
-    static constexpr unsigned gateIs(int value, int other) { return gateIs(value) | gateIs(other); }
+    // Gate values as a set of bits: bit v stands for gate value v.
+    template <typename... Values> static constexpr unsigned gateIs(Values... values)
+    {
+        return ((1u << values) | ... | 0u);
+    }
     static constexpr unsigned anyGate = ~0u; // the field ignores the gate
+
+    using SliderMaker = std::unique_ptr<ParameterSlider> (*)(const juce::String& name);
+    using ValueMap = int (*)(int);
 
     struct Caption
     {
@@ -57,14 +64,22 @@ public:
         std::span<const char* const> items = {};
         int textBoxHeight = 20;
         bool separatorAfterItems = false;
-        int maximum = 127; // of a value or number
+        int minimum = 0; // of a value or note number
+        int maximum = 127;
         int textBoxWidth = 50;
-        unsigned enabledForGates = 0; // none: while the gate is not 0
+        SliderMaker slider = nullptr; // a value's own slider kind
+        ValueMap toShown = nullptr;   // stored value -> shown, and back
+        ValueMap toValue = nullptr;
+        const char* suffix = nullptr;
+        // Enabled only for these gate values (see gateIs), or disabled only
+        // for these; neither: while the gate is not 0.
+        unsigned enabledForGates = 0;
+        unsigned disabledForGates = 0;
+        unsigned noteGates = 0; // a note number's gate values that show note names
         // A slider's text or a box's item is blank while the selection disagrees.
         bool blankWhileMixed = false;
         // Shows the first selected control's value, whatever the others hold.
         bool showsFirstSelected = false;
-        unsigned disabledForGates = 0; // enabled for every other gate value
     };
 
     // A field enabled only for the gate values of rule (see gateIs).
@@ -99,10 +114,12 @@ public:
         std::span<const Field> fields; // in field order
         // The first field is the assign type: the others are enabled only while it sends.
         bool gatedOnFirstField = false;
-        // The gate is this field, gating on its own parameter.
+        // Otherwise the field at this index is the gate, on its own parameter,
+        // counted as mixedGate while the selection disagrees.
         int gateField = -1;
-        // Number fields show note names while the gate holds this value.
-        int noteGate = -1;
+        int mixedGate = 0;
+        // A note number the selection disagrees on keeps the note mode it had.
+        bool noteModeOnlyWhileCommon = false;
         // Lines drawn over the captions, in dividerColour.
         std::span<const Box> dividers = {};
         juce::uint32 dividerColour = 0xfff0ffff;
@@ -130,9 +147,16 @@ protected:
                        bool finish);
 
 private:
+    struct NoteField
+    {
+        NoteCcSlider* slider;
+        int parameter;
+        unsigned gates;
+    };
+
     std::span<const Box> dividers;
     juce::uint32 dividerColour;
-    int noteGate;
-    std::vector<NoteCcSlider*> numbers;
+    bool noteModeOnlyWhileCommon;
+    std::vector<NoteField> noteFields;
     std::vector<std::pair<juce::ComboBox*, int>> firstSelectedBoxes;
 };

@@ -90,8 +90,11 @@ constexpr std::array<Page::Field, 6> buttonFields(const char* behaviourName, boo
     return {{
         Page::disabledFor(offWhenNoAssign, {Kind::channelOrGlobal, "MIDIChannel", 0, {176, 16, 120, 24}}),
         {Kind::choice, "AssignType", 1, {176, 56, 120, 24}, buttonAssignItems},
-        Page::disabledFor(offWhenNoAssign,
-                          {noteNames ? Kind::number : Kind::value, "CCNumber", 2, {176, 96, 104, 24}}),
+        Page::disabledFor(offWhenNoAssign, {.kind = noteNames ? Kind::noteNumber : Kind::value,
+                                            .name = "CCNumber",
+                                            .parameter = 2,
+                                            .bounds = {176, 96, 104, 24},
+                                            .noteGates = noteNames ? Page::gateIs(buttonNote) : 0u}),
         Page::disabledFor(offWhenNoAssign, {Kind::value, "OffValue", 3, {176, 136, 104, 24}}),
         Page::disabledFor(offWhenNoAssign, {Kind::value, "OnValue", 4, {176, 176, 104, 24}}),
         Page::disabledFor(offWhenNoAssign,
@@ -107,7 +110,6 @@ constexpr Page::Layout buttonPage(std::span<const Page::Caption> captions,
             .labelsLeftAligned = false,
             .captions = captions,
             .fields = fields,
-            .gateField = 1,
-            .noteGate = buttonNote};
+            .gateField = 1};
 }
 } // namespace second_generation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerFormPage.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/controller/NoteCcSlider.h"
 #include "models/fasko/FaskoModelSpec.h"
@@ -24,7 +25,12 @@ using FaskoNoteCcSlider = NoteCcSlider;
 
 namespace fasko
 {
+// One or several trigger pads: assign type, channel, both gate-arpeggio
+// switches, pad behaviour and the four note/CC/program numbers (note names
+// on note pads).
+extern const ControllerFormPage::Layout triggerPadPage;
 // The Fasko's panel of sixteen pad cells, its pad page and its global page (FaskoPanel.cpp).
 extern const ControllerPanel panel;
 } // namespace fasko
+using FaskoTriggerPadEditComponent = ModelPage<ControllerFormPage, fasko::triggerPadPage>;
 using FaskoGuiController = ModelGuiController<fasko::panel>;

@@ -2,7 +2,6 @@
 #include "models/fasko/FaskoDisplayOperators.h"
 #include "models/fasko/FaskoGlobalEditComponent.h"
 #include "models/fasko/FaskoModelSpec.h"
-#include "models/fasko/FaskoTriggerPadEditComponent.h"
 
 #include <array>
 

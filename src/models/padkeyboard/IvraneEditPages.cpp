@@ -1,101 +1,298 @@
 #include "models/padkeyboard/IvraneEditPages.h"
 
 #include "base/MessageEngine.h"
-#include "editor/ParameterSlider.h"
-#include "editor/WheelSupportedComboBox.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneDataAccessor.h"
 #include "models/padkeyboard/IvraneGuiController.h"
 #include "models/padkeyboard/IvraneLayout.h"
-#include "models/padkeyboard/IvraneNoteCcSlider.h"
 
-namespace ivrane_page_layout
+namespace ivrane
 {
-juce::Rectangle<int> box(int x, int y, int w, int h)
+namespace
 {
-    return {x, y, w, h};
-}
+using Page = ControllerFormPage;
+using Kind = Page::FieldKind;
+using Box = Page::Box;
 
-const juce::StringArray momentaryOrToggle{"Momentary", "Toggle"};
-const juce::StringArray disableOrEnable{"Disable", "Enable"};
-const juce::StringArray dawFunctions{"Play",        "Stop",        "Rewind",     "Forward",      "Record",
-                                     "Cycle",       "Marker Set",  "Prv. Marker", "Nxt. Marker", "Prv. Bank",
-                                     "Nxt. Bank",   "Prv. Channel", "Nxt. Channel", "Send",      "Pan",
-                                     "Flip"};
 constexpr int pageWidth = 470;
 constexpr int pageHeight = 250;
 
-bool oneOf(int value, std::initializer_list<int> values)
+// Most pages are a column of rows, 40 apart.
+constexpr Box rowLabel(int row)
 {
-    return std::find(values.begin(), values.end(), value) != values.end();
+    return {17, 19 + 40 * row, 120, 24};
 }
-} // namespace ivrane_page_layout
-
-using namespace ivrane_page_layout;
-
-namespace ivrane_pages
+constexpr Box rowWidget(int row)
 {
-juce::StringArray channelItems()
-{
-    juce::StringArray items;
-    for (int channel = 1; channel <= 16; ++channel)
-        items.add(juce::String(channel));
-    items.add("Global");
-    return items;
+    return {176, 16 + 40 * row, 104, 24};
 }
 
-juce::Rectangle<int> rowLabel(int row)
-{
-    return box(17, 19 + 40 * row, 120, 24);
-}
+constexpr const char* momentaryOrToggle[] = {"Momentary", "Toggle"};
+constexpr const char* disableOrEnable[] = {"Disable", "Enable"};
+constexpr const char* noAssignOrCc[] = {"No Assign", "CC"};
+constexpr const char* axisTypes[] = {"No Assign", "CC", "Pitch Bend"};
+constexpr const char* dawFunctions[] = {"Play",         "Stop",         "Rewind",      "Forward",    "Record",
+                                        "Cycle",        "Marker Set",   "Prv. Marker", "Nxt. Marker", "Prv. Bank",
+                                        "Nxt. Bank",    "Prv. Channel", "Nxt. Channel", "Send",       "Pan",
+                                        "Flip"};
 
-juce::Rectangle<int> rowWidget(int row)
-{
-    return box(176, 16 + 40 * row, 104, 24);
-}
-} // namespace ivrane_pages
+// The values of an assign type the rules name.
+constexpr auto notAssigned = Page::gateIs(0);
+constexpr auto first = Page::gateIs(1);
+constexpr auto second = Page::gateIs(2);
+constexpr auto third = Page::gateIs(3);
+constexpr auto fourth = Page::gateIs(4);
+constexpr auto firstOrSecond = Page::gateIs(1, 2);
+constexpr auto notAssignedOrThird = Page::gateIs(0, 3);
+constexpr auto noMessageOfItsOwn = Page::gateIs(0, 1, 4);
 
-using namespace ivrane_pages;
+// clang-format off
+constexpr Page::Caption keyboardCaptions[] = {
+    {"MIDI Channel", rowLabel(0)},
+    {"Arp Enable", {8, 59, 130, 24}},
+};
+constexpr Page::Field keyboardFields[] = {
+    {Kind::channelOrGlobal, "MIDIChannel", 0, rowWidget(0)},
+    {Kind::choice, "ArpEnable", 1, rowWidget(1), disableOrEnable, 20, true},
+};
+
+constexpr Page::Caption channelCaptions[] = {{"MIDI Channel", rowLabel(0)}};
+constexpr Page::Field scaledChordFields[] = {{Kind::channelOrGlobal, "MIDIChannel", 0, rowWidget(0)}};
+
+constexpr const char* modelItems[] = {"ivrane 25", "ivrane 49"};
+constexpr Page::Caption modelCaptions[] = {{"Model", rowLabel(0)}};
+constexpr Page::Field modelFields[] = {{Kind::choice, "Model", 0, rowWidget(0), modelItems}};
+
+constexpr const char* wheelTypes[] = {"No Assign", "CC", "After Touch"};
+constexpr Page::Caption modWheelCaptions[] = {
+    {"Assign Type", rowLabel(0)},
+    {"CC Number", rowLabel(1)},
+    {"Lower Value", rowLabel(2)},
+    {"Upper Value", rowLabel(3)},
+};
+constexpr Page::Field modWheelFields[] = {
+    {.kind = Kind::value, .name = "CCNumber", .parameter = 1, .bounds = rowWidget(1), .enabledForGates = first},
+    {Kind::value, "BottomValue", 2, rowWidget(2)},
+    {Kind::value, "TopValue", 3, rowWidget(3)},
+    {Kind::choice, "AssignType", 0, rowWidget(0), wheelTypes},
+};
+
+constexpr Page::Caption knobSliderCaptions[] = {
+    {"MIDI Channel", rowLabel(0)},
+    {"Assign Type", rowLabel(1)},
+    {"CC Number", rowLabel(2)},
+    {"Left/Lower Value", rowLabel(3)},
+    {"Right/Upper Value", rowLabel(4)},
+};
+constexpr Page::Field knobSliderFields[] = {
+    {Kind::channelOrGlobal, "MIDIChannel", 0, rowWidget(0)},
+    {Kind::choice, "AssignType", 1, rowWidget(1), noAssignOrCc, 20, true},
+    {Kind::value, "CCNumber", 2, rowWidget(2)},
+    {Kind::value, "LeftValue", 3, rowWidget(3)},
+    {Kind::value, "Transpose", 4, rowWidget(4)},
+};
+
+constexpr const char* switchTypes[] = {"No Assign", "CC", "Note"};
+constexpr Page::Caption switchCaptions[] = {
+    {"MIDI Channel", rowLabel(0)},
+    {"Assign Type", rowLabel(1)},
+    {"CC/Note Number", rowLabel(2)},
+    {"Off Value", rowLabel(3)},
+    {"On Value", rowLabel(4)},
+    {"Button Behavior", rowLabel(5)},
+};
+constexpr Page::Field switchFields[] = {
+    {Kind::channelOrGlobal, "MIDIChannel", 0, rowWidget(0)},
+    {Kind::choice, "AssignType", 1, rowWidget(1), switchTypes},
+    {Kind::choice, "ButtonBehavior", 5, rowWidget(5), momentaryOrToggle},
+    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 2, .bounds = rowWidget(2), .noteGates = second},
+    {.kind = Kind::value, .name = "OffValue", .parameter = 3, .bounds = rowWidget(3), .enabledForGates = first},
+    {Kind::value, "OnValue", 4, rowWidget(4)},
+};
+
+// The pedal switch and the transport buttons: a column of settings on the
+// left, the number and values on the right.
+constexpr Page::Caption pedalCaptions[] = {
+    {"MIDI Channel", {4, 19, 105, 24}},
+    {"Assign Type", {4, 59, 105, 24}},
+    {"DAW Function", {4, 99, 105, 24}},
+    {"Pedal Behavior", {4, 139, 105, 24}},
+    {"CC/Note", {244, 10, 105, 24}},
+    {"Number", {244, 24, 105, 24}},
+    {"Off Value", {244, 59, 105, 24}},
+    {"On Value", {244, 99, 105, 24}},
+};
+constexpr const char* pedalTypes[] = {"No Assign", "Damper", "CC", "Note", "DAW Function"};
+constexpr Page::Field swPedalFields[] = {
+    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 3, .bounds = {364, 16, 104, 24}, .disabledForGates = noMessageOfItsOwn, .noteGates = third},
+    {.kind = Kind::value, .name = "OffValue", .parameter = 4, .bounds = {364, 56, 104, 24}, .enabledForGates = second},
+    {.kind = Kind::value, .name = "OnValue", .parameter = 5, .bounds = {364, 96, 104, 24}, .disabledForGates = noMessageOfItsOwn},
+    {Kind::choice, "AssignType", 1, {124, 56, 104, 24}, pedalTypes, 20, true},
+    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {124, 16, 104, 24}, .disabledForGates = noMessageOfItsOwn},
+    {.kind = Kind::choice, .name = "ButtonBehavior", .parameter = 6, .bounds = {124, 136, 104, 24}, .items = momentaryOrToggle, .disabledForGates = noMessageOfItsOwn},
+    {.kind = Kind::choice, .name = "DawFunction", .parameter = 2, .bounds = {124, 96, 104, 24}, .items = dawFunctions, .enabledForGates = fourth},
+};
+
+constexpr Page::Caption transportCaptions[] = {
+    {"MIDI Channel", {4, 19, 105, 24}},
+    {"Assign Type", {4, 59, 105, 24}},
+    {"DAW Function", {4, 99, 105, 24}},
+    {"Button Behavior", {4, 139, 105, 24}},
+    {"CC/Note", {244, 10, 105, 24}},
+    {"Number", {244, 24, 105, 24}},
+    {"Off Value", {244, 59, 105, 24}},
+    {"On Value", {244, 99, 105, 24}},
+};
+constexpr const char* transportTypes[] = {"No Assign", "CC", "Note", "DAW Function"};
+constexpr Page::Field transportFields[] = {
+    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {124, 16, 104, 24}, .disabledForGates = notAssignedOrThird},
+    {Kind::choice, "AssignType", 1, {124, 56, 104, 24}, transportTypes, 20, true},
+    {.kind = Kind::choice, .name = "ButtonBehavior", .parameter = 6, .bounds = {124, 136, 104, 24}, .items = momentaryOrToggle, .disabledForGates = notAssignedOrThird},
+    {.kind = Kind::noteNumber, .name = "CCNumber", .parameter = 3, .bounds = {364, 16, 104, 24}, .disabledForGates = notAssignedOrThird, .noteGates = second},
+    {.kind = Kind::value, .name = "OffValue", .parameter = 4, .bounds = {364, 56, 104, 24}, .enabledForGates = first},
+    {.kind = Kind::value, .name = "OnValue", .parameter = 5, .bounds = {364, 96, 104, 24}, .disabledForGates = notAssignedOrThird},
+    {.kind = Kind::choice, .name = "DawFunction", .parameter = 2, .bounds = {124, 96, 104, 24}, .items = dawFunctions, .enabledForGates = third},
+};
+
+constexpr Page::Caption expPedalCaptions[] = {
+    {"MIDI Channel", rowLabel(0)},
+    {"Assign Type", rowLabel(1)},
+    {"CC Number", rowLabel(2)},
+    {"Lower Value", rowLabel(3)},
+    {"Upper Value", rowLabel(4)},
+};
+constexpr Page::Field expPedalFields[] = {
+    {Kind::value, "MinValue", 3, rowWidget(3)},
+    {Kind::value, "MaxValue", 4, rowWidget(4)},
+    {Kind::value, "Transpose", 2, rowWidget(2)},
+    {Kind::channelOrGlobal, "PedalMIDIChannel", 0, rowWidget(0)},
+    {Kind::choice, "PedalAssignType", 1, rowWidget(1), noAssignOrCc, 20, true},
+};
+
+constexpr Page::Caption touchPadCaptions[] = {
+    {.text = "Common", .area = {14, 6, 60, 24}, .align = Page::Align::left},
+    {.text = "Touch", .area = {14, 86, 60, 24}, .align = Page::Align::left},
+    {.text = "X-axis", .area = {14, 286, 60, 24}, .align = Page::Align::left},
+    {.text = "Y-axis", .area = {244, 286, 60, 24}, .align = Page::Align::left},
+    {"MIDI Channel", {9, 36, 120, 24}},
+    {"Assign Type", {9, 116, 120, 24}},
+    {"CC Number", {9, 156, 120, 24}},
+    {"Off Value", {9, 196, 120, 24}},
+    {"On Value", {9, 236, 120, 24}},
+    {"Assign Type", {5, 316, 100, 24}},
+    {"Assign Type", {239, 316, 100, 24}},
+    {"CC Number", {5, 356, 100, 24}},
+    {"CC Number", {239, 356, 100, 24}},
+    {"Left Value", {5, 396, 100, 24}},
+    {"Lower Value", {239, 396, 100, 24}},
+    {"Right Value", {5, 436, 100, 24}},
+    {"Upper Value", {239, 436, 100, 24}},
+};
+// Touch, X and Y widgets in that order; the touch pad page enables them by index.
+constexpr Page::Field touchPadFields[] = {
+    {Kind::channelOrGlobal, "MIDIChannel", 0, {176, 33, 104, 24}},
+    {Kind::choice, "AssignType", 1, {176, 113, 104, 24}, noAssignOrCc},
+    {Kind::choice, "TouchAssignType", 5, {122, 313, 104, 24}, axisTypes},
+    {Kind::value, "CCNumber", 2, {176, 153, 104, 24}},
+    {Kind::value, "OffValue", 3, {176, 193, 104, 24}},
+    {Kind::value, "OnValue", 4, {176, 233, 104, 24}},
+    {Kind::value, "TouchCcNumber", 6, {124, 353, 104, 24}},
+    {Kind::value, "XLeftValue", 7, {124, 393, 104, 24}},
+    {Kind::value, "XRightValue", 8, {124, 433, 104, 24}},
+    {Kind::value, "YLeftValue", 11, {360, 393, 104, 24}},
+    {Kind::value, "YRightValue", 12, {360, 433, 104, 24}},
+    {Kind::choice, "TouchAssignType", 9, {358, 313, 104, 24}, axisTypes},
+    {Kind::value, "TouchCcNumber", 10, {360, 353, 104, 24}},
+};
+
+constexpr Page::Caption touchScaleCaptions[] = {
+    {"MIDI Channel", {17, 19, 120, 24}},
+    {"Arp Enable", {17, 59, 120, 24}},
+    {"Y-axis Assign Type", {7, 99, 130, 24}},
+    {"Y-axis CC Number", {17, 139, 120, 24}},
+    {"Y-axis Lower Value", {7, 179, 130, 24}},
+    {"Y-axis Upper Value", {7, 216, 130, 24}},
+};
+constexpr Page::Field touchScaleFields[] = {
+    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {176, 16, 104, 24}, .enabledForGates = Page::anyGate},
+    {.kind = Kind::choice, .name = "GateArpegittorEnable", .parameter = 1, .bounds = {176, 56, 104, 24}, .items = disableOrEnable, .enabledForGates = Page::anyGate},
+    {Kind::choice, "YAssignType", 2, {176, 98, 104, 24}, noAssignOrCc},
+    {Kind::value, "YCCNumber", 3, {176, 138, 104, 24}},
+    {Kind::value, "YBottomValue", 4, {176, 178, 104, 24}},
+    {Kind::value, "YTopValue", 5, {176, 218, 104, 24}},
+};
+
+// A pad's assign types: no assignment, note, control change, program change.
+constexpr int padNote = 1;
+constexpr const char* padTypes[] = {"No Assign", "Note", "CC", "Program Change"};
+constexpr int chordNoteShown(int stored)
+{
+    return stored >= NoteCcSlider::offNumber ? NoteCcSlider::offNumber : stored;
+}
+constexpr int chordNoteStored(int shown)
+{
+    return shown >= NoteCcSlider::offNumber ? IvraneTriggerPadEditComponent::storedNoNote : shown;
+}
+constexpr Page::Caption triggerPadCaptions[] = {
+    {"MIDI Channel", {3, 19, 90, 24}},
+    {"Assign Type", {3, 59, 90, 24}},
+    {"Pad Behavior", {3, 99, 90, 24}},
+    {"Arp Enable", {3, 139, 90, 24}},
+    {"1", {344, 19, 10, 22}},
+    {"2", {344, 59, 10, 22}},
+    {"3", {344, 99, 10, 22}},
+    {"4", {344, 139, 10, 22}},
+    {"Note/CC/Prog", {235, 62, 96, 32}},
+    {"Number", {235, 78, 96, 32}},
+};
+constexpr Page::Field chordNote(const char* name, int note)
+{
+    return {.kind = Kind::noteNumber, .name = name, .parameter = 2 + note, .bounds = {364, 16 + 40 * note, 104, 24},
+            .maximum = NoteCcSlider::offNumber, .toShown = chordNoteShown, .toValue = chordNoteStored,
+            .enabledForGates = first, .noteGates = first};
+}
+constexpr Page::Field triggerPadFields[] = {
+    {.kind = Kind::noteNumber, .name = "NoteCCNumber1", .parameter = 2, .bounds = {364, 16, 104, 24}, .disabledForGates = notAssigned, .noteGates = first},
+    {.kind = Kind::channelOrGlobal, .name = "MIDIChannel", .parameter = 0, .bounds = {108, 16, 104, 24}, .disabledForGates = notAssigned},
+    {Kind::choice, "AssignType", 1, {108, 56, 104, 24}, padTypes, 20, true},
+    {.kind = Kind::choice, .name = "PadBehavior", .parameter = 6, .bounds = {108, 96, 104, 24}, .items = momentaryOrToggle, .enabledForGates = firstOrSecond},
+    {.kind = Kind::choice, .name = "ArpeggiatorEnable", .parameter = 7, .bounds = {108, 136, 104, 24}, .items = disableOrEnable, .enabledForGates = first},
+    chordNote("NoteCCNumber2", 1),
+    chordNote("NoteCCNumber3", 2),
+    chordNote("NoteCCNumber4", 3),
+};
+// clang-format on
+
+// A gated page: gate field, value while the selection disagrees on it.
+constexpr Page::Layout gated(std::span<const Page::Caption> captions, std::span<const Page::Field> fields,
+                             int gateField, int mixedGate = 1)
+{
+    return {.width = pageWidth, .height = pageHeight, .labelsLeftAligned = false, .captions = captions,
+            .fields = fields, .gateField = gateField, .mixedGate = mixedGate, .noteModeOnlyWhileCommon = true};
+}
+constexpr Page::Layout plain(std::span<const Page::Caption> captions, std::span<const Page::Field> fields)
+{
+    return {pageWidth, pageHeight, false, captions, fields};
+}
+} // namespace
+
+const ControllerFormPage::Layout keyboardPage = plain(keyboardCaptions, keyboardFields);
+const ControllerFormPage::Layout scaledChordPage = plain(channelCaptions, scaledChordFields);
+const ControllerFormPage::Layout modelPage = plain(modelCaptions, modelFields);
+const ControllerFormPage::Layout modWheelPage = gated(modWheelCaptions, modWheelFields, 3);
+const ControllerFormPage::Layout knobSliderPage = gated(knobSliderCaptions, knobSliderFields, 1);
+const ControllerFormPage::Layout switchPage = gated(switchCaptions, switchFields, 1);
+const ControllerFormPage::Layout swPedalPage = gated(pedalCaptions, swPedalFields, 3);
+const ControllerFormPage::Layout expPedalPage = gated(expPedalCaptions, expPedalFields, 4);
+const ControllerFormPage::Layout touchPadPage = {pageWidth, 530, false, touchPadCaptions, touchPadFields};
+const ControllerFormPage::Layout touchScalePage = gated(touchScaleCaptions, touchScaleFields, 2);
+const ControllerFormPage::Layout triggerPadPage = gated(triggerPadCaptions, triggerPadFields, 2, padNote);
+const ControllerFormPage::Layout transportPage = gated(transportCaptions, transportFields, 1);
+} // namespace ivrane
 
 // Shared ---------------------------------------------------------------------
-
-void IvraneEditPage::addRowLabel(const juce::String& text, juce::Rectangle<int> area)
-{
-    addLabel(text, area, juce::Justification::centredRight);
-}
-
-WheelSupportedComboBox& IvraneEditPage::addChannelBox(const juce::String& name, int parameter,
-                                                      juce::Rectangle<int> bounds)
-{
-    return addComboBox(name, parameter, channelItems(), bounds);
-}
-
-WheelSupportedComboBox& IvraneEditPage::addClosedList(const juce::String& name, int parameter,
-                                                      const juce::StringArray& items, juce::Rectangle<int> bounds)
-{
-    auto& list = addComboBox(name, parameter, items, bounds);
-    list.addSeparator();
-    return list;
-}
-
-IvraneNoteCcSlider& IvraneEditPage::addNoteSlider(const juce::String& name, int parameter,
-                                                  juce::Rectangle<int> bounds, int maximum, Conversion toShown,
-                                                  Conversion toValue)
-{
-    auto& slider = addSlider(std::make_unique<IvraneNoteCcSlider>(name), parameter, 0, maximum, 1, bounds, 20,
-                             std::move(toShown), std::move(toValue));
-    return static_cast<IvraneNoteCcSlider&>(slider);
-}
-
-void IvraneEditPage::setNoteMode(IvraneNoteCcSlider& slider, int parameter, bool noteMode)
-{
-    if (!common(parameter))
-        return;
-    slider.noteMode = noteMode;
-    slider.updateText();
-}
 
 void IvraneEditPage::setShown(bool shouldShow)
 {
@@ -108,7 +305,7 @@ void IvraneEditPage::setShown(bool shouldShow)
 void IvraneEditPage::paint(juce::Graphics& g)
 {
     if (shown)
-        ControllerEditPage::paint(g);
+        ControllerFormPage::paint(g);
 }
 
 // Common ---------------------------------------------------------------------
@@ -116,40 +313,20 @@ void IvraneEditPage::paint(juce::Graphics& g)
 IvraneCommonEditComponent::IvraneCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
     : ControllerSceneNamePage(selection)
 {
-    addLabel("Scene Name", rowLabel(0), juce::Justification::centredRight);
-    addLabel("Target DAW", rowLabel(1), juce::Justification::centredRight);
+    addLabel("Scene Name", {17, 19, 120, 24}, juce::Justification::centredRight);
+    addLabel("Target DAW", {17, 59, 120, 24}, juce::Justification::centredRight);
     addComboBox("DawMode", 12,
-                {"Cubase", "DP", "GarageBand", "Live", "Logic", "Pro Tools", "SONAR", "CONTROL"}, rowWidget(1));
-    addSceneNameEditor(box(176, 16, 150, 24));
-    finishConstruction(pageWidth, pageHeight);
+                {"Cubase", "DP", "GarageBand", "Live", "Logic", "Pro Tools", "SONAR", "CONTROL"},
+                {176, 56, 104, 24});
+    addSceneNameEditor({176, 16, 150, 24});
+    finishConstruction(470, 250);
 }
 
-// Keyboard, chord scale and model --------------------------------------------
-
-IvraneKeyboardEditComponent::IvraneKeyboardEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
-{
-    addRowLabel("MIDI Channel", rowLabel(0));
-    addRowLabel("Arp Enable", box(8, 59, 130, 24));
-    addChannelBox("MIDIChannel", 0, rowWidget(0));
-    addClosedList("ArpEnable", 1, disableOrEnable, rowWidget(1));
-    finishConstruction(pageWidth, pageHeight);
-}
-
-IvraneScaledChordEditComponent::IvraneScaledChordEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
-{
-    addRowLabel("MIDI Channel", rowLabel(0));
-    addChannelBox("MIDIChannel", 0, rowWidget(0));
-    finishConstruction(pageWidth, pageHeight);
-}
+// Model ----------------------------------------------------------------------
 
 IvraneModelEditComponent::IvraneModelEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
+    : ControllerFormPage(selection, ivrane::modelPage)
 {
-    addRowLabel("Model", rowLabel(0));
-    addComboBox("Model", 0, {"ivrane 25", "ivrane 49"}, rowWidget(0));
-    finishConstruction(pageWidth, pageHeight);
 }
 
 void IvraneModelEditComponent::comboBoxChanged(juce::ComboBox* box)
@@ -166,38 +343,12 @@ void IvraneModelEditComponent::comboBoxChanged(juce::ComboBox* box)
     postBroadcastMessage(1);
 }
 
-// Mod wheel ------------------------------------------------------------------
-
-IvraneModWheelEditComponent::IvraneModWheelEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
-{
-    const char* texts[] = {"Assign Type", "CC Number", "Lower Value", "Upper Value"};
-    for (int row = 0; row < 4; ++row)
-        addRowLabel(texts[row], rowLabel(row));
-    auto& ccNumber = addSlider("CCNumber", 1, 0, 127, 1, rowWidget(1));
-    addSlider("BottomValue", 2, 0, 127, 1, rowWidget(2));
-    addSlider("TopValue", 3, 0, 127, 1, rowWidget(3));
-    auto& assign = addComboBox("AssignType", 0, {"No Assign", "CC", "After Touch"}, rowWidget(0));
-    gateOnAssignType(assign, 0, 1);
-    enableWhen(ccNumber, [](int a) { return a == 1; });
-    finishConstruction(pageWidth, pageHeight);
-}
-
 // Knobs and sliders ----------------------------------------------------------
 
 IvraneKnobSliderEditComponent::IvraneKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
+    : IvraneEditPage(selection, ivrane::knobSliderPage)
 {
-    const char* texts[] = {"MIDI Channel", "Assign Type", "CC Number", "Left/Lower Value", "Right/Upper Value"};
-    for (int row = 0; row < 5; ++row)
-        addRowLabel(texts[row], rowLabel(row));
-    addChannelBox("MIDIChannel", 0, rowWidget(0));
-    auto& assign = addClosedList("AssignType", 1, {"No Assign", "CC"}, rowWidget(1));
-    addSlider("CCNumber", 2, 0, 127, 1, rowWidget(2));
-    addSlider("LeftValue", 3, 0, 127, 1, rowWidget(3));
-    addSlider("Transpose", 4, 0, 127, 1, rowWidget(4));
-    gateOnAssignType(assign, 1, 1);
-    finishConstruction(pageWidth, pageHeight);
+    refresh();
 }
 
 void IvraneKnobSliderEditComponent::refresh()
@@ -209,134 +360,25 @@ void IvraneKnobSliderEditComponent::refresh()
     IvraneEditPage::refresh();
 }
 
-// F buttons ------------------------------------------------------------------
-
-IvraneSwitchEditComponent::IvraneSwitchEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
-{
-    const char* texts[] = {"MIDI Channel", "Assign Type", "CC/Note Number", "Off Value", "On Value",
-                            "Button Behavior"};
-    for (int row = 0; row < 6; ++row)
-        addRowLabel(texts[row], rowLabel(row));
-    addChannelBox("MIDIChannel", 0, rowWidget(0));
-    auto& assign = addComboBox("AssignType", 1, {"No Assign", "CC", "Note"}, rowWidget(1));
-    addComboBox("ButtonBehavior", 5, momentaryOrToggle, rowWidget(5));
-    number = &addNoteSlider("CCNumber", 2, rowWidget(2));
-    auto& off = addSlider("OffValue", 3, 0, 127, 1, rowWidget(3));
-    addSlider("OnValue", 4, 0, 127, 1, rowWidget(4));
-    gateOnAssignType(assign, 1, 1);
-    enableWhen(off, [](int a) { return a == 1; });
-    finishConstruction(pageWidth, pageHeight);
-}
-
-void IvraneSwitchEditComponent::refresh()
-{
-    IvraneEditPage::refresh();
-    if (number != nullptr)
-        setNoteMode(*number, 2, getGateValue() == 2);
-}
-
-// Pedal switch ---------------------------------------------------------------
-
-IvraneSwPedalEditComponent::IvraneSwPedalEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
-{
-    addRowLabel("MIDI Channel", box(4, 19, 105, 24));
-    addRowLabel("Assign Type", box(4, 59, 105, 24));
-    addRowLabel("DAW Function", box(4, 99, 105, 24));
-    addRowLabel("Pedal Behavior", box(4, 139, 105, 24));
-    addRowLabel("CC/Note", box(244, 10, 105, 24));
-    addRowLabel("Number", box(244, 24, 105, 24));
-    addRowLabel("Off Value", box(244, 59, 105, 24));
-    addRowLabel("On Value", box(244, 99, 105, 24));
-    number = &addNoteSlider("CCNumber", 3, box(364, 16, 104, 24));
-    auto& off = addSlider("OffValue", 4, 0, 127, 1, box(364, 56, 104, 24));
-    addSlider("OnValue", 5, 0, 127, 1, box(364, 96, 104, 24));
-    auto& assign = addClosedList("AssignType", 1, {"No Assign", "Damper", "CC", "Note", "DAW Function"},
-                                 box(124, 56, 104, 24));
-    addChannelBox("MIDIChannel", 0, box(124, 16, 104, 24));
-    addComboBox("ButtonBehavior", 6, momentaryOrToggle, box(124, 136, 104, 24));
-    auto& function = addComboBox("DawFunction", 2, dawFunctions, box(124, 96, 104, 24));
-    // Damper and DAW functions send no MIDI message of their own.
-    gateOnAssignType(assign, 1, 1);
-    for (auto* widget : getChildren())
-        if (widget != &assign)
-            enableWhen(*widget, [](int a) { return !oneOf(a, {0, 1, 4}); });
-    enableWhen(off, [](int a) { return a == 2; });
-    enableWhen(function, [](int a) { return a == 4; });
-    finishConstruction(pageWidth, pageHeight);
-}
-
-void IvraneSwPedalEditComponent::refresh()
-{
-    IvraneEditPage::refresh();
-    if (number != nullptr)
-        setNoteMode(*number, 3, getGateValue() == 3);
-}
-
-// Expression pedal -----------------------------------------------------------
-
-IvraneExpPedalEditComponent::IvraneExpPedalEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
-{
-    const char* texts[] = {"MIDI Channel", "Assign Type", "CC Number", "Lower Value", "Upper Value"};
-    for (int row = 0; row < 5; ++row)
-        addRowLabel(texts[row], rowLabel(row));
-    addSlider("MinValue", 3, 0, 127, 1, rowWidget(3));
-    addSlider("MaxValue", 4, 0, 127, 1, rowWidget(4));
-    addSlider("Transpose", 2, 0, 127, 1, rowWidget(2));
-    addChannelBox("PedalMIDIChannel", 0, rowWidget(0));
-    auto& assign = addClosedList("PedalAssignType", 1, {"No Assign", "CC"}, rowWidget(1));
-    gateOnAssignType(assign, 1, 1);
-    finishConstruction(pageWidth, pageHeight);
-}
-
-// Touch pad and touch scale --------------------------------------------------
+// Touch pad ------------------------------------------------------------------
 
 IvraneTouchPadEditComponent::IvraneTouchPadEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
+    : ControllerFormPage(selection, ivrane::touchPadPage)
 {
-    for (auto [text, x, y] : {std::tuple{"Common", 14, 6}, {"Touch", 14, 86}, {"X-axis", 14, 286}, {"Y-axis", 244, 286}})
-        addLabel(text, box(x, y, 60, 24), juce::Justification::centredLeft);
-    addRowLabel("MIDI Channel", box(9, 36, 120, 24));
-    addRowLabel("Assign Type", box(9, 116, 120, 24));
-    addRowLabel("CC Number", box(9, 156, 120, 24));
-    addRowLabel("Off Value", box(9, 196, 120, 24));
-    addRowLabel("On Value", box(9, 236, 120, 24));
-    const char* axisLabels[] = {"Assign Type", "CC Number", "Left Value", "Right Value"};
-    const char* yLabels[] = {"Assign Type", "CC Number", "Lower Value", "Upper Value"};
-    for (int row = 0; row < 4; ++row)
-    {
-        addRowLabel(axisLabels[row], box(5, 316 + 40 * row, 100, 24));
-        addRowLabel(yLabels[row], box(239, 316 + 40 * row, 100, 24));
-    }
-    const juce::StringArray axisTypes{"No Assign", "CC", "Pitch Bend"};
-    addChannelBox("MIDIChannel", 0, box(176, 33, 104, 24));
-    addComboBox("AssignType", 1, {"No Assign", "CC"}, box(176, 113, 104, 24));
-    addComboBox("TouchAssignType", 5, axisTypes, box(122, 313, 104, 24));
-    addSlider("CCNumber", 2, 0, 127, 1, box(176, 153, 104, 24));
-    addSlider("OffValue", 3, 0, 127, 1, box(176, 193, 104, 24));
-    addSlider("OnValue", 4, 0, 127, 1, box(176, 233, 104, 24));
-    addSlider("TouchCcNumber", 6, 0, 127, 1, box(124, 353, 104, 24));
-    addSlider("XLeftValue", 7, 0, 127, 1, box(124, 393, 104, 24));
-    addSlider("XRightValue", 8, 0, 127, 1, box(124, 433, 104, 24));
-    addSlider("YLeftValue", 11, 0, 127, 1, box(360, 393, 104, 24));
-    addSlider("YRightValue", 12, 0, 127, 1, box(360, 433, 104, 24));
-    addComboBox("TouchAssignType", 9, axisTypes, box(358, 313, 104, 24));
-    addSlider("TouchCcNumber", 10, 0, 127, 1, box(360, 353, 104, 24));
-    finishConstruction(pageWidth, 530);
+    refresh();
 }
 
 void IvraneTouchPadEditComponent::refresh()
 {
-    IvraneEditPage::refresh();
+    ControllerFormPage::refresh();
     // A deciding value the selection disagrees on enables what it decides.
-    const auto decides = [this](int parameter, auto rule) { return !common(parameter) || rule(getParameter(parameter)); };
+    const auto decides = [this](int parameter, auto rule)
+    { return !isParameterCommon(parameter) || rule(getParameter(parameter)); };
     const bool touch = decides(1, [](int a) { return a != 0; });
     const bool xAxis = decides(5, [](int a) { return a == 1; });
     const bool yAxis = decides(9, [](int a) { return a == 1; });
     const auto children = getChildren();
-    // Widgets in creation order: channel, touch type, X type, touch numbers
+    // Widgets in field order: channel, touch type, X type, touch numbers
     // (3), X numbers (3), Y values (2), Y type, Y CC number.
     const bool enabled[] = {true, true, true, touch, touch, touch, xAxis, xAxis, xAxis, yAxis, yAxis, true, yAxis};
     for (int i = 0; i < children.size() && i < (int) std::size(enabled); ++i)
@@ -347,87 +389,20 @@ void IvraneTouchPadEditComponent::refresh()
     if (accessor != nullptr && !selection.isEmpty() && selection.getFirst() != nullptr && !children.isEmpty())
     {
         const auto* scene = DataCenter::getCurrentSceneData(environment->getDataCenter());
-        const auto* first = selection.getFirst();
-        const int sum = accessor->getValue(scene, first->group, first->element, 1) +
-                        accessor->getValue(scene, first->group, first->element, 5) +
-                        accessor->getValue(scene, first->group, first->element, 9);
+        const auto* control = selection.getFirst();
+        const int sum = accessor->getValue(scene, control->group, control->element, 1) +
+                        accessor->getValue(scene, control->group, control->element, 5) +
+                        accessor->getValue(scene, control->group, control->element, 9);
         children[0]->setEnabled(sum != 0);
     }
 }
 
-IvraneTouchScaleEditComponent::IvraneTouchScaleEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
-{
-    addRowLabel("MIDI Channel", box(17, 19, 120, 24));
-    addRowLabel("Arp Enable", box(17, 59, 120, 24));
-    addRowLabel("Y-axis Assign Type", box(7, 99, 130, 24));
-    addRowLabel("Y-axis CC Number", box(17, 139, 120, 24));
-    addRowLabel("Y-axis Lower Value", box(7, 179, 130, 24));
-    addRowLabel("Y-axis Upper Value", box(7, 216, 130, 24));
-    auto& channel = addChannelBox("MIDIChannel", 0, box(176, 16, 104, 24));
-    auto& arp = addComboBox("GateArpegittorEnable", 1, disableOrEnable, box(176, 56, 104, 24));
-    auto& assign = addComboBox("YAssignType", 2, {"No Assign", "CC"}, box(176, 98, 104, 24));
-    addSlider("YCCNumber", 3, 0, 127, 1, box(176, 138, 104, 24));
-    addSlider("YBottomValue", 4, 0, 127, 1, box(176, 178, 104, 24));
-    addSlider("YTopValue", 5, 0, 127, 1, box(176, 218, 104, 24));
-    gateOnAssignType(assign, 2, 1);
-    enableWhen(channel, [](int) { return true; });
-    enableWhen(arp, [](int) { return true; });
-    finishConstruction(pageWidth, pageHeight);
-}
-
 // Trigger pads ---------------------------------------------------------------
 
-namespace
-{
-enum PadAssign
-{
-    padNoAssign,
-    padNote,
-    padControlChange,
-    padProgramChange,
-};
-
-int chordNoteShown(int stored)
-{
-    return stored >= NoteCcSlider::offNumber ? NoteCcSlider::offNumber : stored;
-}
-
-int chordNoteStored(int shown)
-{
-    return shown >= NoteCcSlider::offNumber ? IvraneTriggerPadEditComponent::storedNoNote : shown;
-}
-} // namespace
-
 IvraneTriggerPadEditComponent::IvraneTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
+    : IvraneEditPage(selection, ivrane::triggerPadPage)
 {
-    const char* texts[] = {"MIDI Channel", "Assign Type", "Pad Behavior", "Arp Enable"};
-    for (int row = 0; row < 4; ++row)
-        addRowLabel(texts[row], box(3, 19 + 40 * row, 90, 24));
-    for (int note = 0; note < 4; ++note)
-        addRowLabel(juce::String(note + 1), box(344, 19 + 40 * note, 10, 22));
-    addRowLabel("Note/CC/Prog", box(235, 62, 96, 32));
-    addRowLabel("Number", box(235, 78, 96, 32));
-
-    numbers[0] = &addNoteSlider("NoteCCNumber1", 2, box(364, 16, 104, 24));
-    auto& channel = addChannelBox("MIDIChannel", 0, box(108, 16, 104, 24));
-    auto& assign = addClosedList("AssignType", 1, {"No Assign", "Note", "CC", "Program Change"},
-                                 box(108, 56, 104, 24));
-    auto& behaviour = addComboBox("PadBehavior", 6, momentaryOrToggle, box(108, 96, 104, 24));
-    auto& arp = addComboBox("ArpeggiatorEnable", 7, disableOrEnable, box(108, 136, 104, 24));
-    for (int note = 1; note < 4; ++note)
-        numbers[note] = &addNoteSlider("NoteCCNumber" + juce::String(note + 1), 2 + note,
-                                       box(364, 16 + 40 * note, 104, 24), NoteCcSlider::offNumber,
-                                       chordNoteShown, chordNoteStored);
-    gateOnAssignType(assign, 1, padNote);
-    enableWhen(channel, [](int a) { return a != padNoAssign; });
-    enableWhen(*numbers[0], [](int a) { return a != padNoAssign; });
-    for (int note = 1; note < 4; ++note)
-        enableWhen(*numbers[note], [](int a) { return a == padNote; });
-    enableWhen(behaviour, [](int a) { return a == padNote || a == padControlChange; });
-    enableWhen(arp, [](int a) { return a == padNote; });
-    finishConstruction(pageWidth, pageHeight);
+    refresh();
 }
 
 void IvraneTriggerPadEditComponent::refresh()
@@ -437,44 +412,4 @@ void IvraneTriggerPadEditComponent::refresh()
                             selection.getFirst()->element >= ivrane::padsOn25Keys;
     setShown(!(secondHalf && IvraneGuiController::currentModelVariant() == ivrane::keys25));
     IvraneEditPage::refresh();
-    for (int note = 0; note < 4; ++note)
-        if (numbers[note] != nullptr)
-            setNoteMode(*numbers[note], 2 + note, getGateValue() == padNote);
-}
-
-// Transport ------------------------------------------------------------------
-
-IvraneTransportEditComponent::IvraneTransportEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : IvraneEditPage(selection)
-{
-    addRowLabel("MIDI Channel", box(4, 19, 105, 24));
-    addRowLabel("Assign Type", box(4, 59, 105, 24));
-    addRowLabel("DAW Function", box(4, 99, 105, 24));
-    addRowLabel("Button Behavior", box(4, 139, 105, 24));
-    addRowLabel("CC/Note", box(244, 10, 105, 24));
-    addRowLabel("Number", box(244, 24, 105, 24));
-    addRowLabel("Off Value", box(244, 59, 105, 24));
-    addRowLabel("On Value", box(244, 99, 105, 24));
-    addChannelBox("MIDIChannel", 0, box(124, 16, 104, 24));
-    auto& assign = addClosedList("AssignType", 1, {"No Assign", "CC", "Note", "DAW Function"},
-                                 box(124, 56, 104, 24));
-    addComboBox("ButtonBehavior", 6, momentaryOrToggle, box(124, 136, 104, 24));
-    number = &addNoteSlider("CCNumber", 3, box(364, 16, 104, 24));
-    auto& off = addSlider("OffValue", 4, 0, 127, 1, box(364, 56, 104, 24));
-    addSlider("OnValue", 5, 0, 127, 1, box(364, 96, 104, 24));
-    auto& function = addComboBox("DawFunction", 2, dawFunctions, box(124, 96, 104, 24));
-    gateOnAssignType(assign, 1, 1);
-    for (auto* widget : getChildren())
-        if (widget != &assign)
-            enableWhen(*widget, [](int a) { return a != 0 && a != 3; });
-    enableWhen(off, [](int a) { return a == 1; });
-    enableWhen(function, [](int a) { return a == 3; });
-    finishConstruction(pageWidth, pageHeight);
-}
-
-void IvraneTransportEditComponent::refresh()
-{
-    IvraneEditPage::refresh();
-    if (number != nullptr)
-        setNoteMode(*number, 3, getGateValue() == 2);
 }

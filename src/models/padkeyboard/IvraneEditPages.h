@@ -1,39 +1,43 @@
 #pragma once
 
-#include "models/controller/ControllerEditPage.h"
+#include "models/controller/ControllerFormPage.h"
+#include "models/controller/ControllerModelClasses.h"
 #include "models/controller/ControllerSceneNamePage.h"
 #include "models/padkeyboard/IvraneNoteCcSlider.h"
 
-// What the Ivrane scene pages share: the form rows (label at (17, 19 + 40 r),
-// widget at (176, 16 + 40 r)), the MIDI channel list and the lists that end
-// in a separator.
-namespace ivrane_pages
+// The Ivrane scene pages as data: captions and widgets of each page, for the
+// Ivrane and the Jelbor. Classes remain for the rules the tables cannot say.
+namespace ivrane
 {
-juce::StringArray channelItems();
-juce::Rectangle<int> rowLabel(int row);
-juce::Rectangle<int> rowWidget(int row);
-} // namespace ivrane_pages
+// MIDI channel and arpeggiator switch.
+extern const ControllerFormPage::Layout keyboardPage;
+extern const ControllerFormPage::Layout scaledChordPage;
+extern const ControllerFormPage::Layout modelPage;
+// The CC number applies only to control changes.
+extern const ControllerFormPage::Layout modWheelPage;
+extern const ControllerFormPage::Layout knobSliderPage;
+// The F buttons Solo, Mute and Rec: the number is a note name while they send notes.
+extern const ControllerFormPage::Layout switchPage;
+// Damper and DAW functions send no MIDI message of their own.
+extern const ControllerFormPage::Layout swPedalPage;
+extern const ControllerFormPage::Layout expPedalPage;
+// Touch, X axis and Y axis, each with its own assign type.
+extern const ControllerFormPage::Layout touchPadPage;
+// Channel and arpeggiator apply whatever the Y axis sends.
+extern const ControllerFormPage::Layout touchScalePage;
+// Numbers 2 to 4 make a chord and apply only to notes; 128 and above is no note.
+extern const ControllerFormPage::Layout triggerPadPage;
+extern const ControllerFormPage::Layout transportPage;
+} // namespace ivrane
 
-class IvraneEditPage : public ControllerEditPage
+// A page that is blank (no captions, no widgets) while the selection holds a
+// control the chosen model variant does not have.
+class IvraneEditPage : public ControllerFormPage
 {
 public:
-    using ControllerEditPage::ControllerEditPage;
+    using ControllerFormPage::ControllerFormPage;
 
 protected:
-    void addRowLabel(const juce::String& text, juce::Rectangle<int> area);
-    WheelSupportedComboBox& addChannelBox(const juce::String& name, int parameter, juce::Rectangle<int> bounds);
-    // A list whose last item is followed by a separator: the wheel stops at it.
-    WheelSupportedComboBox& addClosedList(const juce::String& name, int parameter, const juce::StringArray& items,
-                                          juce::Rectangle<int> bounds);
-    IvraneNoteCcSlider& addNoteSlider(const juce::String& name, int parameter, juce::Rectangle<int> bounds,
-                                      int maximum = 127, Conversion toShown = {}, Conversion toValue = {});
-    // Whether the selection agrees on the parameter.
-    bool common(int parameter) const { return isParameterCommon(parameter); }
-    // Sets the slider's note mode when the selection agrees on its parameter
-    // and re-makes its text.
-    void setNoteMode(IvraneNoteCcSlider& slider, int parameter, bool noteMode);
-    // While false the page is blank: no labels, no widgets (a control the
-    // chosen model variant does not have).
     void setShown(bool shown);
     void paint(juce::Graphics& g) override;
 
@@ -47,21 +51,18 @@ public:
     explicit IvraneCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
 };
 
-class IvraneKeyboardEditComponent : public IvraneEditPage
-{
-public:
-    explicit IvraneKeyboardEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
-
-class IvraneScaledChordEditComponent : public IvraneEditPage
-{
-public:
-    explicit IvraneScaledChordEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+using IvraneKeyboardEditComponent = ModelPage<ControllerFormPage, ivrane::keyboardPage>;
+using IvraneScaledChordEditComponent = ModelPage<ControllerFormPage, ivrane::scaledChordPage>;
+using IvraneModWheelEditComponent = ModelPage<ControllerFormPage, ivrane::modWheelPage>;
+using IvraneSwitchEditComponent = ModelPage<ControllerFormPage, ivrane::switchPage>;
+using IvraneSwPedalEditComponent = ModelPage<ControllerFormPage, ivrane::swPedalPage>;
+using IvraneExpPedalEditComponent = ModelPage<ControllerFormPage, ivrane::expPedalPage>;
+using IvraneTouchScaleEditComponent = ModelPage<ControllerFormPage, ivrane::touchScalePage>;
+using IvraneTransportEditComponent = ModelPage<ControllerFormPage, ivrane::transportPage>;
 
 // The 25- or 49-key variant: a view choice, never a scene edit, so it makes
 // no undo step and leaves the scene-modified flag alone.
-class IvraneModelEditComponent : public IvraneEditPage
+class IvraneModelEditComponent final : public ControllerFormPage
 {
 public:
     explicit IvraneModelEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -69,14 +70,8 @@ public:
     void comboBoxChanged(juce::ComboBox* box) override;
 };
 
-class IvraneModWheelEditComponent : public IvraneEditPage
-{
-public:
-    explicit IvraneModWheelEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
-
 // Knobs and sliders; blank for a knob while the variant has 25 keys.
-class IvraneKnobSliderEditComponent : public IvraneEditPage
+class IvraneKnobSliderEditComponent final : public IvraneEditPage
 {
 public:
     explicit IvraneKnobSliderEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -84,37 +79,9 @@ public:
     void refresh() override;
 };
 
-// The F buttons Solo, Mute and Rec.
-class IvraneSwitchEditComponent : public IvraneEditPage
-{
-public:
-    explicit IvraneSwitchEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-
-private:
-    IvraneNoteCcSlider* number = nullptr;
-};
-
-class IvraneSwPedalEditComponent : public IvraneEditPage
-{
-public:
-    explicit IvraneSwPedalEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-
-private:
-    IvraneNoteCcSlider* number = nullptr;
-};
-
-class IvraneExpPedalEditComponent : public IvraneEditPage
-{
-public:
-    explicit IvraneExpPedalEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
-
-// The touch pad: touch, X axis and Y axis, each with its own assign type.
-class IvraneTouchPadEditComponent : public IvraneEditPage
+// Each part's widgets follow their own assign type; the channel applies
+// while the first control sends anything at all.
+class IvraneTouchPadEditComponent final : public ControllerFormPage
 {
 public:
     explicit IvraneTouchPadEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -122,14 +89,8 @@ public:
     void refresh() override;
 };
 
-class IvraneTouchScaleEditComponent : public IvraneEditPage
-{
-public:
-    explicit IvraneTouchScaleEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
-
 // Trigger pads of both banks; blank for pads 9 to 16 while the variant has 25 keys.
-class IvraneTriggerPadEditComponent : public IvraneEditPage
+class IvraneTriggerPadEditComponent final : public IvraneEditPage
 {
 public:
     explicit IvraneTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection);
@@ -137,18 +98,4 @@ public:
     void refresh() override;
 
     static constexpr int storedNoNote = 255;
-
-private:
-    IvraneNoteCcSlider* numbers[4] = {};
-};
-
-class IvraneTransportEditComponent : public IvraneEditPage
-{
-public:
-    explicit IvraneTransportEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-
-private:
-    IvraneNoteCcSlider* number = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "models/controller/ControllerModelClasses.h"
 #include "models/pelvoy/PelvoyModelSpec.h"
+#include "models/pelvoy/PelvoyPages.h"
 
 // The Pelvoy's scenes of 500 bytes (item i of a set is the device's scene
 // i + 1), its 3667 bytes of global settings and user chord sets, its document
@@ -15,3 +16,11 @@ using PelvoyDataCenter = ModelDataCenter<pelvoy::spec>;
 using PelvoyFileAccessor = ModelFileAccessor<pelvoy::spec>;
 using PelvoySysExGenerator = ModelSysExGenerator<pelvoy::spec>;
 using PelvoyConnectionManager = ModelConnectionManager<pelvoy::spec>;
+
+// The scene pages that are only their tables.
+using PelvoyMidiCiEditComponent = ModelPage<ControllerFormPage, pelvoy::midiCiPage>;
+using PelvoyKeyEditComponent = ModelPage<ControllerFormPage, pelvoy::keyPage>;
+using PelvoyWheelEditComponent = ModelPage<ControllerFormPage, pelvoy::wheelPage>;
+using PelvoyKnobEditComponent = ModelPage<ControllerFormPage, pelvoy::knobPage>;
+using PelvoyButtonEditComponent = ModelPage<ControllerFormPage, pelvoy::buttonPage>;
+using PelvoyArpEditComponent = ModelPage<ControllerFormPage, pelvoy::arpPage>;

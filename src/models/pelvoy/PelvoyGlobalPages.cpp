@@ -12,7 +12,6 @@
 #include "models/pelvoy/PelvoyModelSpec.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
 #include "models/pelvoy/PelvoySliders.h"
-#include "models/pelvoy/PelvoySmallPages.h"
 #include "models/pelvoy/SetChordSetNameAction.h"
 
 namespace

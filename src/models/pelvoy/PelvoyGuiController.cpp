@@ -1,11 +1,11 @@
 #include "models/pelvoy/PelvoyGuiController.h"
 
 #include "models/pelvoy/PelvoyAccessors.h"
+#include "models/pelvoy/PelvoyData.h"
 #include "models/pelvoy/PelvoyDisplayOperators.h"
 #include "models/pelvoy/PelvoyGlobalPages.h"
 #include "models/pelvoy/PelvoyModelSpec.h"
-#include "models/pelvoy/PelvoySettingsPages.h"
-#include "models/pelvoy/PelvoySmallPages.h"
+#include "models/pelvoy/PelvoyPages.h"
 
 #include <array>
 
