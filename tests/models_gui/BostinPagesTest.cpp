@@ -345,7 +345,7 @@ TEST(BostinPages, SceneNameIsStoredAtEveryKeystroke)
 {
     BostinBench bench;
     BostinCommonEditComponent page(bench.select({{1, commonGroup, 0}}));
-    auto& editor = page.getNameEditor();
+    auto& editor = widget<juce::TextEditor>(page, "SceneName");
     EXPECT_EQ(editor.getText(), "");
     const auto type = [&](const juce::String& text)
     {

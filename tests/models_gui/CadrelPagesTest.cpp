@@ -418,7 +418,7 @@ TEST(CadrelPages, SceneNameIsStoredAtEveryKeystroke)
     using namespace cadrel_test;
     CadrelBench bench;
     CadrelCommonEditComponent page(bench.controls({{cadrelCommon, 0}}));
-    auto& editor = page.getNameEditor();
+    auto& editor = widget<juce::TextEditor>(page, "SceneName");
     const auto type = [&](const juce::String& text)
     {
         editor.insertTextAtCaret(text);

@@ -1,7 +1,14 @@
 #include "KeyboardPageTesting.h"
 
+#include "support/ControllerTesting.h"
+
 #include "editor/WheelSupportedComboBox.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/SceneData.h"
+#include "framework/SceneDataAccessor.h"
 #include "models/ambrel/AmbrelData.h"
+#include "models/bostin/BostinModule.h"
 #include "models/controller/ControllerFormPage.h"
 #include "models/controller/NoteCcSlider.h"
 
@@ -133,6 +140,83 @@ TEST(ControllerFormPage, GateOnAnyFieldEnableRulesAndNoteNames)
         auto& unless = widget<juce::Slider>(page, "Unless");
         EXPECT_EQ(unless.getMinimum(), -5.0);
         EXPECT_EQ(unless.getMaximum(), 5.0);
+    }
+}
+
+// A scene-name row between a gate and a value: the field keeps its place in
+// the table, the gate never disables it, and every change of its text is one
+// "SetSceneName" step; what the accessor kept of it is shown after.
+namespace name_rows
+{
+using Page = ControllerFormPage;
+using Kind = Page::FieldKind;
+constexpr int padEditType = 4, padGroup = 3; // a Bostin pad: its assign type is parameter 0
+constexpr const char* types[] = {"No Assign", "CC"};
+constexpr Page::Caption captions[] = {{"Scene Name", {0, 0, 100, 24}}};
+constexpr Page::Field fields[] = {
+    {Kind::choice, "AssignType", 0, {0, 30, 100, 24}, types},
+    Page::sceneNameField({110, 0, 150, 24}),
+    {Kind::value, "Number", 1, {0, 60, 100, 24}},
+};
+constexpr Page::Layout layout = {.width = 300, .height = 100, .labelsLeftAligned = false, .captions = captions,
+                                 .fields = fields, .gateField = 0};
+} // namespace name_rows
+
+TEST(ControllerFormPage, SceneNameRowStoresEveryChangeAndIsNeverGated)
+{
+    struct Case
+    {
+        const char* what;
+        int gate;
+        juce::String typed;
+        const char* stored; // the scene's twelve name bytes after
+        const char* shown;
+        std::vector<bool> enabled; // AssignType, SceneName, Number
+    };
+    const Case cases[] = {
+        {"a name", 0, "Kit", "Kit         ", "Kit", {true, true, false}},
+        {"a blank at the end reads back without it", 1, "Kit ", "Kit         ", "Kit", {true, true, true}},
+        {"thirteen characters keep twelve", 0, "ABCDEFGHIJKLM", "ABCDEFGHIJKL", "ABCDEFGHIJKL",
+         {true, true, false}},
+        {"a character beyond ASCII stores nothing", 1, juce::String::fromUTF8("Pad\xc3\xa9"), "Mix         ",
+         "Mix", {true, true, true}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        controller_test::ControlSelections controls;
+        controller_test::HostWithEnvironment host{bostinModule, 0};
+        auto& environment = host.environment();
+        auto& scene = *environment.getDataCenter()->getCurrentSceneData();
+        environment.getSceneDataAccessor()->setSceneName(&scene, "Mix");
+        environment.getSceneDataAccessor()->setValue(&scene, name_rows::padGroup, 0, 0, c.gate);
+        ControllerFormPage page(controls.select({{name_rows::padEditType, name_rows::padGroup, 0}}),
+                                name_rows::layout);
+        auto& name = widget<juce::TextEditor>(page, "SceneName");
+        std::vector<juce::String> order;
+        for (auto* child : page.getChildren())
+            order.push_back(child->getName());
+        EXPECT_EQ(order, (std::vector<juce::String>{"AssignType", "SceneName", "Number"}));
+        EXPECT_EQ(name.getBounds(), juce::Rectangle<int>(110, 0, 150, 24));
+        EXPECT_EQ(name.getText(), "Mix");
+        EXPECT_FALSE(host.undoManager().canUndo()); // opening wrote nothing
+
+        name.setText("", juce::dontSendNotification);
+        name.insertTextAtCaret(c.typed);
+        controller_test::settlePages();
+        EXPECT_EQ(juce::String((const char*) scene.getData(), 12), c.stored);
+        EXPECT_EQ(name.getText(), c.shown);
+        EXPECT_EQ(host.undoManager().getUndoDescriptions(), juce::StringArray("SetSceneName"));
+        EXPECT_EQ(enabledStates(page, {"AssignType", "SceneName", "Number"}), c.enabled);
+
+        // Return stores the text once more; Escape leaves everything as it is.
+        EXPECT_TRUE(name.keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+        EXPECT_TRUE(name.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+        controller_test::settlePages();
+        const juce::StringArray twoSteps{"SetSceneName", "SetSceneName"};
+        EXPECT_EQ(host.undoManager().getUndoDescriptions(), twoSteps);
+        EXPECT_EQ(juce::String((const char*) scene.getData(), 12), c.stored);
+        EXPECT_EQ(name.getText(), c.shown);
     }
 }
 } // namespace

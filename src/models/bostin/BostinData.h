@@ -4,7 +4,6 @@
 #include "models/bostin/BostinModelSpec.h"
 #include "models/controller/ControlDisplayOperator.h"
 #include "models/controller/ControllerModelClasses.h"
-#include "models/controller/ControllerSceneNamePage.h"
 #include "models/controller/NoteCcSlider.h"
 
 // The Bostin's scenes of 240 bytes and global data of 64, its document of
@@ -24,10 +23,13 @@ namespace bostin
 extern const ControllerPanel panel;
 
 // The scene page holds the name alone.
-inline constexpr SceneNamePageLayout commonPage{"Scene Name", {16, 24, 96, 24}, {128, 24, 150, 24}, 400, 200};
+inline constexpr ControllerFormPage::Caption commonCaptions[] = {{"Scene Name", {16, 24, 96, 24}}};
+inline constexpr ControllerFormPage::Field commonFields[] = {
+    ControllerFormPage::sceneNameField({128, 24, 150, 24})};
+inline constexpr ControllerFormPage::Layout commonPage{400, 200, false, commonCaptions, commonFields};
 } // namespace bostin
 using BostinGuiController = ModelGuiController<bostin::panel>;
-using BostinCommonEditComponent = SceneNameOnlyPage<bostin::commonPage>;
+using BostinCommonEditComponent = ModelPage<ControllerFormPage, bostin::commonPage>;
 using BostinXyEditComponent = ModelPage<ControllerFormPage, bostin::xyPage>;
 using BostinXyCommonEditComponent = ModelPage<ControllerFormPage, bostin::xyCommonPage>;
 using BostinTriggerPadEditComponent = ModelPage<ControllerFormPage, bostin::triggerPadPage>;

@@ -23,6 +23,7 @@ extern const ControllerPanel panel;
 } // namespace cadrel
 using CadrelGuiController = ModelGuiController<cadrel::panel>;
 
+using CadrelCommonEditComponent = ModelPage<ControllerFormPage, cadrel::commonPage>;
 using CadrelBlockCommonEditComponent = ModelPage<ControllerFormPage, cadrel::blockCommonPage>;
 using CadrelKnobSliderEditComponent = ModelPage<ControllerFormPage, cadrel::knobSliderPage>;
 using CadrelTransportEditComponent = ModelPage<ControllerFormPage, cadrel::transportPage>;

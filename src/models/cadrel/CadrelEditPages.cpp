@@ -28,6 +28,15 @@ constexpr Page::Field blank(Page::Field field)
 }
 
 // clang-format off
+constexpr Page::Caption commonCaptions[] = {
+    {"Scene Name", {16, 24, 136, 24}},
+    {"Scene MIDI Channel", {23, 64, 129, 24}},
+};
+constexpr Page::Field commonFields[] = {
+    Page::sceneNameField({168, 24, 150, 24}),
+    {Kind::channel, "MidiChannel", sceneChannelParameter, {168, 64, 96, 24}},
+};
+
 constexpr Page::Caption blockCommonCaptions[] = {{"MIDI Channel", {16, 24, 96, 24}}};
 constexpr Page::Field blockCommonFields[] = {
     Page::showingFirstSelected({Kind::choice, "MidiChannel", 0, {128, 24, 96, 24}, stripChannelItems}),
@@ -83,6 +92,7 @@ constexpr Page::Field transportFields[] = {
 // clang-format on
 } // namespace
 
+extern constexpr Page::Layout commonPage{400, 200, false, commonCaptions, commonFields};
 extern constexpr Page::Layout blockCommonPage{400, 200, false, blockCommonCaptions, blockCommonFields};
 extern constexpr Page::Layout knobSliderPage{470, 160, false, knobSliderCaptions, knobSliderFields, true};
 extern constexpr Page::Layout switchPage{.width = 470,
@@ -93,17 +103,6 @@ extern constexpr Page::Layout switchPage{.width = 470,
                                          .gatedOnFirstField = true};
 extern constexpr Page::Layout transportPage{470, 160, false, transportCaptions, transportFields, true};
 } // namespace cadrel
-
-CadrelCommonEditComponent::CadrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerSceneNamePage(selection, {168, 24, 150, 24})
-{
-    const auto right = juce::Justification::centredRight;
-    addLabel("Scene Name", {16, 24, 136, 24}, right);
-    addLabel("Scene MIDI Channel", {23, 64, 129, 24}, right);
-    juce::StringArray channels(cadrel::stripChannelItems, 16);
-    addComboBox("MidiChannel", cadrel::sceneChannelParameter, channels, {168, 64, 96, 24});
-    finishConstruction(400, 200);
-}
 
 CadrelSwitchEditComponent::CadrelSwitchEditComponent(const juce::Array<ParameterInformation*>& selection)
     : ControllerFormPage(selection, cadrel::switchPage, false)

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "models/controller/ControllerFormPage.h"
-#include "models/controller/ControllerSceneNamePage.h"
 
 // The Cadrel's scene pages: tables, and classes for the two rules of their own.
 namespace cadrel
 {
+// The scene's name and MIDI channel.
+extern const ControllerFormPage::Layout commonPage;
 // The MIDI channel of one or more channel strips, or of the transport
 // section; "Scene" follows the scene's. Shows the first selected strip's
 // channel, whatever the others hold.
@@ -17,13 +18,6 @@ extern const ControllerFormPage::Layout switchPage;
 // The transport buttons: a control change or an MMC command.
 extern const ControllerFormPage::Layout transportPage;
 } // namespace cadrel
-
-// The scene's name and MIDI channel.
-class CadrelCommonEditComponent final : public ControllerSceneNamePage
-{
-public:
-    explicit CadrelCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
 
 // The switch page, whose on value starts at 1 while the buttons send notes.
 class CadrelSwitchEditComponent final : public ControllerFormPage

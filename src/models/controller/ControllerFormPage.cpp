@@ -2,6 +2,11 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
+#include "framework/CurrentDeviceEnvironment.h"
+#include "framework/DataCenter.h"
+#include "framework/DeviceEnvironment.h"
+#include "framework/SceneDataAccessor.h"
+#include "framework/SetSceneNameAction.h"
 #include "models/controller/ControllerItems.h"
 #include "models/controller/NoteCcSlider.h"
 
@@ -62,6 +67,19 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
     for (const auto& field : layout.fields)
     {
         const auto bounds = field.bounds.toRectangle();
+        if (field.kind == FieldKind::sceneName)
+        {
+            nameBox = std::make_unique<juce::TextEditor>(field.name);
+            nameBox->setMultiLine(false);
+            nameBox->setReturnKeyStartsNewLine(false);
+            nameBox->setReadOnly(false);
+            nameBox->setCaretVisible(true);
+            nameBox->setPopupMenuEnabled(true);
+            nameBox->setBounds(bounds);
+            nameBox->addListener(this);
+            addAndMakeVisible(*nameBox);
+            continue;
+        }
         const auto toShown = conversion(field.toShown), toValue = conversion(field.toValue);
         WheelSupportedComboBox* box = nullptr;
         ParameterSlider* slider = nullptr;
@@ -102,6 +120,8 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
                 noteFields.push_back({static_cast<NoteCcSlider*>(slider), field.parameter, field.noteGates});
             break;
         }
+        case FieldKind::sceneName:
+            break;
         }
         juce::Component& widget = box != nullptr ? static_cast<juce::Component&>(*box) : *slider;
         if (box != nullptr && field.separatorAfterItems)
@@ -129,6 +149,12 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
         finishConstruction(layout.width, layout.height);
 }
 
+ControllerFormPage::~ControllerFormPage()
+{
+    if (nameBox != nullptr)
+        nameBox->removeListener(this);
+}
+
 void ControllerFormPage::paint(juce::Graphics& g)
 {
     ControllerEditPage::paint(g);
@@ -151,4 +177,43 @@ void ControllerFormPage::refresh()
     }
     for (auto [box, parameter] : firstSelectedBoxes)
         box->setSelectedItemIndex(getParameter(parameter), juce::dontSendNotification);
+    if (nameBox != nullptr)
+        showSceneName();
+}
+
+void ControllerFormPage::showSceneName()
+{
+    auto* environment = getCurrentDeviceEnvironment();
+    auto* accessor = environment != nullptr ? environment->getSceneDataAccessor() : nullptr;
+    const auto* scene =
+        environment != nullptr ? DataCenter::getCurrentSceneData(environment->getDataCenter()) : nullptr;
+    if (accessor == nullptr || scene == nullptr)
+        return;
+    const auto stored = accessor->getSceneName(scene);
+    if (stored != nameBox->getText())
+        nameBox->setText(stored, juce::dontSendNotification);
+}
+
+void ControllerFormPage::textEditorTextChanged(juce::TextEditor& editor)
+{
+    storeSceneName(editor.getText());
+}
+
+void ControllerFormPage::textEditorReturnKeyPressed(juce::TextEditor& editor)
+{
+    storeSceneName(editor.getText());
+}
+
+void ControllerFormPage::storeSceneName(const juce::String& text)
+{
+    auto* environment = getCurrentDeviceEnvironment();
+    auto* undo = getEditorUndoManager();
+    auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
+    if (undo == nullptr || dataCenter == nullptr || dataCenter->getCurrentSceneData() == nullptr ||
+        environment->getSceneDataAccessor() == nullptr)
+        return;
+    undo->beginNewTransaction("SetSceneName");
+    for (int i = 0; i < getSelectedControls().size(); ++i)
+        undo->perform(new SetSceneNameAction(environment, dataCenter->getCurrentScene(), text),
+                      "SetSceneName");
 }

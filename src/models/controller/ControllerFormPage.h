@@ -12,10 +12,16 @@ class ParameterSlider;
 
 // A page that is captions and widgets and nothing else, written by a model as
 // a table (the keyboard models' Common, key, button, joystick, mod wheel and
-// pedal pages, the Bostin's, Cadrel's, Ivrane's, Pelvoy's and others). A gated
-// page's gate field (its first, unless given) is the assign type, which
-// enables the others only while it sends, or for the gate values a field names.
-class ControllerFormPage : public ControllerEditPage
+// pedal pages, the scene name pages, the Bostin's, Cadrel's, Ivrane's,
+// Pelvoy's and others). A gated page's gate field (its first, unless given) is
+// the assign type, which enables the others only while it sends, or for the
+// gate values a field names.
+//
+// The scene name field stores every change of its text at once as one
+// "SetSceneName" undo step; the refresh that follows puts back what the
+// model's accessor kept of it (cut to its field, blanks trimmed, a refused
+// name undone). The gate leaves it alone.
+class ControllerFormPage : public ControllerEditPage, private juce::TextEditor::Listener
 {
 public:
     enum class FieldKind
@@ -25,6 +31,7 @@ public:
         choice,          // the field's items
         value,           // minimum to maximum, on a slider of the field's own kind if it names one
         noteNumber,      // a note, CC or program number: note names while the gate is one of noteGates
+        sceneName,       // the scene's name, in a text field; on no parameter
     };
 
     enum class Align
@@ -104,6 +111,11 @@ public:
         field.showsFirstSelected = true;
         return field;
     }
+    // The scene name field "SceneName".
+    static constexpr Field sceneNameField(Box bounds)
+    {
+        return {FieldKind::sceneName, "SceneName", -1, bounds};
+    }
 
     struct Layout
     {
@@ -136,6 +148,7 @@ public:
         : ControllerFormPage(selection, layout, true)
     {
     }
+    ~ControllerFormPage() override;
 
     void paint(juce::Graphics& g) override;
     void refresh() override;
@@ -147,6 +160,13 @@ protected:
                        bool finish);
 
 private:
+    void textEditorTextChanged(juce::TextEditor&) override;
+    void textEditorReturnKeyPressed(juce::TextEditor&) override;
+    void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
+    void textEditorFocusLost(juce::TextEditor&) override {}
+    void storeSceneName(const juce::String& text);
+    void showSceneName();
+
     struct NoteField
     {
         NoteCcSlider* slider;
@@ -159,4 +179,5 @@ private:
     bool noteModeOnlyWhileCommon;
     std::vector<NoteField> noteFields;
     std::vector<std::pair<juce::ComboBox*, int>> firstSelectedBoxes;
+    std::unique_ptr<juce::TextEditor> nameBox;
 };

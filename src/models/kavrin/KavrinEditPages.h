@@ -2,7 +2,6 @@
 
 #include "models/controller/ControllerFormPage.h"
 #include "models/controller/ControllerModelClasses.h"
-#include "models/controller/ControllerSceneNamePage.h"
 #include "models/controller/SecondGenerationPages.h"
 
 class NoteCcSlider;
@@ -11,8 +10,10 @@ class WheelSupportedComboBox;
 namespace kavrin
 {
 // The scene name.
-inline constexpr SceneNamePageLayout commonPage{
-    "Scene Name", {17, 16, 120, 24}, {176, 16, 150, 24}, 400, 200};
+inline constexpr ControllerFormPage::Caption commonCaptions[] = {{"Scene Name", {17, 16, 120, 24}}};
+inline constexpr ControllerFormPage::Field commonFields[] = {
+    ControllerFormPage::sceneNameField({176, 16, 150, 24})};
+inline constexpr ControllerFormPage::Layout commonPage{400, 200, false, commonCaptions, commonFields};
 // A MIDI channel and nothing else: the keyboard and the chord scale.
 extern const ControllerFormPage::Layout channelPage;
 // The touch pad's mod: enable, CC number and the two ends.
@@ -21,7 +22,7 @@ extern const ControllerFormPage::Layout touchPadPitchModPage;
 extern const ControllerFormPage::Layout touchPadTouchScalePage;
 } // namespace kavrin
 
-using KavrinCommonEditComponent = SceneNameOnlyPage<kavrin::commonPage>;
+using KavrinCommonEditComponent = ModelPage<ControllerFormPage, kavrin::commonPage>;
 using KavrinChannelEditComponent = ModelPage<ControllerFormPage, kavrin::channelPage>;
 
 using KavrinKeyboardEditComponent = KavrinChannelEditComponent;

@@ -8,15 +8,6 @@ juce::Rectangle<int> box(int x, int y, int w, int h)
 }
 } // namespace
 
-LomadiCommonEditComponent::LomadiCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerSceneNamePage(selection, box(176, 16, 150, 24))
-{
-    addLabel("Scene Name", box(22, 16, 120, 24), juce::Justification::centredRight);
-    addLabel("LED Mode", box(22, 58, 120, 24), juce::Justification::centredRight);
-    addComboBox("LedMode", 12, {"Internal", "External"}, box(176, 58, 150, 24));
-    finishConstruction(400, 200);
-}
-
 LomadiJogDialEditComponent::LomadiJogDialEditComponent(const juce::Array<ParameterInformation*>& selection)
     : SecondGenerationEditPage(selection)
 {

@@ -1,21 +1,25 @@
 #pragma once
 
 #include "models/controller/ControllerModelClasses.h"
-#include "models/controller/ControllerSceneNamePage.h"
 #include "models/controller/SecondGenerationPages.h"
 
 // The Lomadi scene pages are the second-generation pages with the Lomadi's
 // captions, plus the LED mode and the jog wheel.
 
-// Scene name and LED mode.
-class LomadiCommonEditComponent final : public ControllerSceneNamePage
-{
-public:
-    explicit LomadiCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
-
 namespace lomadi
 {
+// Scene name and LED mode.
+inline constexpr ControllerFormPage::Caption commonCaptions[] = {
+    {"Scene Name", {22, 16, 120, 24}},
+    {"LED Mode", {22, 58, 120, 24}},
+};
+inline constexpr const char* ledModes[] = {"Internal", "External"};
+inline constexpr ControllerFormPage::Field commonFields[] = {
+    ControllerFormPage::sceneNameField({176, 16, 150, 24}),
+    {ControllerFormPage::FieldKind::choice, "LedMode", 12, {176, 58, 150, 24}, ledModes},
+};
+inline constexpr ControllerFormPage::Layout commonPage{400, 200, false, commonCaptions, commonFields};
+
 inline constexpr auto knobSliderCaptions = second_generation::knobSliderCaptions(
     {"MIDI Channel", "Knob/Slider Enable", "CC Number", "Left/Lower Value", "Right/Upper Value"}, {8, 56, 129, 24});
 inline constexpr auto knobSliderPage = second_generation::knobSliderPage(knobSliderCaptions);
@@ -23,6 +27,8 @@ inline constexpr auto buttonCaptions = second_generation::buttonCaptions("Note/C
 inline constexpr auto buttonFields = second_generation::buttonFields("Behavior", true);
 inline constexpr auto buttonPage = second_generation::buttonPage(buttonCaptions, buttonFields);
 } // namespace lomadi
+
+using LomadiCommonEditComponent = ModelPage<ControllerFormPage, lomadi::commonPage>;
 
 // Knobs and sliders alike.
 using LomadiKnobSliderEditComponent = ModelPage<ControllerFormPage, lomadi::knobSliderPage>;

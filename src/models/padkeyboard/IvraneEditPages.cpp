@@ -49,6 +49,16 @@ constexpr auto notAssignedOrThird = Page::gateIs(0, 3);
 constexpr auto noMessageOfItsOwn = Page::gateIs(0, 1, 4);
 
 // clang-format off
+constexpr const char* dawModes[] = {"Cubase", "DP", "GarageBand", "Live", "Logic", "Pro Tools", "SONAR", "CONTROL"};
+constexpr Page::Caption commonCaptions[] = {
+    {"Scene Name", rowLabel(0)},
+    {"Target DAW", rowLabel(1)},
+};
+constexpr Page::Field commonFields[] = {
+    {Kind::choice, "DawMode", 12, rowWidget(1), dawModes},
+    Page::sceneNameField({176, 16, 150, 24}),
+};
+
 constexpr Page::Caption keyboardCaptions[] = {
     {"MIDI Channel", rowLabel(0)},
     {"Arp Enable", {8, 59, 130, 24}},
@@ -278,6 +288,7 @@ constexpr Page::Layout plain(std::span<const Page::Caption> captions, std::span<
 }
 } // namespace
 
+const ControllerFormPage::Layout commonPage = plain(commonCaptions, commonFields);
 const ControllerFormPage::Layout keyboardPage = plain(keyboardCaptions, keyboardFields);
 const ControllerFormPage::Layout scaledChordPage = plain(channelCaptions, scaledChordFields);
 const ControllerFormPage::Layout modelPage = plain(modelCaptions, modelFields);
@@ -306,20 +317,6 @@ void IvraneEditPage::paint(juce::Graphics& g)
 {
     if (shown)
         ControllerFormPage::paint(g);
-}
-
-// Common ---------------------------------------------------------------------
-
-IvraneCommonEditComponent::IvraneCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerSceneNamePage(selection)
-{
-    addLabel("Scene Name", {17, 19, 120, 24}, juce::Justification::centredRight);
-    addLabel("Target DAW", {17, 59, 120, 24}, juce::Justification::centredRight);
-    addComboBox("DawMode", 12,
-                {"Cubase", "DP", "GarageBand", "Live", "Logic", "Pro Tools", "SONAR", "CONTROL"},
-                {176, 56, 104, 24});
-    addSceneNameEditor({176, 16, 150, 24});
-    finishConstruction(470, 250);
 }
 
 // Model ----------------------------------------------------------------------

@@ -2,13 +2,14 @@
 
 #include "models/controller/ControllerFormPage.h"
 #include "models/controller/ControllerModelClasses.h"
-#include "models/controller/ControllerSceneNamePage.h"
 #include "models/padkeyboard/IvraneNoteCcSlider.h"
 
 // The Ivrane scene pages as data: captions and widgets of each page, for the
 // Ivrane and the Jelbor. Classes remain for the rules the tables cannot say.
 namespace ivrane
 {
+// The scene name and the DAW the device's DAW functions speak to.
+extern const ControllerFormPage::Layout commonPage;
 // MIDI channel and arpeggiator switch.
 extern const ControllerFormPage::Layout keyboardPage;
 extern const ControllerFormPage::Layout scaledChordPage;
@@ -45,12 +46,7 @@ private:
     bool shown = true;
 };
 
-class IvraneCommonEditComponent : public ControllerSceneNamePage
-{
-public:
-    explicit IvraneCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
-
+using IvraneCommonEditComponent = ModelPage<ControllerFormPage, ivrane::commonPage>;
 using IvraneKeyboardEditComponent = ModelPage<ControllerFormPage, ivrane::keyboardPage>;
 using IvraneScaledChordEditComponent = ModelPage<ControllerFormPage, ivrane::scaledChordPage>;
 using IvraneModWheelEditComponent = ModelPage<ControllerFormPage, ivrane::modWheelPage>;

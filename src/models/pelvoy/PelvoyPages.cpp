@@ -10,6 +10,8 @@
 #include "models/pelvoy/PelvoyModelSpec.h"
 #include "models/pelvoy/PelvoySliders.h"
 
+#include <array>
+
 namespace pelvoy
 {
 namespace
@@ -229,8 +231,98 @@ constexpr Page::Field encoderFields[] = {
     {.kind = Kind::noteNumber, .name = "FFCcNumber", .parameter = 5, .bounds = {180, 220, 104, 24}},
 };
 // clang-format on
+
+// Common: the scene name, the knob and arp user pages (knobs 1 to 4 in the
+// left column, 5 to 8 in the right) and the mod mapping. A user page's
+// entries are its parameters from firstKnobCc and firstArpParam; 255 is no
+// assignment, shown as the value or item past the last.
+constexpr int noAssignment = 255;
+constexpr int firstKnobCc = 10;
+constexpr int lastKnobCc = 17;
+constexpr int firstArpParam = 18;
+constexpr int lastArpParam = 25;
+constexpr int firstModMapping = 26;
+constexpr const char* userKnobs[] = {"Knob1", "Knob2", "Knob3", "Knob4", "Knob5", "Knob6", "Knob7", "Knob8"};
+constexpr const char* arpKnobs[] = {"ArpKnob1", "ArpKnob2", "ArpKnob3", "ArpKnob4",
+                                    "ArpKnob5", "ArpKnob6", "ArpKnob7", "ArpKnob8"};
+// Arpeggiator parameters in the order of their numbers, as the arp user page names them.
+constexpr const char* arpParameterNames[] = {
+    "Mode",         "Octaves",         "Latch",         "Key Sync",      "Rate",          "Swing",
+    "Pattern",      "Ratchet Control", "Ratchet Thre.", "Ratchet Speed", "Ratchet Cycle", "Gate Time",
+    "Gate Control", "Gate Depth",      "Velocity",      "Chance",        "NoAssign"};
+constexpr const char* modMappingCaptions[] = {"Mod Wheel", "Velocity", "After Touch"};
+constexpr const char* modMappingNames[] = {"ModWheel", "Velocity", "AfterTouch"};
+constexpr int numUserKnobs = (int) std::size(userKnobs);
+constexpr int numModMappings = (int) std::size(modMappingNames);
+
+constexpr int shownCc(int stored)
+{
+    return juce::jmin(stored, 128);
+}
+constexpr int storedCc(int shown)
+{
+    return shown < 128 ? shown : noAssignment;
+}
+constexpr int shownArpParameter(int stored)
+{
+    return juce::jmin(stored, 16);
+}
+constexpr int storedArpParameter(int position)
+{
+    return position < 16 ? position : noAssignment;
+}
+
+// A knob's place on a user page whose first row is at top.
+constexpr Box userKnobCaption(int knob, int top)
+{
+    return {10 + 220 * (knob / 4), top + 30 * (knob % 4), 60, 24};
+}
+constexpr Box userKnobWidget(int knob, int top, int width)
+{
+    return {90 + 220 * (knob / 4), top + 30 * (knob % 4), width, 24};
+}
+constexpr Page::Field userPageCc(const char* name, int parameter, Box bounds)
+{
+    return {.kind = Kind::value, .name = name, .parameter = parameter, .bounds = bounds, .maximum = 128,
+            .slider = makeSlider<PelvoyUserPageSlider>, .toShown = shownCc, .toValue = storedCc};
+}
+
+constexpr auto commonCaptions = []
+{
+    constexpr auto left = Page::Align::left;
+    std::array<Page::Caption, 4 + 2 * numUserKnobs + numModMappings> captions{};
+    size_t next = 0;
+    captions[next++] = {"Scene Name", {20, 20, 120, 24}};
+    captions[next++] = {.text = "Knob User Page (CC Number)", .area = {10, 80, 200, 24}, .align = left};
+    for (int knob = 0; knob < numUserKnobs; ++knob)
+        captions[next++] = {userKnobs[knob], userKnobCaption(knob, 120)};
+    captions[next++] = {.text = "Arp User Page", .area = {10, 260, 200, 24}, .align = left};
+    for (int knob = 0; knob < numUserKnobs; ++knob)
+        captions[next++] = {userKnobs[knob], userKnobCaption(knob, 300)};
+    captions[next++] = {.text = "Mod Mapping  (CC Number)", .area = {10, 440, 200, 24}, .align = left};
+    for (int m = 0; m < numModMappings; ++m)
+        captions[next++] = {modMappingCaptions[m], {20, 480 + 30 * m, 120, 24}};
+    return captions;
+}();
+
+constexpr auto commonFields = []
+{
+    std::array<Page::Field, 1 + 2 * numUserKnobs + numModMappings> fields{};
+    size_t next = 0;
+    fields[next++] = Page::sceneNameField({180, 20, 150, 24});
+    for (int knob = 0; knob < numUserKnobs; ++knob)
+        fields[next++] = userPageCc(userKnobs[knob], firstKnobCc + knob, userKnobWidget(knob, 120, 102));
+    for (int knob = 0; knob < numUserKnobs; ++knob)
+        fields[next++] = {.kind = Kind::choice, .name = arpKnobs[knob], .parameter = firstArpParam + knob,
+                          .bounds = userKnobWidget(knob, 300, 110), .items = arpParameterNames,
+                          .toShown = shownArpParameter, .toValue = storedArpParameter};
+    for (int m = 0; m < numModMappings; ++m)
+        fields[next++] = userPageCc(modMappingNames[m], firstModMapping + m, {180, 480 + 30 * m, 102, 24});
+    return fields;
+}();
 } // namespace
 
+const ControllerFormPage::Layout commonPage = {pageWidth, 600, false, commonCaptions, commonFields};
 const ControllerFormPage::Layout midiCiPage = {pageWidth, 300, false, midiCiCaptions, midiCiFields};
 const ControllerFormPage::Layout keyPage = {pageWidth, 250, false, keyCaptions, keyFields};
 const ControllerFormPage::Layout wheelPage = {pageWidth, 250, false, wheelCaptions, wheelFields};
@@ -328,95 +420,41 @@ void PelvoyEncoderEditComponent::refresh()
     }
 }
 
-namespace
-{
-// Arpeggiator parameters in the order of their numbers, as the arp user
-// page names them.
-const juce::StringArray arpParameterNames{
-    "Mode",         "Octaves",         "Latch",         "Key Sync",      "Rate",          "Swing",
-    "Pattern",      "Ratchet Control", "Ratchet Thre.", "Ratchet Speed", "Ratchet Cycle", "Gate Time",
-    "Gate Control", "Gate Depth",      "Velocity",      "Chance",        "NoAssign"};
-
-constexpr int noAssignment = 255;
-constexpr int firstKnobCc = 10;
-constexpr int lastKnobCc = 17;
-constexpr int firstArpParam = 18;
-constexpr int lastArpParam = 25;
-
-const auto right = juce::Justification::centredRight;
-const auto left = juce::Justification::centredLeft;
-} // namespace
-
 // Common -----------------------------------------------------------------
 
 PelvoyCommonEditComponent::PelvoyCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerSceneNamePage(selection, {180, 20, 150, 24})
+    : ControllerFormPage(selection, pelvoy::commonPage)
 {
-    const auto toShownCc = [](int stored) { return juce::jmin(stored, 128); };
-    const auto toStoredCc = [](int shown) { return shown < 128 ? shown : noAssignment; };
-    const auto toShownArp = [](int stored) { return juce::jmin(stored, 16); };
-    const auto toStoredArp = [](int position) { return position < 16 ? position : noAssignment; };
-
-    addLabel("Scene Name", {20, 20, 120, 24}, right);
-
-    addLabel("Knob User Page (CC Number)", {10, 80, 200, 24}, left);
-    for (int knob = 0; knob < 8; ++knob)
-    {
-        const int column = knob / 4, row = knob % 4;
-        const int y = 120 + 30 * row;
-        addLabel("Knob" + juce::String(knob + 1), {10 + 220 * column, y, 60, 24}, right);
-        addSlider(std::make_unique<PelvoyUserPageSlider>("Knob" + juce::String(knob + 1)), firstKnobCc + knob,
-                  0, 128, 1, {90 + 220 * column, y, 102, 24}, 20, toShownCc, toStoredCc);
-    }
-    addLabel("Arp User Page", {10, 260, 200, 24}, left);
-    for (int knob = 0; knob < 8; ++knob)
-    {
-        const int column = knob / 4, row = knob % 4;
-        const int y = 300 + 30 * row;
-        addLabel("Knob" + juce::String(knob + 1), {10 + 220 * column, y, 60, 24}, right);
-        addComboBox("ArpKnob" + juce::String(knob + 1), firstArpParam + knob, arpParameterNames,
-                    {90 + 220 * column, y, 110, 24}, toShownArp, toStoredArp);
-    }
-    addLabel("Mod Mapping  (CC Number)", {10, 440, 200, 24}, left);
-    const char* mappings[][2] = {
-        {"Mod Wheel", "ModWheel"}, {"Velocity", "Velocity"}, {"After Touch", "AfterTouch"}};
-    for (int m = 0; m < 3; ++m)
-    {
-        addLabel(mappings[m][0], {20, 480 + 30 * m, 120, 24}, right);
-        addSlider(std::make_unique<PelvoyUserPageSlider>(mappings[m][1]), 26 + m, 0, 128, 1,
-                  {180, 480 + 30 * m, 102, 24}, 20, toShownCc, toStoredCc);
-    }
-    finishConstruction(470, 600);
 }
 
 void PelvoyCommonEditComponent::sliderValueChanged(juce::Slider* slider)
 {
-    ControllerEditPage::sliderValueChanged(slider);
+    ControllerFormPage::sliderValueChanged(slider);
     const int value = slider != nullptr ? (int) slider->getValue() : 128;
-    for (int knob = 0; knob < 8; ++knob)
-        if (slider != nullptr && slider->getName() == "Knob" + juce::String(knob + 1) && value < 128)
-            clearDuplicateKnobCc(firstKnobCc + knob, value);
+    for (int knob = 0; knob < pelvoy::numUserKnobs; ++knob)
+        if (slider != nullptr && slider->getName() == pelvoy::userKnobs[knob] && value < 128)
+            clearDuplicateKnobCc(pelvoy::firstKnobCc + knob, value);
 }
 
 void PelvoyCommonEditComponent::comboBoxChanged(juce::ComboBox* box)
 {
-    ControllerEditPage::comboBoxChanged(box);
+    ControllerFormPage::comboBoxChanged(box);
     const int position = box != nullptr ? box->getSelectedItemIndex() : -1;
     if (position < 0 || position >= 16)
         return;
-    for (int knob = 0; knob < 8; ++knob)
-        if (box->getName() == "ArpKnob" + juce::String(knob + 1))
-            clearDuplicateArpParam(firstArpParam + knob, position);
+    for (int knob = 0; knob < pelvoy::numUserKnobs; ++knob)
+        if (box->getName() == pelvoy::arpKnobs[knob])
+            clearDuplicateArpParam(pelvoy::firstArpParam + knob, position);
 }
 
 void PelvoyCommonEditComponent::clearDuplicateKnobCc(int parameter, int value)
 {
-    clearDuplicates(firstKnobCc, lastKnobCc, parameter, value);
+    clearDuplicates(pelvoy::firstKnobCc, pelvoy::lastKnobCc, parameter, value);
 }
 
 void PelvoyCommonEditComponent::clearDuplicateArpParam(int parameter, int value)
 {
-    clearDuplicates(firstArpParam, lastArpParam, parameter, value);
+    clearDuplicates(pelvoy::firstArpParam, pelvoy::lastArpParam, parameter, value);
 }
 
 void PelvoyCommonEditComponent::clearDuplicates(int first, int last, int parameter, int value)
@@ -424,5 +462,5 @@ void PelvoyCommonEditComponent::clearDuplicates(int first, int last, int paramet
     // Each displaced knob is an undo step of its own, after the new assignment.
     for (int other = first; other <= last; ++other)
         if (other != parameter && getParameter(other) == value)
-            setParameter(other, noAssignment);
+            setParameter(other, pelvoy::noAssignment);
 }

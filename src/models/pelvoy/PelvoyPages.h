@@ -1,13 +1,14 @@
 #pragma once
 
 #include "models/controller/ControllerFormPage.h"
-#include "models/controller/ControllerSceneNamePage.h"
 
 // The Pelvoy's scene pages as data; classes remain for its own rules: the
 // knob bank shown, the user chord sets' names, the encoder's two
 // assignments and the user pages that hold a value once.
 namespace pelvoy
 {
+// The scene name, the knob and arp user pages and the mod mapping.
+extern const ControllerFormPage::Layout commonPage;
 extern const ControllerFormPage::Layout midiCiPage;
 extern const ControllerFormPage::Layout keyPage;
 // The mod wheel's CC of the mod mapping; "not mapped" (255) shows as 1.
@@ -52,8 +53,8 @@ public:
     void refresh() override;
 };
 
-// Scene name, the knob and arp user pages (one knob per value) and the mod mapping.
-class PelvoyCommonEditComponent final : public ControllerSceneNamePage
+// The common page, whose user pages hold a value on one knob only.
+class PelvoyCommonEditComponent final : public ControllerFormPage
 {
 public:
     explicit PelvoyCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
