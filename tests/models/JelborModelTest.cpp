@@ -23,7 +23,6 @@
 #include "models/ivrane/IvraneData.h"
 #include "models/jelbor/JelborData.h"
 #include "models/jelbor/JelborGlobalParameterDataAccessor.h"
-#include "models/jelbor/JelborGuiController.h"
 #include "models/jelbor/JelborModule.h"
 #include "models/padkeyboard/IvraneSceneDataAccessor.h"
 
@@ -549,7 +548,7 @@ TEST_F(JelborEnvironment, TheGuiControllerIsTheIvranesPanelWithTwentyEditTypes)
         EXPECT_EQ(gui->createEditComponent(editType, none), nullptr) << editType;
 
     // The cells of the Ivrane's panel: pad B 16 and transport button 11.
-    const auto& cells = JelborGuiController::jelborLayout().cells;
+    const auto& cells = jelbor::panel.cells;
     ASSERT_EQ(cells.size(), 92u);
     EXPECT_EQ(cells[35].x, 846);
     EXPECT_EQ(cells[35].y, 100);

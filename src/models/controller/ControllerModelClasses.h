@@ -69,12 +69,14 @@ public:
     ModelConnectionManager() : ControllerSpecConnectionManager(Spec) {}
 };
 
-// The model's screen: its panel's picture, cells and pages.
-template <const ControllerPanel& Panel> class ModelGuiController final : public ControllerGuiController
+// The model's screen: its panel's picture, cells and pages, on the controller
+// of its family where that has rules of its own.
+template <const ControllerPanel& Panel, class Base = ControllerGuiController>
+class ModelGuiController final : public Base
 {
 public:
     // strings is not owned.
-    explicit ModelGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, Panel) {}
+    explicit ModelGuiController(StringTable* stringTable) : Base(stringTable, Panel) {}
 };
 
 // An edit page made with the model's layout.

@@ -2,6 +2,7 @@
 
 #include "models/controller/ControllerModelClasses.h"
 #include "models/jelbor/JelborModelSpec.h"
+#include "models/padkeyboard/IvraneGuiController.h"
 
 // The Jelbor's scenes of 640 bytes (the Ivrane's layout with its own
 // defaults), its 104 bytes of global settings, its document of sixteen default
@@ -14,3 +15,12 @@ using JelborDataCenter = ModelDataCenter<jelbor::spec>;
 using JelborSysExGenerator = ModelSysExGenerator<jelbor::spec>;
 using JelborConnectionManager = ModelConnectionManager<jelbor::spec>;
 using JelborGlobalDataParameterTable = ModelParameterTable<jelbor::globalGroups>;
+
+namespace jelbor
+{
+// The Ivrane's panel of 92 cells and its scene pages under the Jelbor's own
+// picture; the count of edit types covers the Jelbor-only global tabs
+// (Favorite 18, Sound 19), and the global page is the Jelbor's (JelborPanel.cpp).
+extern const ControllerPanel panel;
+} // namespace jelbor
+using JelborGuiController = ModelGuiController<jelbor::panel, IvraneGuiController>;

@@ -2,7 +2,6 @@
 
 #include "models/jelbor/JelborData.h"
 #include "models/jelbor/JelborGlobalParameterDataAccessor.h"
-#include "models/jelbor/JelborGuiController.h"
 #include "models/padkeyboard/IvraneSceneDataAccessor.h"
 
 const ControllerModule jelborModule{

@@ -113,18 +113,15 @@ int IvraneGuiController::currentModelVariant()
     return accessor->getValue(DataCenter::getCurrentSceneData(environment->getDataCenter()), modelGroup, 0, 0);
 }
 
-const ControllerPanel IvraneGuiController::layout{"ivranePanel", 6, 18, 3, cells, pages};
+// Constant: another model's panel reads it while the program starts.
+constinit const ControllerPanel IvraneGuiController::layout{
+    "ivranePanel", 6, 18, 3, cells, pages, makeGlobalPage<IvraneGlobalEditComponent>};
 
 IvraneGuiController::IvraneGuiController(StringTable* stringTable) : ControllerGuiController(stringTable, layout) {}
 
 IvraneGuiController::IvraneGuiController(StringTable* stringTable, const ControllerPanel& ownPanel)
     : ControllerGuiController(stringTable, ownPanel)
 {
-}
-
-juce::Component* IvraneGuiController::createGlobalEditComponent()
-{
-    return new IvraneGlobalEditComponent();
 }
 
 bool IvraneGuiController::existsOnVariant(const ParameterInformation& control, int variant)

@@ -9,7 +9,6 @@ class IvraneGuiController : public ControllerGuiController
 public:
     explicit IvraneGuiController(StringTable* table);
 
-    juce::Component* createGlobalEditComponent() override;
     bool isSelectable(const ParameterInformation& control) override;
 
     // Whether the control exists on the device of the given model variant.
@@ -20,6 +19,7 @@ public:
     static const ControllerPanel layout;
 
 protected:
-    // A model with the Ivrane's panel under a picture and edit types of its own.
+    // A model with the Ivrane's cells and pages under a picture, edit types
+    // and global page of its own.
     IvraneGuiController(StringTable* table, const ControllerPanel& ownPanel);
 };
