@@ -47,7 +47,7 @@ TEST(ForeignXml, CountsNestingAsTheParserDescends)
         {"a processing instruction in content before text", "<a><?pi?>x</a>", std::nullopt},
         {"a processing instruction in content", "<a><?pi?><b/></a>", std::nullopt},
         // The smallest preferences file the fuzzer found to stall the start-up.
-        {"an empty processing instruction in content", "<T><??>\x1a", std::nullopt},
+        {"an empty processing instruction in content", "<T><?\?>\x1a", std::nullopt},
         {"a document type", "<!DOCTYPE a [<!ENTITY e \"x&e;\">]><a>&e;</a>", std::nullopt},
         {"an entity of no document type", "<a>&e;</a>", std::nullopt},
         {"an empty character reference", "<a>&#;</a>", std::nullopt},

@@ -176,10 +176,10 @@ std::span<const ParameterGroup> sceneGroups()
     return sceneGroupTable;
 }
 
-ControllerModelSpec familySpec(int modelIndex, const std::uint8_t* sceneImage, const std::uint8_t* globalImage)
+ControllerModelSpec familySpec(int index, const std::uint8_t* sceneImage, const std::uint8_t* globalImage)
 {
     return {
-        modelIndex,
+        index,
         sceneSize,
         sceneImage,
         "IvraneParameterStrings",
