@@ -57,7 +57,7 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
             addLabel(caption.text, caption.area.toRectangle(), justification, caption.fontHeight);
     }
 
-    const int gateIndex = layout.gatedOnFirstField ? 0 : layout.gateField;
+    const int gateIndex = layout.gateField;
     WheelSupportedComboBox* gateBox = nullptr;
     for (const auto& field : layout.fields)
     {
@@ -119,12 +119,7 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
             box != nullptr ? clearWhileMixed(*box) : blankWhileMixed(*slider);
     }
     if (gateBox != nullptr)
-    {
-        if (layout.gatedOnFirstField)
-            gateOnAssignType(*gateBox);
-        else
-            gateOnAssignType(*gateBox, layout.fields[(size_t) gateIndex].parameter, layout.mixedGate);
-    }
+        gateOnAssignType(*gateBox, layout.fields[(size_t) gateIndex].parameter, layout.mixedGate);
     if (finish)
         finishConstruction(layout.width, layout.height);
 }

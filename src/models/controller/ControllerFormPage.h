@@ -13,8 +13,8 @@ class ParameterSlider;
 // A page that is captions and widgets and nothing else, written by a model as
 // a table (the keyboard models' Common, key, button, joystick, mod wheel and
 // pedal pages, the Bostin's, Cadrel's, Ivrane's, Pelvoy's and others). A gated
-// page's gate field (its first, unless given) is the assign type, which
-// enables the others only while it sends, or for the gate values a field names.
+// page's gate field is the assign type, which enables the others only while
+// it sends, or for the gate values a field names.
 class ControllerFormPage : public ControllerEditPage
 {
 public:
@@ -112,10 +112,8 @@ public:
         bool labelsLeftAligned; // otherwise right-aligned
         std::span<const Caption> captions;
         std::span<const Field> fields; // in field order
-        // The first field is the assign type: the others are enabled only while it sends.
-        bool gatedOnFirstField = false;
-        // Otherwise the field at this index is the gate, on its own parameter,
-        // counted as mixedGate while the selection disagrees.
+        // The field at this index, a box, is the gate (the assign type), on
+        // its own parameter, counted as mixedGate while the selection disagrees.
         int gateField = -1;
         int mixedGate = 0;
         // A note number the selection disagrees on keeps the note mode it had.

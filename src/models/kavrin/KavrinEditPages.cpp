@@ -63,7 +63,12 @@ constexpr Page::Field touchScaleFields[] = {
 } // namespace
 
 extern constexpr Page::Layout channelPage{470, 250, false, channelCaptions, channelFields};
-extern constexpr Page::Layout touchPadPitchModPage{470, 250, false, pitchModCaptions, pitchModFields, true};
+extern constexpr Page::Layout touchPadPitchModPage{.width = 470,
+                                                   .height = 250,
+                                                   .labelsLeftAligned = false,
+                                                   .captions = pitchModCaptions,
+                                                   .fields = pitchModFields,
+                                                   .gateField = 0};
 extern constexpr Page::Layout touchPadTouchScalePage{.width = 470,
                                                      .height = 250,
                                                      .labelsLeftAligned = false,
