@@ -143,6 +143,10 @@ protected:
     // unless finish, so that its first refresh is its own.
     ControllerFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout,
                        bool finish);
+    // A row after the layout's, for a page class that shows it under a rule
+    // of its own (see showWhile); a field added here is never the gate.
+    void addCaption(const Caption& caption);
+    juce::Component& addField(const Field& field);
 
 private:
     struct NoteField
@@ -152,6 +156,7 @@ private:
         unsigned gates;
     };
 
+    bool labelsLeftAligned;
     std::span<const Box> dividers;
     juce::uint32 dividerColour;
     bool noteModeOnlyWhileCommon;
