@@ -219,4 +219,47 @@ TEST(ControllerFormPage, SceneNameRowStoresEveryChangeAndIsNeverGated)
         EXPECT_EQ(name.getText(), c.shown);
     }
 }
+
+// A page class adds a row after the layout's under a show rule of its own;
+// the row keeps the layout's gate (it is never the gate) and its own enable rule.
+class PageWithOwnRow final : public ControllerFormPage
+{
+public:
+    PageWithOwnRow(const juce::Array<ParameterInformation*>& selection, const bool& shown)
+        : ControllerFormPage(selection, form_rows::layout, false)
+    {
+        showWhile([&shown] { return shown; });
+        addCaption({"Own", {110, 0, 80, 24}});
+        addField(enabledFor(gateIs(0), {FieldKind::choice, "Own", 4, {110, 30, 80, 24}, form_rows::types}));
+        finishConstruction(form_rows::layout.width, form_rows::layout.height);
+    }
+};
+
+TEST(ControllerFormPage, ARowAPageClassAddsFollowsItsShowRuleAndTheLayoutsGate)
+{
+    PageBench bench("Ambrel");
+    bench.store(3, 0, 0, 0);
+    bench.store(3, 0, 4, 2);
+    bool shown = false;
+    PageWithOwnRow page(bench.select({{3, 3, 0}}), shown);
+    auto& own = widget<juce::ComboBox>(page, "Own");
+    auto& type = widget<juce::ComboBox>(page, "Type");
+    EXPECT_FALSE(own.isVisible());
+    EXPECT_TRUE(type.isVisible());
+    EXPECT_EQ(own.getText(), "Note");
+    EXPECT_EQ(enabledStates(page, {"Number", "Own"}), (std::vector<bool>{false, true}));
+
+    shown = true;
+    page.refresh();
+    EXPECT_TRUE(own.isVisible());
+    // Choosing in the added row writes its parameter and leaves the gate as it was.
+    pick(own, 1);
+    page.refresh();
+    EXPECT_EQ(bench.value(3, 0, 4), 1);
+    EXPECT_EQ(type.getText(), "No Assign");
+    EXPECT_EQ(enabledStates(page, {"Number", "Own"}), (std::vector<bool>{false, true}));
+    pick(type, 1);
+    page.refresh();
+    EXPECT_EQ(enabledStates(page, {"Number", "Own"}), (std::vector<bool>{true, false}));
+}
 } // namespace

@@ -75,7 +75,12 @@ constexpr ControllerPanel::PageMaker pages[] = {
 
 extern constexpr ControllerFormPage::Layout commonPage{400, 200, false, commonCaptions, commonFields};
 extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{KeyboardKeyboardEditPage::threeCurves, 3};
-extern constexpr ControllerFormPage::Layout ccKeyPage{480, 250, false, ccKeyCaptions, ccKeyFields, true};
+extern constexpr ControllerFormPage::Layout ccKeyPage{.width = 480,
+                                                      .height = 250,
+                                                      .labelsLeftAligned = false,
+                                                      .captions = ccKeyCaptions,
+                                                      .fields = ccKeyFields,
+                                                      .gateField = 0};
 
 extern constexpr ControllerPanel panel{"ambrelPanel", numDisplayTypes, 4, 1, cells, pages};
 } // namespace ambrel

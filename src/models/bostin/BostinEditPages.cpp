@@ -106,7 +106,12 @@ constexpr auto padCaptions = makePadCaptions();
 constexpr auto padFields = makePadFields();
 } // namespace
 
-extern constexpr Page::Layout xyPage{480, 250, true, xyCaptions, xyFields, true};
+extern constexpr Page::Layout xyPage{.width = 480,
+                                     .height = 250,
+                                     .labelsLeftAligned = true,
+                                     .captions = xyCaptions,
+                                     .fields = xyFields,
+                                     .gateField = 0};
 extern constexpr Page::Layout xyCommonPage{.width = 480,
                                            .height = 250,
                                            .labelsLeftAligned = true,

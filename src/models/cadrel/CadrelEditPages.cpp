@@ -94,14 +94,24 @@ constexpr Page::Field transportFields[] = {
 
 extern constexpr Page::Layout commonPage{400, 200, false, commonCaptions, commonFields};
 extern constexpr Page::Layout blockCommonPage{400, 200, false, blockCommonCaptions, blockCommonFields};
-extern constexpr Page::Layout knobSliderPage{470, 160, false, knobSliderCaptions, knobSliderFields, true};
+extern constexpr Page::Layout knobSliderPage{.width = 470,
+                                             .height = 160,
+                                             .labelsLeftAligned = false,
+                                             .captions = knobSliderCaptions,
+                                             .fields = knobSliderFields,
+                                             .gateField = 0};
 extern constexpr Page::Layout switchPage{.width = 470,
                                          .height = 160,
                                          .labelsLeftAligned = false,
                                          .captions = switchCaptions,
                                          .fields = switchFields,
-                                         .gatedOnFirstField = true};
-extern constexpr Page::Layout transportPage{470, 160, false, transportCaptions, transportFields, true};
+                                         .gateField = 0};
+extern constexpr Page::Layout transportPage{.width = 470,
+                                            .height = 160,
+                                            .labelsLeftAligned = false,
+                                            .captions = transportCaptions,
+                                            .fields = transportFields,
+                                            .gateField = 0};
 } // namespace cadrel
 
 CadrelSwitchEditComponent::CadrelSwitchEditComponent(const juce::Array<ParameterInformation*>& selection)

@@ -70,10 +70,9 @@ protected:
                   const juce::Font& font, juce::Colour colour = juce::Colours::white);
 
     // Every other widget is enabled only while the selection agrees on the
-    // box's parameter (0 unless given) other than 0 (the control sends
-    // something). While the selection disagrees the gate counts as
-    // valueWhileMixed.
-    void gateOnAssignType(WheelSupportedComboBox& box, int parameter = 0, int valueWhileMixed = 0)
+    // box's parameter other than 0 (the control sends something). While the
+    // selection disagrees the gate counts as valueWhileMixed.
+    void gateOnAssignType(WheelSupportedComboBox& box, int parameter, int valueWhileMixed)
     {
         gate = &box;
         gateParameter = parameter;

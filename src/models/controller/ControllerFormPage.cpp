@@ -43,108 +43,22 @@ ControllerEditPage::Conversion conversion(ControllerFormPage::ValueMap map)
 
 ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>& selection,
                                        const Layout& layout, bool finish)
-    : ControllerEditPage(selection), dividers(layout.dividers), dividerColour(layout.dividerColour),
-      noteModeOnlyWhileCommon(layout.noteModeOnlyWhileCommon)
+    : ControllerEditPage(selection), labelsLeftAligned(layout.labelsLeftAligned), dividers(layout.dividers),
+      dividerColour(layout.dividerColour), noteModeOnlyWhileCommon(layout.noteModeOnlyWhileCommon)
 {
     if (layout.shownWhile != nullptr)
         showWhile(layout.shownWhile);
     for (const auto& caption : layout.captions)
-    {
-        const auto justification = justificationOf(caption.align, layout.labelsLeftAligned);
-        const auto style = caption.bold ? juce::Font::bold : juce::Font::plain;
-        if (caption.typeface != nullptr)
-            addLabel(caption.text, caption.area.toRectangle(), justification,
-                     juce::Font(caption.typeface, caption.fontHeight, style));
-        else if (caption.bold)
-            addLabel(caption.text, caption.area.toRectangle(), justification,
-                     juce::Font(caption.fontHeight, style));
-        else
-            addLabel(caption.text, caption.area.toRectangle(), justification, caption.fontHeight);
-    }
-
-    const int gateIndex = layout.gatedOnFirstField ? 0 : layout.gateField;
+        addCaption(caption);
     WheelSupportedComboBox* gateBox = nullptr;
     for (const auto& field : layout.fields)
     {
-        const auto bounds = field.bounds.toRectangle();
-        if (field.kind == FieldKind::sceneName)
-        {
-            nameBox = std::make_unique<juce::TextEditor>(field.name);
-            nameBox->setMultiLine(false);
-            nameBox->setReturnKeyStartsNewLine(false);
-            nameBox->setReadOnly(false);
-            nameBox->setCaretVisible(true);
-            nameBox->setPopupMenuEnabled(true);
-            nameBox->setBounds(bounds);
-            nameBox->addListener(this);
-            addAndMakeVisible(*nameBox);
-            continue;
-        }
-        const auto toShown = conversion(field.toShown), toValue = conversion(field.toValue);
-        WheelSupportedComboBox* box = nullptr;
-        ParameterSlider* slider = nullptr;
-        switch (field.kind)
-        {
-        case FieldKind::channel:
-            box = &addComboBox(field.name, field.parameter, numberItems(1, 16), bounds);
-            break;
-        case FieldKind::channelOrGlobal:
-            box = &addComboBox(field.name, field.parameter, channelItems(true), bounds, toShown, toValue);
-            break;
-        case FieldKind::choice:
-        {
-            juce::StringArray items;
-            for (const auto* item : field.items)
-                items.add(item);
-            box = &addComboBox(field.name, field.parameter, items, bounds, toShown, toValue);
-            break;
-        }
-        case FieldKind::value:
-        case FieldKind::noteNumber:
-        {
-            std::unique_ptr<ParameterSlider> made;
-            if (field.kind == FieldKind::noteNumber)
-                made = std::make_unique<NoteCcSlider>(field.name);
-            else if (field.slider != nullptr)
-                made = field.slider(field.name);
-            else
-                made = std::make_unique<ParameterSlider>(field.name);
-            slider = &addSlider(std::move(made), field.parameter, field.minimum, field.maximum, 1.0, bounds,
-                                field.textBoxHeight, toShown, toValue);
-            if (field.textBoxWidth != 50)
-                slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, field.textBoxWidth,
-                                        field.textBoxHeight);
-            if (field.suffix != nullptr)
-                slider->setTextValueSuffix(field.suffix);
-            if (field.noteGates != 0)
-                noteFields.push_back({static_cast<NoteCcSlider*>(slider), field.parameter, field.noteGates});
-            break;
-        }
-        case FieldKind::sceneName:
-            break;
-        }
-        juce::Component& widget = box != nullptr ? static_cast<juce::Component&>(*box) : *slider;
-        if (box != nullptr && field.separatorAfterItems)
-            box->addSeparator();
-        if (&field - layout.fields.data() == gateIndex)
-            gateBox = box;
-        if (box != nullptr && field.showsFirstSelected)
-            firstSelectedBoxes.emplace_back(box, field.parameter);
-        if (field.enabledForGates != 0)
-            enableWhen(widget, [gates = field.enabledForGates](int value) { return inGates(gates, value); });
-        else if (field.disabledForGates != 0)
-            enableWhen(widget,
-                       [gates = field.disabledForGates](int value) { return !inGates(gates, value); });
-        if (field.blankWhileMixed)
-            box != nullptr ? clearWhileMixed(*box) : blankWhileMixed(*slider);
+        auto& widget = addField(field);
+        if (&field - layout.fields.data() == layout.gateField)
+            gateBox = dynamic_cast<WheelSupportedComboBox*>(&widget);
     }
     if (gateBox != nullptr)
-    {
-        if (layout.gatedOnFirstField)
-            gateOnAssignType(*gateBox);
-        else
-            gateOnAssignType(*gateBox, layout.fields[(size_t) gateIndex].parameter, layout.mixedGate);
-    }
+        gateOnAssignType(*gateBox, layout.fields[(size_t) layout.gateField].parameter, layout.mixedGate);
     if (finish)
         finishConstruction(layout.width, layout.height);
 }
@@ -153,6 +67,93 @@ ControllerFormPage::~ControllerFormPage()
 {
     if (nameBox != nullptr)
         nameBox->removeListener(this);
+}
+
+void ControllerFormPage::addCaption(const Caption& caption)
+{
+    const auto justification = justificationOf(caption.align, labelsLeftAligned);
+    const auto style = caption.bold ? juce::Font::bold : juce::Font::plain;
+    if (caption.typeface != nullptr)
+        addLabel(caption.text, caption.area.toRectangle(), justification,
+                 juce::Font(caption.typeface, caption.fontHeight, style));
+    else if (caption.bold)
+        addLabel(caption.text, caption.area.toRectangle(), justification, juce::Font(caption.fontHeight, style));
+    else
+        addLabel(caption.text, caption.area.toRectangle(), justification, caption.fontHeight);
+}
+
+juce::Component& ControllerFormPage::addField(const Field& field)
+{
+    const auto bounds = field.bounds.toRectangle();
+    if (field.kind == FieldKind::sceneName)
+    {
+        // One name field a page; the gate and the enable rules leave it alone.
+        jassert(nameBox == nullptr);
+        nameBox = std::make_unique<juce::TextEditor>(field.name);
+        nameBox->setMultiLine(false);
+        nameBox->setReturnKeyStartsNewLine(false);
+        nameBox->setReadOnly(false);
+        nameBox->setCaretVisible(true);
+        nameBox->setPopupMenuEnabled(true);
+        nameBox->setBounds(bounds);
+        nameBox->addListener(this);
+        addAndMakeVisible(*nameBox);
+        return *nameBox;
+    }
+    const auto toShown = conversion(field.toShown), toValue = conversion(field.toValue);
+    WheelSupportedComboBox* box = nullptr;
+    ParameterSlider* slider = nullptr;
+    switch (field.kind)
+    {
+    case FieldKind::channel:
+        box = &addComboBox(field.name, field.parameter, numberItems(1, 16), bounds);
+        break;
+    case FieldKind::channelOrGlobal:
+        box = &addComboBox(field.name, field.parameter, channelItems(true), bounds, toShown, toValue);
+        break;
+    case FieldKind::choice:
+    {
+        juce::StringArray items;
+        for (const auto* item : field.items)
+            items.add(item);
+        box = &addComboBox(field.name, field.parameter, items, bounds, toShown, toValue);
+        break;
+    }
+    case FieldKind::value:
+    case FieldKind::noteNumber:
+    {
+        std::unique_ptr<ParameterSlider> made;
+        if (field.kind == FieldKind::noteNumber)
+            made = std::make_unique<NoteCcSlider>(field.name);
+        else if (field.slider != nullptr)
+            made = field.slider(field.name);
+        else
+            made = std::make_unique<ParameterSlider>(field.name);
+        slider = &addSlider(std::move(made), field.parameter, field.minimum, field.maximum, 1.0, bounds,
+                            field.textBoxHeight, toShown, toValue);
+        if (field.textBoxWidth != 50)
+            slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, field.textBoxWidth, field.textBoxHeight);
+        if (field.suffix != nullptr)
+            slider->setTextValueSuffix(field.suffix);
+        if (field.noteGates != 0)
+            noteFields.push_back({static_cast<NoteCcSlider*>(slider), field.parameter, field.noteGates});
+        break;
+    }
+    case FieldKind::sceneName:
+        break;
+    }
+    juce::Component& widget = box != nullptr ? static_cast<juce::Component&>(*box) : *slider;
+    if (box != nullptr && field.separatorAfterItems)
+        box->addSeparator();
+    if (box != nullptr && field.showsFirstSelected)
+        firstSelectedBoxes.emplace_back(box, field.parameter);
+    if (field.enabledForGates != 0)
+        enableWhen(widget, [gates = field.enabledForGates](int value) { return inGates(gates, value); });
+    else if (field.disabledForGates != 0)
+        enableWhen(widget, [gates = field.disabledForGates](int value) { return !inGates(gates, value); });
+    if (field.blankWhileMixed)
+        box != nullptr ? clearWhileMixed(*box) : blankWhileMixed(*slider);
+    return widget;
 }
 
 void ControllerFormPage::paint(juce::Graphics& g)

@@ -13,9 +13,8 @@ class ParameterSlider;
 // A page that is captions and widgets and nothing else, written by a model as
 // a table (the keyboard models' Common, key, button, joystick, mod wheel and
 // pedal pages, the scene name pages, the Bostin's, Cadrel's, Ivrane's,
-// Pelvoy's and others). A gated page's gate field (its first, unless given) is
-// the assign type, which enables the others only while it sends, or for the
-// gate values a field names.
+// Pelvoy's and others). A gated page's gate field is the assign type, which
+// enables the others only while it sends, or for the gate values a field names.
 //
 // The scene name field stores every change of its text at once as one
 // "SetSceneName" undo step; the refresh that follows puts back what the
@@ -124,10 +123,8 @@ public:
         bool labelsLeftAligned; // otherwise right-aligned
         std::span<const Caption> captions;
         std::span<const Field> fields; // in field order
-        // The first field is the assign type: the others are enabled only while it sends.
-        bool gatedOnFirstField = false;
-        // Otherwise the field at this index is the gate, on its own parameter,
-        // counted as mixedGate while the selection disagrees.
+        // The field at this index, a box, is the gate (the assign type), on
+        // its own parameter, counted as mixedGate while the selection disagrees.
         int gateField = -1;
         int mixedGate = 0;
         // A note number the selection disagrees on keeps the note mode it had.
@@ -158,6 +155,10 @@ protected:
     // unless finish, so that its first refresh is its own.
     ControllerFormPage(const juce::Array<ParameterInformation*>& selection, const Layout& layout,
                        bool finish);
+    // A row after the layout's, for a page class that shows it under a rule
+    // of its own (see showWhile); a field added here is never the gate.
+    void addCaption(const Caption& caption);
+    juce::Component& addField(const Field& field);
 
 private:
     void textEditorTextChanged(juce::TextEditor&) override;
@@ -174,6 +175,7 @@ private:
         unsigned gates;
     };
 
+    bool labelsLeftAligned;
     std::span<const Box> dividers;
     juce::uint32 dividerColour;
     bool noteModeOnlyWhileCommon;

@@ -1,28 +1,9 @@
 #pragma once
 
-#include "models/controller/ControllerEditPage.h"
 #include "models/controller/ControllerFormPage.h"
 
 #include <array>
-#include <initializer_list>
 #include <span>
-
-// What the scene pages of the second-generation controllers share: the MIDI
-// channel chooser ("1" to "16", then "Global") and the test of a deciding value.
-class SecondGenerationEditPage : public ControllerEditPage
-{
-public:
-    using ControllerEditPage::ControllerEditPage;
-
-protected:
-    static juce::StringArray channelItems();
-    // Whether the selection agrees on the parameter and it holds value.
-    bool commonValueIs(int parameter, int value) const;
-    void addRightLabel(const juce::String& text, juce::Rectangle<int> area);
-    void addTitle(const juce::String& text, juce::Rectangle<int> area);
-    // Null widgets are skipped.
-    static void enableAll(std::initializer_list<juce::Component*> widgets, bool enabled);
-};
 
 // The knob/slider and button pages of the second-generation models: the
 // fields are the same, a model gives the captions (and the button's number

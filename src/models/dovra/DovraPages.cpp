@@ -42,8 +42,12 @@ constexpr ControllerPanel::PageMaker pages[] = {
 
 extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{KeyboardKeyboardEditPage::eightCurves, 8};
 
-extern constexpr ControllerFormPage::Layout modWheelPage{480, 250, false, modWheelCaptions, modWheelFields,
-                                                         true};
+extern constexpr ControllerFormPage::Layout modWheelPage{.width = 480,
+                                                         .height = 250,
+                                                         .labelsLeftAligned = false,
+                                                         .captions = modWheelCaptions,
+                                                         .fields = modWheelFields,
+                                                         .gateField = 0};
 
 extern constexpr ControllerPanel panel{"DovraPanel", numDisplayTypes, 4, 1, cells, pages};
 } // namespace dovra

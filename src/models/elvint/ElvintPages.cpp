@@ -56,7 +56,12 @@ constexpr ControllerPanel::PageMaker pages[] = {
 } // namespace
 
 extern constexpr Page::Layout commonPage{400, 200, false, commonCaptions, commonFields};
-extern constexpr Page::Layout ccKeyPage{480, 250, false, ccKeyCaptions, ccKeyFields, true};
+extern constexpr Page::Layout ccKeyPage{.width = 480,
+                                        .height = 250,
+                                        .labelsLeftAligned = false,
+                                        .captions = ccKeyCaptions,
+                                        .fields = ccKeyFields,
+                                        .gateField = 0};
 extern constexpr Page::Layout pitchPage{400, 200, false, pitchCaptions, pitchFields};
 
 // The third caption starts at the page edge and is set a size smaller to fit.

@@ -17,4 +17,5 @@ using GaldenNoteCcSlider = NoteCcSlider;
 
 using GaldenBlockCommonEditComponent = ModelPage<ControllerFormPage, galden::blockCommonPage>;
 using GaldenKnobSliderEditComponent = ModelPage<ControllerFormPage, galden::knobSliderPage>;
+using GaldenSwitchEditComponent = ModelPage<ControllerFormPage, galden::buttonPage>;
 using GaldenTransportCommonEditComponent = ModelPage<ControllerFormPage, galden::transportCommonPage>;

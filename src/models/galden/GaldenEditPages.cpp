@@ -1,15 +1,13 @@
 #include "models/galden/GaldenEditPages.h"
 
-#include "editor/ParameterSlider.h"
-#include "editor/WheelSupportedComboBox.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
-#include "models/controller/ControllerItems.h"
-#include "models/galden/GaldenData.h"
 #include "models/galden/GaldenModelSpec.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
+
+#include <array>
 
 namespace
 {
@@ -20,7 +18,6 @@ constexpr int captionX = 10;
 constexpr int captionWidth = 128;
 constexpr int controlX = 155;
 constexpr int rowHeight = 24;
-const auto captionJustification = juce::Justification::centredRight;
 
 int controlMode()
 {
@@ -39,34 +36,16 @@ bool hasCurrentScene()
            DataCenter::getCurrentSceneData(environment->getDataCenter()) != nullptr;
 }
 
-juce::Rectangle<int> captionAt(int y)
-{
-    return {captionX, y, captionWidth, rowHeight};
-}
-
-juce::Rectangle<int> controlAt(int y, int width)
-{
-    return {controlX, y, width, rowHeight};
-}
-
-const juce::StringArray assignTypes{"No Assign", "Control Change", "Note"};
-const juce::StringArray behaviours{"Momentary", "Toggle"};
-
-bool sendsSomething(int type)
-{
-    return type == galden::assignControlChange || type == galden::assignNote;
-}
-
-bool sendsControlChange(int type)
-{
-    return type == galden::assignControlChange;
-}
-
 using Page = ControllerFormPage;
 using Kind = Page::FieldKind;
 
 constexpr const char* controlModeItems[] = {"CC", "Cubase", "Digital Performer", "Live", "Pro Tools", "SONAR"};
 constexpr const char* ledModeItems[] = {"Internal", "External"};
+constexpr const char* assignItems[] = {"No Assign", "Control Change", "Note"};
+constexpr const char* dawFunctionItems[] = {"Default",   "No Assign",    "Send",         "Pan", "Prev Bank",
+                                            "Next Bank", "Prev Channel", "Next Channel", "Flip"};
+constexpr auto sendsSomething = Page::gateIs(galden::assignControlChange, galden::assignNote);
+constexpr auto sendsControlChange = Page::gateIs(galden::assignControlChange);
 
 constexpr ControllerEditPage::Box captionBox(int y)
 {
@@ -117,6 +96,31 @@ constexpr Page::Caption transportCommonCaptions[] = {
 constexpr Page::Field transportCommonFields[] = {
     Page::showingFirstSelected({Kind::channelOrGlobal, "MidiChannel", 0, controlBox(33, 96)}),
 };
+constexpr Page::Caption buttonCaptions[] = {
+    {"Assign Type", captionBox(25)},
+    {"Button Behavior", captionBox(70)},
+    {"CC/Note Number", captionBox(105)},
+    {"Off Value", captionBox(140)},
+    {"On Value", captionBox(175)},
+};
+// The number shows note names while the buttons send notes.
+constexpr std::array<Page::Field, 5> buttonFields(const char* numberName)
+{
+    return {{
+        Page::blankWhenMixed({Kind::choice, "AssignType", 0, controlBox(25, 126), assignItems}),
+        Page::blankWhenMixed(Page::enabledFor(sendsSomething, {Kind::choice, "SwitchType", 1, controlBox(70, 96), Page::behaviorItems})),
+        Page::blankWhenMixed(Page::enabledFor(sendsSomething, {.kind = Kind::noteNumber, .name = numberName, .parameter = 2, .bounds = controlBox(105, 96), .noteGates = Page::gateIs(galden::assignNote)})),
+        Page::blankWhenMixed(Page::enabledFor(sendsControlChange, {Kind::value, "OffValue", 3, controlBox(140, 96)})),
+        Page::blankWhenMixed(Page::enabledFor(sendsSomething, {Kind::value, "OnValue", 4, controlBox(175, 96)})),
+    }};
+}
+constexpr auto switchFields = buttonFields("Number");
+constexpr auto transportFields = buttonFields("ccNumber");
+
+// Shown instead of the assign type in the program modes.
+constexpr Page::Caption dawFunctionCaption{"DAW Function", captionBox(25)};
+constexpr Page::Field dawFunctionField = Page::blankWhenMixed(
+    Page::enabledFor(Page::anyGate, {Kind::choice, "DAW Function", 5, controlBox(25, 126), dawFunctionItems}));
 // clang-format on
 } // namespace
 
@@ -134,7 +138,7 @@ extern constexpr Page::Layout knobSliderPage{.width = pageWidth,
                                              .labelsLeftAligned = false,
                                              .captions = knobSliderCaptions,
                                              .fields = knobSliderFields,
-                                             .gatedOnFirstField = true,
+                                             .gateField = 0,
                                              .shownWhile = inCcMode};
 extern constexpr Page::Layout transportCommonPage{.width = pageWidth,
                                                   .height = pageHeight,
@@ -142,6 +146,20 @@ extern constexpr Page::Layout transportCommonPage{.width = pageWidth,
                                                   .captions = transportCommonCaptions,
                                                   .fields = transportCommonFields,
                                                   .shownWhile = inCcMode};
+extern constexpr Page::Layout buttonPage{.width = pageWidth,
+                                         .height = pageHeight,
+                                         .labelsLeftAligned = false,
+                                         .captions = buttonCaptions,
+                                         .fields = switchFields,
+                                         .gateField = 0,
+                                         .shownWhile = inCcMode};
+extern constexpr Page::Layout transportPage{.width = pageWidth,
+                                            .height = transportPageHeight,
+                                            .labelsLeftAligned = false,
+                                            .captions = buttonCaptions,
+                                            .fields = transportFields,
+                                            .gateField = 0,
+                                            .shownWhile = inCcMode};
 } // namespace galden
 
 GaldenCommonEditComponent::GaldenCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
@@ -156,52 +174,8 @@ void GaldenCommonEditComponent::refresh()
         ControllerFormPage::refresh();
 }
 
-GaldenButtonEditPage::GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection,
-                                           const char* numberName)
-    : ControllerEditPage(selection)
-{
-    showWhile(inCcMode);
-    addLabel("Assign Type", captionAt(25), captionJustification);
-    addLabel("Button Behavior", captionAt(70), captionJustification);
-    addLabel("CC/Note Number", captionAt(105), captionJustification);
-    addLabel("Off Value", captionAt(140), captionJustification);
-    addLabel("On Value", captionAt(175), captionJustification);
-    auto& assign = addComboBox("AssignType", 0, assignTypes, controlAt(25, 126));
-    const auto& behaviour = addComboBox("SwitchType", 1, behaviours, controlAt(70, 96));
-    number = static_cast<GaldenNoteCcSlider*>(
-        &addSlider(std::make_unique<GaldenNoteCcSlider>(numberName), 2, 0, 127, 1, controlAt(105, 96)));
-    const auto& offValue = addSlider("OffValue", 3, 0, 127, 1, controlAt(140, 96));
-    const auto& onValue = addSlider("OnValue", 4, 0, 127, 1, controlAt(175, 96));
-
-    gateOnAssignType(assign);
-    clearWhileMixed(assign);
-    clearWhileMixed(behaviour);
-    for (const ParameterSlider* slider : {(const ParameterSlider*) number, &offValue, &onValue})
-        blankWhileMixed(*slider);
-    enableWhen(behaviour, sendsSomething);
-    enableWhen(*number, sendsSomething);
-    enableWhen(onValue, sendsSomething);
-    enableWhen(offValue, sendsControlChange);
-}
-
-void GaldenButtonEditPage::refresh()
-{
-    ControllerEditPage::refresh();
-    if (number != nullptr)
-    {
-        number->noteMode = getGateValue() == galden::assignNote;
-        number->updateText();
-    }
-}
-
-GaldenButtonEditPage::GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection)
-    : GaldenButtonEditPage(selection, "Number")
-{
-    finishConstruction(pageWidth, pageHeight);
-}
-
 GaldenTransportEditComponent::GaldenTransportEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : GaldenButtonEditPage(selection, "ccNumber")
+    : ControllerFormPage(selection, galden::transportPage, false)
 {
     // In the program modes the five buttons with a mirror byte keep their
     // DAW function; it lies where the assign type does in mode 0.
@@ -210,12 +184,7 @@ GaldenTransportEditComponent::GaldenTransportEditComponent(const juce::Array<Par
         const int mode = controlMode();
         return mode != galden::modeCc && mode != galden::modeProTools && galden::dawMirrorByte(element) >= 0;
     });
-    addLabel("DAW Function", captionAt(25), captionJustification);
-    const auto& daw = addComboBox("DAW Function", 5,
-                                  {"Default", "No Assign", "Send", "Pan", "Prev Bank", "Next Bank", "Prev Channel",
-                                   "Next Channel", "Flip"},
-                                  controlAt(25, 126));
-    clearWhileMixed(daw);
-    enableWhen(daw, [](int) { return true; });
-    finishConstruction(pageWidth, transportPageHeight);
+    addCaption(dawFunctionCaption);
+    addField(dawFunctionField);
+    finishConstruction(galden::transportPage.width, galden::transportPage.height);
 }

@@ -2,8 +2,6 @@
 
 #include "models/controller/ControllerFormPage.h"
 
-class NoteCcSlider;
-
 // The Galden's scene pages, one per edit type. Every page but Common shows
 // its controls only in control mode 0 ("CC"): in the music-program modes the
 // program fixes the strips, and the transport page offers only the DAW
@@ -19,6 +17,11 @@ extern const ControllerFormPage::Layout blockCommonPage;
 extern const ControllerFormPage::Layout knobSliderPage;
 // The transport buttons' MIDI channel, shown as the first selected button's.
 extern const ControllerFormPage::Layout transportCommonPage;
+// Any mix of Solo, Mute and Rec buttons: assign type, behaviour, the number
+// (a note name on a note button), off and on values.
+extern const ControllerFormPage::Layout buttonPage;
+// The same for transport buttons in mode 0.
+extern const ControllerFormPage::Layout transportPage;
 } // namespace galden
 
 // The common page: without a current scene the boxes keep what they show.
@@ -29,28 +32,9 @@ public:
     void refresh() override;
 };
 
-// Any mix of Solo, Mute and Rec buttons: assign type, behaviour, the number
-// (a note name on a note button), off and on values. The transport page
-// adds its own controls to these.
-class GaldenButtonEditPage : public ControllerEditPage
-{
-public:
-    explicit GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection);
-    void refresh() override;
-
-protected:
-    // For a page that adds controls and then finishes the construction.
-    GaldenButtonEditPage(const juce::Array<ParameterInformation*>& selection, const char* numberName);
-
-private:
-    NoteCcSlider* number = nullptr;
-};
-
-using GaldenSwitchEditComponent = GaldenButtonEditPage;
-
 // One or more transport buttons: a plain button in mode 0, the DAW function
 // in the other program modes.
-class GaldenTransportEditComponent final : public GaldenButtonEditPage
+class GaldenTransportEditComponent final : public ControllerFormPage
 {
 public:
     explicit GaldenTransportEditComponent(const juce::Array<ParameterInformation*>& selection);

@@ -91,14 +91,30 @@ constexpr ControllerPanel::PageMaker pages[] = {
 } // namespace
 
 extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{KeyboardKeyboardEditPage::eightCurves, 8};
-extern constexpr ControllerFormPage::Layout joystickUpperPage{480,           250,         false,
-                                                              upperCaptions, upperFields, true};
-extern constexpr ControllerFormPage::Layout joystickLowerPage{480,           250,         false,
-                                                              lowerCaptions, lowerFields, true};
-extern constexpr ControllerFormPage::Layout joystickButtonPage{480,          250, false, buttonCaptions,
-                                                               buttonFields, true};
-extern constexpr ControllerFormPage::Layout sustainButtonPage{480,           250, false, sustainCaptions,
-                                                              sustainFields, true};
+extern constexpr ControllerFormPage::Layout joystickUpperPage{.width = 480,
+                                                              .height = 250,
+                                                              .labelsLeftAligned = false,
+                                                              .captions = upperCaptions,
+                                                              .fields = upperFields,
+                                                              .gateField = 0};
+extern constexpr ControllerFormPage::Layout joystickLowerPage{.width = 480,
+                                                              .height = 250,
+                                                              .labelsLeftAligned = false,
+                                                              .captions = lowerCaptions,
+                                                              .fields = lowerFields,
+                                                              .gateField = 0};
+extern constexpr ControllerFormPage::Layout joystickButtonPage{.width = 480,
+                                                               .height = 250,
+                                                               .labelsLeftAligned = false,
+                                                               .captions = buttonCaptions,
+                                                               .fields = buttonFields,
+                                                               .gateField = 0};
+extern constexpr ControllerFormPage::Layout sustainButtonPage{.width = 480,
+                                                              .height = 250,
+                                                              .labelsLeftAligned = false,
+                                                              .captions = sustainCaptions,
+                                                              .fields = sustainFields,
+                                                              .gateField = 0};
 
 // clang-format off
 // Boxes by row: type, BPM, resolution, octave range, key sync, swing, MIDI clock.

@@ -1,18 +1,6 @@
 #include "models/kavrin/KavrinEditPages.h"
 
-#include "editor/ParameterSlider.h"
-#include "editor/WheelSupportedComboBox.h"
 #include "models/controller/NoteCcSlider.h"
-
-namespace
-{
-juce::Rectangle<int> box(int x, int y, int w, int h)
-{
-    return {x, y, w, h};
-}
-
-const juce::StringArray momentaryOrToggle{"Momentary", "Toggle"};
-} // namespace
 
 namespace kavrin
 {
@@ -63,7 +51,12 @@ constexpr Page::Field touchScaleFields[] = {
 } // namespace
 
 extern constexpr Page::Layout channelPage{470, 250, false, channelCaptions, channelFields};
-extern constexpr Page::Layout touchPadPitchModPage{470, 250, false, pitchModCaptions, pitchModFields, true};
+extern constexpr Page::Layout touchPadPitchModPage{.width = 470,
+                                                   .height = 250,
+                                                   .labelsLeftAligned = false,
+                                                   .captions = pitchModCaptions,
+                                                   .fields = pitchModFields,
+                                                   .gateField = 0};
 extern constexpr Page::Layout touchPadTouchScalePage{.width = 470,
                                                      .height = 250,
                                                      .labelsLeftAligned = false,
@@ -74,6 +67,8 @@ extern constexpr Page::Layout touchPadTouchScalePage{.width = 470,
 
 // Trigger pads ---------------------------------------------------------------
 
+namespace kavrin
+{
 namespace
 {
 enum PadAssign
@@ -84,6 +79,11 @@ enum PadAssign
     padNoAssign
 };
 
+constexpr const char* padAssignItems[] = {"Note", "Control Change", "Program Change", "No Assign"};
+constexpr auto onNoAssign = Page::gateIs(padNoAssign);
+constexpr auto onNote = Page::gateIs(padNote);
+
+// The chord notes store "no note" as 255; the slider shows it as "---".
 int chordNoteShown(int stored)
 {
     return stored >= NoteCcSlider::offNumber ? NoteCcSlider::offNumber : stored;
@@ -91,53 +91,56 @@ int chordNoteShown(int stored)
 
 int chordNoteStored(int shown)
 {
-    return shown >= NoteCcSlider::offNumber ? KavrinTriggerPadEditComponent::storedNoNote : shown;
+    return shown >= NoteCcSlider::offNumber ? storedNoNote : shown;
 }
+
+constexpr Page::Field chordNote(const char* name, int parameter, int y)
+{
+    return Page::enabledFor(onNote, {.kind = Kind::noteNumber,
+                                     .name = name,
+                                     .parameter = parameter,
+                                     .bounds = {364, y, 104, 24},
+                                     .maximum = NoteCcSlider::offNumber,
+                                     .toShown = chordNoteShown,
+                                     .toValue = chordNoteStored,
+                                     .noteGates = onNote});
+}
+
+// clang-format off
+constexpr Page::Caption triggerPadCaptions[] = {
+    {"MIDI Channel", {3, 16, 90, 24}},
+    {"Assign Type", {3, 56, 90, 24}},
+    {"Pad Behavior", {3, 96, 90, 24}},
+    {"1", {344, 16, 10, 22}},
+    {"2", {344, 56, 10, 22}},
+    {"3", {344, 96, 10, 22}},
+    {"4", {344, 136, 10, 22}},
+    {"Note/CC/Prog", {235, 62, 96, 32}},
+    {"Number", {235, 78, 96, 32}},
+};
+// Up to three further notes while the pad plays notes; pads that disagree
+// on the assign type count as sending control changes.
+constexpr Page::Field triggerPadFields[] = {
+    Page::disabledFor(onNoAssign, {.kind = Kind::noteNumber, .name = "NoteCCNumber1", .parameter = 2, .bounds = {364, 16, 104, 24}, .noteGates = onNote}),
+    Page::disabledFor(onNoAssign, {Kind::channelOrGlobal, "MIDIChannel", 0, {108, 16, 108, 24}}),
+    {Kind::choice, "AssignType", 1, {108, 56, 108, 24}, padAssignItems},
+    Page::enabledFor(Page::gateIs(padNote, padControlChange), {Kind::choice, "PadBehavior", 6, {108, 96, 108, 24}, Page::behaviorItems}),
+    chordNote("NoteCCNumber2", 3, 56),
+    chordNote("NoteCCNumber3", 4, 96),
+    chordNote("NoteCCNumber4", 5, 136),
+};
+// clang-format on
 } // namespace
 
-KavrinTriggerPadEditComponent::KavrinTriggerPadEditComponent(
-    const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationEditPage(selection)
-{
-    addRightLabel("MIDI Channel", box(3, 16, 90, 24));
-    addRightLabel("Assign Type", box(3, 56, 90, 24));
-    addRightLabel("Pad Behavior", box(3, 96, 90, 24));
-    for (int i = 0; i < 4; ++i)
-        addRightLabel(juce::String(i + 1), box(344, 16 + 40 * i, 10, 22));
-    addRightLabel("Note/CC/Prog", box(235, 62, 96, 32));
-    addRightLabel("Number", box(235, 78, 96, 32));
-
-    numbers[0] = static_cast<NoteCcSlider*>(&addSlider(
-        std::make_unique<NoteCcSlider>("NoteCCNumber1"), 2, 0, 127, 1, box(364, 16, 104, 24)));
-    channel = &addComboBox("MIDIChannel", 0, channelItems(), box(108, 16, 108, 24));
-    addComboBox("AssignType", 1, {"Note", "Control Change", "Program Change", "No Assign"},
-                box(108, 56, 108, 24));
-    behaviour = &addComboBox("PadBehavior", 6, momentaryOrToggle, box(108, 96, 108, 24));
-    for (int i = 1; i < 4; ++i)
-        numbers[i] = static_cast<NoteCcSlider*>(
-            &addSlider(std::make_unique<NoteCcSlider>("NoteCCNumber" + juce::String(i + 1)), 2 + i, 0,
-                       128, 1, box(364, 16 + 40 * i, 104, 24), 20, chordNoteShown, chordNoteStored));
-    finishConstruction(470, 250);
-}
-
-void KavrinTriggerPadEditComponent::refresh()
-{
-    SecondGenerationEditPage::refresh();
-    // Pads that disagree are treated as sending control changes.
-    const int assign = isParameterCommon(1) ? getParameter(1) : padControlChange;
-    enableAll({channel, numbers[0]}, assign != padNoAssign);
-    enableAll({numbers[1], numbers[2], numbers[3]}, assign == padNote);
-    behaviour->setEnabled(assign == padNote || assign == padControlChange);
-    for (int i = 0; i < 4; ++i)
-        if (numbers[i] != nullptr && isParameterCommon(2 + i))
-        {
-            numbers[i]->noteMode = assign == padNote;
-            numbers[i]->updateText();
-        }
-}
-
-// Knobs ------------------------------------------------------------------------
-
+extern constexpr Page::Layout triggerPadPage{.width = 470,
+                                             .height = 250,
+                                             .labelsLeftAligned = false,
+                                             .captions = triggerPadCaptions,
+                                             .fields = triggerPadFields,
+                                             .gateField = 2,
+                                             .mixedGate = padControlChange,
+                                             .noteModeOnlyWhileCommon = true};
+} // namespace kavrin
 
 // Touch pad --------------------------------------------------------------------
 
@@ -218,6 +221,3 @@ void KavrinTouchPadMIDIEditComponent::refresh()
         getParameter(1) == noAssign && getParameter(5) == noAssign && getParameter(9) == noAssign;
     enableAll({findWidget("MIDIChannel")}, !silent);
 }
-
-// Sustain button -----------------------------------------------------------------
-

@@ -4,9 +4,6 @@
 #include "models/controller/ControllerModelClasses.h"
 #include "models/controller/SecondGenerationPages.h"
 
-class NoteCcSlider;
-class WheelSupportedComboBox;
-
 namespace kavrin
 {
 // The scene name.
@@ -20,6 +17,11 @@ extern const ControllerFormPage::Layout channelPage;
 extern const ControllerFormPage::Layout touchPadPitchModPage;
 // The touch pad as touch scale: channel, Y-axis enable, CC number and the two ends.
 extern const ControllerFormPage::Layout touchPadTouchScalePage;
+// Trigger pads: note, control change or program change, up to three further
+// notes while the pad plays notes.
+extern const ControllerFormPage::Layout triggerPadPage;
+// A chord note that plays nothing, as stored.
+constexpr int storedNoNote = 255;
 } // namespace kavrin
 
 using KavrinCommonEditComponent = ModelPage<ControllerFormPage, kavrin::commonPage>;
@@ -28,22 +30,7 @@ using KavrinChannelEditComponent = ModelPage<ControllerFormPage, kavrin::channel
 using KavrinKeyboardEditComponent = KavrinChannelEditComponent;
 using KavrinChordScaleEditComponent = KavrinChannelEditComponent;
 
-// Trigger pads: note, control change or program change, up to three further
-// notes while the pad plays notes.
-class KavrinTriggerPadEditComponent : public SecondGenerationEditPage
-{
-public:
-    explicit KavrinTriggerPadEditComponent(const juce::Array<ParameterInformation*>& selection);
-
-    void refresh() override;
-
-    static constexpr int storedNoNote = 255;
-
-private:
-    NoteCcSlider* numbers[4] = {};
-    juce::Component* channel = nullptr;
-    juce::Component* behaviour = nullptr;
-};
+using KavrinTriggerPadEditComponent = ModelPage<ControllerFormPage, kavrin::triggerPadPage>;
 
 namespace kavrin
 {

@@ -1,41 +1,46 @@
 #include "models/lomadi/LomadiEditPages.h"
 
+namespace lomadi
+{
 namespace
 {
-juce::Rectangle<int> box(int x, int y, int w, int h)
-{
-    return {x, y, w, h};
-}
+using Page = ControllerFormPage;
+using Kind = Page::FieldKind;
+constexpr auto left = Page::Align::left;
+
+constexpr const char* jogValueTypeItems[] = {"Inc/Dec 1", "Inc/Dec 2",     "Continuous",   "Sign Magnitude",
+                                             "No Assign", "Encoder 01/7F", "Encoder 3F/41"};
+constexpr const char* accelerationItems[] = {"1", "2", "Const"};
+
+// clang-format off
+constexpr Page::Caption jogDialCaptions[] = {
+    {"Common", {9, 6, 80, 24}, 15.0f, left},
+    {"Sign Magnitude", {9, 108, 111, 24}, 15.0f, left},
+    {"Continuous", {257, 108, 80, 24}, 15.0f, left},
+    {"Inc / Dec", {9, 172, 80, 24}, 15.0f, left},
+    {"MIDI Channel", {9, 28, 120, 28}},
+    {"Acceleration", {233, 28, 120, 28}},
+    {"Jog Wheel Type", {0, 60, 129, 24}},
+    {"CC Number", {17, 140, 105, 24}},
+    {"CC Number", {257, 140, 100, 24}},
+    {"Min Value", {257, 180, 100, 24}},
+    {"Max Value", {257, 220, 100, 24}},
+    {"CW CC Number", {17, 204, 100, 24}},
+    {"CCW CC Number", {8, 244, 109, 24}},
+};
+constexpr Page::Field jogDialFields[] = {
+    {Kind::channelOrGlobal, "MIDIChannel", 0, {144, 32, 104, 24}},
+    {Kind::value, "SignCcNumber", 3, {144, 144, 102, 24}},
+    {Kind::value, "ContinuousCCNumber", 6, {365, 142, 102, 24}},
+    {Kind::value, "ContinuousMinValue", 7, {365, 182, 102, 24}},
+    {Kind::value, "ContinuousMaxValue", 8, {365, 222, 102, 24}},
+    {Kind::choice, "ValueType", 1, {144, 64, 104, 24}, jogValueTypeItems},
+    {Kind::choice, "Acceleration", 2, {360, 32, 104, 24}, accelerationItems},
+    {Kind::value, "IncDecCwCcNumber", 4, {144, 208, 102, 24}},
+    {Kind::value, "IncDecCcwCcNumber", 5, {144, 248, 102, 24}},
+};
+// clang-format on
 } // namespace
 
-LomadiJogDialEditComponent::LomadiJogDialEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : SecondGenerationEditPage(selection)
-{
-    addTitle("Common", box(9, 6, 80, 24));
-    addTitle("Sign Magnitude", box(9, 108, 111, 24));
-    addTitle("Continuous", box(257, 108, 80, 24));
-    addTitle("Inc / Dec", box(9, 172, 80, 24));
-    addRightLabel("MIDI Channel", box(9, 28, 120, 28));
-    addRightLabel("Acceleration", box(233, 28, 120, 28));
-    addRightLabel("Jog Wheel Type", box(0, 60, 129, 24));
-    addRightLabel("CC Number", box(17, 140, 105, 24));
-    addRightLabel("CC Number", box(257, 140, 100, 24));
-    addRightLabel("Min Value", box(257, 180, 100, 24));
-    addRightLabel("Max Value", box(257, 220, 100, 24));
-    addRightLabel("CW CC Number", box(17, 204, 100, 24));
-    addRightLabel("CCW CC Number", box(8, 244, 109, 24));
-
-    addComboBox("MIDIChannel", 0, channelItems(), box(144, 32, 104, 24));
-    addSlider("SignCcNumber", 3, 0, 127, 1, box(144, 144, 102, 24));
-    addSlider("ContinuousCCNumber", 6, 0, 127, 1, box(365, 142, 102, 24));
-    addSlider("ContinuousMinValue", 7, 0, 127, 1, box(365, 182, 102, 24));
-    addSlider("ContinuousMaxValue", 8, 0, 127, 1, box(365, 222, 102, 24));
-    addComboBox("ValueType", 1,
-                {"Inc/Dec 1", "Inc/Dec 2", "Continuous", "Sign Magnitude", "No Assign", "Encoder 01/7F",
-                 "Encoder 3F/41"},
-                box(144, 64, 104, 24));
-    addComboBox("Acceleration", 2, {"1", "2", "Const"}, box(360, 32, 104, 24));
-    addSlider("IncDecCwCcNumber", 4, 0, 127, 1, box(144, 208, 102, 24));
-    addSlider("IncDecCcwCcNumber", 5, 0, 127, 1, box(144, 248, 102, 24));
-    finishConstruction(470, 300);
-}
+extern constexpr Page::Layout jogDialPage{470, 300, false, jogDialCaptions, jogDialFields};
+} // namespace lomadi

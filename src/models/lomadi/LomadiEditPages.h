@@ -36,10 +36,11 @@ using LomadiKnobSliderEditComponent = ModelPage<ControllerFormPage, lomadi::knob
 // Track and transport buttons alike.
 using LomadiButtonEditComponent = ModelPage<ControllerFormPage, lomadi::buttonPage>;
 
+namespace lomadi
+{
 // The jog wheel: channel, value type and acceleration, and the numbers of
 // each kind of value; nothing is disabled by the value type.
-class LomadiJogDialEditComponent final : public SecondGenerationEditPage
-{
-public:
-    explicit LomadiJogDialEditComponent(const juce::Array<ParameterInformation*>& selection);
-};
+extern const ControllerFormPage::Layout jogDialPage;
+} // namespace lomadi
+
+using LomadiJogDialEditComponent = ModelPage<ControllerFormPage, lomadi::jogDialPage>;

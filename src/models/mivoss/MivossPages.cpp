@@ -76,7 +76,12 @@ extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{
     .textBoxHeight = 24,
 };
 
-extern constexpr Page::Layout modWheelPage{400, 200, true, modWheelCaptions, modWheelFields, true};
+extern constexpr Page::Layout modWheelPage{.width = 400,
+                                           .height = 200,
+                                           .labelsLeftAligned = true,
+                                           .captions = modWheelCaptions,
+                                           .fields = modWheelFields,
+                                           .gateField = 0};
 
 extern const KeyboardBatteryEditPage::Layout batteryPage{
     wirelessGroup,

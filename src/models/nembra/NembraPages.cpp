@@ -95,12 +95,24 @@ extern constexpr KeyboardKeyboardEditPage::Layout keyboardPage{
     .height = 250,
 };
 
-extern constexpr ControllerFormPage::Layout joystickUpperPage{480,           250,         true,
-                                                              upperCaptions, upperFields, true};
-extern constexpr ControllerFormPage::Layout joystickLowerPage{480,           250,         true,
-                                                              lowerCaptions, lowerFields, true};
-extern constexpr ControllerFormPage::Layout joystickButtonPage{480,          250, true, buttonCaptions,
-                                                               buttonFields, true};
+extern constexpr ControllerFormPage::Layout joystickUpperPage{.width = 480,
+                                                              .height = 250,
+                                                              .labelsLeftAligned = true,
+                                                              .captions = upperCaptions,
+                                                              .fields = upperFields,
+                                                              .gateField = 0};
+extern constexpr ControllerFormPage::Layout joystickLowerPage{.width = 480,
+                                                              .height = 250,
+                                                              .labelsLeftAligned = true,
+                                                              .captions = lowerCaptions,
+                                                              .fields = lowerFields,
+                                                              .gateField = 0};
+extern constexpr ControllerFormPage::Layout joystickButtonPage{.width = 480,
+                                                               .height = 250,
+                                                               .labelsLeftAligned = true,
+                                                               .captions = buttonCaptions,
+                                                               .fields = buttonFields,
+                                                               .gateField = 0};
 
 // clang-format off
 // Boxes by row: type, BPM, resolution, octave range, key sync, swing, MIDI clock.
