@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/controller/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalFormTab.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -8,11 +8,11 @@
 
 // The global tabs of the second-generation controllers: the layer's global
 // tabs at their size.
-class SecondGenerationGlobalTab : public ControllerGlobalTab
+class SecondGenerationGlobalTab : public ControllerGlobalFormTab
 {
 public:
     explicit SecondGenerationGlobalTab(const ParameterInformation* tabInformation)
-        : ControllerGlobalTab(tabInformation, width, height)
+        : ControllerGlobalFormTab(tabInformation, width, height)
     {
     }
 
@@ -34,7 +34,7 @@ protected:
 
 // A tab with the wireless device name: every change of the text is one
 // "SetDeviceName" step; the field then shows what was stored.
-class DeviceNameGlobalTab : public SecondGenerationGlobalTab, public juce::TextEditor::Listener
+class DeviceNameGlobalTab : public SecondGenerationGlobalTab
 {
 public:
     using SecondGenerationGlobalTab::SecondGenerationGlobalTab;

@@ -17,7 +17,7 @@ const juce::StringArray polarities{"Normal", "Reverse"};
 const juce::StringArray onOff{"Disable", "Enable"};
 
 // An axis sends its CC number only as a control change; pitch bend keeps the polarity.
-void enableAxis(ControllerGlobalTab& tab, int assignType, const char* ccNumber, juce::Component* polarity)
+void enableAxis(ControllerGlobalFormTab& tab, int assignType, const char* ccNumber, juce::Component* polarity)
 {
     constexpr int noAssign = 0, pitchBend = 2;
     if (auto* number = tab.findWidget(ccNumber))
@@ -31,7 +31,7 @@ void enableAxis(ControllerGlobalTab& tab, int assignType, const char* ccNumber, 
 
 FaskoGlobalTab::FaskoGlobalTab(const ParameterInformation* tabInformation, const juce::String& title,
                                int titleWidth)
-    : ControllerGlobalTab(tabInformation, width, height)
+    : ControllerGlobalFormTab(tabInformation, width, height)
 {
     addLabel(title, rect(10, 10, titleWidth, 24), juce::Justification::centredLeft,
              juce::Font("Arial", 18.0f, juce::Font::bold));

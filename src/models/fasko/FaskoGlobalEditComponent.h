@@ -2,14 +2,14 @@
 
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
-#include "models/controller/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalFormTab.h"
 #include "models/fasko/FaskoData.h"
 
 #include <array>
 
 // The Fasko's global tabs are the layer's tabs at the Fasko's size, with the
 // title in bold.
-class FaskoGlobalTab : public ControllerGlobalTab
+class FaskoGlobalTab : public ControllerGlobalFormTab
 {
 public:
     FaskoGlobalTab(const ParameterInformation* tabInformation, const juce::String& title, int titleWidth);

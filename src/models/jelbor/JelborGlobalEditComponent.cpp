@@ -12,7 +12,7 @@ constexpr int tabHeight = 400;
 
 JelborGlobalGlobalMIDIEditComponent::JelborGlobalGlobalMIDIEditComponent(
     const ParameterInformation* tabInformation)
-    : ControllerGlobalTab(tabInformation, tabWidth, tabHeight)
+    : ControllerGlobalFormTab(tabInformation, tabWidth, tabHeight)
 {
     addItemLabel("Global MIDI Channel", {30, 40, 150, 24});
     addHeading("Global", {10, 12, 70, 24});
@@ -32,7 +32,7 @@ JelborGlobalGlobalMIDIEditComponent::JelborGlobalGlobalMIDIEditComponent(
 }
 
 JelborGlobalSoundEditComponent::JelborGlobalSoundEditComponent(const ParameterInformation* tabInformation)
-    : ControllerGlobalTab(tabInformation, tabWidth, tabHeight)
+    : ControllerGlobalFormTab(tabInformation, tabWidth, tabHeight)
 {
     addItemLabel("Touch Pad Touch Scale Y", {35, 45, 165, 24});
     addItemLabel("Touch Pad Control X", {50, 85, 150, 24});

@@ -2,10 +2,10 @@
 
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
-#include "models/controller/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalFormTab.h"
 
 // "MIDI" tab: global MIDI channel, routing, clock source and local control (group 0).
-class JelborGlobalGlobalMIDIEditComponent final : public ControllerGlobalTab
+class JelborGlobalGlobalMIDIEditComponent final : public ControllerGlobalFormTab
 {
 public:
     explicit JelborGlobalGlobalMIDIEditComponent(const ParameterInformation* tabInformation);
@@ -13,7 +13,7 @@ public:
 
 // "Sound" tab: what the touch pad and the touch scale control on the
 // built-in sound (group 4).
-class JelborGlobalSoundEditComponent final : public ControllerGlobalTab
+class JelborGlobalSoundEditComponent final : public ControllerGlobalFormTab
 {
 public:
     explicit JelborGlobalSoundEditComponent(const ParameterInformation* tabInformation);

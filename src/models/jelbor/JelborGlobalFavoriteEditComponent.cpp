@@ -10,7 +10,7 @@ constexpr int keysPerSet = 8;
 
 JelborGlobalFavoriteEditComponent::JelborGlobalFavoriteEditComponent(
     const ParameterInformation* tabInformation)
-    : ControllerGlobalTab(tabInformation, 580, 400)
+    : ControllerGlobalFormTab(tabInformation, 580, 400)
 {
     for (auto& chooser : choosers)
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/controller/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalFormTab.h"
 
 #include <array>
 #include <memory>
@@ -10,7 +10,7 @@ class JelborProgramComboBox;
 // "Favorite" tab: the sixteen favourite programs, "SET A" and "SET B" of
 // eight function keys each (group 3). A slot holds its program index in two
 // bytes, low then high.
-class JelborGlobalFavoriteEditComponent final : public ControllerGlobalTab
+class JelborGlobalFavoriteEditComponent final : public ControllerGlobalFormTab
 {
 public:
     static constexpr int slots = 16;

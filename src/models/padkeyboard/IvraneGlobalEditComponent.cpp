@@ -67,7 +67,7 @@ IvraneGlobalVelocityEditComponent::IvraneGlobalVelocityEditComponent(
 
 void IvraneGlobalVelocityEditComponent::refresh()
 {
-    ControllerGlobalTab::refresh();
+    ControllerGlobalFormTab::refresh();
     if (auto* key = findWidget("KeyConstVelocityValue"))
         key->setEnabled(readValue(0) == ivrane_global_pages::keyConstCurve);
     if (auto* pad = findWidget("PadConstVelocityValue"))

@@ -2,14 +2,14 @@
 
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
-#include "models/controller/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalFormTab.h"
 
 // The Ivrane's tabs are forms of 540 x 300.
-class IvraneGlobalTab : public ControllerGlobalTab
+class IvraneGlobalTab : public ControllerGlobalFormTab
 {
 public:
     explicit IvraneGlobalTab(const ParameterInformation* tabInformation)
-        : ControllerGlobalTab(tabInformation, 540, 300)
+        : ControllerGlobalFormTab(tabInformation, 540, 300)
     {
     }
 };

@@ -35,7 +35,7 @@ const char* const keyNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#",
 // General and keyboard ----------------------------------------------------
 
 PelvoyGlobalGeneralEditComponent::PelvoyGlobalGeneralEditComponent(const ParameterInformation* tab)
-    : ControllerGlobalTab(tab, tabWidth, tabHeight)
+    : ControllerGlobalFormTab(tab, tabWidth, tabHeight)
 {
     addItemLabel("Global MIDI Channel", tabCaption(60));
     addChooser("MIDICh", 0, channelItems(false), tabWidget(60, 88));
@@ -59,7 +59,7 @@ PelvoyGlobalGeneralEditComponent::PelvoyGlobalGeneralEditComponent(const Paramet
 }
 
 PelvoyGlobalKeyboardEditComponent::PelvoyGlobalKeyboardEditComponent(const ParameterInformation* tab)
-    : ControllerGlobalTab(tab, tabWidth, tabHeight)
+    : ControllerGlobalFormTab(tab, tabWidth, tabHeight)
 {
     addItemLabel("Velocity Curve", tabCaption(60));
     addSlider("VelocityCurve", 1, -10, 10, tabWidget(60, 88));
@@ -77,7 +77,7 @@ PelvoyGlobalKeyboardEditComponent::PelvoyGlobalKeyboardEditComponent(const Param
 // Pedals --------------------------------------------------------------------
 
 PelvoyGlobalPedalEditComponent::PelvoyGlobalPedalEditComponent(const ParameterInformation* tab)
-    : ControllerGlobalTab(tab, tabWidth, tabHeight)
+    : ControllerGlobalFormTab(tab, tabWidth, tabHeight)
 {
     const juce::StringArray modes{"Damper", "Expression", "CC", "Program Up", "Program Down"};
     for (int pedal = 0; pedal < 2; ++pedal)
@@ -103,7 +103,7 @@ PelvoyGlobalPedalEditComponent::PelvoyGlobalPedalEditComponent(const ParameterIn
 
 void PelvoyGlobalPedalEditComponent::refresh()
 {
-    ControllerGlobalTab::refresh();
+    ControllerGlobalFormTab::refresh();
     // A pedal's CC number applies only while it sends control changes.
     for (int pedal = 0; pedal < 2; ++pedal)
         if (auto* number = findWidget("P" + juce::String(pedal + 1) + "CCNumber"))
@@ -113,7 +113,7 @@ void PelvoyGlobalPedalEditComponent::refresh()
 // User chord sets ------------------------------------------------------------
 
 PelvoyGlobalUserChordSetEditComponent::PelvoyGlobalUserChordSetEditComponent(const ParameterInformation* tab)
-    : ControllerGlobalTab(tab, 630, tabHeight)
+    : ControllerGlobalFormTab(tab, 630, tabHeight)
 {
     juce::StringArray sets;
     for (int set = 0; set < pelvoy::chordSetCount; ++set)

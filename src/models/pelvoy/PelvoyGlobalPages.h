@@ -2,7 +2,7 @@
 
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
-#include "models/controller/ControllerGlobalTab.h"
+#include "models/controller/ControllerGlobalFormTab.h"
 
 #include <array>
 #include <memory>
@@ -10,20 +10,20 @@
 
 class PelvoyUserChordSlider;
 
-class PelvoyGlobalGeneralEditComponent final : public ControllerGlobalTab
+class PelvoyGlobalGeneralEditComponent final : public ControllerGlobalFormTab
 {
 public:
     explicit PelvoyGlobalGeneralEditComponent(const ParameterInformation* tab);
 };
 
-class PelvoyGlobalKeyboardEditComponent final : public ControllerGlobalTab
+class PelvoyGlobalKeyboardEditComponent final : public ControllerGlobalFormTab
 {
 public:
     explicit PelvoyGlobalKeyboardEditComponent(const ParameterInformation* tab);
 };
 
 // The two pedals; a pedal's CC number applies only in its CC mode.
-class PelvoyGlobalPedalEditComponent final : public ControllerGlobalTab
+class PelvoyGlobalPedalEditComponent final : public ControllerGlobalFormTab
 {
 public:
     explicit PelvoyGlobalPedalEditComponent(const ParameterInformation* tab);
@@ -32,8 +32,7 @@ public:
 
 // One of the 32 user chord sets at a time: its name (an undo step per
 // change) and the chords of its twelve keys.
-class PelvoyGlobalUserChordSetEditComponent final : public ControllerGlobalTab,
-                                                    public juce::TextEditor::Listener
+class PelvoyGlobalUserChordSetEditComponent final : public ControllerGlobalFormTab
 {
 public:
     explicit PelvoyGlobalUserChordSetEditComponent(const ParameterInformation* tab);
