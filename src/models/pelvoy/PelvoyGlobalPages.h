@@ -2,7 +2,8 @@
 
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
-#include "models/controller/ControllerGlobalFormTab.h"
+#include "models/controller/ControllerGlobalTab.h"
+#include "models/pelvoy/PelvoyData.h"
 
 #include <array>
 #include <memory>
@@ -10,29 +11,9 @@
 
 class PelvoyUserChordSlider;
 
-class PelvoyGlobalGeneralEditComponent final : public ControllerGlobalFormTab
-{
-public:
-    explicit PelvoyGlobalGeneralEditComponent(const ParameterInformation* tab);
-};
-
-class PelvoyGlobalKeyboardEditComponent final : public ControllerGlobalFormTab
-{
-public:
-    explicit PelvoyGlobalKeyboardEditComponent(const ParameterInformation* tab);
-};
-
-// The two pedals; a pedal's CC number applies only in its CC mode.
-class PelvoyGlobalPedalEditComponent final : public ControllerGlobalFormTab
-{
-public:
-    explicit PelvoyGlobalPedalEditComponent(const ParameterInformation* tab);
-    void refresh() override;
-};
-
 // One of the 32 user chord sets at a time: its name (an undo step per
 // change) and the chords of its twelve keys.
-class PelvoyGlobalUserChordSetEditComponent final : public ControllerGlobalFormTab
+class PelvoyGlobalUserChordSetEditComponent final : public ControllerGlobalTab
 {
 public:
     explicit PelvoyGlobalUserChordSetEditComponent(const ParameterInformation* tab);
@@ -52,7 +33,7 @@ private:
     int chordValue(int element, int parameter) const;
 
     int currentSet = 0;
-    WheelSupportedComboBox* setSelector = nullptr;
+    juce::ComboBox* setSelector = nullptr;
     std::unique_ptr<juce::TextEditor> nameEditor;
     std::vector<std::unique_ptr<PelvoyUserChordSlider>> noteSliders; // [set][key][note]
 };
