@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/jelbor/JelborModelSpec.h"
 
@@ -14,3 +15,16 @@ using JelborDataCenter = ModelDataCenter<jelbor::spec>;
 using JelborSysExGenerator = ModelSysExGenerator<jelbor::spec>;
 using JelborConnectionManager = ModelConnectionManager<jelbor::spec>;
 using JelborGlobalDataParameterTable = ModelParameterTable<jelbor::globalGroups>;
+
+namespace jelbor
+{
+// The global tabs of 580 x 400 (JelborGlobalEditComponent.cpp): "MIDI", the
+// global MIDI channel, routing, clock source and local control (group 0);
+// "Sound", what the touch pad and the touch scale control on the built-in
+// sound (group 4); and the captions of "Favorite".
+extern const ControllerGlobalTab::Layout midiTab;
+extern const ControllerGlobalTab::Layout soundTab;
+extern const ControllerGlobalTab::Layout favoriteTab;
+} // namespace jelbor
+using JelborGlobalGlobalMIDIEditComponent = ModelGlobalTab<jelbor::midiTab>;
+using JelborGlobalSoundEditComponent = ModelGlobalTab<jelbor::soundTab>;
