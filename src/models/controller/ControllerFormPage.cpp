@@ -2,27 +2,12 @@
 
 #include "editor/ParameterSlider.h"
 #include "editor/WheelSupportedComboBox.h"
+#include "models/controller/ControllerCaptions.h"
 #include "models/controller/ControllerItems.h"
 #include "models/controller/NoteCcSlider.h"
 
 namespace
 {
-juce::Justification justificationOf(ControllerFormPage::Align align, bool leftByLayout)
-{
-    switch (align)
-    {
-    case ControllerFormPage::Align::left:
-        return juce::Justification::centredLeft;
-    case ControllerFormPage::Align::right:
-        return juce::Justification::centredRight;
-    case ControllerFormPage::Align::centred:
-        return juce::Justification::centred;
-    case ControllerFormPage::Align::layout:
-        break;
-    }
-    return leftByLayout ? juce::Justification::centredLeft : juce::Justification::centredRight;
-}
-
 bool inGates(unsigned gates, int value)
 {
     return gates == ControllerFormPage::anyGate || (value >= 0 && value < 32 && (gates & (1u << value)) != 0);
@@ -45,7 +30,7 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
         showWhile(layout.shownWhile);
     for (const auto& caption : layout.captions)
     {
-        const auto justification = justificationOf(caption.align, layout.labelsLeftAligned);
+        const auto justification = captionJustification(caption.align, layout.labelsLeftAligned);
         const auto style = caption.bold ? juce::Font::bold : juce::Font::plain;
         if (caption.typeface != nullptr)
             addLabel(caption.text, caption.area.toRectangle(), justification,
@@ -151,4 +136,20 @@ void ControllerFormPage::refresh()
     }
     for (auto [box, parameter] : firstSelectedBoxes)
         box->setSelectedItemIndex(getParameter(parameter), juce::dontSendNotification);
+}
+
+juce::Justification captionJustification(ControllerFormPage::Align align, bool leftByLayout)
+{
+    switch (align)
+    {
+    case ControllerFormPage::Align::left:
+        return juce::Justification::centredLeft;
+    case ControllerFormPage::Align::right:
+        return juce::Justification::centredRight;
+    case ControllerFormPage::Align::centred:
+        return juce::Justification::centred;
+    case ControllerFormPage::Align::layout:
+        break;
+    }
+    return leftByLayout ? juce::Justification::centredLeft : juce::Justification::centredRight;
 }

@@ -8,26 +8,12 @@
 #include "framework/GlobalParameterDataAccessor.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SetDeviceNameAction.h"
+#include "models/controller/ControllerCaptions.h"
 #include "models/controller/ControllerItems.h"
 
 namespace
 {
 using TabKind = ControllerGlobalTab::WidgetKind;
-
-juce::Justification tabJustification(ControllerFormPage::Align align)
-{
-    switch (align)
-    {
-    case ControllerFormPage::Align::left:
-        return juce::Justification::centredLeft;
-    case ControllerFormPage::Align::centred:
-        return juce::Justification::centred;
-    case ControllerFormPage::Align::right:
-    case ControllerFormPage::Align::layout:
-        break;
-    }
-    return juce::Justification::centredRight;
-}
 
 juce::Font tabCaptionFont(const ControllerGlobalTab::Caption& caption)
 {
@@ -163,7 +149,8 @@ void ControllerGlobalTab::paint(juce::Graphics& g)
     for (const auto& caption : layout.captions)
     {
         g.setFont(tabCaptionFont(caption));
-        g.drawText(caption.text, caption.area.toRectangle(), tabJustification(caption.align), true);
+        g.drawText(caption.text, caption.area.toRectangle(), captionJustification(caption.align, false),
+                   true);
     }
 }
 
@@ -210,7 +197,8 @@ void ControllerGlobalTab::refresh()
             continue;
         if (row.kind == TabKind::tenths)
         {
-            const int tenths = readValue(row.parameter, row.group) + readValue(row.highParameter, row.group) * 256;
+            const int tenths =
+                readValue(row.parameter, row.group) + readValue(row.highParameter, row.group) * 256;
             static_cast<juce::Slider*>(component)->setValue(tenths / 10.0, juce::dontSendNotification);
             continue;
         }

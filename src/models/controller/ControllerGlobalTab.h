@@ -152,10 +152,12 @@ private:
 };
 
 // A model's tab made with its table.
-template <const ControllerGlobalTab::Layout& TabLayout> class ModelGlobalTab final : public ControllerGlobalTab
+template <const ControllerGlobalTab::Layout& TabLayout>
+class ModelGlobalTab final : public ControllerGlobalTab
 {
 public:
-    explicit ModelGlobalTab(const ParameterInformation* tabInformation) : ControllerGlobalTab(tabInformation, TabLayout)
+    explicit ModelGlobalTab(const ParameterInformation* tabInformation)
+        : ControllerGlobalTab(tabInformation, TabLayout)
     {
     }
 };

@@ -14,6 +14,11 @@ using Tab = ControllerGlobalTab;
 constexpr int globalTabWidth = 540;
 constexpr int globalTabHeight = 300;
 
+constexpr Tab::Layout globalTab(std::span<const Tab::Caption> captions, std::span<const Tab::Widget> widgets)
+{
+    return {globalTabWidth, globalTabHeight, captions, widgets};
+}
+
 // The power-save caption names what the battery's first setting does.
 constexpr std::array<Tab::Caption, 9> powerCaptions(const char* powerSaveCaption)
 {
@@ -46,14 +51,24 @@ constexpr std::array<Tab::Widget, 7> powerWidgets(const PowerParameters& p)
     constexpr std::span<const char* const> onOff = ControllerFormPage::enableItems;
     return {{
         {Kind::choice, "USBLEDIllumination", p.usbIllumination, {164, 186, 88, 24}, onOff},
-        {.kind = Kind::value, .name = "USBLEDBrightness", .parameter = p.usbBrightness,
-         .bounds = {164, 136, 88, 24}, .minimum = 1, .maximum = 3, .toShown = Tab::plusOne,
+        {.kind = Kind::value,
+         .name = "USBLEDBrightness",
+         .parameter = p.usbBrightness,
+         .bounds = {164, 136, 88, 24},
+         .minimum = 1,
+         .maximum = 3,
+         .toShown = Tab::plusOne,
          .toValue = Tab::minusOne},
         {Kind::choice, "USBAutoLEDOff", p.usbAutoLedOff, {164, 86, 88, 24}, onOff},
         {Kind::choice, "BatteryAutoPowerSave", p.batteryPowerSave, {434, 36, 88, 24}, powerSaveItems},
         {Kind::choice, "BatteryLEDIllumination", p.batteryIllumination, {434, 186, 88, 24}, onOff},
-        {.kind = Kind::value, .name = "BatteryLEDBrightness", .parameter = p.batteryBrightness,
-         .bounds = {434, 136, 88, 24}, .minimum = 1, .maximum = 3, .toShown = Tab::plusOne,
+        {.kind = Kind::value,
+         .name = "BatteryLEDBrightness",
+         .parameter = p.batteryBrightness,
+         .bounds = {434, 136, 88, 24},
+         .minimum = 1,
+         .maximum = 3,
+         .toShown = Tab::plusOne,
          .toValue = Tab::minusOne},
         {Kind::choice, "BatteryAutoLEDOff", p.batteryAutoLedOff, {434, 86, 88, 24}, onOff},
     }};

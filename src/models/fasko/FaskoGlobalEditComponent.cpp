@@ -97,7 +97,7 @@ constexpr Tab::Widget touchScaleWidgets[] = {
 
 // The user scale: the length, then twelve offsets in two columns of six.
 constexpr const char* offsetNames[userScaleNotes] = {
-    "Note Offset1", "Note Offset2", "Note Offset3",  "Note Offset4",  "Note Offset5",  "Note Offset6",
+    "Note Offset1", "Note Offset2", "Note Offset3", "Note Offset4",  "Note Offset5",  "Note Offset6",
     "Note Offset7", "Note Offset8", "Note Offset9", "Note Offset10", "Note Offset11", "Note Offset12"};
 
 constexpr int offsetTop(int k)
@@ -123,33 +123,44 @@ std::unique_ptr<ParameterSlider> offsetSlider(const juce::String& name)
     return slider;
 }
 
-std::array<Tab::Widget, userScaleNotes + 1> userScaleWidgets()
+constexpr std::array<Tab::Widget, userScaleNotes + 1> userScaleWidgets()
 {
     std::array<Tab::Widget, userScaleNotes + 1> widgets{};
-    widgets[0] = {.kind = Kind::value, .name = "Length", .parameter = 0, .bounds = {140, 40, 90, 24},
-                  .minimum = 1, .maximum = 12, .textBoxWidth = 60};
+    widgets[0] = {.kind = Kind::value,
+                  .name = "Length",
+                  .parameter = 0,
+                  .bounds = {140, 40, 90, 24},
+                  .minimum = 1,
+                  .maximum = 12,
+                  .textBoxWidth = 60};
     for (int k = 1; k <= userScaleNotes; ++k)
-        widgets[(size_t) k] = {.kind = Kind::value, .name = offsetNames[k - 1], .parameter = k,
-                               .bounds = {k <= 6 ? 140 : 410, offsetTop(k), 90, 24}, .maximum = 12,
-                               .textBoxWidth = 60, .slider = offsetSlider};
+        widgets[(size_t) k] = {.kind = Kind::value,
+                               .name = offsetNames[k - 1],
+                               .parameter = k,
+                               .bounds = {k <= 6 ? 140 : 410, offsetTop(k), 90, 24},
+                               .maximum = 12,
+                               .textBoxWidth = 60,
+                               .slider = offsetSlider};
     return widgets;
 }
 
 constexpr auto userScaleCaptionRows = userScaleCaptions();
-const auto userScaleWidgetRows = userScaleWidgets();
+constexpr auto userScaleWidgetRows = userScaleWidgets();
 } // namespace fasko::global_tabs
 
 namespace fasko
 {
 
-extern constexpr ControllerGlobalTab::Layout commonTab{global_tabs::tabWidth, global_tabs::tabHeight, global_tabs::commonCaptions,
-                                       global_tabs::commonWidgets};
-extern constexpr ControllerGlobalTab::Layout xyPadTab{global_tabs::tabWidth, global_tabs::tabHeight, global_tabs::xyPadCaptions,
-                                      global_tabs::xyPadWidgets};
+extern constexpr ControllerGlobalTab::Layout commonTab{
+    global_tabs::tabWidth, global_tabs::tabHeight, global_tabs::commonCaptions, global_tabs::commonWidgets};
+extern constexpr ControllerGlobalTab::Layout xyPadTab{global_tabs::tabWidth, global_tabs::tabHeight,
+                                                      global_tabs::xyPadCaptions, global_tabs::xyPadWidgets};
 extern constexpr ControllerGlobalTab::Layout touchScaleTab{global_tabs::tabWidth, global_tabs::tabHeight,
-                                           global_tabs::touchScaleCaptions, global_tabs::touchScaleWidgets};
-extern const ControllerGlobalTab::Layout userScaleTab{global_tabs::tabWidth, global_tabs::tabHeight,
-                                      global_tabs::userScaleCaptionRows, global_tabs::userScaleWidgetRows};
+                                                           global_tabs::touchScaleCaptions,
+                                                           global_tabs::touchScaleWidgets};
+extern constexpr ControllerGlobalTab::Layout userScaleTab{global_tabs::tabWidth, global_tabs::tabHeight,
+                                                          global_tabs::userScaleCaptionRows,
+                                                          global_tabs::userScaleWidgetRows};
 } // namespace fasko
 
 // User scale -----------------------------------------------------------------------

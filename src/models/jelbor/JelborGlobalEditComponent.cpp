@@ -18,12 +18,9 @@ constexpr Tab::Caption heading(const char* text, Tab::Box area)
 }
 
 constexpr Tab::Caption midiCaptions[] = {
-    {"Global MIDI Channel", {30, 40, 150, 24}},
-    heading("Global", {10, 12, 70, 24}),
-    heading("MIDI", {10, 86, 70, 24}),
-    {"Routing", {30, 118, 150, 24}},
-    {"ClockSource", {30, 162, 150, 24}},
-    {"Local Control", {30, 215, 150, 24}},
+    {"Global MIDI Channel", {30, 40, 150, 24}}, heading("Global", {10, 12, 70, 24}),
+    heading("MIDI", {10, 86, 70, 24}),          {"Routing", {30, 118, 150, 24}},
+    {"ClockSource", {30, 162, 150, 24}},        {"Local Control", {30, 215, 150, 24}},
 };
 constexpr const char* routings[] = {"Controller", "MIDI I/F"};
 constexpr const char* clockSources[] = {"Auto", "Internal", "Ext. USB"};
@@ -76,13 +73,14 @@ extern constexpr ControllerGlobalTab::Layout midiTab{global_tabs::tabWidth, glob
                                                      global_tabs::midiCaptions, global_tabs::midiWidgets};
 extern constexpr ControllerGlobalTab::Layout soundTab{global_tabs::tabWidth, global_tabs::tabHeight,
                                                       global_tabs::soundCaptions, global_tabs::soundWidgets};
-extern constexpr ControllerGlobalTab::Layout favoriteTab{global_tabs::tabWidth, global_tabs::tabHeight,
-                                                         global_tabs::favoriteCaptionRows, {}};
+extern constexpr ControllerGlobalTab::Layout favoriteTab{
+    global_tabs::tabWidth, global_tabs::tabHeight, global_tabs::favoriteCaptionRows, {}};
 } // namespace jelbor
 
 // Favourites ----------------------------------------------------------------------
 
-JelborGlobalFavoriteEditComponent::JelborGlobalFavoriteEditComponent(const ParameterInformation* tabInformation)
+JelborGlobalFavoriteEditComponent::JelborGlobalFavoriteEditComponent(
+    const ParameterInformation* tabInformation)
     : ControllerGlobalTab(tabInformation, jelbor::favoriteTab, false)
 {
     for (auto& chooser : choosers)
@@ -110,8 +108,8 @@ void JelborGlobalFavoriteEditComponent::resized()
     using jelbor::global_tabs::keysPerSet;
     for (int k = 0; k < slots; ++k)
         if (choosers[(size_t) k] != nullptr)
-            choosers[(size_t) k]->setBounds(k < keysPerSet ? 86 : 350, jelbor::global_tabs::rowTops[k % keysPerSet],
-                                            150, 24);
+            choosers[(size_t) k]->setBounds(k < keysPerSet ? 86 : 350,
+                                            jelbor::global_tabs::rowTops[k % keysPerSet], 150, 24);
 }
 
 void JelborGlobalFavoriteEditComponent::refresh()

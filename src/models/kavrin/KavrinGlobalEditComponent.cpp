@@ -87,26 +87,25 @@ constexpr Tab::Widget controllerWidgets[] = {
 };
 // clang-format on
 
-constexpr auto powerCaptions = joinedRows(second_generation::powerCaptions("Auto Power Off"),
-                                          std::array<Tab::Caption, 2>{{{"LED Eco Mode", {0, 240, 150, 24}},
-                                                                       {"LED Eco Mode", {270, 240, 150, 24}}}});
-constexpr auto powerWidgets = joinedRows(
-    second_generation::powerWidgets({1, 2, 3, 5, 6, 7, 8}),
-    std::array<Tab::Widget, 2>{{{Kind::choice, "USB LED Animation Level", 4, {164, 238, 88, 24}, onOff},
-                                {Kind::choice, "Battery LED Animation Level", 9, {434, 238, 88, 24}, onOff}}});
+constexpr auto powerCaptions =
+    joinedRows(second_generation::powerCaptions("Auto Power Off"),
+               std::array<Tab::Caption, 2>{
+                   {{"LED Eco Mode", {0, 240, 150, 24}}, {"LED Eco Mode", {270, 240, 150, 24}}}});
+constexpr auto powerWidgets =
+    joinedRows(second_generation::powerWidgets({1, 2, 3, 5, 6, 7, 8}),
+               std::array<Tab::Widget, 2>{
+                   {{Kind::choice, "USB LED Animation Level", 4, {164, 238, 88, 24}, onOff},
+                    {Kind::choice, "Battery LED Animation Level", 9, {434, 238, 88, 24}, onOff}}});
 } // namespace kavrin::global_tabs
 
 namespace kavrin
 {
-extern constexpr ControllerGlobalTab::Layout commonTab{second_generation::globalTabWidth,
-                                                       second_generation::globalTabHeight,
-                                                       global_tabs::commonCaptions, global_tabs::commonWidgets};
-extern constexpr ControllerGlobalTab::Layout controllerTab{
-    second_generation::globalTabWidth, second_generation::globalTabHeight, global_tabs::controllerCaptions,
-    global_tabs::controllerWidgets};
-extern constexpr ControllerGlobalTab::Layout powerManagementTab{
-    second_generation::globalTabWidth, second_generation::globalTabHeight, global_tabs::powerCaptions,
-    global_tabs::powerWidgets};
+extern constexpr ControllerGlobalTab::Layout commonTab =
+    second_generation::globalTab(global_tabs::commonCaptions, global_tabs::commonWidgets);
+extern constexpr ControllerGlobalTab::Layout controllerTab =
+    second_generation::globalTab(global_tabs::controllerCaptions, global_tabs::controllerWidgets);
+extern constexpr ControllerGlobalTab::Layout powerManagementTab =
+    second_generation::globalTab(global_tabs::powerCaptions, global_tabs::powerWidgets);
 } // namespace kavrin
 
 // Calibration tab ------------------------------------------------------------------
@@ -145,7 +144,8 @@ std::unique_ptr<juce::TextButton> makeButton(juce::Component& parent, const juce
 }
 } // namespace
 
-KavrinGlobalCalibrationEditComponent::KavrinGlobalCalibrationEditComponent(const ParameterInformation* tabInformation)
+KavrinGlobalCalibrationEditComponent::KavrinGlobalCalibrationEditComponent(
+    const ParameterInformation* tabInformation)
     : GlobalParameterEditComponent(tabInformation)
 {
     startButton = makeButton(*this, "Next", rect(432, 144, 80, 24), this);
@@ -263,14 +263,15 @@ void KavrinGlobalCalibrationEditComponent::buttonClicked(juce::Button* button)
     auto* environment = getCurrentDeviceEnvironment();
     const auto result = controller.advance(context != nullptr ? context->getConnectionManager() : nullptr,
                                            environment != nullptr ? environment->getDeviceId() : DeviceId());
-    const char* refusal = result == KavrinCalibStateController::StartResult::portsBusy ? "Kavrin_Calib_PortsBusy"
+    const char* refusal = result == KavrinCalibStateController::StartResult::portsBusy
+                              ? "Kavrin_Calib_PortsBusy"
                           : result == KavrinCalibStateController::StartResult::portsUnavailable
                               ? "Kavrin_Calib_PortsUnavailable"
                               : nullptr;
     if (refusal != nullptr)
-        tessary_editor::platform::Dialogs::get().showMessageBox(tessary_editor::platform::Dialogs::Icon::warning,
-                                                                getLocalisedText("Kavrin_Calib_Title"),
-                                                                getLocalisedText(refusal), "OK");
+        tessary_editor::platform::Dialogs::get().showMessageBox(
+            tessary_editor::platform::Dialogs::Icon::warning, getLocalisedText("Kavrin_Calib_Title"),
+            getLocalisedText(refusal), "OK");
 }
 
 // Container -------------------------------------------------------------------------
@@ -302,8 +303,8 @@ KavrinGlobalEditComponent::KavrinGlobalEditComponent(bool withCalibration)
 void KavrinGlobalEditComponent::updateButtons()
 {
     // Only a page with the calibration has made the controller.
-    const bool enabled =
-        calibrationInformation == nullptr || kavrin::KavrinCalibStateController::getInstance().allowsOtherActions();
+    const bool enabled = calibrationInformation == nullptr ||
+                         kavrin::KavrinCalibStateController::getInstance().allowsOtherActions();
     for (const char* name : {"Close", "Open", "Save", "Write", "Receive"})
         if (auto* button = getButton(name))
             button->setEnabled(enabled);

@@ -26,7 +26,11 @@ constexpr Tab::Widget commonWidgets[] = {
     {Kind::channel, "MIDIChannel", globalChannel, {216, 22, 120, 24}},
     {Kind::choice, "ControllerMode", controllerMode, {216, 70, 120, 24}, controllerModes},
     {Kind::choice, "BatteryType", batteryType, {216, 118, 120, 24}, batteryTypes},
-    {Kind::choice, "SceneButtonScrub", sceneButtonScrub, {216, 214, 120, 24}, ControllerFormPage::enableItems},
+    {Kind::choice,
+     "SceneButtonScrub",
+     sceneButtonScrub,
+     {216, 214, 120, 24},
+     ControllerFormPage::enableItems},
 };
 
 constexpr auto powerCaptions = second_generation::powerCaptions("Auto Power Save");
@@ -36,12 +40,10 @@ constexpr auto powerWidgets = second_generation::powerWidgets({1, 2, 3, 4, 5, 6,
 
 namespace lomadi
 {
-extern constexpr ControllerGlobalTab::Layout commonTab{second_generation::globalTabWidth,
-                                                       second_generation::globalTabHeight,
-                                                       global_tabs::commonCaptions, global_tabs::commonWidgets};
-extern constexpr ControllerGlobalTab::Layout powerManagementTab{
-    second_generation::globalTabWidth, second_generation::globalTabHeight, global_tabs::powerCaptions,
-    global_tabs::powerWidgets};
+extern constexpr ControllerGlobalTab::Layout commonTab =
+    second_generation::globalTab(global_tabs::commonCaptions, global_tabs::commonWidgets);
+extern constexpr ControllerGlobalTab::Layout powerManagementTab =
+    second_generation::globalTab(global_tabs::powerCaptions, global_tabs::powerWidgets);
 } // namespace lomadi
 
 LomadiGlobalEditComponent::LomadiGlobalEditComponent() : ControllerGlobalEditor(juce::Colour(0xff646464))

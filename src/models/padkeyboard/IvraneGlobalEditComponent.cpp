@@ -88,8 +88,8 @@ extern constexpr ControllerGlobalTab::Layout midiTab{global_tabs::tabWidth, glob
 extern constexpr ControllerGlobalTab::Layout velocityTab{global_tabs::tabWidth, global_tabs::tabHeight,
                                                          global_tabs::velocityCaptions,
                                                          global_tabs::velocityWidgets};
-extern constexpr ControllerGlobalTab::Layout commonTab{global_tabs::tabWidth, global_tabs::tabHeight,
-                                                       global_tabs::commonCaptions, global_tabs::commonWidgets};
+extern constexpr ControllerGlobalTab::Layout commonTab{
+    global_tabs::tabWidth, global_tabs::tabHeight, global_tabs::commonCaptions, global_tabs::commonWidgets};
 } // namespace ivrane
 
 IvraneGlobalEditComponent::IvraneGlobalEditComponent() : ControllerGlobalEditor(juce::Colour(0xff2d2d2d))

@@ -90,7 +90,7 @@ std::unique_ptr<ParameterSlider> pedalCcSlider(const juce::String& name)
     return std::make_unique<PelvoyPedalCcSlider>(name);
 }
 
-std::array<Tab::Widget, 8> pedalWidgets()
+constexpr std::array<Tab::Widget, 8> pedalWidgets()
 {
     std::array<Tab::Widget, 8> widgets{};
     for (int pedal = 0; pedal < 2; ++pedal)
@@ -101,17 +101,24 @@ std::array<Tab::Widget, 8> pedalWidgets()
         widgets[(size_t) first + 1] = {Kind::choice, names[1], first + 1, {x, 100, 120, 24}, pedalModes};
         // A pedal's CC number applies only while it sends control changes.
         widgets[(size_t) first + 2] = Tab::enabledFor(first + 1, Tab::gateIs(pedalCcMode),
-                                                      {.kind = Kind::value, .name = names[2], .parameter = first + 2,
-                                                       .bounds = {x, 140, 88, 24}, .maximum = 119,
+                                                      {.kind = Kind::value,
+                                                       .name = names[2],
+                                                       .parameter = first + 2,
+                                                       .bounds = {x, 140, 88, 24},
+                                                       .maximum = 119,
                                                        .slider = pedalCcSlider});
-        widgets[(size_t) first + 3] = {.kind = Kind::value, .name = names[3], .parameter = first + 3,
-                                       .bounds = {x, 180, 88, 24}, .minimum = -10, .maximum = 10};
+        widgets[(size_t) first + 3] = {.kind = Kind::value,
+                                       .name = names[3],
+                                       .parameter = first + 3,
+                                       .bounds = {x, 180, 88, 24},
+                                       .minimum = -10,
+                                       .maximum = 10};
     }
     return widgets;
 }
 
 constexpr auto pedalCaptionRows = pedalCaptions();
-const auto pedalWidgetRows = pedalWidgets();
+constexpr auto pedalWidgetRows = pedalWidgets();
 
 // The user chord sets: the set chosen (the page's own choice, not a global
 // parameter) and the name, then the key names under the chords.
@@ -133,23 +140,28 @@ constexpr std::array<Tab::Caption, 14> userChordSetCaptions()
 
 constexpr auto userChordSetCaptionRows = userChordSetCaptions();
 constexpr Tab::Widget userChordSetWidgets[] = {
-    {.kind = Kind::numbered, .name = "ChordSelect", .parameter = -1, .bounds = {120, 20, 100, 24},
-     .minimum = 33, .maximum = 32 + chordSetCount, .numberPrefix = "Chord"},
+    {.kind = Kind::numbered,
+     .name = "ChordSelect",
+     .parameter = -1,
+     .bounds = {120, 20, 100, 24},
+     .minimum = 33,
+     .maximum = 32 + chordSetCount,
+     .numberPrefix = "Chord"},
 };
 } // namespace pelvoy::global_tabs
 
 namespace pelvoy
 {
-extern constexpr ControllerGlobalTab::Layout generalTab{global_tabs::tabWidth, global_tabs::tabHeight,
-                                                        global_tabs::generalCaptions, global_tabs::generalWidgets};
+extern constexpr ControllerGlobalTab::Layout generalTab{
+    global_tabs::tabWidth, global_tabs::tabHeight, global_tabs::generalCaptions, global_tabs::generalWidgets};
 extern constexpr ControllerGlobalTab::Layout keyboardTab{global_tabs::tabWidth, global_tabs::tabHeight,
                                                          global_tabs::keyboardCaptions,
                                                          global_tabs::keyboardWidgets};
-extern const ControllerGlobalTab::Layout pedalTab{global_tabs::tabWidth, global_tabs::tabHeight,
-                                                  global_tabs::pedalCaptionRows, global_tabs::pedalWidgetRows};
-extern constexpr ControllerGlobalTab::Layout userChordSetTab{630, global_tabs::tabHeight,
-                                                             global_tabs::userChordSetCaptionRows,
-                                                             global_tabs::userChordSetWidgets};
+extern constexpr ControllerGlobalTab::Layout pedalTab{global_tabs::tabWidth, global_tabs::tabHeight,
+                                                      global_tabs::pedalCaptionRows,
+                                                      global_tabs::pedalWidgetRows};
+extern constexpr ControllerGlobalTab::Layout userChordSetTab{
+    630, global_tabs::tabHeight, global_tabs::userChordSetCaptionRows, global_tabs::userChordSetWidgets};
 } // namespace pelvoy
 
 // User chord sets ------------------------------------------------------------
