@@ -13,7 +13,6 @@
 #include "app/ActionManager.h"
 #include "framework/GlobalData.h"
 #include "models/jelbor/JelborGlobalEditComponent.h"
-#include "models/jelbor/JelborGlobalFavoriteEditComponent.h"
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/jelbor/JelborProgramComboBox.h"
 

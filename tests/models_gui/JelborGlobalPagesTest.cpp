@@ -17,7 +17,6 @@
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
 #include "models/jelbor/JelborGlobalEditComponent.h"
-#include "models/jelbor/JelborGlobalFavoriteEditComponent.h"
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/jelbor/JelborModule.h"
 #include "models/jelbor/JelborProgramComboBox.h"

@@ -96,7 +96,7 @@ TEST_F(KavrinEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
     globalPage->getButton("Receive")->triggerClick();
     tessary_test::pumpUntil([&] { return globalBytes() == device.getGlobal(); }, 10000);
     ASSERT_EQ(globalBytes(), device.getGlobal());
-    auto* common = dynamic_cast<SecondGenerationGlobalTab*>(globalPage->getTabs().getTabContentComponent(0));
+    auto* common = dynamic_cast<ControllerGlobalTab*>(globalPage->getTabs().getTabContentComponent(0));
     auto* name = dynamic_cast<juce::TextEditor*>(common->findWidget("DeviceName"));
     ASSERT_NE(name, nullptr);
     tessary_test::snapshotFor(*main(), "kavrin-global");

@@ -294,9 +294,9 @@ TEST_F(KavrinPages, GlobalPageTabsAndWrites)
         juce::ModifierKeys(juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier |
                            juce::ModifierKeys::shiftModifier)));
 
-    auto* common = dynamic_cast<SecondGenerationGlobalTab*>(plain.getTabs().getTabContentComponent(0));
-    auto* controller = dynamic_cast<SecondGenerationGlobalTab*>(plain.getTabs().getTabContentComponent(1));
-    auto* power = dynamic_cast<SecondGenerationGlobalTab*>(plain.getTabs().getTabContentComponent(2));
+    auto* common = dynamic_cast<ControllerGlobalTab*>(plain.getTabs().getTabContentComponent(0));
+    auto* controller = dynamic_cast<ControllerGlobalTab*>(plain.getTabs().getTabContentComponent(1));
+    auto* power = dynamic_cast<ControllerGlobalTab*>(plain.getTabs().getTabContentComponent(2));
     ASSERT_NE(common, nullptr);
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(power, nullptr);

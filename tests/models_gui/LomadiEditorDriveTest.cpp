@@ -132,7 +132,7 @@ TEST_F(LomadiEditorDrive, ReceiveEditUndoRedoWriteScenesAndGlobalData)
     globalPage->getButton("Receive")->triggerClick();
     tessary_test::pumpUntil([&] { return globalBytes() == device.getGlobal(); }, 10000);
     ASSERT_EQ(globalBytes(), device.getGlobal());
-    auto* commonTab = dynamic_cast<SecondGenerationGlobalTab*>(globalPage->getTabs().getTabContentComponent(0));
+    auto* commonTab = dynamic_cast<ControllerGlobalTab*>(globalPage->getTabs().getTabContentComponent(0));
     auto* deviceName = dynamic_cast<juce::TextEditor*>(commonTab->findWidget("DeviceName"));
     ASSERT_NE(deviceName, nullptr);
     tessary_test::snapshotFor(*main(), "lomadi-global-common");

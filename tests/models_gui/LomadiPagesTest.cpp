@@ -211,13 +211,13 @@ TEST_F(LomadiPages, GlobalPageTabsAndWrites)
     EXPECT_EQ(page.getTabs().getTabNames(), (juce::StringArray{"Common", "Power Management"}));
     EXPECT_EQ(page.getWidth(), 600);
     EXPECT_EQ(page.getHeight(), 400);
-    auto* common = dynamic_cast<SecondGenerationGlobalTab*>(page.getTabs().getTabContentComponent(0));
-    auto* power = dynamic_cast<SecondGenerationGlobalTab*>(page.getTabs().getTabContentComponent(1));
+    auto* common = dynamic_cast<ControllerGlobalTab*>(page.getTabs().getTabContentComponent(0));
+    auto* power = dynamic_cast<ControllerGlobalTab*>(page.getTabs().getTabContentComponent(1));
     ASSERT_NE(common, nullptr);
     ASSERT_NE(power, nullptr);
-    auto chooser = [](SecondGenerationGlobalTab& tab, const char* name) -> juce::ComboBox&
+    auto chooser = [](ControllerGlobalTab& tab, const char* name) -> juce::ComboBox&
     { return *dynamic_cast<juce::ComboBox*>(tab.findWidget(name)); };
-    auto slider = [](SecondGenerationGlobalTab& tab, const char* name) -> juce::Slider&
+    auto slider = [](ControllerGlobalTab& tab, const char* name) -> juce::Slider&
     { return *dynamic_cast<juce::Slider*>(tab.findWidget(name)); };
 
     // The default image as the tabs show it.

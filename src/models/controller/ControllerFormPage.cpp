@@ -7,27 +7,12 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/SceneDataAccessor.h"
 #include "framework/SetSceneNameAction.h"
+#include "models/controller/ControllerCaptions.h"
 #include "models/controller/ControllerItems.h"
 #include "models/controller/NoteCcSlider.h"
 
 namespace
 {
-juce::Justification justificationOf(ControllerFormPage::Align align, bool leftByLayout)
-{
-    switch (align)
-    {
-    case ControllerFormPage::Align::left:
-        return juce::Justification::centredLeft;
-    case ControllerFormPage::Align::right:
-        return juce::Justification::centredRight;
-    case ControllerFormPage::Align::centred:
-        return juce::Justification::centred;
-    case ControllerFormPage::Align::layout:
-        break;
-    }
-    return leftByLayout ? juce::Justification::centredLeft : juce::Justification::centredRight;
-}
-
 bool inGates(unsigned gates, int value)
 {
     return gates == ControllerFormPage::anyGate || (value >= 0 && value < 32 && (gates & (1u << value)) != 0);
@@ -71,7 +56,7 @@ ControllerFormPage::~ControllerFormPage()
 
 void ControllerFormPage::addCaption(const Caption& caption)
 {
-    const auto justification = justificationOf(caption.align, labelsLeftAligned);
+    const auto justification = captionJustification(caption.align, labelsLeftAligned);
     const auto style = caption.bold ? juce::Font::bold : juce::Font::plain;
     if (caption.typeface != nullptr)
         addLabel(caption.text, caption.area.toRectangle(), justification,
@@ -217,4 +202,20 @@ void ControllerFormPage::storeSceneName(const juce::String& text)
     for (int i = 0; i < getSelectedControls().size(); ++i)
         undo->perform(new SetSceneNameAction(environment, dataCenter->getCurrentScene(), text),
                       "SetSceneName");
+}
+
+juce::Justification captionJustification(ControllerFormPage::Align align, bool leftByLayout)
+{
+    switch (align)
+    {
+    case ControllerFormPage::Align::left:
+        return juce::Justification::centredLeft;
+    case ControllerFormPage::Align::right:
+        return juce::Justification::centredRight;
+    case ControllerFormPage::Align::centred:
+        return juce::Justification::centred;
+    case ControllerFormPage::Align::layout:
+        break;
+    }
+    return leftByLayout ? juce::Justification::centredLeft : juce::Justification::centredRight;
 }

@@ -7,6 +7,45 @@
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalParameterDataAccessor.h"
 #include "framework/ParameterInformation.h"
+#include "framework/SetDeviceNameAction.h"
+#include "models/controller/ControllerCaptions.h"
+#include "models/controller/ControllerItems.h"
+
+namespace
+{
+using TabKind = ControllerGlobalTab::WidgetKind;
+
+juce::Font tabCaptionFont(const ControllerGlobalTab::Caption& caption)
+{
+    const auto style = caption.bold ? juce::Font::bold : juce::Font::plain;
+    if (caption.typeface != nullptr)
+        return juce::Font(caption.typeface, caption.fontHeight, style);
+    return juce::Font(caption.fontHeight, style);
+}
+
+juce::StringArray tabItems(const ControllerGlobalTab::Widget& row)
+{
+    juce::StringArray items;
+    if (row.kind == TabKind::channel || row.kind == TabKind::channelOrGlobal)
+        items = channelItems(row.kind == TabKind::channelOrGlobal);
+    else if (row.kind == TabKind::numbered)
+        for (int n = row.minimum; n <= row.maximum; ++n)
+            items.add(row.numberPrefix + juce::String(n));
+    for (const char* item : row.items)
+        items.add(item);
+    return items;
+}
+
+bool inTabGates(unsigned gates, int value)
+{
+    return value >= 0 && value < 32 && (gates & (1u << value)) != 0;
+}
+
+bool isTabSlider(TabKind kind)
+{
+    return kind == TabKind::value || kind == TabKind::tenths;
+}
+} // namespace
 
 CurrentGlobalData::CurrentGlobalData()
     : environment(getCurrentDeviceEnvironment()),
@@ -16,85 +55,83 @@ CurrentGlobalData::CurrentGlobalData()
 {
 }
 
-ControllerGlobalTab::ControllerGlobalTab(const ParameterInformation* tabInformation, int tabWidth, int tabHeight)
-    : GlobalParameterEditComponent(tabInformation), width(tabWidth), height(tabHeight)
+ControllerGlobalTab::ControllerGlobalTab(const ParameterInformation* tabInformation, const Layout& tabLayout,
+                                         bool finish)
+    : GlobalParameterEditComponent(tabInformation), layout(tabLayout)
 {
+    for (const auto& row : layout.widgets)
+        make(row);
+    if (finish)
+        finishConstruction();
 }
 
 ControllerGlobalTab::~ControllerGlobalTab()
 {
     // Widgets go first, while the tab still listens.
+    if (nameBox != nullptr)
+        nameBox->removeListener(this);
     for (auto& widget : widgets)
         widget.component.reset();
 }
 
-WheelSupportedComboBox& ControllerGlobalTab::addChooser(const juce::String& name, int parameter,
-                                                        const juce::StringArray& items, juce::Rectangle<int> bounds,
-                                                        int group)
+void ControllerGlobalTab::make(const Widget& row)
 {
-    auto chooser = std::make_unique<WheelSupportedComboBox>(name);
+    if (row.kind == TabKind::deviceName)
+    {
+        auto box = std::make_unique<juce::TextEditor>(row.name);
+        addAndMakeVisible(*box);
+        box->setMultiLine(false);
+        box->setReturnKeyStartsNewLine(false);
+        box->setReadOnly(false);
+        box->setScrollbarsShown(true);
+        box->setCaretVisible(true);
+        box->setPopupMenuEnabled(true);
+        box->setBounds(row.bounds.toRectangle());
+        box->addListener(this);
+        nameBox = box.get();
+        widgets.push_back({std::move(box), &row});
+        return;
+    }
+    if (isTabSlider(row.kind))
+    {
+        std::unique_ptr<ParameterSlider> slider =
+            row.slider != nullptr ? row.slider(row.name) : std::make_unique<ParameterSlider>(row.name);
+        addAndMakeVisible(*slider);
+        slider->setSliderStyle(juce::Slider::IncDecButtons);
+        slider->setIncDecButtonsMode(juce::Slider::incDecButtonsDraggable_Vertical);
+        slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, row.textBoxWidth, 20);
+        if (row.kind == TabKind::tenths)
+        {
+            slider->setRange(row.minimum, row.maximum, 0.1);
+            slider->setNumDecimalPlacesToDisplay(1);
+        }
+        else
+            slider->setRange(row.minimum, row.maximum, 1);
+        slider->addListener(this);
+        slider->setBounds(row.bounds.toRectangle());
+        widgets.push_back({std::move(slider), &row});
+        return;
+    }
+    auto chooser = std::make_unique<WheelSupportedComboBox>(row.name);
     addAndMakeVisible(*chooser);
     chooser->setEditableText(false);
     chooser->setJustificationType(juce::Justification::centredLeft);
     chooser->setTextWhenNothingSelected({});
-    chooser->setTextWhenNoChoicesAvailable("(no choices)");
-    chooser->addItemList(items, 1);
+    chooser->setTextWhenNoChoicesAvailable(ControllerEditPage::noChoicesText);
+    chooser->addItemList(tabItems(row), 1);
+    if (row.separatorAfterItems)
+        chooser->addSeparator();
     chooser->addListener(this);
-    chooser->setBounds(bounds);
-    auto& result = *chooser;
-    widgets.push_back({std::move(chooser), group, parameter, {}, {}});
-    return result;
-}
-
-ParameterSlider& ControllerGlobalTab::addSlider(const juce::String& name, int parameter, double minimum,
-                                                double maximum, juce::Rectangle<int> bounds, int textBoxWidth,
-                                                int group, Conversion toShown, Conversion toValue)
-{
-    auto& slider = addSlider(std::make_unique<ParameterSlider>(name), parameter, minimum, maximum, bounds,
-                             textBoxWidth);
-    auto& widget = widgets.back();
-    widget.group = group;
-    widget.toShown = std::move(toShown);
-    widget.toValue = std::move(toValue);
-    return slider;
-}
-
-ParameterSlider& ControllerGlobalTab::addSlider(std::unique_ptr<ParameterSlider> slider, int parameter,
-                                                double minimum, double maximum, juce::Rectangle<int> bounds,
-                                                int textBoxWidth)
-{
-    addAndMakeVisible(*slider);
-    slider->setSliderStyle(juce::Slider::IncDecButtons);
-    slider->setIncDecButtonsMode(juce::Slider::incDecButtonsDraggable_Vertical);
-    slider->setTextBoxStyle(juce::Slider::TextBoxLeft, false, textBoxWidth, 20);
-    slider->setRange(minimum, maximum, 1);
-    slider->addListener(this);
-    slider->setBounds(bounds);
-    auto& result = *slider;
-    widgets.push_back({std::move(slider), -1, parameter, {}, {}});
-    return result;
-}
-
-void ControllerGlobalTab::addItemLabel(const juce::String& text, juce::Rectangle<int> area, float textHeight)
-{
-    addLabel(text, area, juce::Justification::centredRight, juce::Font(textHeight, juce::Font::plain));
-}
-
-void ControllerGlobalTab::addHeading(const juce::String& text, juce::Rectangle<int> area, float textHeight)
-{
-    addLabel(text, area, juce::Justification::centredLeft, juce::Font(textHeight, juce::Font::plain));
-}
-
-void ControllerGlobalTab::addLabel(const juce::String& text, juce::Rectangle<int> area,
-                                   juce::Justification justification, const juce::Font& font)
-{
-    labels.push_back({text, area, justification, font});
+    chooser->setBounds(row.bounds.toRectangle());
+    widgets.push_back({std::move(chooser), &row});
 }
 
 void ControllerGlobalTab::finishConstruction()
 {
-    setSize(width, height);
+    setSize(layout.width, layout.height);
     refresh();
+    if (nameBox != nullptr)
+        nameBox->setCaretPosition(0);
 }
 
 juce::Component* ControllerGlobalTab::findWidget(const juce::String& name) const
@@ -109,10 +146,11 @@ void ControllerGlobalTab::paint(juce::Graphics& g)
 {
     // No background: the tab's colour shows through.
     g.setColour(juce::Colours::white);
-    for (const auto& label : labels)
+    for (const auto& caption : layout.captions)
     {
-        g.setFont(label.font);
-        g.drawText(label.text, label.area, label.justification, true);
+        g.setFont(tabCaptionFont(caption));
+        g.drawText(caption.text, caption.area.toRectangle(), captionJustification(caption.align, false),
+                   true);
     }
 }
 
@@ -137,20 +175,45 @@ void ControllerGlobalTab::refresh()
 {
     for (const auto& widget : widgets)
     {
-        if (widget.parameter < 0)
+        const auto& row = *widget.row;
+        auto* component = widget.component.get();
+        if (row.gateParameter >= 0)
+        {
+            const int gate = readValue(row.gateParameter);
+            component->setEnabled(row.enabledForGates != 0 ? inTabGates(row.enabledForGates, gate)
+                                                           : !inTabGates(row.disabledForGates, gate));
+        }
+        if (row.kind == TabKind::deviceName)
+        {
+            const CurrentGlobalData target;
+            if (!target.found())
+                continue;
+            const auto stored = target.accessor->getDeviceName(target.data);
+            if (stored != nameBox->getText())
+                nameBox->setText(stored, false);
             continue;
-        const int stored = readValue(widget.parameter, widget.group);
-        const int shown = widget.toShown ? widget.toShown(stored) : stored;
-        if (auto* chooser = dynamic_cast<juce::ComboBox*>(widget.component.get()))
-            // A position with no item clears the chooser.
-            chooser->setSelectedItemIndex(shown, juce::dontSendNotification);
-        else if (auto* slider = dynamic_cast<juce::Slider*>(widget.component.get()))
+        }
+        if (row.parameter < 0)
+            continue;
+        if (row.kind == TabKind::tenths)
+        {
+            const int tenths =
+                readValue(row.parameter, row.group) + readValue(row.highParameter, row.group) * 256;
+            static_cast<juce::Slider*>(component)->setValue(tenths / 10.0, juce::dontSendNotification);
+            continue;
+        }
+        const int stored = readValue(row.parameter, row.group);
+        const int shown = row.toShown != nullptr ? row.toShown(stored) : stored;
+        if (isTabSlider(row.kind))
             // The slider keeps the value within its range; nothing is written back.
-            slider->setValue(shown, juce::dontSendNotification);
+            static_cast<juce::Slider*>(component)->setValue(shown, juce::dontSendNotification);
+        else
+            // A position with no item clears the chooser.
+            static_cast<juce::ComboBox*>(component)->setSelectedItemIndex(shown, juce::dontSendNotification);
     }
 }
 
-const ControllerGlobalTab::Widget* ControllerGlobalTab::widgetFor(const juce::Component* component) const
+const ControllerGlobalTab::Made* ControllerGlobalTab::madeFor(const juce::Component* component) const
 {
     for (const auto& widget : widgets)
         if (widget.component.get() == component)
@@ -160,17 +223,42 @@ const ControllerGlobalTab::Widget* ControllerGlobalTab::widgetFor(const juce::Co
 
 void ControllerGlobalTab::comboBoxChanged(juce::ComboBox* chooser)
 {
-    const auto* widget = widgetFor(chooser);
+    const auto* widget = madeFor(chooser);
     const int index = chooser != nullptr ? chooser->getSelectedItemIndex() : -1;
-    if (widget != nullptr && widget->parameter >= 0 && index >= 0)
-        writeValue(widget->parameter, index, widget->group);
+    if (widget != nullptr && widget->row->parameter >= 0 && index >= 0)
+        writeValue(widget->row->parameter, index, widget->row->group);
 }
 
 void ControllerGlobalTab::sliderValueChanged(juce::Slider* slider)
 {
-    const auto* widget = widgetFor(slider);
-    if (widget == nullptr || widget->parameter < 0)
+    const auto* widget = madeFor(slider);
+    if (widget == nullptr || widget->row->parameter < 0)
         return;
+    const auto& row = *widget->row;
+    if (row.kind == TabKind::tenths)
+    {
+        // Rounded: the value carries the binary error of its one decimal, and
+        // cutting it off could store a tenth less than the slider shows.
+        const int tenths = juce::roundToInt(slider->getValue() * 10.0);
+        writeValue(row.parameter, tenths & 0xFF, row.group);
+        writeValue(row.highParameter, tenths >> 8, row.group);
+        return;
+    }
     const int shown = (int) slider->getValue();
-    writeValue(widget->parameter, widget->toValue ? widget->toValue(shown) : shown, widget->group);
+    writeValue(row.parameter, row.toValue != nullptr ? row.toValue(shown) : shown, row.group);
+}
+
+void ControllerGlobalTab::textEditorTextChanged(juce::TextEditor& editor)
+{
+    textEditorReturnKeyPressed(editor);
+}
+
+void ControllerGlobalTab::textEditorReturnKeyPressed(juce::TextEditor& editor)
+{
+    const CurrentGlobalData target;
+    auto* undo = getEditorUndoManager();
+    if (&editor != nameBox || undo == nullptr || !target.found() || target.dataCenter == nullptr)
+        return;
+    undo->beginNewTransaction("SetDeviceName");
+    undo->perform(new SetDeviceNameAction(target.environment, editor.getText()), "SetDeviceName");
 }

@@ -2,56 +2,75 @@
 
 #include "models/controller/ControllerGlobalTab.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <array>
+#include <span>
 
-#include <memory>
-
-// The global tabs of the second-generation controllers: the layer's global
-// tabs at their size.
-class SecondGenerationGlobalTab : public ControllerGlobalTab
+// The global tabs of the second-generation controllers: 540 x 300, and the
+// USB and battery columns of LED and power settings.
+namespace second_generation
 {
-public:
-    explicit SecondGenerationGlobalTab(const ParameterInformation* tabInformation)
-        : ControllerGlobalTab(tabInformation, width, height)
-    {
-    }
+using Tab = ControllerGlobalTab;
 
-    static constexpr int width = 540;
-    static constexpr int height = 300;
+constexpr int globalTabWidth = 540;
+constexpr int globalTabHeight = 300;
 
-protected:
-    // The USB and battery columns of LED and power settings, by parameter.
-    struct PowerParameters
-    {
-        int usbAutoLedOff, usbBrightness, usbIllumination;
-        int batteryPowerSave, batteryAutoLedOff, batteryBrightness, batteryIllumination;
-        const char* powerSaveCaption;
-    };
-    void addPowerColumns(const PowerParameters& parameters);
-    // "1" to "16": the global channel has no "Global" item.
-    static juce::StringArray channelItems();
+constexpr Tab::Layout globalTab(std::span<const Tab::Caption> captions, std::span<const Tab::Widget> widgets)
+{
+    return {globalTabWidth, globalTabHeight, captions, widgets};
+}
+
+// The power-save caption names what the battery's first setting does.
+constexpr std::array<Tab::Caption, 9> powerCaptions(const char* powerSaveCaption)
+{
+    return {{
+        {"USB", {14, 6, 85, 24}, 15.0f, Tab::Align::left},
+        {"Auto LED Off", {0, 86, 150, 24}},
+        {"LED Brightness", {0, 136, 150, 24}},
+        {"LED Illumination", {0, 186, 150, 24}},
+        {"Battery", {279, 6, 90, 24}, 15.0f, Tab::Align::left},
+        {powerSaveCaption, {270, 36, 150, 24}},
+        {"Auto LED Off", {270, 86, 150, 24}},
+        {"LED Brightness", {270, 136, 150, 24}},
+        {"LED Illumination", {270, 186, 150, 24}},
+    }};
+}
+
+// The two columns' parameters.
+struct PowerParameters
+{
+    int usbAutoLedOff, usbBrightness, usbIllumination;
+    int batteryPowerSave, batteryAutoLedOff, batteryBrightness, batteryIllumination;
 };
 
-// A tab with the wireless device name: every change of the text is one
-// "SetDeviceName" step; the field then shows what was stored.
-class DeviceNameGlobalTab : public SecondGenerationGlobalTab, public juce::TextEditor::Listener
+inline constexpr const char* powerSaveItems[] = {"Disable", "30 min", "1 hour", "2 hours", "4 hours"};
+
+// Brightness is stored as 0 to 2 and shown as 1 to 3.
+constexpr std::array<Tab::Widget, 7> powerWidgets(const PowerParameters& p)
 {
-public:
-    using SecondGenerationGlobalTab::SecondGenerationGlobalTab;
-    ~DeviceNameGlobalTab() override;
-
-    void refresh() override;
-    void textEditorTextChanged(juce::TextEditor&) override;
-    void textEditorReturnKeyPressed(juce::TextEditor&) override;
-    void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
-    void textEditorFocusLost(juce::TextEditor&) override {}
-
-protected:
-    // The field "DeviceName"; the tab listens to it from here on.
-    void addDeviceNameField(juce::Rectangle<int> bounds);
-    // Sizes and refreshes the tab, then puts the text cursor at the name's start.
-    void finishConstruction();
-
-private:
-    std::unique_ptr<juce::TextEditor> nameBox;
-};
+    using Kind = Tab::WidgetKind;
+    constexpr std::span<const char* const> onOff = ControllerFormPage::enableItems;
+    return {{
+        {Kind::choice, "USBLEDIllumination", p.usbIllumination, {164, 186, 88, 24}, onOff},
+        {.kind = Kind::value,
+         .name = "USBLEDBrightness",
+         .parameter = p.usbBrightness,
+         .bounds = {164, 136, 88, 24},
+         .minimum = 1,
+         .maximum = 3,
+         .toShown = Tab::plusOne,
+         .toValue = Tab::minusOne},
+        {Kind::choice, "USBAutoLEDOff", p.usbAutoLedOff, {164, 86, 88, 24}, onOff},
+        {Kind::choice, "BatteryAutoPowerSave", p.batteryPowerSave, {434, 36, 88, 24}, powerSaveItems},
+        {Kind::choice, "BatteryLEDIllumination", p.batteryIllumination, {434, 186, 88, 24}, onOff},
+        {.kind = Kind::value,
+         .name = "BatteryLEDBrightness",
+         .parameter = p.batteryBrightness,
+         .bounds = {434, 136, 88, 24},
+         .minimum = 1,
+         .maximum = 3,
+         .toShown = Tab::plusOne,
+         .toValue = Tab::minusOne},
+        {Kind::choice, "BatteryAutoLEDOff", p.batteryAutoLedOff, {434, 86, 88, 24}, onOff},
+    }};
+}
+} // namespace second_generation

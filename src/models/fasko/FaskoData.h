@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/controller/ControllerFormPage.h"
+#include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/controller/NoteCcSlider.h"
 #include "models/fasko/FaskoModelSpec.h"
@@ -29,8 +30,20 @@ namespace fasko
 // switches, pad behaviour and the four note/CC/program numbers (note names
 // on note pads).
 extern const ControllerFormPage::Layout triggerPadPage;
+// The global tabs, each with its title in bold: global MIDI channel, velocity
+// curve and constant velocity, tempo and MIDI clock; what the X and Y axes
+// send, the pad's channel and its touch message; the touch scale's velocity,
+// Y-axis control change, channel and gate speed; the user scale
+// (FaskoGlobalEditComponent.cpp).
+extern const ControllerGlobalTab::Layout commonTab;
+extern const ControllerGlobalTab::Layout xyPadTab;
+extern const ControllerGlobalTab::Layout touchScaleTab;
+extern const ControllerGlobalTab::Layout userScaleTab;
 // The Fasko's panel of sixteen pad cells, its pad page and its global page (FaskoPanel.cpp).
 extern const ControllerPanel panel;
 } // namespace fasko
 using FaskoTriggerPadEditComponent = ModelPage<ControllerFormPage, fasko::triggerPadPage>;
 using FaskoGuiController = ModelGuiController<fasko::panel>;
+using FaskoGlobalCommonEditComponent = ModelGlobalTab<fasko::commonTab>;
+using FaskoGlobalXYPadEditComponent = ModelGlobalTab<fasko::xyPadTab>;
+using FaskoGlobalTouchScaleEditComponent = ModelGlobalTab<fasko::touchScaleTab>;

@@ -7,56 +7,9 @@
 
 #include <array>
 
-// The Fasko's global tabs are the layer's tabs at the Fasko's size, with the
-// title in bold.
-class FaskoGlobalTab : public ControllerGlobalTab
-{
-public:
-    FaskoGlobalTab(const ParameterInformation* tabInformation, const juce::String& title, int titleWidth);
-
-    static constexpr int width = 480;
-    static constexpr int height = 250;
-};
-
-// Global MIDI channel, velocity curve and constant velocity, tempo, MIDI clock.
-class FaskoGlobalCommonEditComponent final : public FaskoGlobalTab
-{
-public:
-    explicit FaskoGlobalCommonEditComponent(const ParameterInformation* tabInformation);
-
-    void refresh() override;
-    void sliderValueChanged(juce::Slider*) override;
-
-private:
-    ParameterSlider* tempo = nullptr;
-};
-
-// What the X and Y axes send, the pad's channel and its touch message.
-class FaskoGlobalXYPadEditComponent final : public FaskoGlobalTab
-{
-public:
-    explicit FaskoGlobalXYPadEditComponent(const ParameterInformation* tabInformation);
-
-    void refresh() override;
-
-private:
-    // Four choosers share the name "AssignType", so the polarities are kept.
-    juce::Component* xPolarity = nullptr;
-    juce::Component* yPolarity = nullptr;
-};
-
-// The touch scale's velocity, Y-axis control change, channel and gate speed.
-class FaskoGlobalTouchScaleEditComponent final : public FaskoGlobalTab
-{
-public:
-    explicit FaskoGlobalTouchScaleEditComponent(const ParameterInformation* tabInformation);
-
-    void refresh() override;
-};
-
 // The user scale: its length, twelve offsets above the root and the scale
-// spelled from C.
-class FaskoUserScaleEditComponent final : public FaskoGlobalTab
+// spelled from C; an offset past the length is disabled.
+class FaskoUserScaleEditComponent final : public ControllerGlobalTab
 {
 public:
     explicit FaskoUserScaleEditComponent(const ParameterInformation* tabInformation);
@@ -70,7 +23,7 @@ public:
     static juce::String noteName(int offset);
 
 private:
-    ParameterSlider* length = nullptr;
+    juce::Slider* length = nullptr;
     std::array<FaskoNoteCcSlider*, ::fasko::userScaleNotes> offsets{};
     juce::TextEditor scale{"text"};
 };

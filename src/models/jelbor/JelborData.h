@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/jelbor/JelborModelSpec.h"
 #include "models/padkeyboard/IvraneGuiController.h"
@@ -22,5 +23,15 @@ namespace jelbor
 // picture; the count of edit types covers the Jelbor-only global tabs
 // (Favorite 18, Sound 19), and the global page is the Jelbor's (JelborPanel.cpp).
 extern const ControllerPanel panel;
+
+// The global tabs of 580 x 400 (JelborGlobalEditComponent.cpp): "MIDI", the
+// global MIDI channel, routing, clock source and local control (group 0);
+// "Sound", what the touch pad and the touch scale control on the built-in
+// sound (group 4); and the captions of "Favorite".
+extern const ControllerGlobalTab::Layout midiTab;
+extern const ControllerGlobalTab::Layout soundTab;
+extern const ControllerGlobalTab::Layout favoriteTab;
 } // namespace jelbor
+using JelborGlobalGlobalMIDIEditComponent = ModelGlobalTab<jelbor::midiTab>;
+using JelborGlobalSoundEditComponent = ModelGlobalTab<jelbor::soundTab>;
 using JelborGuiController = ModelGuiController<jelbor::panel, IvraneGuiController>;

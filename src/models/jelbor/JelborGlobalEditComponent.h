@@ -3,20 +3,32 @@
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
+#include "models/jelbor/JelborData.h"
 
-// "MIDI" tab: global MIDI channel, routing, clock source and local control (group 0).
-class JelborGlobalGlobalMIDIEditComponent final : public ControllerGlobalTab
+#include <array>
+#include <memory>
+
+class JelborProgramComboBox;
+
+// "Favorite" tab: the sixteen favourite programs, "SET A" and "SET B" of
+// eight function keys each (group 3). A slot holds its program index in two
+// bytes, low then high.
+class JelborGlobalFavoriteEditComponent final : public ControllerGlobalTab
 {
 public:
-    explicit JelborGlobalGlobalMIDIEditComponent(const ParameterInformation* tabInformation);
-};
+    static constexpr int slots = 16;
 
-// "Sound" tab: what the touch pad and the touch scale control on the
-// built-in sound (group 4).
-class JelborGlobalSoundEditComponent final : public ControllerGlobalTab
-{
-public:
-    explicit JelborGlobalSoundEditComponent(const ParameterInformation* tabInformation);
+    explicit JelborGlobalFavoriteEditComponent(const ParameterInformation* tabInformation);
+    ~JelborGlobalFavoriteEditComponent() override;
+
+    void resized() override;
+    void refresh() override;
+    void comboBoxChanged(juce::ComboBox*) override;
+
+    JelborProgramComboBox& getChooser(int slot) const;
+
+private:
+    std::array<std::unique_ptr<JelborProgramComboBox>, slots> choosers;
 };
 
 // The Jelbor global page shown over the editor: MIDI, the Ivrane's Velocity

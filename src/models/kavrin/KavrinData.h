@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/kavrin/KavrinModelSpec.h"
 
@@ -17,7 +18,18 @@ using KavrinGlobalDataParameterTable = ModelParameterTable<kavrin::globalGroups>
 
 namespace kavrin
 {
+// The global tabs (KavrinGlobalEditComponent.cpp): global MIDI channel,
+// wireless device name, clock source, tempo and battery type; velocity curves
+// and constant velocities (each applying only while its curve is "Const"),
+// pad sensitivity, touch settings and the two octave offsets; LED and power
+// settings for USB and battery operation.
+extern const ControllerGlobalTab::Layout commonTab;
+extern const ControllerGlobalTab::Layout controllerTab;
+extern const ControllerGlobalTab::Layout powerManagementTab;
 // The Kavrin's panel of 23 cells, its scene pages and its global page (KavrinPanel.cpp).
 extern const ControllerPanel panel;
 } // namespace kavrin
 using KavrinGuiController = ModelGuiController<kavrin::panel>;
+using KavrinGlobalCommonEditComponent = ModelGlobalTab<kavrin::commonTab>;
+using KavrinGlobalControllerEditComponent = ModelGlobalTab<kavrin::controllerTab>;
+using KavrinGlobalPowerManagementEditComponent = ModelGlobalTab<kavrin::powerManagementTab>;

@@ -6,16 +6,109 @@
 #include "base/MessageEngine.h"
 #include "editor/EditorCommands.h"
 #include "editor/OverlayComponentLookAndFeel.h"
-#include "editor/ParameterSlider.h"
-#include "editor/WheelSupportedComboBox.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
-#include "framework/GlobalParameterDataAccessor.h"
 #include "midi/DeviceId.h"
+#include "models/controller/SecondGenerationGlobalTabs.h"
 #include "models/kavrin/KavrinCalibStateController.h"
 #include "models/kavrin/KavrinModelSpec.h"
 #include "platform/Dialogs.h"
+
+// The tables' own helpers, apart from the scene pages' in the same build unit.
+namespace kavrin::global_tabs
+{
+using Tab = ControllerGlobalTab;
+using Kind = Tab::WidgetKind;
+
+constexpr Tab::Caption heading(const char* text, Tab::Box area)
+{
+    return {text, area, 15.0f, Tab::Align::left};
+}
+
+constexpr Tab::Caption smallCaption(const char* text, Tab::Box area)
+{
+    return {text, area, 14.0f};
+}
+
+constexpr const char* onOff[] = {"Disable", "Enable"};
+constexpr const char* curves[] = {"Light", "Mid-Light", "Normal", "Mid-Heavy", "Heavy", "Const"};
+constexpr int constCurve = 5;
+constexpr const char* clockSources[] = {"Auto", "Internal", "External-USB"};
+constexpr const char* batteryTypes[] = {"Alkaline", "Ni-MH"};
+constexpr const char* returnSpeeds[] = {"Immediate", "Fast", "Normal", "Slow"};
+
+// clang-format off
+constexpr Tab::Caption commonCaptions[] = {
+    {"Global MIDI Channel", {15, 35, 150, 24}},
+    {"MIDI Clock Source", {15, 155, 150, 24}},
+    {"Battery Type", {15, 215, 150, 24}},
+    {"Wireless Device Name", {15, 95, 150, 24}},
+    {"BPM", {333, 155, 72, 24}},
+};
+constexpr Tab::Widget commonWidgets[] = {
+    {Kind::choice, "ClockSource", clockSource, {184, 155, 128, 24}, clockSources},
+    {Kind::deviceName, "DeviceName", -1, {184, 95, 150, 24}},
+    {Kind::channel, "MIDIChannel", globalChannel, {184, 35, 128, 24}},
+    {Kind::choice, "BatteryType", batteryType, {184, 215, 128, 24}, batteryTypes},
+    {.kind = Kind::tenths, .name = "Tempo", .parameter = tempoLow, .bounds = {420, 155, 100, 24}, .minimum = 20,
+     .maximum = 300, .textBoxWidth = 50, .highParameter = tempoHigh},
+};
+
+constexpr Tab::Caption controllerCaptions[] = {
+    smallCaption("Velocity Curve", {0, 36, 150, 24}),
+    heading("Keyboard", {9, 6, 90, 24}),
+    smallCaption("Velocity Const Value", {0, 76, 150, 24}),
+    smallCaption("Velocity Curve", {0, 156, 150, 24}),
+    heading("Trigger Pad", {9, 126, 90, 24}),
+    {"Velocity Const Value", {0, 196, 150, 24}},
+    smallCaption("Note On Velocity", {270, 36, 150, 24}),
+    heading("Touch Scale", {279, 6, 90, 24}),
+    smallCaption("Sensitivity", {0, 236, 150, 24}),
+    heading("Touch Pad Pitch/Mod", {279, 92, 155, 24}),
+    smallCaption("Return Speed", {270, 122, 150, 24}),
+    heading("Chord Octave Offset", {279, 170, 143, 24}),
+    smallCaption("Chord Pad", {270, 197, 150, 24}),
+    smallCaption("Easy Scale", {270, 233, 150, 24}),
+};
+constexpr Tab::Widget controllerWidgets[] = {
+    {Kind::choice, "KeyVelocityCurve", 0, {164, 36, 88, 24}, curves},
+    {Kind::choice, "PadVelocityCurve", 2, {164, 156, 88, 24}, curves},
+    Tab::enabledFor(0, Tab::gateIs(constCurve), {.kind = Kind::value, .name = "KeyConstVelocityValue", .parameter = 1, .bounds = {164, 76, 88, 24}, .minimum = 1}),
+    Tab::enabledFor(2, Tab::gateIs(constCurve), {.kind = Kind::value, .name = "PadConstVelocityValue", .parameter = 3, .bounds = {164, 196, 88, 24}, .minimum = 1}),
+    {.kind = Kind::value, .name = "NoteOnVelocity", .parameter = 5, .bounds = {434, 36, 88, 24}, .minimum = 1},
+    {.kind = Kind::value, .name = "padSensitivity", .parameter = 4, .bounds = {164, 236, 88, 24}, .minimum = 1,
+     .maximum = 3, .toShown = Tab::plusOne, .toValue = Tab::minusOne},
+    {Kind::choice, "TouchPad Return Speed", 6, {434, 122, 88, 24}, returnSpeeds},
+    {.kind = Kind::value, .name = "Chord Pad Octave Offset", .parameter = chordPadOctave, .bounds = {434, 195, 88, 24},
+     .minimum = -2, .maximum = 2, .group = commonGroup},
+    {.kind = Kind::value, .name = "Easy Scale Octave Offset", .parameter = easyScaleOctave, .bounds = {434, 232, 88, 24},
+     .minimum = -2, .maximum = 2, .group = commonGroup},
+};
+// clang-format on
+
+constexpr auto powerCaptions =
+    joinedRows(second_generation::powerCaptions("Auto Power Off"),
+               std::array<Tab::Caption, 2>{
+                   {{"LED Eco Mode", {0, 240, 150, 24}}, {"LED Eco Mode", {270, 240, 150, 24}}}});
+constexpr auto powerWidgets =
+    joinedRows(second_generation::powerWidgets({1, 2, 3, 5, 6, 7, 8}),
+               std::array<Tab::Widget, 2>{
+                   {{Kind::choice, "USB LED Animation Level", 4, {164, 238, 88, 24}, onOff},
+                    {Kind::choice, "Battery LED Animation Level", 9, {434, 238, 88, 24}, onOff}}});
+} // namespace kavrin::global_tabs
+
+namespace kavrin
+{
+extern constexpr ControllerGlobalTab::Layout commonTab =
+    second_generation::globalTab(global_tabs::commonCaptions, global_tabs::commonWidgets);
+extern constexpr ControllerGlobalTab::Layout controllerTab =
+    second_generation::globalTab(global_tabs::controllerCaptions, global_tabs::controllerWidgets);
+extern constexpr ControllerGlobalTab::Layout powerManagementTab =
+    second_generation::globalTab(global_tabs::powerCaptions, global_tabs::powerWidgets);
+} // namespace kavrin
+
+// Calibration tab ------------------------------------------------------------------
 
 namespace
 {
@@ -24,128 +117,6 @@ juce::Rectangle<int> rect(int x, int y, int w, int h)
     return {x, y, w, h};
 }
 
-const juce::StringArray onOff{"Disable", "Enable"};
-const juce::StringArray curves{"Light", "Mid-Light", "Normal", "Mid-Heavy", "Heavy", "Const"};
-constexpr int constCurve = 5;
-
-int plusOne(int stored)
-{
-    return stored + 1;
-}
-
-int minusOne(int shown)
-{
-    return shown - 1;
-}
-
-} // namespace
-
-// Common tab -----------------------------------------------------------------------
-
-KavrinGlobalCommonEditComponent::KavrinGlobalCommonEditComponent(const ParameterInformation* tabInformation)
-    : DeviceNameGlobalTab(tabInformation)
-{
-    using namespace kavrin;
-    addItemLabel("Global MIDI Channel", rect(15, 35, 150, 24));
-    addItemLabel("MIDI Clock Source", rect(15, 155, 150, 24));
-    addItemLabel("Battery Type", rect(15, 215, 150, 24));
-    addItemLabel("Wireless Device Name", rect(15, 95, 150, 24));
-    addItemLabel("BPM", rect(333, 155, 72, 24));
-
-    addChooser("ClockSource", clockSource, {"Auto", "Internal", "External-USB"}, rect(184, 155, 128, 24));
-    addDeviceNameField(rect(184, 95, 150, 24));
-    addChooser("MIDIChannel", globalChannel, channelItems(), rect(184, 35, 128, 24));
-    addChooser("BatteryType", batteryType, {"Alkaline", "Ni-MH"}, rect(184, 215, 128, 24));
-    // The tempo spans two parameters: shown and written here, not by the table.
-    tempo = &addSlider("Tempo", -1, 20.0, 300.0, rect(420, 155, 100, 24), 50);
-    tempo->setRange(20.0, 300.0, 0.1);
-    tempo->setNumDecimalPlacesToDisplay(1);
-    finishConstruction();
-}
-
-void KavrinGlobalCommonEditComponent::refresh()
-{
-    DeviceNameGlobalTab::refresh();
-    if (tempo != nullptr)
-    {
-        const int tenths = readValue(kavrin::tempoLow) + readValue(kavrin::tempoHigh) * 256;
-        tempo->setValue(tenths / 10.0, juce::dontSendNotification);
-    }
-}
-
-void KavrinGlobalCommonEditComponent::sliderValueChanged(juce::Slider* slider)
-{
-    if (slider != tempo)
-    {
-        SecondGenerationGlobalTab::sliderValueChanged(slider);
-        return;
-    }
-    // Rounded, as the value carries the binary error of its one decimal.
-    const int tenths = juce::roundToInt(slider->getValue() * 10.0);
-    writeValue(kavrin::tempoLow, tenths & 0xFF);
-    writeValue(kavrin::tempoHigh, tenths >> 8);
-}
-
-// Controller tab -------------------------------------------------------------------
-
-KavrinGlobalControllerEditComponent::KavrinGlobalControllerEditComponent(const ParameterInformation* tabInformation)
-    : SecondGenerationGlobalTab(tabInformation)
-{
-    using namespace kavrin;
-    addItemLabel("Velocity Curve", rect(0, 36, 150, 24), 14.0f);
-    addHeading("Keyboard", rect(9, 6, 90, 24));
-    addItemLabel("Velocity Const Value", rect(0, 76, 150, 24), 14.0f);
-    addItemLabel("Velocity Curve", rect(0, 156, 150, 24), 14.0f);
-    addHeading("Trigger Pad", rect(9, 126, 90, 24));
-    addItemLabel("Velocity Const Value", rect(0, 196, 150, 24));
-    addItemLabel("Note On Velocity", rect(270, 36, 150, 24), 14.0f);
-    addHeading("Touch Scale", rect(279, 6, 90, 24));
-    addItemLabel("Sensitivity", rect(0, 236, 150, 24), 14.0f);
-    addHeading("Touch Pad Pitch/Mod", rect(279, 92, 155, 24));
-    addItemLabel("Return Speed", rect(270, 122, 150, 24), 14.0f);
-    addHeading("Chord Octave Offset", rect(279, 170, 143, 24));
-    addItemLabel("Chord Pad", rect(270, 197, 150, 24), 14.0f);
-    addItemLabel("Easy Scale", rect(270, 233, 150, 24), 14.0f);
-
-    addChooser("KeyVelocityCurve", 0, curves, rect(164, 36, 88, 24));
-    addChooser("PadVelocityCurve", 2, curves, rect(164, 156, 88, 24));
-    addSlider("KeyConstVelocityValue", 1, 1, 127, rect(164, 76, 88, 24));
-    addSlider("PadConstVelocityValue", 3, 1, 127, rect(164, 196, 88, 24));
-    addSlider("NoteOnVelocity", 5, 1, 127, rect(434, 36, 88, 24));
-    addSlider("padSensitivity", 4, 1, 3, rect(164, 236, 88, 24), 45, -1, plusOne, minusOne);
-    addChooser("TouchPad Return Speed", 6, {"Immediate", "Fast", "Normal", "Slow"}, rect(434, 122, 88, 24));
-    addSlider("Chord Pad Octave Offset", chordPadOctave, -2, 2, rect(434, 195, 88, 24), 45, commonGroup);
-    addSlider("Easy Scale Octave Offset", easyScaleOctave, -2, 2, rect(434, 232, 88, 24), 45, commonGroup);
-    finishConstruction();
-}
-
-void KavrinGlobalControllerEditComponent::refresh()
-{
-    SecondGenerationGlobalTab::refresh();
-    if (auto* key = findWidget("KeyConstVelocityValue"))
-        key->setEnabled(readValue(0) == constCurve);
-    if (auto* pad = findWidget("PadConstVelocityValue"))
-        pad->setEnabled(readValue(2) == constCurve);
-}
-
-// Power management tab -------------------------------------------------------------
-
-KavrinGlobalPowerManagementEditComponent::KavrinGlobalPowerManagementEditComponent(
-    const ParameterInformation* tabInformation)
-    : SecondGenerationGlobalTab(tabInformation)
-{
-    addPowerColumns({1, 2, 3, 5, 6, 7, 8, "Auto Power Off"});
-    addItemLabel("LED Eco Mode", rect(0, 240, 150, 24));
-    addItemLabel("LED Eco Mode", rect(270, 240, 150, 24));
-    addChooser("USB LED Animation Level", 4, onOff, rect(164, 238, 88, 24));
-    addChooser("Battery LED Animation Level", 9, onOff, rect(434, 238, 88, 24));
-    finishConstruction();
-}
-
-// Calibration tab ------------------------------------------------------------------
-
-namespace
-{
 std::unique_ptr<juce::Label> makeLabel(juce::Component& parent, juce::Rectangle<int> bounds, bool bold)
 {
     auto label = std::make_unique<juce::Label>();
@@ -173,7 +144,8 @@ std::unique_ptr<juce::TextButton> makeButton(juce::Component& parent, const juce
 }
 } // namespace
 
-KavrinGlobalCalibrationEditComponent::KavrinGlobalCalibrationEditComponent(const ParameterInformation* tabInformation)
+KavrinGlobalCalibrationEditComponent::KavrinGlobalCalibrationEditComponent(
+    const ParameterInformation* tabInformation)
     : GlobalParameterEditComponent(tabInformation)
 {
     startButton = makeButton(*this, "Next", rect(432, 144, 80, 24), this);
@@ -291,14 +263,15 @@ void KavrinGlobalCalibrationEditComponent::buttonClicked(juce::Button* button)
     auto* environment = getCurrentDeviceEnvironment();
     const auto result = controller.advance(context != nullptr ? context->getConnectionManager() : nullptr,
                                            environment != nullptr ? environment->getDeviceId() : DeviceId());
-    const char* refusal = result == KavrinCalibStateController::StartResult::portsBusy ? "Kavrin_Calib_PortsBusy"
+    const char* refusal = result == KavrinCalibStateController::StartResult::portsBusy
+                              ? "Kavrin_Calib_PortsBusy"
                           : result == KavrinCalibStateController::StartResult::portsUnavailable
                               ? "Kavrin_Calib_PortsUnavailable"
                               : nullptr;
     if (refusal != nullptr)
-        tessary_editor::platform::Dialogs::get().showMessageBox(tessary_editor::platform::Dialogs::Icon::warning,
-                                                                getLocalisedText("Kavrin_Calib_Title"),
-                                                                getLocalisedText(refusal), "OK");
+        tessary_editor::platform::Dialogs::get().showMessageBox(
+            tessary_editor::platform::Dialogs::Icon::warning, getLocalisedText("Kavrin_Calib_Title"),
+            getLocalisedText(refusal), "OK");
 }
 
 // Container -------------------------------------------------------------------------
@@ -330,8 +303,8 @@ KavrinGlobalEditComponent::KavrinGlobalEditComponent(bool withCalibration)
 void KavrinGlobalEditComponent::updateButtons()
 {
     // Only a page with the calibration has made the controller.
-    const bool enabled =
-        calibrationInformation == nullptr || kavrin::KavrinCalibStateController::getInstance().allowsOtherActions();
+    const bool enabled = calibrationInformation == nullptr ||
+                         kavrin::KavrinCalibStateController::getInstance().allowsOtherActions();
     for (const char* name : {"Close", "Open", "Save", "Write", "Receive"})
         if (auto* button = getButton(name))
             button->setEnabled(enabled);

@@ -4,45 +4,11 @@
 #include "editor/GlobalParameterEditComponent.h"
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
-#include "models/controller/SecondGenerationGlobalTabs.h"
+#include "models/kavrin/KavrinData.h"
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 class OverlayComponentLookAndFeel;
-class ParameterSlider;
-class WheelSupportedComboBox;
-
-// Global MIDI channel, wireless device name, clock source, tempo, battery type.
-class KavrinGlobalCommonEditComponent : public DeviceNameGlobalTab
-{
-public:
-    explicit KavrinGlobalCommonEditComponent(const ParameterInformation* tabInformation);
-
-    void refresh() override;
-    void sliderValueChanged(juce::Slider*) override;
-
-private:
-    ParameterSlider* tempo = nullptr;
-};
-
-// Velocity curves and constant velocities, pad sensitivity, touch settings
-// and the two octave offsets.
-class KavrinGlobalControllerEditComponent : public SecondGenerationGlobalTab
-{
-public:
-    explicit KavrinGlobalControllerEditComponent(const ParameterInformation* tabInformation);
-
-    void refresh() override;
-};
-
-// LED and power settings for USB and battery operation.
-class KavrinGlobalPowerManagementEditComponent : public SecondGenerationGlobalTab
-{
-public:
-    explicit KavrinGlobalPowerManagementEditComponent(const ParameterInformation* tabInformation);
-};
 
 // The hidden touch-pad calibration tab.
 class KavrinGlobalCalibrationEditComponent : public GlobalParameterEditComponent, public juce::Button::Listener

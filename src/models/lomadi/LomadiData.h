@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/lomadi/LomadiModelSpec.h"
 
@@ -13,7 +14,14 @@ using LomadiConnectionManager = ModelConnectionManager<lomadi::spec>;
 
 namespace lomadi
 {
+// The global tabs (LomadiGlobalEditComponent.cpp): global MIDI channel,
+// controller mode, battery type, the scene button as scrub and the wireless
+// device name; LED and power settings for USB and battery operation.
+extern const ControllerGlobalTab::Layout commonTab;
+extern const ControllerGlobalTab::Layout powerManagementTab;
 // The Lomadi's panel of 62 cells, its scene pages and its global page (LomadiPanel.cpp).
 extern const ControllerPanel panel;
 } // namespace lomadi
 using LomadiGuiController = ModelGuiController<lomadi::panel>;
+using LomadiGlobalCommonEditComponent = ModelGlobalTab<lomadi::commonTab>;
+using LomadiGlobalPowerManagementEditComponent = ModelGlobalTab<lomadi::powerManagementTab>;

@@ -1,45 +1,50 @@
 #include "models/lomadi/LomadiGlobalEditComponent.h"
 
+#include "framework/ParameterInformation.h"
+#include "models/controller/SecondGenerationGlobalTabs.h"
 #include "models/lomadi/LomadiModelSpec.h"
 
-namespace
+// The tables' own helpers, apart from the scene pages' in the same build unit.
+namespace lomadi::global_tabs
 {
-juce::Rectangle<int> rect(int x, int y, int w, int h)
+using Tab = ControllerGlobalTab;
+using Kind = Tab::WidgetKind;
+
+constexpr const char* controllerModes[] = {"Assignable", "Cubase", "Digital Performer", "Live",
+                                           "Pro Tools",  "SONAR",  "Studio One"};
+constexpr const char* batteryTypes[] = {"Alkaline", "Ni-MH"};
+
+constexpr Tab::Caption commonCaptions[] = {
+    {"Global MIDI Channel", {48, 20, 150, 24}},
+    {"Wireless Device Name", {40, 164, 150, 24}},
+    {"Controller Mode", {48, 68, 150, 24}},
+    {"Battery Type", {96, 116, 100, 24}},
+    {"Use Scene Button as Scrub", {16, 212, 174, 24}},
+};
+constexpr Tab::Widget commonWidgets[] = {
+    {Kind::deviceName, "DeviceName", -1, {216, 166, 152, 24}},
+    {Kind::channel, "MIDIChannel", globalChannel, {216, 22, 120, 24}},
+    {Kind::choice, "ControllerMode", controllerMode, {216, 70, 120, 24}, controllerModes},
+    {Kind::choice, "BatteryType", batteryType, {216, 118, 120, 24}, batteryTypes},
+    {Kind::choice,
+     "SceneButtonScrub",
+     sceneButtonScrub,
+     {216, 214, 120, 24},
+     ControllerFormPage::enableItems},
+};
+
+constexpr auto powerCaptions = second_generation::powerCaptions("Auto Power Save");
+// The USB column has no power-save setting (its byte has no widget).
+constexpr auto powerWidgets = second_generation::powerWidgets({1, 2, 3, 4, 5, 6, 7});
+} // namespace lomadi::global_tabs
+
+namespace lomadi
 {
-    return {x, y, w, h};
-}
-
-const juce::StringArray onOff{"Disable", "Enable"};
-} // namespace
-
-LomadiGlobalCommonEditComponent::LomadiGlobalCommonEditComponent(const ParameterInformation* tabInformation)
-    : DeviceNameGlobalTab(tabInformation)
-{
-    using namespace lomadi;
-    addItemLabel("Global MIDI Channel", rect(48, 20, 150, 24));
-    addItemLabel("Wireless Device Name", rect(40, 164, 150, 24));
-    addItemLabel("Controller Mode", rect(48, 68, 150, 24));
-    addItemLabel("Battery Type", rect(96, 116, 100, 24));
-    addItemLabel("Use Scene Button as Scrub", rect(16, 212, 174, 24));
-
-    addDeviceNameField(rect(216, 166, 152, 24));
-    addChooser("MIDIChannel", globalChannel, channelItems(), rect(216, 22, 120, 24));
-    addChooser("ControllerMode", controllerMode,
-               {"Assignable", "Cubase", "Digital Performer", "Live", "Pro Tools", "SONAR", "Studio One"},
-               rect(216, 70, 120, 24));
-    addChooser("BatteryType", batteryType, {"Alkaline", "Ni-MH"}, rect(216, 118, 120, 24));
-    addChooser("SceneButtonScrub", sceneButtonScrub, onOff, rect(216, 214, 120, 24));
-    finishConstruction();
-}
-
-LomadiGlobalPowerManagementEditComponent::LomadiGlobalPowerManagementEditComponent(
-    const ParameterInformation* tabInformation)
-    : SecondGenerationGlobalTab(tabInformation)
-{
-    // The USB column has no power-save setting (its byte has no widget).
-    addPowerColumns({1, 2, 3, 4, 5, 6, 7, "Auto Power Save"});
-    finishConstruction();
-}
+extern constexpr ControllerGlobalTab::Layout commonTab =
+    second_generation::globalTab(global_tabs::commonCaptions, global_tabs::commonWidgets);
+extern constexpr ControllerGlobalTab::Layout powerManagementTab =
+    second_generation::globalTab(global_tabs::powerCaptions, global_tabs::powerWidgets);
+} // namespace lomadi
 
 LomadiGlobalEditComponent::LomadiGlobalEditComponent() : ControllerGlobalEditor(juce::Colour(0xff646464))
 {

@@ -4,41 +4,23 @@
 #include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
 
-// The Ivrane's tabs are forms of 540 x 300.
-class IvraneGlobalTab : public ControllerGlobalTab
+namespace ivrane
 {
-public:
-    explicit IvraneGlobalTab(const ParameterInformation* tabInformation)
-        : ControllerGlobalTab(tabInformation, 540, 300)
-    {
-    }
-};
+// The Ivrane's tabs, forms of 540 x 300, the Jelbor's Velocity and Common too.
+// "MIDI": global MIDI channel, MIDI routing and clock source (group 0).
+extern const ControllerGlobalTab::Layout midiTab;
+// "Velocity": the keyboard's and the pads' velocity curves with their
+// constant velocities, each applying only while its curve is "Const", and
+// the touch scale's note-on velocity (group 1).
+extern const ControllerGlobalTab::Layout velocityTab;
+// "Common": trigger-pad retrigger, track-pad tap click and scroll direction,
+// display brightness and automatic display off (group 2).
+extern const ControllerGlobalTab::Layout commonTab;
+} // namespace ivrane
 
-// "MIDI" tab: global MIDI channel, MIDI routing and clock source (group 0).
-class IvraneGlobalGlobalMIDIEditComponent final : public IvraneGlobalTab
-{
-public:
-    explicit IvraneGlobalGlobalMIDIEditComponent(const ParameterInformation* tabInformation);
-};
-
-// "Velocity" tab: the keyboard's and the pads' velocity curves with their
-// constant velocities, and the touch scale's note-on velocity (group 1).
-class IvraneGlobalVelocityEditComponent final : public IvraneGlobalTab
-{
-public:
-    explicit IvraneGlobalVelocityEditComponent(const ParameterInformation* tabInformation);
-
-    // A constant velocity applies only while its curve is "Const".
-    void refresh() override;
-};
-
-// "Common" tab: trigger-pad retrigger, track-pad tap click and scroll
-// direction, display brightness and automatic display off (group 2).
-class IvraneGlobalScaledChord_EditComponent final : public IvraneGlobalTab
-{
-public:
-    explicit IvraneGlobalScaledChord_EditComponent(const ParameterInformation* tabInformation);
-};
+using IvraneGlobalGlobalMIDIEditComponent = ModelGlobalTab<ivrane::midiTab>;
+using IvraneGlobalVelocityEditComponent = ModelGlobalTab<ivrane::velocityTab>;
+using IvraneGlobalScaledChord_EditComponent = ModelGlobalTab<ivrane::commonTab>;
 
 // The Ivrane global page shown over the editor: the three tabs above the
 // Receive, Write, Open, Save and Close buttons.

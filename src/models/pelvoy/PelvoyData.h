@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/pelvoy/PelvoyModelSpec.h"
 #include "models/pelvoy/PelvoyPages.h"
@@ -24,3 +25,18 @@ using PelvoyWheelEditComponent = ModelPage<ControllerFormPage, pelvoy::wheelPage
 using PelvoyKnobEditComponent = ModelPage<ControllerFormPage, pelvoy::knobPage>;
 using PelvoyButtonEditComponent = ModelPage<ControllerFormPage, pelvoy::buttonPage>;
 using PelvoyArpEditComponent = ModelPage<ControllerFormPage, pelvoy::arpPage>;
+
+namespace pelvoy
+{
+// The global tabs of 650 x 380 (PelvoyGlobalPages.cpp): channel, controller
+// mode, contrast and the power and screen timers; velocity and aftertouch;
+// the two pedals, a pedal's CC number applying only in its CC mode; and the
+// layout of the user chord sets.
+extern const ControllerGlobalTab::Layout generalTab;
+extern const ControllerGlobalTab::Layout keyboardTab;
+extern const ControllerGlobalTab::Layout pedalTab;
+extern const ControllerGlobalTab::Layout userChordSetTab;
+} // namespace pelvoy
+using PelvoyGlobalGeneralEditComponent = ModelGlobalTab<pelvoy::generalTab>;
+using PelvoyGlobalKeyboardEditComponent = ModelGlobalTab<pelvoy::keyboardTab>;
+using PelvoyGlobalPedalEditComponent = ModelGlobalTab<pelvoy::pedalTab>;

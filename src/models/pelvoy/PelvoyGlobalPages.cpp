@@ -1,7 +1,6 @@
 #include "models/pelvoy/PelvoyGlobalPages.h"
 
 #include "editor/ParameterSlider.h"
-#include "editor/WheelSupportedComboBox.h"
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
@@ -14,119 +13,167 @@
 #include "models/pelvoy/PelvoySliders.h"
 #include "models/pelvoy/SetChordSetNameAction.h"
 
-namespace
+// The tables' own helpers, apart from the scene pages' in the same build unit.
+namespace pelvoy::global_tabs
 {
+using Tab = ControllerGlobalTab;
+using Kind = Tab::WidgetKind;
+
 constexpr int tabWidth = 650;
 constexpr int tabHeight = 380;
 
-juce::Rectangle<int> tabCaption(int y)
+constexpr Tab::Caption caption(const char* text, int y)
 {
-    return {140, y, 140, 24};
+    return {text, {140, y, 140, 24}};
 }
 
-juce::Rectangle<int> tabWidget(int y, int width)
+constexpr Tab::Box widget(int y, int width)
 {
     return {325, y, width, 24};
 }
 
-const char* const keyNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-} // namespace
+// clang-format off
+constexpr Tab::Caption generalCaptions[] = {
+    caption("Global MIDI Channel", 60), caption("Controller Mode", 100), caption("Contrast", 140),
+    caption("Auto Power Off", 180), caption("Auto Screen Off", 220),
+};
+constexpr const char* controllerModes[] = {"Assignable", "Logic", "GarageBand", "Live", "FL Studio", "Cubase",
+                                           "Studio One", "D.Performer", "Pro Tools", "Cakewalk"};
+constexpr const char* powerTimes[] = {"Disabled", "1 hour", "2 hours", "3 hours", "4 hours"};
+constexpr const char* screenTimes[] = {"Disabled", "1 min", "5 min", "15 min", "30 min",
+                                       "1 hour", "2 hours", "3 hours", "4 hours"};
+constexpr Tab::Widget generalWidgets[] = {
+    {Kind::channel, "MIDICh", 0, widget(60, 88)},
+    {Kind::choice, "ControllerMode", 1, widget(100, 120), controllerModes},
+    {.kind = Kind::value, .name = "Contrast", .parameter = 2, .bounds = widget(140, 88), .minimum = 1,
+     .maximum = 10, .toShown = Tab::plusOne, .toValue = Tab::minusOne},
+    {Kind::choice, "AutoPowerOff", 3, widget(180, 88), powerTimes, true},
+    {Kind::choice, "AutoScreenOff", 4, widget(220, 88), screenTimes},
+};
 
-// General and keyboard ----------------------------------------------------
+constexpr Tab::Caption keyboardCaptions[] = {
+    caption("Velocity Curve", 60), caption("AT Mode", 100), caption("AT Curve", 140),
+    caption("AT Threshold", 180), caption("AT Max", 220),
+};
+constexpr const char* aftertouchModes[] = {"Off", "Channel", "Polyphonic", "MPE"};
+constexpr Tab::Widget keyboardWidgets[] = {
+    {.kind = Kind::value, .name = "VelocityCurve", .parameter = 1, .bounds = widget(60, 88), .minimum = -10, .maximum = 10},
+    {Kind::choice, "ATMode", 2, widget(100, 110), aftertouchModes},
+    {.kind = Kind::value, .name = "ATCurve", .parameter = 3, .bounds = widget(140, 88), .minimum = -10, .maximum = 10},
+    {Kind::value, "ATThreshold", 4, widget(180, 88)},
+    {Kind::value, "ATMax", 5, widget(220, 88)},
+};
+// clang-format on
 
-PelvoyGlobalGeneralEditComponent::PelvoyGlobalGeneralEditComponent(const ParameterInformation* tab)
-    : ControllerGlobalTab(tab, tabWidth, tabHeight)
+// Two pedals side by side, four parameters each: type, mode, CC number, curve.
+constexpr const char* pedalTypes[] = {"Damper Pedal", "Exp. Pedal"};
+constexpr const char* pedalModes[] = {"Damper", "Expression", "CC", "Program Up", "Program Down"};
+constexpr int pedalCcMode = 2;
+constexpr const char* pedalCaptionTexts[2][4] = {
+    {"Pedal 1 Type", "Pedal 1 Mode", "Pedal 1 CC#", "Pedal 1 Curve"},
+    {"Pedal 2 Type", "Pedal 2 Mode", "Pedal 2 CC#", "Pedal 2 Curve"}};
+constexpr const char* pedalWidgetNames[2][4] = {{"P1AssignType", "P1AssignMode", "P1CCNumber", "P1Curve"},
+                                                {"P2AssignType", "P2AssignMode", "P2CCNumber", "P2Curve"}};
+
+constexpr std::array<Tab::Caption, 8> pedalCaptions()
 {
-    addItemLabel("Global MIDI Channel", tabCaption(60));
-    addChooser("MIDICh", 0, channelItems(false), tabWidget(60, 88));
-    addItemLabel("Controller Mode", tabCaption(100));
-    addChooser("ControllerMode", 1,
-               {"Assignable", "Logic", "GarageBand", "Live", "FL Studio", "Cubase", "Studio One",
-                "D.Performer", "Pro Tools", "Cakewalk"},
-               tabWidget(100, 120));
-    addItemLabel("Contrast", tabCaption(140));
-    addSlider(
-        "Contrast", 2, 1, 10, tabWidget(140, 88), 45, -1, [](int stored) { return stored + 1; },
-        [](int shown) { return shown - 1; });
-    addItemLabel("Auto Power Off", tabCaption(180));
-    addChooser("AutoPowerOff", 3, {"Disabled", "1 hour", "2 hours", "3 hours", "4 hours"}, tabWidget(180, 88))
-        .addSeparator();
-    addItemLabel("Auto Screen Off", tabCaption(220));
-    addChooser("AutoScreenOff", 4,
-               {"Disabled", "1 min", "5 min", "15 min", "30 min", "1 hour", "2 hours", "3 hours", "4 hours"},
-               tabWidget(220, 88));
-    finishConstruction();
+    std::array<Tab::Caption, 8> captions{};
+    for (int pedal = 0; pedal < 2; ++pedal)
+        for (int row = 0; row < 4; ++row)
+            captions[(size_t) (4 * pedal + row)] = {pedalCaptionTexts[pedal][row],
+                                                    {pedal == 0 ? 40 : 325, 60 + 40 * row, 100, 24}};
+    return captions;
 }
 
-PelvoyGlobalKeyboardEditComponent::PelvoyGlobalKeyboardEditComponent(const ParameterInformation* tab)
-    : ControllerGlobalTab(tab, tabWidth, tabHeight)
+std::unique_ptr<ParameterSlider> pedalCcSlider(const juce::String& name)
 {
-    addItemLabel("Velocity Curve", tabCaption(60));
-    addSlider("VelocityCurve", 1, -10, 10, tabWidget(60, 88));
-    addItemLabel("AT Mode", tabCaption(100));
-    addChooser("ATMode", 2, {"Off", "Channel", "Polyphonic", "MPE"}, tabWidget(100, 110));
-    addItemLabel("AT Curve", tabCaption(140));
-    addSlider("ATCurve", 3, -10, 10, tabWidget(140, 88));
-    addItemLabel("AT Threshold", tabCaption(180));
-    addSlider("ATThreshold", 4, 0, 127, tabWidget(180, 88));
-    addItemLabel("AT Max", tabCaption(220));
-    addSlider("ATMax", 5, 0, 127, tabWidget(220, 88));
-    finishConstruction();
+    return std::make_unique<PelvoyPedalCcSlider>(name);
 }
 
-// Pedals --------------------------------------------------------------------
-
-PelvoyGlobalPedalEditComponent::PelvoyGlobalPedalEditComponent(const ParameterInformation* tab)
-    : ControllerGlobalTab(tab, tabWidth, tabHeight)
+constexpr std::array<Tab::Widget, 8> pedalWidgets()
 {
-    const juce::StringArray modes{"Damper", "Expression", "CC", "Program Up", "Program Down"};
+    std::array<Tab::Widget, 8> widgets{};
     for (int pedal = 0; pedal < 2; ++pedal)
     {
-        const int captionX = pedal == 0 ? 40 : 325, widgetX = pedal == 0 ? 160 : 445;
-        const int first = 4 * pedal;
-        const auto number = juce::String(pedal + 1);
-        addItemLabel("Pedal " + number + " Type", {captionX, 60, 100, 24});
-        auto& type = addChooser("P" + number + "AssignType", first, {"Damper Pedal", "Exp. Pedal"},
-                                {widgetX, 60, 120, 24});
-        if (pedal == 0)
-            type.addSeparator();
-        addItemLabel("Pedal " + number + " Mode", {captionX, 100, 100, 24});
-        addChooser("P" + number + "AssignMode", first + 1, modes, {widgetX, 100, 120, 24});
-        addItemLabel("Pedal " + number + " CC#", {captionX, 140, 100, 24});
-        addSlider(std::make_unique<PelvoyPedalCcSlider>("P" + number + "CCNumber"), first + 2, 0, 119,
-                  {widgetX, 140, 88, 24});
-        addItemLabel("Pedal " + number + " Curve", {captionX, 180, 100, 24});
-        addSlider("P" + number + "Curve", first + 3, -10, 10, {widgetX, 180, 88, 24});
+        const int x = pedal == 0 ? 160 : 445, first = 4 * pedal;
+        const auto* names = pedalWidgetNames[pedal];
+        widgets[(size_t) first] = {Kind::choice, names[0], first, {x, 60, 120, 24}, pedalTypes, pedal == 0};
+        widgets[(size_t) first + 1] = {Kind::choice, names[1], first + 1, {x, 100, 120, 24}, pedalModes};
+        // A pedal's CC number applies only while it sends control changes.
+        widgets[(size_t) first + 2] = Tab::enabledFor(first + 1, Tab::gateIs(pedalCcMode),
+                                                      {.kind = Kind::value,
+                                                       .name = names[2],
+                                                       .parameter = first + 2,
+                                                       .bounds = {x, 140, 88, 24},
+                                                       .maximum = 119,
+                                                       .slider = pedalCcSlider});
+        widgets[(size_t) first + 3] = {.kind = Kind::value,
+                                       .name = names[3],
+                                       .parameter = first + 3,
+                                       .bounds = {x, 180, 88, 24},
+                                       .minimum = -10,
+                                       .maximum = 10};
     }
-    finishConstruction();
+    return widgets;
 }
 
-void PelvoyGlobalPedalEditComponent::refresh()
+constexpr auto pedalCaptionRows = pedalCaptions();
+constexpr auto pedalWidgetRows = pedalWidgets();
+
+// The user chord sets: the set chosen (the page's own choice, not a global
+// parameter) and the name, then the key names under the chords.
+constexpr const char* keyCaptionTexts[] = {"keyC",  "keyC#", "keyD",  "keyD#", "keyE",  "keyF",
+                                           "keyF#", "keyG",  "keyG#", "keyA",  "keyA#", "keyB"};
+
+constexpr std::array<Tab::Caption, 14> userChordSetCaptions()
 {
-    ControllerGlobalTab::refresh();
-    // A pedal's CC number applies only while it sends control changes.
-    for (int pedal = 0; pedal < 2; ++pedal)
-        if (auto* number = findWidget("P" + juce::String(pedal + 1) + "CCNumber"))
-            number->setEnabled(readValue(4 * pedal + 1) == 2);
+    std::array<Tab::Caption, 14> captions{};
+    captions[0] = {"Chord Set", {20, 20, 80, 24}};
+    captions[1] = {"Chord Set Name", {260, 20, 100, 24}};
+    for (int key = 0; key < chordsPerSet; ++key)
+        captions[(size_t) key + 2] = {keyCaptionTexts[key],
+                                      {40 + 100 * (key % 6), key < 6 ? 200 : 360, 60, 24},
+                                      15.0f,
+                                      Tab::Align::centred};
+    return captions;
 }
+
+constexpr auto userChordSetCaptionRows = userChordSetCaptions();
+constexpr Tab::Widget userChordSetWidgets[] = {
+    {.kind = Kind::numbered,
+     .name = "ChordSelect",
+     .parameter = -1,
+     .bounds = {120, 20, 100, 24},
+     .minimum = 33,
+     .maximum = 32 + chordSetCount,
+     .numberPrefix = "Chord"},
+};
+} // namespace pelvoy::global_tabs
+
+namespace pelvoy
+{
+extern constexpr ControllerGlobalTab::Layout generalTab{
+    global_tabs::tabWidth, global_tabs::tabHeight, global_tabs::generalCaptions, global_tabs::generalWidgets};
+extern constexpr ControllerGlobalTab::Layout keyboardTab{global_tabs::tabWidth, global_tabs::tabHeight,
+                                                         global_tabs::keyboardCaptions,
+                                                         global_tabs::keyboardWidgets};
+extern constexpr ControllerGlobalTab::Layout pedalTab{global_tabs::tabWidth, global_tabs::tabHeight,
+                                                      global_tabs::pedalCaptionRows,
+                                                      global_tabs::pedalWidgetRows};
+extern constexpr ControllerGlobalTab::Layout userChordSetTab{
+    630, global_tabs::tabHeight, global_tabs::userChordSetCaptionRows, global_tabs::userChordSetWidgets};
+} // namespace pelvoy
 
 // User chord sets ------------------------------------------------------------
 
 PelvoyGlobalUserChordSetEditComponent::PelvoyGlobalUserChordSetEditComponent(const ParameterInformation* tab)
-    : ControllerGlobalTab(tab, 630, tabHeight)
+    : ControllerGlobalTab(tab, pelvoy::userChordSetTab, false)
 {
-    juce::StringArray sets;
-    for (int set = 0; set < pelvoy::chordSetCount; ++set)
-        sets.add("Chord" + juce::String(33 + set));
-    // The set shown is the page's own choice, not a global parameter.
-    setSelector = &addChooser("ChordSelect", -1, sets, {120, 20, 100, 24});
-    addItemLabel("Chord Set", {20, 20, 80, 24});
-
+    setSelector = dynamic_cast<juce::ComboBox*>(findWidget("ChordSelect"));
     nameEditor = std::make_unique<juce::TextEditor>("ChordSetName");
     nameEditor->setMultiLine(false);
     nameEditor->setBounds(380, 20, 150, 24);
     addAndMakeVisible(*nameEditor);
-    addItemLabel("Chord Set Name", {260, 20, 100, 24});
 
     noteSliders.reserve((size_t) pelvoy::chordCount * 8);
     for (int set = 0; set < pelvoy::chordSetCount; ++set)
@@ -145,9 +192,6 @@ PelvoyGlobalUserChordSetEditComponent::PelvoyGlobalUserChordSetEditComponent(con
                 addChildComponent(*slider);
                 noteSliders.push_back(std::move(slider));
             }
-    for (int key = 0; key < pelvoy::chordsPerSet; ++key)
-        addLabel(juce::String("key") + keyNames[key], {40 + 100 * (key % 6), key < 6 ? 200 : 360, 60, 24},
-                 juce::Justification::centred, juce::Font(15.0f, juce::Font::plain));
     nameEditor->addListener(this);
     finishConstruction();
 }

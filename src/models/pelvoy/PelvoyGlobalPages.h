@@ -3,6 +3,7 @@
 #include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
+#include "models/pelvoy/PelvoyData.h"
 
 #include <array>
 #include <memory>
@@ -10,30 +11,9 @@
 
 class PelvoyUserChordSlider;
 
-class PelvoyGlobalGeneralEditComponent final : public ControllerGlobalTab
-{
-public:
-    explicit PelvoyGlobalGeneralEditComponent(const ParameterInformation* tab);
-};
-
-class PelvoyGlobalKeyboardEditComponent final : public ControllerGlobalTab
-{
-public:
-    explicit PelvoyGlobalKeyboardEditComponent(const ParameterInformation* tab);
-};
-
-// The two pedals; a pedal's CC number applies only in its CC mode.
-class PelvoyGlobalPedalEditComponent final : public ControllerGlobalTab
-{
-public:
-    explicit PelvoyGlobalPedalEditComponent(const ParameterInformation* tab);
-    void refresh() override;
-};
-
 // One of the 32 user chord sets at a time: its name (an undo step per
 // change) and the chords of its twelve keys.
-class PelvoyGlobalUserChordSetEditComponent final : public ControllerGlobalTab,
-                                                    public juce::TextEditor::Listener
+class PelvoyGlobalUserChordSetEditComponent final : public ControllerGlobalTab
 {
 public:
     explicit PelvoyGlobalUserChordSetEditComponent(const ParameterInformation* tab);
@@ -53,7 +33,7 @@ private:
     int chordValue(int element, int parameter) const;
 
     int currentSet = 0;
-    WheelSupportedComboBox* setSelector = nullptr;
+    juce::ComboBox* setSelector = nullptr;
     std::unique_ptr<juce::TextEditor> nameEditor;
     std::vector<std::unique_ptr<PelvoyUserChordSlider>> noteSliders; // [set][key][note]
 };
