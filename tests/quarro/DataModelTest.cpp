@@ -126,6 +126,59 @@ TEST(QuarroDataModel, LongUnitNamesMatchWithinTheSlotField)
     }
 }
 
+TEST(QuarroDataModel, FXStatusOfManyProgramsAtOnceIsEachProgramsOwn)
+{
+    // Twelve identities, more than are remembered at once, some apart only in
+    // the version or the last byte of the name, each met again after others.
+    std::array<Quarro_UserGenericFXData, 51> records;
+    setHeaderIdentity(records[3], 0x11223344, 9, 0x010200, "CRUSH");
+    records[3].syncState = Quarro_UserGenericFXData::loaded;
+    setHeaderIdentity(records[9], 0x11223344, 10, 0x010200, "SIXTEEN CHARS AB");
+    records[9].syncState = Quarro_UserGenericFXData::onDevice;
+    struct Identity
+    {
+        uint32_t developer;
+        uint32_t unit;
+        uint32_t version;
+        const char* name;
+        int32_t status;
+    };
+    const std::array<Identity, 12> identities{{
+        {0x11223344, 9, 0x010200, "CRUSH", 1},
+        {0x11223344, 9, 0x010100, "CRUSH", 3},
+        {0x11223344, 9, 0x020200, "CRUSH", 3},
+        {0x11223344, 9, 0x010200, "CRUSI", 3},
+        {0x11223344, 10, 0x010200, "SIXTEEN CHARS AB", 2},
+        {0x11223344, 10, 0x010200, "SIXTEEN CHARS AC", 3},
+        {0x11223344, 10, 0x010300, "SIXTEEN CHARS AB", 2},
+        {0xFFFFFFFF, 34, 0x100, "OSC WOBBLE", 0},
+        {0xFFFFFFFF, 35, 0x100, "X", 3},
+        {0xFFFFFFFF, 240, 0x100, "SILENT", 0},
+        {0x11223344, 9, 0x010280, "CRUSH", 1},
+        {0x55667788, 9, 0x010200, "CRUSH", 3},
+    }};
+    std::vector<Quarro_ProgramData> programs(40);
+    for (size_t p = 0; p < programs.size(); ++p)
+        for (int s = 0; s < 4; ++s)
+        {
+            const auto& id = identities[(p * 5 + size_t(s) * 7) % identities.size()];
+            setSlotIdentity(programs[p].slotBytes(s), id.developer, id.unit, id.version, id.name);
+            programs[p].fxStatus[size_t(s)] = -7;
+        }
+    auto single = programs;
+    for (auto& program : single)
+        q::data::updateProgramFXStatus(program, records.data());
+    q::data::updateProgramFXStatus(programs, records.data());
+    for (size_t p = 0; p < programs.size(); ++p)
+        for (int s = 0; s < 4; ++s)
+        {
+            SCOPED_TRACE(testing::Message() << "program " << p << " slot " << s);
+            const auto& id = identities[(p * 5 + size_t(s) * 7) % identities.size()];
+            EXPECT_EQ(single[p].fxStatus[size_t(s)], id.status);
+            EXPECT_EQ(programs[p].fxStatus[size_t(s)], id.status);
+        }
+}
+
 TEST(QuarroDataModel, RecordFromAReadUnit)
 {
     const juce::MemoryBlock data("ELF", 3);

@@ -12,6 +12,12 @@
 #include <cstdio>
 #include <memory>
 
+namespace juce
+{
+// The message loop's single step (the toolkit's, declared only in its sources).
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+} // namespace juce
+
 // libFuzzer's entry points, declared before a target defines them.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -72,12 +78,13 @@ inline void muteReaders()
 
 // Delivers everything posted to the message loop so far (and what that
 // posts in turn, within a bound), so that no queue grows from input to input.
+// The toolkit's own dispatch step returns at once when nothing is pending,
+// where its timed loop would sleep a millisecond: no marker message needed.
 inline void deliverPostedMessages()
 {
-    auto* manager = juce::MessageManager::getInstance();
-    auto arrived = std::make_shared<bool>(false);
-    juce::MessageManager::callAsync([arrived] { *arrived = true; });
-    for (int round = 0; round < 1000 && !*arrived; ++round)
-        manager->runDispatchLoopUntil(0);
+    juce::MessageManager::getInstance();
+    for (int round = 0; round < 1000 && juce::dispatchNextMessageOnSystemQueue(true); ++round)
+    {
+    }
 }
 } // namespace tessary_test::fuzz

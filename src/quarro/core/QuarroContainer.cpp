@@ -1,6 +1,8 @@
 #include "quarro/core/QuarroContainer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace tessary_editor::quarro::data
 {
@@ -124,6 +126,70 @@ void updateProgramFXStatus(Quarro_ProgramData& record, const Quarro_UserGenericF
 {
     for (int s = 0; s < fxSlotCount; ++s)
         record.fxStatus[size_t(s)] = fxSlotStatus(record.slotBytes(s), userRecords);
+}
+
+void updateProgramFXStatus(std::span<Quarro_ProgramData> records, const Quarro_UserGenericFXData* userRecords)
+{
+    // A user slot's change refreshes every program: most slots are alike in
+    // the bytes that decide their status (identity, version, name), so each
+    // is looked up once against the user records. A few recent ones are
+    // kept, which bounds the look-up when all differ.
+    struct Key
+    {
+        uint64_t words[3];
+        uint32_t last;
+
+        Key() = default;
+        explicit Key(const uint8_t* bytes)
+        {
+            static_assert(slot::unitName + slot::unitNameSize == 28);
+            std::memcpy(words, bytes, sizeof(words));
+            std::memcpy(&last, bytes + sizeof(words), sizeof(last));
+        }
+        bool operator==(const Key& other) const
+        {
+            // One comparison: this runs for every slot of every program.
+            return ((words[0] ^ other.words[0]) | (words[1] ^ other.words[1]) | (words[2] ^ other.words[2]) |
+                    (last ^ other.last)) == 0;
+        }
+    };
+    struct Known
+    {
+        Key key;
+        int32_t status;
+    };
+    std::array<Known, 8> known; // the first `count` are filled
+    size_t count = 0;
+    size_t next = 0;
+    size_t lastHit = 0;
+    for (auto& record : records)
+    {
+        for (int s = 0; s < fxSlotCount; ++s)
+        {
+            const uint8_t* bytes = record.slotBytes(s);
+            const Key key(bytes);
+            auto& status = record.fxStatus[size_t(s)];
+            // Alike slots mostly follow each other: the last one found is tried first.
+            if (count != 0 && known[lastHit].key == key)
+            {
+                status = known[lastHit].status;
+                continue;
+            }
+            const auto end = known.begin() + std::ptrdiff_t(count);
+            const auto match = std::find_if(known.begin(), end, [&key](const Known& k) { return k.key == key; });
+            if (match != end)
+            {
+                status = match->status;
+                lastHit = size_t(match - known.begin());
+                continue;
+            }
+            status = fxSlotStatus(bytes, userRecords);
+            known[next] = {key, status};
+            lastHit = next;
+            next = (next + 1) % known.size();
+            count = std::min(count + 1, known.size());
+        }
+    }
 }
 
 void updateProgramFXStatus(Quarro_ProgramData& record)

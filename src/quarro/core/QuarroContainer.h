@@ -6,6 +6,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <span>
+
 namespace tessary_editor::quarro::data
 {
 // What the device holds, as far as the module knows: its 200 programs, its
@@ -53,6 +55,8 @@ void decodeGlobalData(const RawGlobalBlock& raw, GlobalValueBlock& values);
 // container's user records.
 void updateProgramFXStatus(Quarro_ProgramData& record);
 void updateProgramFXStatus(Quarro_ProgramData& record, const Quarro_UserGenericFXData* userRecords);
+// The same for many records at once, as a change of a user slot asks.
+void updateProgramFXStatus(std::span<Quarro_ProgramData> records, const Quarro_UserGenericFXData* userRecords);
 
 // Copies state and body (and FX status), recomputing the FX status unless the state is 0.
 void copyProgram(Quarro_ProgramData& target, const Quarro_ProgramData& source);

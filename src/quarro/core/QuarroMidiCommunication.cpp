@@ -53,17 +53,22 @@ void dispatchSysEx(CZQBMidiMessage& message)
         (*reply)(message);
 }
 
+std::atomic<MessageThreadPoster> messageThreadPoster{nullptr};
+
 void postToMessageThread(const std::uint8_t* bytes, int length, void (*dispatch)(CZQBMidiMessage&))
 {
     if (bytes == nullptr || length <= 0)
         return;
     Bytes copy(bytes, bytes + length);
-    juce::MessageManager::callAsync(
-        [copy = std::move(copy), dispatch]
-        {
-            CZQBMidiMessage message(copy.data(), int(copy.size()));
-            dispatch(message);
-        });
+    std::function<void()> call = [copy = std::move(copy), dispatch]
+    {
+        CZQBMidiMessage message(copy.data(), int(copy.size()));
+        dispatch(message);
+    };
+    if (const auto poster = messageThreadPoster.load())
+        poster(std::move(call));
+    else
+        juce::MessageManager::callAsync(std::move(call));
 }
 
 // Runs on the MIDI service's threads: it only copies and posts.
@@ -167,6 +172,11 @@ CZQBMidiListener& getListener()
 {
     static Listener listener;
     return listener;
+}
+
+void setMessageThreadPoster(MessageThreadPoster poster)
+{
+    messageThreadPoster.store(poster);
 }
 
 int getModuleChannel()

@@ -58,6 +58,12 @@ static constexpr int blockRawBytes = 3573;
 
 CZQBMidi& getClient();
 CZQBMidiListener& getListener();
+// How the listener hands a received message to the message thread: by
+// default through the toolkit's message queue. A bench that reads on the
+// message thread itself may keep the calls and run them in order; null
+// restores the default.
+using MessageThreadPoster = void (*)(std::function<void()> call);
+void setMessageThreadPoster(MessageThreadPoster poster);
 
 // The device's MIDI channel, 0-15; every message is built and accepted on it.
 int getModuleChannel();

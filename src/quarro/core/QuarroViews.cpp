@@ -18,11 +18,8 @@ void refreshPrograms()
 {
     auto* host = ApplicationHost::getInstance();
     auto* container = data::Container::getInstance();
-    for (int i = 0; i < programCount; ++i)
-    {
-        data::updateProgramFXStatus(host->programs[size_t(i)], container->userRecords.data());
-        data::updateProgramFXStatus(container->programs[size_t(i)], container->userRecords.data());
-    }
+    data::updateProgramFXStatus(host->programs, container->userRecords.data());
+    data::updateProgramFXStatus(container->programs, container->userRecords.data());
     data::notifyDataChanged();
     services().programsChanged();
 }

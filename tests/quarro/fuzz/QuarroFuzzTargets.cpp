@@ -14,6 +14,8 @@
 #include <juce_cryptography/juce_cryptography.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -126,6 +128,42 @@ int runQuarroLibraryReaderInput(const uint8_t* data, size_t size)
     std::memcpy(fixed.data() + 40, digest.getRawData().getData(), 32);
     return readLibrary(fixed.data(), fixed.size());
 }
+namespace
+{
+// The module's received messages, held in the order read: the bench reads
+// on the message thread, so the toolkit's queue (a few system calls each)
+// is only a detour.
+std::deque<std::function<void()>>& heldMessages()
+{
+    static std::deque<std::function<void()>> messages;
+    return messages;
+}
+
+void holdMessage(std::function<void()> call)
+{
+    heldMessages().push_back(std::move(call));
+}
+
+// The held messages first, as they were posted first, then what handling
+// them posted in turn; within a bound.
+void deliverMessages()
+{
+    auto& held = heldMessages();
+    for (int round = 0; round < 64; ++round)
+    {
+        for (int n = 0; n < 100000 && !held.empty(); ++n)
+        {
+            const auto call = std::move(held.front());
+            held.pop_front();
+            call();
+        }
+        tessary_test::fuzz::deliverPostedMessages();
+        if (held.empty())
+            return;
+    }
+}
+} // namespace
+
 struct QuarroReplyBench::Parts
 {
     // An undo manager of the bench's own, the program rows the input
@@ -152,11 +190,14 @@ struct QuarroReplyBench::Parts
         quarro::device_communicator::setWatchdogLimit(std::numeric_limits<int>::max());
         quarro::device_communicator::setResendDelay(0);
         quarro::device_communicator::setUpModule([this](int code) { results.push_back(code); });
+        quarro::midi_communication::setMessageThreadPoster(holdMessage);
     }
 
     ~Parts()
     {
         // As the main component leaves the module when it goes.
+        quarro::midi_communication::setMessageThreadPoster(nullptr);
+        heldMessages().clear();
         quarro::device_communicator::shutdown();
         quarro::ApplicationHost::deleteInstance();
         services.undo.clearUndoHistory();
@@ -193,7 +234,7 @@ std::vector<int> QuarroReplyBench::run(const uint8_t* data, size_t size)
     {
         for (int round = 0; round < 64; ++round)
         {
-            tessary_test::fuzz::deliverPostedMessages();
+            deliverMessages();
             if (parts->results.empty())
                 return;
             const auto codes = std::exchange(parts->results, {});
@@ -241,7 +282,7 @@ std::vector<int> QuarroReplyBench::run(const uint8_t* data, size_t size)
     dc::getTransferState() = dc::TransferState();
     mc::clearSlotQueues();
     mc::setModuleChannel(0);
-    tessary_test::fuzz::deliverPostedMessages();
+    deliverMessages();
     parts->services.undo.clearUndoHistory();
     parts->results.clear();
     return finished;

@@ -63,13 +63,21 @@ int runOrliskFileInput(const uint8_t* data, size_t size)
     static constexpr size_t itemSizes[] = {0, orlisk::project::ProjectRecord::size, orlisk::scale::ScaleRecord::size,
                                            orlisk::data::ControlMappingRecord::size};
     const int kind = data[0] & 3;
-    std::vector<uint8_t> bytes(data + 1, data + size);
+    const bool madeRight = (data[0] & 4) != 0;
     const auto header = (size_t) file::headerSize;
-    if ((data[0] & 4) != 0 && bytes.size() >= header)
+    if (kind == 0 && madeRight && size - 1 >= header)
     {
-        // The digest made right, so that what stands behind it is read too.
-        const auto covered = kind == 0 ? bytes.size() - header : std::min(itemSizes[kind], bytes.size() - header);
-        const juce::SHA256 digest(bytes.data() + header, covered);
+        // A document whose digest is right goes on to its archive: read
+        // from there, without digesting what the check would then pass.
+        juce::MemoryInputStream zip(data + 1 + header, size - 1 - header, false);
+        return file::readAllZip(zip) == file::ok ? 1 : 0;
+    }
+    std::vector<uint8_t> bytes(data + 1, data + size);
+    // An item's digest covers its record; shorter, it is refused before
+    // its digest is looked at.
+    if (kind != 0 && madeRight && bytes.size() >= header + itemSizes[kind])
+    {
+        const juce::SHA256 digest(bytes.data() + header, itemSizes[kind]);
         std::memcpy(bytes.data() + 40, digest.getRawData().getData(), 32);
     }
     juce::MemoryInputStream stream(bytes.data(), bytes.size(), false);
