@@ -16,8 +16,8 @@
 #include "framework/GuiController.h"
 #include "framework/SceneData.h"
 #include "gui/MainComponent.h"
+#include "models/lomadi/LomadiData.h"
 #include "models/lomadi/LomadiEditPages.h"
-#include "models/lomadi/LomadiGlobalEditComponent.h"
 #include "models/lomadi/LomadiModelSpec.h"
 
 #include <gtest/gtest.h>

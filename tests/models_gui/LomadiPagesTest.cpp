@@ -12,8 +12,8 @@
 #include "framework/GuiController.h"
 #include "midi/DeviceId.h"
 #include "models/controller/NoteCcSlider.h"
+#include "models/lomadi/LomadiData.h"
 #include "models/lomadi/LomadiEditPages.h"
-#include "models/lomadi/LomadiGlobalEditComponent.h"
 #include "models/lomadi/LomadiModule.h"
 
 #include <gtest/gtest.h>

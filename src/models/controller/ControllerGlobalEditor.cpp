@@ -11,6 +11,13 @@ const juce::Colour tabColour(0xff2d2d2d);
 const juce::Colour background(0xff646464);
 } // namespace
 
+ControllerGlobalEditor::ControllerGlobalEditor(const Page& page)
+    : ControllerGlobalEditor(page.outline, page.layout)
+{
+    addTabs(page.tabs);
+    finishConstruction();
+}
+
 ControllerGlobalEditor::ControllerGlobalEditor(juce::Colour outlineColour)
     : ControllerGlobalEditor(outlineColour, Layout{})
 {
@@ -48,6 +55,15 @@ ControllerGlobalEditor::~ControllerGlobalEditor()
 void ControllerGlobalEditor::addTab(const juce::String& name, juce::Component* page)
 {
     tabs->addTab(name, tabColour, page, true);
+}
+
+void ControllerGlobalEditor::addTabs(std::span<const Tab> rows)
+{
+    for (const auto& row : rows)
+    {
+        tabInformation.push_back(std::make_unique<ParameterInformation>(row.editType, row.group, 0));
+        addTab(row.name, row.make(tabInformation.back().get()));
+    }
 }
 
 void ControllerGlobalEditor::finishConstruction()

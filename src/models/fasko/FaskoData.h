@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/controller/ControllerFormPage.h"
+#include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/controller/NoteCcSlider.h"
@@ -39,6 +40,8 @@ extern const ControllerGlobalTab::Layout commonTab;
 extern const ControllerGlobalTab::Layout xyPadTab;
 extern const ControllerGlobalTab::Layout touchScaleTab;
 extern const ControllerGlobalTab::Layout userScaleTab;
+// The global page: Common, X-Y Pad, Touch Scale and User Scale.
+extern const ControllerGlobalEditor::Page globalPage;
 // The Fasko's panel of sixteen pad cells, its pad page and its global page (FaskoPanel.cpp).
 extern const ControllerPanel panel;
 } // namespace fasko
@@ -47,3 +50,4 @@ using FaskoGuiController = ModelGuiController<fasko::panel>;
 using FaskoGlobalCommonEditComponent = ModelGlobalTab<fasko::commonTab>;
 using FaskoGlobalXYPadEditComponent = ModelGlobalTab<fasko::xyPadTab>;
 using FaskoGlobalTouchScaleEditComponent = ModelGlobalTab<fasko::touchScaleTab>;
+using FaskoGlobalEditComponent = ModelGlobalEditor<fasko::globalPage>;

@@ -210,13 +210,13 @@ void FaskoUserScaleEditComponent::refresh()
         scale.insertTextAtCaret(noteName((int) offsets[(size_t) (k - 1)]->getValue()) + "  ");
 }
 
-// Container ------------------------------------------------------------------------
-
-FaskoGlobalEditComponent::FaskoGlobalEditComponent() : ControllerGlobalEditor(juce::Colour(0xff2d2d2d))
+namespace fasko
 {
-    addTab("Common", new FaskoGlobalCommonEditComponent(&commonInformation));
-    addTab("X-Y Pad", new FaskoGlobalXYPadEditComponent(&xyPadInformation));
-    addTab("Touch Scale", new FaskoGlobalTouchScaleEditComponent(&touchScaleInformation));
-    addTab("User Scale", new FaskoUserScaleEditComponent(&userScaleInformation));
-    finishConstruction();
-}
+constexpr ControllerGlobalEditor::Tab globalTabs[] = {
+    {"Common", 2, commonGroup, makeGlobalTab<FaskoGlobalCommonEditComponent>},
+    {"X-Y Pad", 3, xyPadGroup, makeGlobalTab<FaskoGlobalXYPadEditComponent>},
+    {"Touch Scale", 4, touchScaleGroup, makeGlobalTab<FaskoGlobalTouchScaleEditComponent>},
+    {"User Scale", 5, userScaleGroup, makeGlobalTab<FaskoUserScaleEditComponent>},
+};
+extern const ControllerGlobalEditor::Page globalPage{juce::Colour(0xff2d2d2d), {}, globalTabs};
+} // namespace fasko

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/ParameterInformation.h"
-#include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
 #include "models/fasko/FaskoData.h"
 
@@ -26,17 +25,4 @@ private:
     juce::Slider* length = nullptr;
     std::array<FaskoNoteCcSlider*, ::fasko::userScaleNotes> offsets{};
     juce::TextEditor scale{"text"};
-};
-
-// The Fasko's global page: Common, X-Y Pad, Touch Scale and User Scale.
-class FaskoGlobalEditComponent final : public ControllerGlobalEditor
-{
-public:
-    FaskoGlobalEditComponent();
-
-private:
-    ParameterInformation commonInformation{2, ::fasko::commonGroup, 0};
-    ParameterInformation xyPadInformation{3, ::fasko::xyPadGroup, 0};
-    ParameterInformation touchScaleInformation{4, ::fasko::touchScaleGroup, 0};
-    ParameterInformation userScaleInformation{5, ::fasko::userScaleGroup, 0};
 };

@@ -1,6 +1,5 @@
 #include "models/fasko/FaskoData.h"
 #include "models/fasko/FaskoDisplayOperators.h"
-#include "models/fasko/FaskoGlobalEditComponent.h"
 #include "models/fasko/FaskoModelSpec.h"
 
 #include <array>

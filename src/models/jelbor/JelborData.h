@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/jelbor/JelborModelSpec.h"
@@ -31,7 +32,11 @@ extern const ControllerPanel panel;
 extern const ControllerGlobalTab::Layout midiTab;
 extern const ControllerGlobalTab::Layout soundTab;
 extern const ControllerGlobalTab::Layout favoriteTab;
+// The Jelbor global page shown over the editor: MIDI, the Ivrane's Velocity
+// and Common tabs, Favorite and Sound, above the transfer and file buttons.
+extern const ControllerGlobalEditor::Page globalPage;
 } // namespace jelbor
 using JelborGlobalGlobalMIDIEditComponent = ModelGlobalTab<jelbor::midiTab>;
 using JelborGlobalSoundEditComponent = ModelGlobalTab<jelbor::soundTab>;
+using JelborGlobalEditComponent = ModelGlobalEditor<jelbor::globalPage>;
 using JelborGuiController = ModelGuiController<jelbor::panel, IvraneGuiController>;

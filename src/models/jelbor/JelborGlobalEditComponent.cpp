@@ -141,14 +141,14 @@ void JelborGlobalFavoriteEditComponent::comboBoxChanged(juce::ComboBox* changed)
     }
 }
 
-// The page ------------------------------------------------------------------------
-
-JelborGlobalEditComponent::JelborGlobalEditComponent() : ControllerGlobalEditor(juce::Colour(0xff2d2d2d))
+namespace jelbor
 {
-    addTab("MIDI", new JelborGlobalGlobalMIDIEditComponent(&midiInformation));
-    addTab("Velocity", new IvraneGlobalVelocityEditComponent(&velocityInformation));
-    addTab("Common", new IvraneGlobalScaledChord_EditComponent(&commonInformation));
-    addTab("Favorite", new JelborGlobalFavoriteEditComponent(&favoriteInformation));
-    addTab("Sound", new JelborGlobalSoundEditComponent(&soundInformation));
-    finishConstruction();
-}
+constexpr ControllerGlobalEditor::Tab globalTabs[] = {
+    {"MIDI", 14, 0, makeGlobalTab<JelborGlobalGlobalMIDIEditComponent>},
+    {"Velocity", 15, 1, makeGlobalTab<IvraneGlobalVelocityEditComponent>},
+    {"Common", 16, 2, makeGlobalTab<IvraneGlobalScaledChord_EditComponent>},
+    {"Favorite", 18, 3, makeGlobalTab<JelborGlobalFavoriteEditComponent>},
+    {"Sound", 19, 4, makeGlobalTab<JelborGlobalSoundEditComponent>},
+};
+extern const ControllerGlobalEditor::Page globalPage{juce::Colour(0xff2d2d2d), {}, globalTabs};
+} // namespace jelbor

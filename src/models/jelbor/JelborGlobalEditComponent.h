@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/ParameterInformation.h"
-#include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
 #include "models/jelbor/JelborData.h"
 
@@ -29,19 +28,4 @@ public:
 
 private:
     std::array<std::unique_ptr<JelborProgramComboBox>, slots> choosers;
-};
-
-// The Jelbor global page shown over the editor: MIDI, the Ivrane's Velocity
-// and Common tabs, Favorite and Sound, above the transfer and file buttons.
-class JelborGlobalEditComponent final : public ControllerGlobalEditor
-{
-public:
-    JelborGlobalEditComponent();
-
-private:
-    ParameterInformation midiInformation{14, 0, 0};
-    ParameterInformation velocityInformation{15, 1, 0};
-    ParameterInformation commonInformation{16, 2, 0};
-    ParameterInformation favoriteInformation{18, 3, 0};
-    ParameterInformation soundInformation{19, 4, 0};
 };

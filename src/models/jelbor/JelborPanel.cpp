@@ -1,5 +1,4 @@
 #include "models/jelbor/JelborData.h"
-#include "models/jelbor/JelborGlobalEditComponent.h"
 
 // The Ivrane's panel is constant, so it is whole before this is made at start-up.
 const ControllerPanel jelbor::panel{"jelborPanel",

@@ -276,6 +276,18 @@ void KavrinGlobalCalibrationEditComponent::buttonClicked(juce::Button* button)
 
 // Container -------------------------------------------------------------------------
 
+namespace kavrin
+{
+namespace
+{
+constexpr ControllerGlobalEditor::Tab globalTabs[] = {
+    {"Common", 1, 0, makeGlobalTab<KavrinGlobalCommonEditComponent>},
+    {"Controller", 3, 2, makeGlobalTab<KavrinGlobalControllerEditComponent>},
+    {"Power Management", 5, 4, makeGlobalTab<KavrinGlobalPowerManagementEditComponent>},
+};
+} // namespace
+} // namespace kavrin
+
 bool KavrinGlobalEditComponent::isCalibrationGesture(juce::ModifierKeys keys)
 {
     return keys.isCtrlDown() && keys.isAltDown() && keys.isShiftDown();
@@ -291,9 +303,7 @@ KavrinGlobalEditComponent::KavrinGlobalEditComponent(bool withCalibration)
 {
     if (withCalibration)
         calibrationInformation = std::make_unique<ParameterInformation>(1, 0, 0);
-    addTab("Common", new KavrinGlobalCommonEditComponent(&commonInformation));
-    addTab("Controller", new KavrinGlobalControllerEditComponent(&controllerInformation));
-    addTab("Power Management", new KavrinGlobalPowerManagementEditComponent(&powerInformation));
+    addTabs(kavrin::globalTabs);
     if (calibrationInformation != nullptr)
         addTab("Calibration", new KavrinGlobalCalibrationEditComponent(calibrationInformation.get()));
     finishConstruction();

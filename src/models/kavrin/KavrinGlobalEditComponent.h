@@ -54,8 +54,5 @@ public:
 private:
     void updateButtons();
 
-    ParameterInformation commonInformation{1, 0, 0};
-    ParameterInformation controllerInformation{3, 2, 0};
-    ParameterInformation powerInformation{5, 4, 0};
     std::unique_ptr<ParameterInformation> calibrationInformation;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/lomadi/LomadiModelSpec.h"
@@ -19,9 +20,13 @@ namespace lomadi
 // device name; LED and power settings for USB and battery operation.
 extern const ControllerGlobalTab::Layout commonTab;
 extern const ControllerGlobalTab::Layout powerManagementTab;
+// The global page: the tabs "Common" and "Power Management", whatever keys
+// are held while it is built.
+extern const ControllerGlobalEditor::Page globalPage;
 // The Lomadi's panel of 62 cells, its scene pages and its global page (LomadiPanel.cpp).
 extern const ControllerPanel panel;
 } // namespace lomadi
 using LomadiGuiController = ModelGuiController<lomadi::panel>;
 using LomadiGlobalCommonEditComponent = ModelGlobalTab<lomadi::commonTab>;
 using LomadiGlobalPowerManagementEditComponent = ModelGlobalTab<lomadi::powerManagementTab>;
+using LomadiGlobalEditComponent = ModelGlobalEditor<lomadi::globalPage>;

@@ -1,8 +1,6 @@
-#include "models/lomadi/LomadiGlobalEditComponent.h"
-
 #include "framework/ParameterInformation.h"
 #include "models/controller/SecondGenerationGlobalTabs.h"
-#include "models/lomadi/LomadiModelSpec.h"
+#include "models/lomadi/LomadiData.h"
 
 // The tables' own helpers, apart from the scene pages' in the same build unit.
 namespace lomadi::global_tabs
@@ -44,11 +42,10 @@ extern constexpr ControllerGlobalTab::Layout commonTab =
     second_generation::globalTab(global_tabs::commonCaptions, global_tabs::commonWidgets);
 extern constexpr ControllerGlobalTab::Layout powerManagementTab =
     second_generation::globalTab(global_tabs::powerCaptions, global_tabs::powerWidgets);
-} // namespace lomadi
 
-LomadiGlobalEditComponent::LomadiGlobalEditComponent() : ControllerGlobalEditor(juce::Colour(0xff646464))
-{
-    addTab("Common", new LomadiGlobalCommonEditComponent(&commonInformation));
-    addTab("Power Management", new LomadiGlobalPowerManagementEditComponent(&powerInformation));
-    finishConstruction();
-}
+constexpr ControllerGlobalEditor::Tab globalTabs[] = {
+    {"Common", 1, 0, makeGlobalTab<LomadiGlobalCommonEditComponent>},
+    {"Power Management", 4, 3, makeGlobalTab<LomadiGlobalPowerManagementEditComponent>},
+};
+extern const ControllerGlobalEditor::Page globalPage{juce::Colour(0xff646464), {}, globalTabs};
+} // namespace lomadi

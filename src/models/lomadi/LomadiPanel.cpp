@@ -1,6 +1,5 @@
 #include "models/lomadi/LomadiData.h"
 #include "models/lomadi/LomadiEditPages.h"
-#include "models/lomadi/LomadiGlobalEditComponent.h"
 #include "models/lomadi/LomadiParameterDisplayOperators.h"
 
 namespace

@@ -90,12 +90,11 @@ extern constexpr ControllerGlobalTab::Layout velocityTab{global_tabs::tabWidth, 
                                                          global_tabs::velocityWidgets};
 extern constexpr ControllerGlobalTab::Layout commonTab{
     global_tabs::tabWidth, global_tabs::tabHeight, global_tabs::commonCaptions, global_tabs::commonWidgets};
-} // namespace ivrane
 
-IvraneGlobalEditComponent::IvraneGlobalEditComponent() : ControllerGlobalEditor(juce::Colour(0xff2d2d2d))
-{
-    addTab("MIDI", new IvraneGlobalGlobalMIDIEditComponent(&midiInformation));
-    addTab("Velocity", new IvraneGlobalVelocityEditComponent(&velocityInformation));
-    addTab("Common", new IvraneGlobalScaledChord_EditComponent(&commonInformation));
-    finishConstruction();
-}
+constexpr ControllerGlobalEditor::Tab globalTabs[] = {
+    {"MIDI", 14, 0, makeGlobalTab<IvraneGlobalGlobalMIDIEditComponent>},
+    {"Velocity", 15, 1, makeGlobalTab<IvraneGlobalVelocityEditComponent>},
+    {"Common", 16, 2, makeGlobalTab<IvraneGlobalScaledChord_EditComponent>},
+};
+extern const ControllerGlobalEditor::Page globalPage{juce::Colour(0xff2d2d2d), {}, globalTabs};
+} // namespace ivrane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/ParameterInformation.h"
 #include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
 
@@ -16,21 +15,13 @@ extern const ControllerGlobalTab::Layout velocityTab;
 // "Common": trigger-pad retrigger, track-pad tap click and scroll direction,
 // display brightness and automatic display off (group 2).
 extern const ControllerGlobalTab::Layout commonTab;
+// The Ivrane global page shown over the editor: the three tabs above the
+// Receive, Write, Open, Save and Close buttons.
+extern const ControllerGlobalEditor::Page globalPage;
 } // namespace ivrane
 
 using IvraneGlobalGlobalMIDIEditComponent = ModelGlobalTab<ivrane::midiTab>;
 using IvraneGlobalVelocityEditComponent = ModelGlobalTab<ivrane::velocityTab>;
 using IvraneGlobalScaledChord_EditComponent = ModelGlobalTab<ivrane::commonTab>;
 
-// The Ivrane global page shown over the editor: the three tabs above the
-// Receive, Write, Open, Save and Close buttons.
-class IvraneGlobalEditComponent final : public ControllerGlobalEditor
-{
-public:
-    IvraneGlobalEditComponent();
-
-private:
-    ParameterInformation midiInformation{14, 0, 0};
-    ParameterInformation velocityInformation{15, 1, 0};
-    ParameterInformation commonInformation{16, 2, 0};
-};
+using IvraneGlobalEditComponent = ModelGlobalEditor<ivrane::globalPage>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
 #include "models/controller/ControllerModelClasses.h"
 #include "models/pelvoy/PelvoyModelSpec.h"
@@ -36,7 +37,11 @@ extern const ControllerGlobalTab::Layout generalTab;
 extern const ControllerGlobalTab::Layout keyboardTab;
 extern const ControllerGlobalTab::Layout pedalTab;
 extern const ControllerGlobalTab::Layout userChordSetTab;
+// The global page shown over the editor: four tabs, the user chord sets in a
+// scrolled view, and the transfer, file and close buttons (PelvoyGlobalPages.cpp).
+extern const ControllerGlobalEditor::Page globalPage;
 } // namespace pelvoy
 using PelvoyGlobalGeneralEditComponent = ModelGlobalTab<pelvoy::generalTab>;
 using PelvoyGlobalKeyboardEditComponent = ModelGlobalTab<pelvoy::keyboardTab>;
 using PelvoyGlobalPedalEditComponent = ModelGlobalTab<pelvoy::pedalTab>;
+using PelvoyGlobalEditComponent = ModelGlobalEditor<pelvoy::globalPage>;

@@ -288,17 +288,26 @@ void PelvoyGlobalUserChordSetEditComponent::textEditorReturnKeyPressed(juce::Tex
 
 // The page ---------------------------------------------------------------------
 
-PelvoyGlobalEditComponent::PelvoyGlobalEditComponent()
-    : ControllerGlobalEditor(juce::Colour(0xff646464),
-                             {700, 500, {25, 20, 650, 420}, 450, {120, 210, 320, 410, 500}}),
-      tabRecords{ParameterInformation(1, 0, 0), ParameterInformation(2, 1, 0), ParameterInformation(3, 2, 0),
-                 ParameterInformation(4, 4, 0)}
+namespace pelvoy
 {
-    addTab("General", new PelvoyGlobalGeneralEditComponent(&tabRecords[0]));
-    addTab("Keyboard", new PelvoyGlobalKeyboardEditComponent(&tabRecords[1]));
-    addTab("Pedal", new PelvoyGlobalPedalEditComponent(&tabRecords[2]));
+namespace
+{
+// The user chord sets are taller than the tab: they scroll.
+juce::Component* makeUserChordArea(const ParameterInformation* information)
+{
     auto* userChordArea = new juce::Viewport("UserChordArea");
-    userChordArea->setViewedComponent(new PelvoyGlobalUserChordSetEditComponent(&tabRecords[3]), true);
-    addTab("User Chord Set", userChordArea);
-    finishConstruction();
+    userChordArea->setViewedComponent(new PelvoyGlobalUserChordSetEditComponent(information), true);
+    return userChordArea;
 }
+
+constexpr ControllerGlobalEditor::Tab globalTabs[] = {
+    {"General", 1, 0, makeGlobalTab<PelvoyGlobalGeneralEditComponent>},
+    {"Keyboard", 2, 1, makeGlobalTab<PelvoyGlobalKeyboardEditComponent>},
+    {"Pedal", 3, 2, makeGlobalTab<PelvoyGlobalPedalEditComponent>},
+    {"User Chord Set", 4, 4, makeUserChordArea},
+};
+} // namespace
+
+extern const ControllerGlobalEditor::Page globalPage{
+    juce::Colour(0xff646464), {700, 500, {25, 20, 650, 420}, 450, {120, 210, 320, 410, 500}}, globalTabs};
+} // namespace pelvoy

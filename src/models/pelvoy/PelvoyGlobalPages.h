@@ -1,11 +1,9 @@
 #pragma once
 
 #include "framework/ParameterInformation.h"
-#include "models/controller/ControllerGlobalEditor.h"
 #include "models/controller/ControllerGlobalTab.h"
 #include "models/pelvoy/PelvoyData.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -36,15 +34,4 @@ private:
     juce::ComboBox* setSelector = nullptr;
     std::unique_ptr<juce::TextEditor> nameEditor;
     std::vector<std::unique_ptr<PelvoyUserChordSlider>> noteSliders; // [set][key][note]
-};
-
-// The global page shown over the editor: four tabs and the transfer, file
-// and close buttons.
-class PelvoyGlobalEditComponent final : public ControllerGlobalEditor
-{
-public:
-    PelvoyGlobalEditComponent();
-
-private:
-    std::array<ParameterInformation, 4> tabRecords;
 };
