@@ -9,6 +9,7 @@
 #include "framework/SetSceneNameAction.h"
 #include "models/controller/ControllerCaptions.h"
 #include "models/controller/ControllerItems.h"
+#include "models/controller/ControllerNameField.h"
 #include "models/controller/NoteCcSlider.h"
 
 namespace
@@ -48,11 +49,7 @@ ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>&
         finishConstruction(layout.width, layout.height);
 }
 
-ControllerFormPage::~ControllerFormPage()
-{
-    if (nameBox != nullptr)
-        nameBox->removeListener(this);
-}
+ControllerFormPage::~ControllerFormPage() = default;
 
 void ControllerFormPage::addCaption(const Caption& caption)
 {
@@ -73,17 +70,13 @@ juce::Component& ControllerFormPage::addField(const Field& field)
     if (field.kind == FieldKind::sceneName)
     {
         // One name field a page; the gate and the enable rules leave it alone.
-        jassert(nameBox == nullptr);
-        nameBox = std::make_unique<juce::TextEditor>(field.name);
-        nameBox->setMultiLine(false);
-        nameBox->setReturnKeyStartsNewLine(false);
-        nameBox->setReadOnly(false);
-        nameBox->setCaretVisible(true);
-        nameBox->setPopupMenuEnabled(true);
-        nameBox->setBounds(bounds);
-        nameBox->addListener(this);
-        addAndMakeVisible(*nameBox);
-        return *nameBox;
+        jassert(nameField == nullptr);
+        nameField = std::make_unique<ControllerNameField>(
+            field.name, bounds, "SetSceneName",
+            [this](const juce::String& text) { return sceneNameActions(text); },
+            [this] { return keptSceneName(); });
+        addAndMakeVisible(nameField->editor());
+        return nameField->editor();
     }
     const auto toShown = conversion(field.toShown), toValue = conversion(field.toValue);
     WheelSupportedComboBox* box = nullptr;
@@ -163,45 +156,34 @@ void ControllerFormPage::refresh()
     }
     for (auto [box, parameter] : firstSelectedBoxes)
         box->setSelectedItemIndex(getParameter(parameter), juce::dontSendNotification);
-    if (nameBox != nullptr)
-        showSceneName();
+    if (nameField != nullptr)
+        nameField->showKept();
 }
 
-void ControllerFormPage::showSceneName()
+std::optional<juce::String> ControllerFormPage::keptSceneName() const
 {
     auto* environment = getCurrentDeviceEnvironment();
     auto* accessor = environment != nullptr ? environment->getSceneDataAccessor() : nullptr;
     const auto* scene =
         environment != nullptr ? DataCenter::getCurrentSceneData(environment->getDataCenter()) : nullptr;
     if (accessor == nullptr || scene == nullptr)
-        return;
-    const auto stored = accessor->getSceneName(scene);
-    if (stored != nameBox->getText())
-        nameBox->setText(stored, juce::dontSendNotification);
+        return std::nullopt;
+    return accessor->getSceneName(scene);
 }
 
-void ControllerFormPage::textEditorTextChanged(juce::TextEditor& editor)
+std::vector<std::unique_ptr<juce::UndoableAction>>
+ControllerFormPage::sceneNameActions(const juce::String& text) const
 {
-    storeSceneName(editor.getText());
-}
-
-void ControllerFormPage::textEditorReturnKeyPressed(juce::TextEditor& editor)
-{
-    storeSceneName(editor.getText());
-}
-
-void ControllerFormPage::storeSceneName(const juce::String& text)
-{
+    std::vector<std::unique_ptr<juce::UndoableAction>> actions;
     auto* environment = getCurrentDeviceEnvironment();
-    auto* undo = getEditorUndoManager();
     auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    if (undo == nullptr || dataCenter == nullptr || dataCenter->getCurrentSceneData() == nullptr ||
+    if (dataCenter == nullptr || dataCenter->getCurrentSceneData() == nullptr ||
         environment->getSceneDataAccessor() == nullptr)
-        return;
-    undo->beginNewTransaction("SetSceneName");
+        return actions;
     for (int i = 0; i < getSelectedControls().size(); ++i)
-        undo->perform(new SetSceneNameAction(environment, dataCenter->getCurrentScene(), text),
-                      "SetSceneName");
+        actions.push_back(
+            std::make_unique<SetSceneNameAction>(environment, dataCenter->getCurrentScene(), text));
+    return actions;
 }
 
 juce::Justification captionJustification(ControllerFormPage::Align align, bool leftByLayout)

@@ -3,10 +3,12 @@
 #include "models/controller/ControllerEditPage.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+class ControllerNameField;
 class NoteCcSlider;
 class ParameterSlider;
 
@@ -20,7 +22,7 @@ class ParameterSlider;
 // "SetSceneName" undo step; the refresh that follows puts back what the
 // model's accessor kept of it (cut to its field, blanks trimmed, a refused
 // name undone). The gate leaves it alone.
-class ControllerFormPage : public ControllerEditPage, private juce::TextEditor::Listener
+class ControllerFormPage : public ControllerEditPage
 {
 public:
     enum class FieldKind
@@ -161,12 +163,8 @@ protected:
     juce::Component& addField(const Field& field);
 
 private:
-    void textEditorTextChanged(juce::TextEditor&) override;
-    void textEditorReturnKeyPressed(juce::TextEditor&) override;
-    void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
-    void textEditorFocusLost(juce::TextEditor&) override {}
-    void storeSceneName(const juce::String& text);
-    void showSceneName();
+    std::optional<juce::String> keptSceneName() const;
+    std::vector<std::unique_ptr<juce::UndoableAction>> sceneNameActions(const juce::String& text) const;
 
     struct NoteField
     {
@@ -181,5 +179,5 @@ private:
     bool noteModeOnlyWhileCommon;
     std::vector<NoteField> noteFields;
     std::vector<std::pair<juce::ComboBox*, int>> firstSelectedBoxes;
-    std::unique_ptr<juce::TextEditor> nameBox;
+    std::unique_ptr<ControllerNameField> nameField;
 };

@@ -10,6 +10,7 @@
 #include "framework/SetDeviceNameAction.h"
 #include "models/controller/ControllerCaptions.h"
 #include "models/controller/ControllerItems.h"
+#include "models/controller/ControllerNameField.h"
 
 namespace
 {
@@ -68,28 +69,19 @@ ControllerGlobalTab::ControllerGlobalTab(const ParameterInformation* tabInformat
 ControllerGlobalTab::~ControllerGlobalTab()
 {
     // Widgets go first, while the tab still listens.
-    if (nameBox != nullptr)
-        nameBox->removeListener(this);
     for (auto& widget : widgets)
-        widget.component.reset();
+        widget.owned.reset();
+    nameField.reset();
 }
 
 void ControllerGlobalTab::make(const Widget& row)
 {
     if (row.kind == TabKind::deviceName)
     {
-        auto box = std::make_unique<juce::TextEditor>(row.name);
-        addAndMakeVisible(*box);
-        box->setMultiLine(false);
-        box->setReturnKeyStartsNewLine(false);
-        box->setReadOnly(false);
-        box->setScrollbarsShown(true);
-        box->setCaretVisible(true);
-        box->setPopupMenuEnabled(true);
-        box->setBounds(row.bounds.toRectangle());
-        box->addListener(this);
-        nameBox = box.get();
-        widgets.push_back({std::move(box), &row});
+        nameField = std::make_unique<ControllerNameField>(row.name, row.bounds.toRectangle(), "SetDeviceName",
+                                                          deviceNameActions, keptDeviceName);
+        addAndMakeVisible(nameField->editor());
+        widgets.push_back({nullptr, &nameField->editor(), &row});
         return;
     }
     if (isTabSlider(row.kind))
@@ -109,7 +101,8 @@ void ControllerGlobalTab::make(const Widget& row)
             slider->setRange(row.minimum, row.maximum, 1);
         slider->addListener(this);
         slider->setBounds(row.bounds.toRectangle());
-        widgets.push_back({std::move(slider), &row});
+        auto* made = slider.get();
+        widgets.push_back({std::move(slider), made, &row});
         return;
     }
     auto chooser = std::make_unique<WheelSupportedComboBox>(row.name);
@@ -123,15 +116,16 @@ void ControllerGlobalTab::make(const Widget& row)
         chooser->addSeparator();
     chooser->addListener(this);
     chooser->setBounds(row.bounds.toRectangle());
-    widgets.push_back({std::move(chooser), &row});
+    auto* made = chooser.get();
+    widgets.push_back({std::move(chooser), made, &row});
 }
 
 void ControllerGlobalTab::finishConstruction()
 {
     setSize(layout.width, layout.height);
     refresh();
-    if (nameBox != nullptr)
-        nameBox->setCaretPosition(0);
+    if (nameField != nullptr)
+        nameField->editor().setCaretPosition(0);
 }
 
 juce::Component* ControllerGlobalTab::findWidget(const juce::String& name) const
@@ -176,7 +170,7 @@ void ControllerGlobalTab::refresh()
     for (const auto& widget : widgets)
     {
         const auto& row = *widget.row;
-        auto* component = widget.component.get();
+        auto* component = widget.component;
         if (row.gateParameter >= 0)
         {
             const int gate = readValue(row.gateParameter);
@@ -185,12 +179,7 @@ void ControllerGlobalTab::refresh()
         }
         if (row.kind == TabKind::deviceName)
         {
-            const CurrentGlobalData target;
-            if (!target.found())
-                continue;
-            const auto stored = target.accessor->getDeviceName(target.data);
-            if (stored != nameBox->getText())
-                nameBox->setText(stored, false);
+            nameField->showKept();
             continue;
         }
         if (row.parameter < 0)
@@ -216,7 +205,7 @@ void ControllerGlobalTab::refresh()
 const ControllerGlobalTab::Made* ControllerGlobalTab::madeFor(const juce::Component* component) const
 {
     for (const auto& widget : widgets)
-        if (widget.component.get() == component)
+        if (widget.component == component)
             return &widget;
     return nullptr;
 }
@@ -248,17 +237,20 @@ void ControllerGlobalTab::sliderValueChanged(juce::Slider* slider)
     writeValue(row.parameter, row.toValue != nullptr ? row.toValue(shown) : shown, row.group);
 }
 
-void ControllerGlobalTab::textEditorTextChanged(juce::TextEditor& editor)
-{
-    textEditorReturnKeyPressed(editor);
-}
-
-void ControllerGlobalTab::textEditorReturnKeyPressed(juce::TextEditor& editor)
+std::optional<juce::String> ControllerGlobalTab::keptDeviceName()
 {
     const CurrentGlobalData target;
-    auto* undo = getEditorUndoManager();
-    if (&editor != nameBox || undo == nullptr || !target.found() || target.dataCenter == nullptr)
-        return;
-    undo->beginNewTransaction("SetDeviceName");
-    undo->perform(new SetDeviceNameAction(target.environment, editor.getText()), "SetDeviceName");
+    if (!target.found())
+        return std::nullopt;
+    return target.accessor->getDeviceName(target.data);
+}
+
+std::vector<std::unique_ptr<juce::UndoableAction>>
+ControllerGlobalTab::deviceNameActions(const juce::String& text)
+{
+    std::vector<std::unique_ptr<juce::UndoableAction>> actions;
+    const CurrentGlobalData target;
+    if (target.found() && target.dataCenter != nullptr)
+        actions.push_back(std::make_unique<SetDeviceNameAction>(target.environment, text));
+    return actions;
 }

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+class ControllerNameField;
 class DataCenter;
 class DeviceEnvironment;
 class GlobalData;
@@ -32,8 +34,7 @@ struct CurrentGlobalData
 // widget may be enabled only for some values of a gate parameter of the tab.
 class ControllerGlobalTab : public GlobalParameterEditComponent,
                             public juce::ComboBox::Listener,
-                            public juce::Slider::Listener,
-                            public juce::TextEditor::Listener
+                            public juce::Slider::Listener
 {
 public:
     using Box = ControllerEditPage::Box;
@@ -118,10 +119,6 @@ public:
     void refresh() override;
     void comboBoxChanged(juce::ComboBox*) override;
     void sliderValueChanged(juce::Slider*) override;
-    void textEditorTextChanged(juce::TextEditor&) override;
-    void textEditorReturnKeyPressed(juce::TextEditor&) override;
-    void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
-    void textEditorFocusLost(juce::TextEditor&) override {}
 
     juce::Component* findWidget(const juce::String& name) const;
 
@@ -140,15 +137,18 @@ protected:
 private:
     struct Made
     {
-        std::unique_ptr<juce::Component> component;
+        std::unique_ptr<juce::Component> owned; // none for the name field, which nameField holds
+        juce::Component* component;
         const Widget* row;
     };
     const Made* madeFor(const juce::Component* component) const;
     void make(const Widget& row);
+    static std::optional<juce::String> keptDeviceName();
+    static std::vector<std::unique_ptr<juce::UndoableAction>> deviceNameActions(const juce::String& text);
 
     const Layout& layout;
     std::vector<Made> widgets;
-    juce::TextEditor* nameBox = nullptr;
+    std::unique_ptr<ControllerNameField> nameField;
 };
 
 // A model's tab made with its table.

@@ -8,6 +8,7 @@
 #include "models/galden/GaldenSceneDataAccessor.h"
 
 #include <array>
+#include <span>
 
 namespace
 {
@@ -122,44 +123,35 @@ constexpr Page::Caption dawFunctionCaption{"DAW Function", captionBox(25)};
 constexpr Page::Field dawFunctionField = Page::blankWhenMixed(
     Page::enabledFor(Page::anyGate, {Kind::choice, "DAW Function", 5, controlBox(25, 126), dawFunctionItems}));
 // clang-format on
+
+// The field that is the gate: the assign type, first on its page.
+constexpr int assignTypeGate = 0;
+
+// A page whose captions and widgets show only in mode 0 ("CC").
+constexpr Page::Layout ccModePage(std::span<const Page::Caption> captions,
+                                  std::span<const Page::Field> fields, int gateField = -1,
+                                  int height = pageHeight)
+{
+    return {.width = pageWidth,
+            .height = height,
+            .labelsLeftAligned = false,
+            .captions = captions,
+            .fields = fields,
+            .gateField = gateField,
+            .shownWhile = inCcMode};
+}
 } // namespace
 
 namespace galden
 {
 extern constexpr Page::Layout commonPage{pageWidth, pageHeight, false, commonCaptions, commonFields};
-extern constexpr Page::Layout blockCommonPage{.width = pageWidth,
-                                              .height = pageHeight,
-                                              .labelsLeftAligned = false,
-                                              .captions = blockCommonCaptions,
-                                              .fields = blockCommonFields,
-                                              .shownWhile = inCcMode};
-extern constexpr Page::Layout knobSliderPage{.width = pageWidth,
-                                             .height = pageHeight,
-                                             .labelsLeftAligned = false,
-                                             .captions = knobSliderCaptions,
-                                             .fields = knobSliderFields,
-                                             .gateField = 0,
-                                             .shownWhile = inCcMode};
-extern constexpr Page::Layout transportCommonPage{.width = pageWidth,
-                                                  .height = pageHeight,
-                                                  .labelsLeftAligned = false,
-                                                  .captions = transportCommonCaptions,
-                                                  .fields = transportCommonFields,
-                                                  .shownWhile = inCcMode};
-extern constexpr Page::Layout buttonPage{.width = pageWidth,
-                                         .height = pageHeight,
-                                         .labelsLeftAligned = false,
-                                         .captions = buttonCaptions,
-                                         .fields = switchFields,
-                                         .gateField = 0,
-                                         .shownWhile = inCcMode};
-extern constexpr Page::Layout transportPage{.width = pageWidth,
-                                            .height = transportPageHeight,
-                                            .labelsLeftAligned = false,
-                                            .captions = buttonCaptions,
-                                            .fields = transportFields,
-                                            .gateField = 0,
-                                            .shownWhile = inCcMode};
+// clang-format off
+extern constexpr Page::Layout blockCommonPage = ccModePage(blockCommonCaptions, blockCommonFields);
+extern constexpr Page::Layout knobSliderPage = ccModePage(knobSliderCaptions, knobSliderFields, assignTypeGate);
+extern constexpr Page::Layout transportCommonPage = ccModePage(transportCommonCaptions, transportCommonFields);
+extern constexpr Page::Layout buttonPage = ccModePage(buttonCaptions, switchFields, assignTypeGate);
+extern constexpr Page::Layout transportPage = ccModePage(buttonCaptions, transportFields, assignTypeGate, transportPageHeight);
+// clang-format on
 } // namespace galden
 
 GaldenCommonEditComponent::GaldenCommonEditComponent(const juce::Array<ParameterInformation*>& selection)

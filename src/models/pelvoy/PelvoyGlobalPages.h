@@ -11,7 +11,8 @@ class PelvoyUserChordSlider;
 
 // One of the 32 user chord sets at a time: its name (an undo step per
 // change) and the chords of its twelve keys.
-class PelvoyGlobalUserChordSetEditComponent final : public ControllerGlobalTab
+class PelvoyGlobalUserChordSetEditComponent final : public ControllerGlobalTab,
+                                                    public juce::TextEditor::Listener
 {
 public:
     explicit PelvoyGlobalUserChordSetEditComponent(const ParameterInformation* tab);
