@@ -37,6 +37,10 @@ function(tessary_add_area target dir)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC tessary_juce ${ARG_DEPS})
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(TESSARY_BUILD_FUZZERS)
+    target_compile_options(${target} PRIVATE
+      "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/cmake/FuzzCoverageIgnoreOwn.txt")
+  endif()
   tessary_unity(${target})
 endfunction()
 
