@@ -1,5 +1,5 @@
 // The wireless device name of the Mivoss and Nembra: read within its 26
-// bytes, written as at most 25 7-bit characters in one undo step.
+// bytes, written as at most 25 7-bit characters by one step of actions.
 
 #include "support/KeyboardModels.h"
 
@@ -72,7 +72,7 @@ TEST(KeyboardDeviceName, EncodeCutsAndRefuses)
     EXPECT_EQ(*empty, KeyboardDeviceName::Bytes{});
 }
 
-TEST(KeyboardDeviceName, WriteIsOneUndoStepOfTheWholeField)
+TEST(KeyboardDeviceName, OneStepOfActionsWritesTheWholeField)
 {
     for (const auto& w : wirelessModels)
     {
@@ -84,7 +84,12 @@ TEST(KeyboardDeviceName, WriteIsOneUndoStepOfTheWholeField)
             bytes[i] = 'Z';
         bytes[237] = 0x44;
 
-        ASSERT_TRUE(KeyboardDeviceName::writeToCurrentScene(w.group, *KeyboardDeviceName::encode("Duo")));
+        auto actions =
+            KeyboardDeviceName::actionsForCurrentScene(w.group, *KeyboardDeviceName::encode("Duo"));
+        ASSERT_EQ(actions.size(), 26u);
+        host.undoManager().beginNewTransaction();
+        for (auto& action : actions)
+            host.undoManager().perform(action.release());
         EXPECT_EQ(std::string((const char*) bytes + 208, 3), "Duo");
         for (int i = 211; i < 234; ++i)
             EXPECT_EQ(bytes[i], 0) << "byte " << i;
@@ -94,7 +99,7 @@ TEST(KeyboardDeviceName, WriteIsOneUndoStepOfTheWholeField)
         EXPECT_EQ(KeyboardDeviceName::read(*host.environment().getSceneDataAccessor(), scene, w.group),
                   "Duo");
 
-        EXPECT_EQ(host.undoManager().getUndoDescription(), "SetParameterByEditPage");
+        // The page names the step; undone, all 26 bytes come back at once.
         ASSERT_TRUE(host.undoManager().undo());
         for (int i = 208; i < 234; ++i)
             EXPECT_EQ(bytes[i], 'Z') << "byte " << i;
@@ -104,5 +109,5 @@ TEST(KeyboardDeviceName, WriteIsOneUndoStepOfTheWholeField)
 
 TEST(KeyboardDeviceName, NothingIsWrittenWithoutADocument)
 {
-    EXPECT_FALSE(KeyboardDeviceName::writeToCurrentScene(4, *KeyboardDeviceName::encode("None")));
+    EXPECT_TRUE(KeyboardDeviceName::actionsForCurrentScene(4, *KeyboardDeviceName::encode("None")).empty());
 }

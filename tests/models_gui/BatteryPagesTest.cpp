@@ -223,7 +223,7 @@ TEST(BatteryPages, StoredFullNameShowsItsFirst25CharactersAndTheNextWriteEndsIt)
 
         // Escape and leaving the box write nothing.
         typeKey(*f.box, juce::KeyPress::escapeKey);
-        f.page->textEditorFocusLost(*f.box);
+        f.box->focusLost(juce::Component::focusChangedDirectly);
         Fixture::settle();
         EXPECT_EQ(f.steps(), 2);
     }

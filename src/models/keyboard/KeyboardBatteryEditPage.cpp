@@ -4,6 +4,7 @@
 #include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
+#include "models/controller/ControllerNameField.h"
 #include "models/keyboard/KeyboardDeviceName.h"
 
 namespace
@@ -37,61 +38,50 @@ KeyboardBatteryEditPage::KeyboardBatteryEditPage(const juce::Array<ParameterInfo
     addComboBox("AutoPowerOff", autoPowerOffParameter, {"Disable", "Enable"}, layout.autoPowerOff.bounds);
     addComboBox("BatteryType", batteryTypeParameter, {"Alkaline", "Ni-MH"}, layout.batteryType.bounds);
 
-    nameBox = std::make_unique<juce::TextEditor>(layout.nameBoxName);
-    addAndMakeVisible(*nameBox);
-    nameBox->setMultiLine(false);
-    nameBox->setReturnKeyStartsNewLine(false);
-    nameBox->setReadOnly(false);
-    nameBox->setCaretVisible(true);
-    nameBox->setPopupMenuEnabled(true);
-    nameBox->setText({}, false);
-    nameBox->setBounds(layout.deviceName.bounds);
+    nameField = std::make_unique<ControllerNameField>(
+        layout.nameBoxName, layout.deviceName.bounds, "SetParameterByEditPage",
+        [this](const juce::String& text) { return nameActions(text); },
+        [this] { return std::optional<juce::String>(storedName()); });
+    addAndMakeVisible(nameField->editor());
 
     addComboBox("Encryption", encryptionParameter, {"1", "2"}, layout.encryption.bounds, encryptionToPosition,
                 positionToEncryption);
-    nameBox->addListener(this);
 
     finishConstruction(layout.width, layout.height);
-    nameBox->setCaretPosition(0);
+    nameField->editor().setCaretPosition(0);
 }
 
-KeyboardBatteryEditPage::~KeyboardBatteryEditPage()
-{
-    nameBox->removeListener(this);
-    nameBox.reset();
-}
+KeyboardBatteryEditPage::~KeyboardBatteryEditPage() = default;
 
 void KeyboardBatteryEditPage::refresh()
 {
     ControllerEditPage::refresh();
-    if (nameBox == nullptr)
-        return;
+    // Showing the stored name must not write it back.
+    if (nameField != nullptr)
+        nameField->showKept();
+}
 
-    juce::String name;
+juce::String KeyboardBatteryEditPage::storedName() const
+{
     if (auto* environment = getCurrentDeviceEnvironment())
         if (auto* accessor = environment->getSceneDataAccessor())
-            name = KeyboardDeviceName::read(
+            return KeyboardDeviceName::read(
                 *accessor, DataCenter::getCurrentSceneData(environment->getDataCenter()), group);
-    // Showing the stored name must not write it back.
-    nameBox->setText(name, false);
+    return {};
 }
 
-void KeyboardBatteryEditPage::textEditorTextChanged(juce::TextEditor& box)
-{
-    textEditorReturnKeyPressed(box);
-}
-
-void KeyboardBatteryEditPage::textEditorReturnKeyPressed(juce::TextEditor& box)
+std::vector<std::unique_ptr<juce::UndoableAction>>
+KeyboardBatteryEditPage::nameActions(const juce::String& text)
 {
     // The text comes from the user (typed or pasted): only its first bytes
     // are taken, cut to the device's buffer.
-    const auto bytes = KeyboardDeviceName::encode(box.getText());
+    const auto bytes = KeyboardDeviceName::encode(text);
     if (!bytes)
     {
         // The device takes 7-bit characters only. Clearing the box reports a
         // change, and that stores the empty name.
-        box.setText({}, true);
-        return;
+        nameField->editor().setText({}, true);
+        return {};
     }
-    KeyboardDeviceName::writeToCurrentScene(group, *bytes);
+    return KeyboardDeviceName::actionsForCurrentScene(group, *bytes);
 }

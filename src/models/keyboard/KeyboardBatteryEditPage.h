@@ -3,12 +3,15 @@
 #include "models/controller/ControllerEditPage.h"
 
 #include <memory>
+#include <vector>
+
+class ControllerNameField;
 
 // The power and wireless page of the keyboards that run on batteries: auto
 // power-off, battery type, the device name advertised on the wireless link
 // and whether the link is encrypted. Models differ in layout, in the group
 // that holds the settings and in an optional hint line.
-class KeyboardBatteryEditPage : public ControllerEditPage, public juce::TextEditor::Listener
+class KeyboardBatteryEditPage : public ControllerEditPage
 {
 public:
     struct Row
@@ -38,16 +41,12 @@ public:
 
     void refresh() override;
 
-    // The box reports each change later, from a posted message; the name is
-    // then written as on Return.
-    void textEditorTextChanged(juce::TextEditor&) override;
-    void textEditorReturnKeyPressed(juce::TextEditor&) override;
-    void textEditorEscapeKeyPressed(juce::TextEditor&) override {}
-    void textEditorFocusLost(juce::TextEditor&) override {}
-
 private:
+    std::vector<std::unique_ptr<juce::UndoableAction>> nameActions(const juce::String& text);
+    juce::String storedName() const;
+
     const int group;
-    std::unique_ptr<juce::TextEditor> nameBox;
+    std::unique_ptr<ControllerNameField> nameField;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KeyboardBatteryEditPage)
 };

@@ -37,17 +37,18 @@ std::optional<KeyboardDeviceName::Bytes> KeyboardDeviceName::encode(const juce::
     return bytes;
 }
 
-bool KeyboardDeviceName::writeToCurrentScene(int group, const Bytes& bytes)
+std::vector<std::unique_ptr<juce::UndoableAction>>
+KeyboardDeviceName::actionsForCurrentScene(int group, const Bytes& bytes)
 {
+    std::vector<std::unique_ptr<juce::UndoableAction>> actions;
     auto* environment = getCurrentDeviceEnvironment();
-    auto* undo = getEditorUndoManager();
     auto* dataCenter = environment != nullptr ? environment->getDataCenter() : nullptr;
-    if (undo == nullptr || dataCenter == nullptr || dataCenter->getCurrentSceneData() == nullptr)
-        return false;
+    if (dataCenter == nullptr || dataCenter->getCurrentSceneData() == nullptr)
+        return actions;
 
     const int scene = dataCenter->getCurrentScene();
-    undo->beginNewTransaction("SetParameterByEditPage");
     for (int i = 0; i < numBytes; ++i)
-        undo->perform(new SetParameterAction(environment, scene, group, 0, firstParameter + i, bytes[(size_t) i]));
-    return true;
+        actions.push_back(std::make_unique<SetParameterAction>(environment, scene, group, 0,
+                                                               firstParameter + i, bytes[(size_t) i]));
+    return actions;
 }

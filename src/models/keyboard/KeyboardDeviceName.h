@@ -1,10 +1,13 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include <juce_data_structures/juce_data_structures.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class SceneData;
 class SceneDataAccessor;
@@ -31,9 +34,9 @@ public:
     // ASCII; the caller then stores the empty name.
     static std::optional<Bytes> encode(const juce::String& text);
 
-    // Writes the 26 bytes into the current scene of the current environment
-    // as one undo step "SetParameterByEditPage" of 26 parameter actions.
-    // False, and nothing written, without an environment, a current scene or
-    // the host's undo manager.
-    static bool writeToCurrentScene(int group, const Bytes& bytes);
+    // The 26 parameter actions that write the bytes into the current scene of
+    // the current environment, to be performed as one undo step. None without
+    // an environment or a current scene.
+    static std::vector<std::unique_ptr<juce::UndoableAction>> actionsForCurrentScene(int group,
+                                                                                     const Bytes& bytes);
 };

@@ -1,12 +1,12 @@
 #include "models/pelvoy/PelvoyGlobalPages.h"
 
 #include "editor/ParameterSlider.h"
-#include "framework/CurrentDeviceEnvironment.h"
 #include "framework/DataCenter.h"
 #include "framework/DeviceEnvironment.h"
 #include "framework/GlobalData.h"
 #include "framework/GlobalParameterDataAccessor.h"
 #include "models/controller/ControllerItems.h"
+#include "models/controller/ControllerNameField.h"
 #include "models/pelvoy/PelvoyAccessors.h"
 #include "models/pelvoy/PelvoyModelSpec.h"
 #include "models/pelvoy/PelvoyParameterTables.h"
@@ -170,10 +170,10 @@ PelvoyGlobalUserChordSetEditComponent::PelvoyGlobalUserChordSetEditComponent(con
     : ControllerGlobalTab(tab, pelvoy::userChordSetTab, false)
 {
     setSelector = dynamic_cast<juce::ComboBox*>(findWidget("ChordSelect"));
-    nameEditor = std::make_unique<juce::TextEditor>("ChordSetName");
-    nameEditor->setMultiLine(false);
-    nameEditor->setBounds(380, 20, 150, 24);
-    addAndMakeVisible(*nameEditor);
+    nameField = std::make_unique<ControllerNameField>(
+        "ChordSetName", juce::Rectangle<int>(380, 20, 150, 24), "SetChordSetName",
+        [this](const juce::String& text) { return nameActions(text); }, [this] { return keptName(); });
+    addAndMakeVisible(nameField->editor());
 
     noteSliders.reserve((size_t) pelvoy::chordCount * 8);
     for (int set = 0; set < pelvoy::chordSetCount; ++set)
@@ -192,14 +192,10 @@ PelvoyGlobalUserChordSetEditComponent::PelvoyGlobalUserChordSetEditComponent(con
                 addChildComponent(*slider);
                 noteSliders.push_back(std::move(slider));
             }
-    nameEditor->addListener(this);
     finishConstruction();
 }
 
-PelvoyGlobalUserChordSetEditComponent::~PelvoyGlobalUserChordSetEditComponent()
-{
-    nameEditor->removeListener(this);
-}
+PelvoyGlobalUserChordSetEditComponent::~PelvoyGlobalUserChordSetEditComponent() = default;
 
 PelvoyUserChordSlider* PelvoyGlobalUserChordSetEditComponent::getNoteSlider(int set, int key, int note) const
 {
@@ -223,13 +219,7 @@ void PelvoyGlobalUserChordSetEditComponent::refresh()
     for (const auto& slider : noteSliders)
         slider->setVisible(slider->chordSetIndex == currentSet);
 
-    GlobalData* global = nullptr;
-    if (auto* accessor = PelvoyGlobalParameterDataAccessor::findCurrent(global))
-    {
-        const auto name = accessor->getChordSetName(global, currentSet);
-        if (name != nameEditor->getText())
-            nameEditor->setText(name, juce::dontSendNotification);
-    }
+    nameField->showKept();
 
     for (int key = 0; key < pelvoy::chordsPerSet; ++key)
     {
@@ -269,21 +259,23 @@ void PelvoyGlobalUserChordSetEditComponent::sliderValueChanged(juce::Slider* mov
     setGlobalParameterOf(chords, element, note + 1, value);
 }
 
-void PelvoyGlobalUserChordSetEditComponent::textEditorTextChanged(juce::TextEditor& editor)
+std::optional<juce::String> PelvoyGlobalUserChordSetEditComponent::keptName() const
 {
-    textEditorReturnKeyPressed(editor);
+    GlobalData* global = nullptr;
+    if (auto* accessor = PelvoyGlobalParameterDataAccessor::findCurrent(global))
+        return accessor->getChordSetName(global, currentSet);
+    return std::nullopt;
 }
 
-void PelvoyGlobalUserChordSetEditComponent::textEditorReturnKeyPressed(juce::TextEditor& editor)
+std::vector<std::unique_ptr<juce::UndoableAction>>
+PelvoyGlobalUserChordSetEditComponent::nameActions(const juce::String& text) const
 {
+    std::vector<std::unique_ptr<juce::UndoableAction>> actions;
     const CurrentGlobalData target;
-    auto* undoManager = getEditorUndoManager();
-    if (!target.found() || undoManager == nullptr || getInformation() == nullptr)
-        return;
-    undoManager->beginNewTransaction("SetChordSetName");
-    undoManager->perform(
-        new SetChordSetNameAction(target.environment, *getInformation(), editor.getText(), currentSet),
-        "SetChordSetName");
+    if (target.found() && getInformation() != nullptr)
+        actions.push_back(
+            std::make_unique<SetChordSetNameAction>(target.environment, *getInformation(), text, currentSet));
+    return actions;
 }
 
 // The page ---------------------------------------------------------------------
