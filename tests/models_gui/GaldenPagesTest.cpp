@@ -205,13 +205,14 @@ TEST(GaldenPages, EachPageShowsWhatTheControlModeLeavesToTheUser)
          transportCc, {}, {}},
     };
     for (const auto& c : cases)
-        for (int mode : {0, 1, 2, 3, 4, 5, 9})
+        for (int mode : {0, 1, 2, 3, 4, 5, 6, 127, 255})
         {
             SCOPED_TRACE(testing::Message() << c.what << " in mode " << mode);
             bench.setMode(mode);
             auto page = c.make();
-            // A stored mode above 5 is taken as mode 0.
-            const Names& want = mode == 0 || mode == 9 ? c.inCc : mode == 4 ? c.inProTools : c.inProgram;
+            // A stored mode the device does not know (a file's or a device's
+            // byte) leaves the strips to no one, as their cells show.
+            const Names& want = mode == 0 ? c.inCc : mode == 4 ? c.inProTools : c.inProgram;
             EXPECT_EQ(shownWidgets(*page), want);
             EXPECT_EQ(paintsCaptions(*page), !want.empty());
         }
@@ -395,9 +396,12 @@ TEST(GaldenPages, EditsAreUndoStepsOverTheSelectedControls)
 TEST(GaldenPages, TheCommonPageKeepsItsBoxesWithoutACurrentScene)
 {
     GaldenPageBench bench;
-    bench.store(galdenCommonGroup, 0, 1, 3);
+    bench.store(galdenCommonGroup, 0, 1, 127);
     GaldenCommonEditComponent common(bench.select({{1, galdenCommonGroup, 0}}));
     auto& mode = widget<juce::ComboBox>(common, "ControlMode");
+    EXPECT_EQ(mode.getText(), ""); // a mode without a name
+    bench.store(galdenCommonGroup, 0, 1, 3);
+    common.refresh();
     EXPECT_EQ(mode.getText(), "Live");
     bench.environment().getDataCenter()->setCurrentScene(4);
     common.refresh();

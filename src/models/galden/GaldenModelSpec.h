@@ -36,8 +36,9 @@ constexpr int modeCc = 0;
 constexpr int modeProTools = 4;
 constexpr int numControlModes = 6;
 
-// The mode the device works in for a stored value: one it does not know is
-// taken as plain MIDI, so a control the panel shows also has its page.
+// The mode the panel shows a stored value as: one the device does not know
+// shows every control. The pages and cells read the stored byte itself, so
+// at such a mode the strips' pages stay empty and their cells show dashes.
 constexpr int controlModeInEffect(int stored)
 {
     return stored >= 0 && stored < numControlModes ? stored : modeCc;

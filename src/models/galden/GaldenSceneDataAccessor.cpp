@@ -94,8 +94,8 @@ int GaldenSceneDataAccessor::currentControlMode(const DeviceEnvironment* environ
     const auto* scene = DataCenter::getCurrentSceneData(environment->getDataCenter());
     if (scene == nullptr)
         return galden::modeCc;
-    return galden::controlModeInEffect(
-        environment->getSceneDataAccessor()->getValue(scene, galden::commonGroup, 0, galden::controlModeParameter));
+    return environment->getSceneDataAccessor()->getValue(scene, galden::commonGroup, 0,
+                                                         galden::controlModeParameter);
 }
 
 int GaldenSceneDataAccessor::getMin(const SceneData* scene, int group, int element, int parameter) const

@@ -33,7 +33,7 @@ public:
     // block edits, pastes and received scenes change the functions alone.
     static void fixDawFunctionMirror(SceneData& scene);
 
-    // The control mode in effect in the environment's current scene; 0
-    // without one.
+    // The control mode stored in the environment's current scene, any byte
+    // (see controlModeInEffect); 0 without one.
     static int currentControlMode(const DeviceEnvironment* environment);
 };
