@@ -449,3 +449,23 @@ TEST(CadrelPages, SceneNameIsStoredAtEveryKeystroke)
     EXPECT_EQ(storedName(), "ABCDEFGHIJKL");
     EXPECT_EQ(editor.getText(), "ABCDEFGHIJKL");
 }
+
+TEST(CadrelPages, TheCommonPageKeepsWhatItShowsWithoutACurrentScene)
+{
+    using namespace cadrel_test;
+    CadrelBench bench;
+    bench.store(cadrelCommon, 0, 12, 5);
+    bench.environment().getDataCenter()->setCurrentScene(4); // past the four scenes
+    CadrelCommonEditComponent page(bench.controls({{cadrelCommon, 0}}));
+    auto& channel = widget<juce::ComboBox>(page, "MidiChannel");
+    EXPECT_EQ(channel.getSelectedId(), 0);
+    EXPECT_EQ(channel.getText(), "");
+
+    bench.environment().getDataCenter()->setCurrentScene(0);
+    page.refresh();
+    EXPECT_EQ(channel.getText(), "6");
+    bench.environment().getDataCenter()->setCurrentScene(4);
+    page.refresh();
+    EXPECT_EQ(channel.getText(), "6");
+    EXPECT_FALSE(bench.undo().canUndo());
+}

@@ -169,7 +169,7 @@ TEST_F(LomadiPages, ButtonPageNotesAndEnabling)
     LomadiButtonEditComponent mixed(select({{4, 3, 0}, {4, 4, 0}}));
     EXPECT_EQ(widget<juce::ComboBox>(mixed, "AssignType").getSelectedItemIndex(), -1);
     EXPECT_EQ(enabledStates(mixed, names), (std::vector<bool>(6, true)));
-    EXPECT_EQ(textOf(widget<NoteCcSlider>(mixed, "CCNumber")), "0");
+    EXPECT_EQ(textOf(widget<NoteCcSlider>(mixed, "CCNumber")), ""); // their numbers differ
     pick(widget<juce::ComboBox>(mixed, "Behavior"), 1);
     EXPECT_EQ(accessor().getValue(&scene(), 3, 0, 5), 1);
     EXPECT_EQ(accessor().getValue(&scene(), 4, 0, 5), 1);

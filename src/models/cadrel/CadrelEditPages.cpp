@@ -92,7 +92,12 @@ constexpr Page::Field transportFields[] = {
 // clang-format on
 } // namespace
 
-extern constexpr Page::Layout commonPage{400, 200, false, commonCaptions, commonFields};
+extern constexpr Page::Layout commonPage{.width = 400,
+                                         .height = 200,
+                                         .labelsLeftAligned = false,
+                                         .captions = commonCaptions,
+                                         .fields = commonFields,
+                                         .keptWithoutScene = true};
 extern constexpr Page::Layout blockCommonPage{400, 200, false, blockCommonCaptions, blockCommonFields};
 extern constexpr Page::Layout knobSliderPage{.width = 470,
                                              .height = 160,

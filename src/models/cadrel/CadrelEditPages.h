@@ -5,7 +5,7 @@
 // The Cadrel's scene pages: tables, and classes for the two rules of their own.
 namespace cadrel
 {
-// The scene's name and MIDI channel.
+// The scene's name and MIDI channel; without a current scene they keep what they show.
 extern const ControllerFormPage::Layout commonPage;
 // The MIDI channel of one or more channel strips, or of the transport
 // section; "Scene" follows the scene's. Shows the first selected strip's

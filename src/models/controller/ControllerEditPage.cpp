@@ -87,12 +87,6 @@ void ControllerEditPage::enableWhen(const juce::Component& widget, std::function
         found->enabledFor = std::move(rule);
 }
 
-void ControllerEditPage::blankWhileMixed(const ParameterSlider& slider)
-{
-    if (auto* found = widgetFor(&slider))
-        found->blankWhileMixed = true;
-}
-
 void ControllerEditPage::clearWhileMixed(const WheelSupportedComboBox& box)
 {
     if (auto* found = widgetFor(&box))
@@ -174,21 +168,22 @@ void ControllerEditPage::refresh()
             continue;
         if (gate != nullptr)
             widget.component->setEnabled(widget.enabledFor ? widget.enabledFor(gateValue) : gateValue != 0);
-        const bool common = widget.parameter >= 0 && isParameterCommon(widget.parameter);
+        if (widget.parameter < 0)
+            continue;
+        const bool common = isParameterCommon(widget.parameter);
         if (common)
             show(widget, getParameter(widget.parameter));
-        if (widget.blankWhileMixed)
+        // A number the selection disagrees on is shown as none: any value the
+        // slider kept would be one that some selected controls do not hold.
+        if (auto* slider = dynamic_cast<ParameterSlider*>(widget.component.get()))
         {
-            if (auto* slider = dynamic_cast<ParameterSlider*>(widget.component.get()))
-            {
-                slider->valueShown = common;
-                slider->updateText();
-            }
-            else if (auto* box = dynamic_cast<juce::ComboBox*>(widget.component.get());
-                     box != nullptr && !common)
-            {
-                box->setSelectedId(0, juce::dontSendNotification);
-            }
+            slider->valueShown = common;
+            slider->updateText();
+        }
+        else if (auto* box = dynamic_cast<juce::ComboBox*>(widget.component.get());
+                 box != nullptr && widget.blankWhileMixed && !common)
+        {
+            box->setSelectedId(0, juce::dontSendNotification);
         }
     }
 }

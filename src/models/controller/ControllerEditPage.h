@@ -17,8 +17,9 @@ class WheelSupportedComboBox;
 //
 // A combo box stands for its parameter by item position and a slider by its
 // value, unless the widget is given conversions. Refresh sets every widget
-// without notification, so it never writes; a parameter the selection does
-// not agree on leaves its widget as it was.
+// without notification, so it never writes. A parameter the selection does
+// not agree on blanks its slider's text (the slider keeps its value) and
+// leaves its box as it was, unless the box is to clear.
 class ControllerEditPage : public ParameterEditComponent,
                          public juce::ComboBox::Listener,
                          public juce::Slider::Listener
@@ -81,8 +82,6 @@ protected:
     // A widget that applies to other values of the gate than "not 0"; the
     // rule is asked with the mixed value while the selection disagrees on the gate.
     void enableWhen(const juce::Component& widget, std::function<bool(int gateValue)> rule);
-    // The slider's text is blank while the selection disagrees on its parameter.
-    void blankWhileMixed(const ParameterSlider& slider);
     // The box (the gate too) shows no item while the selection disagrees on its parameter.
     void clearWhileMixed(const WheelSupportedComboBox& box);
     // Widgets and captions added after this call are shown only while rule
@@ -104,7 +103,7 @@ private:
         Conversion toShown;
         Conversion toValue;
         std::function<bool(int)> enabledFor; // none: while the gate is not 0
-        bool blankWhileMixed = false;
+        bool blankWhileMixed = false; // a box only: no item while mixed
         std::function<bool()> shownWhile;
     };
     struct Label

@@ -29,7 +29,8 @@ ControllerEditPage::Conversion conversion(ControllerFormPage::ValueMap map)
 
 ControllerFormPage::ControllerFormPage(const juce::Array<ParameterInformation*>& selection,
                                        const Layout& layout, bool finish)
-    : ControllerEditPage(selection), labelsLeftAligned(layout.labelsLeftAligned), dividers(layout.dividers),
+    : ControllerEditPage(selection), labelsLeftAligned(layout.labelsLeftAligned),
+      keptWithoutScene(layout.keptWithoutScene), dividers(layout.dividers),
       dividerColour(layout.dividerColour), noteModeOnlyWhileCommon(layout.noteModeOnlyWhileCommon)
 {
     if (layout.shownWhile != nullptr)
@@ -129,8 +130,8 @@ juce::Component& ControllerFormPage::addField(const Field& field)
         enableWhen(widget, [gates = field.enabledForGates](int value) { return inGates(gates, value); });
     else if (field.disabledForGates != 0)
         enableWhen(widget, [gates = field.disabledForGates](int value) { return !inGates(gates, value); });
-    if (field.blankWhileMixed)
-        box != nullptr ? clearWhileMixed(*box) : blankWhileMixed(*slider);
+    if (field.blankWhileMixed && box != nullptr)
+        clearWhileMixed(*box);
     return widget;
 }
 
@@ -146,6 +147,8 @@ void ControllerFormPage::paint(juce::Graphics& g)
 
 void ControllerFormPage::refresh()
 {
+    if (keptWithoutScene && currentScene() == nullptr)
+        return;
     ControllerEditPage::refresh();
     for (const auto& note : noteFields)
     {
@@ -160,15 +163,20 @@ void ControllerFormPage::refresh()
         nameField->showKept();
 }
 
-std::optional<juce::String> ControllerFormPage::keptSceneName() const
+const SceneData* ControllerFormPage::currentScene()
 {
     auto* environment = getCurrentDeviceEnvironment();
-    auto* accessor = environment != nullptr ? environment->getSceneDataAccessor() : nullptr;
-    const auto* scene =
-        environment != nullptr ? DataCenter::getCurrentSceneData(environment->getDataCenter()) : nullptr;
-    if (accessor == nullptr || scene == nullptr)
+    if (environment == nullptr || environment->getSceneDataAccessor() == nullptr)
+        return nullptr;
+    return DataCenter::getCurrentSceneData(environment->getDataCenter());
+}
+
+std::optional<juce::String> ControllerFormPage::keptSceneName() const
+{
+    const auto* scene = currentScene();
+    if (scene == nullptr)
         return std::nullopt;
-    return accessor->getSceneName(scene);
+    return getCurrentDeviceEnvironment()->getSceneDataAccessor()->getSceneName(scene);
 }
 
 std::vector<std::unique_ptr<juce::UndoableAction>>

@@ -10,6 +10,7 @@
 
 class ControllerNameField;
 class NoteCcSlider;
+class SceneData;
 class ParameterSlider;
 
 // A page that is captions and widgets and nothing else, written by a model as
@@ -84,7 +85,8 @@ public:
         unsigned enabledForGates = 0;
         unsigned disabledForGates = 0;
         unsigned noteGates = 0; // a note number's gate values that show note names
-        // A slider's text or a box's item is blank while the selection disagrees.
+        // A box shows no item while the selection disagrees (a slider's text
+        // is blank then on every page).
         bool blankWhileMixed = false;
         // Shows the first selected control's value, whatever the others hold.
         bool showsFirstSelected = false;
@@ -136,6 +138,9 @@ public:
         juce::uint32 dividerColour = 0xfff0ffff;
         // The captions and widgets are shown only while this holds, asked at every refresh.
         bool (*shownWhile)() = nullptr;
+        // Without a current scene the widgets keep what they show, instead of
+        // the values a page reads of no data.
+        bool keptWithoutScene = false;
     };
 
     // The items of an assign type and of a key's or button's behaviour.
@@ -163,6 +168,8 @@ protected:
     juce::Component& addField(const Field& field);
 
 private:
+    // The environment's current scene when it has a scene accessor too; null otherwise.
+    static const SceneData* currentScene();
     std::optional<juce::String> keptSceneName() const;
     std::vector<std::unique_ptr<juce::UndoableAction>> sceneNameActions(const juce::String& text) const;
 
@@ -174,6 +181,7 @@ private:
     };
 
     bool labelsLeftAligned;
+    bool keptWithoutScene;
     std::span<const Box> dividers;
     juce::uint32 dividerColour;
     bool noteModeOnlyWhileCommon;

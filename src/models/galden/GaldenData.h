@@ -15,6 +15,7 @@ using GaldenSceneDataParameterTable = ModelParameterTable<galden::sceneGroups>;
 // The CC/note number of a button; shows note names while the button sends notes.
 using GaldenNoteCcSlider = NoteCcSlider;
 
+using GaldenCommonEditComponent = ModelPage<ControllerFormPage, galden::commonPage>;
 using GaldenBlockCommonEditComponent = ModelPage<ControllerFormPage, galden::blockCommonPage>;
 using GaldenKnobSliderEditComponent = ModelPage<ControllerFormPage, galden::knobSliderPage>;
 using GaldenSwitchEditComponent = ModelPage<ControllerFormPage, galden::buttonPage>;

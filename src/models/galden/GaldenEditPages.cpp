@@ -1,8 +1,6 @@
 #include "models/galden/GaldenEditPages.h"
 
 #include "framework/CurrentDeviceEnvironment.h"
-#include "framework/DataCenter.h"
-#include "framework/DeviceEnvironment.h"
 #include "framework/ParameterInformation.h"
 #include "models/galden/GaldenModelSpec.h"
 #include "models/galden/GaldenSceneDataAccessor.h"
@@ -28,13 +26,6 @@ int controlMode()
 bool inCcMode()
 {
     return controlMode() == galden::modeCc;
-}
-
-bool hasCurrentScene()
-{
-    const auto* environment = getCurrentDeviceEnvironment();
-    return environment != nullptr && environment->getSceneDataAccessor() != nullptr &&
-           DataCenter::getCurrentSceneData(environment->getDataCenter()) != nullptr;
 }
 
 using Page = ControllerFormPage;
@@ -144,7 +135,12 @@ constexpr Page::Layout ccModePage(std::span<const Page::Caption> captions,
 
 namespace galden
 {
-extern constexpr Page::Layout commonPage{pageWidth, pageHeight, false, commonCaptions, commonFields};
+extern constexpr Page::Layout commonPage{.width = pageWidth,
+                                         .height = pageHeight,
+                                         .labelsLeftAligned = false,
+                                         .captions = commonCaptions,
+                                         .fields = commonFields,
+                                         .keptWithoutScene = true};
 // clang-format off
 extern constexpr Page::Layout blockCommonPage = ccModePage(blockCommonCaptions, blockCommonFields);
 extern constexpr Page::Layout knobSliderPage = ccModePage(knobSliderCaptions, knobSliderFields, assignTypeGate);
@@ -153,18 +149,6 @@ extern constexpr Page::Layout buttonPage = ccModePage(buttonCaptions, switchFiel
 extern constexpr Page::Layout transportPage = ccModePage(buttonCaptions, transportFields, assignTypeGate, transportPageHeight);
 // clang-format on
 } // namespace galden
-
-GaldenCommonEditComponent::GaldenCommonEditComponent(const juce::Array<ParameterInformation*>& selection)
-    : ControllerFormPage(selection, galden::commonPage, false)
-{
-    finishConstruction(pageWidth, pageHeight);
-}
-
-void GaldenCommonEditComponent::refresh()
-{
-    if (hasCurrentScene())
-        ControllerFormPage::refresh();
-}
 
 GaldenTransportEditComponent::GaldenTransportEditComponent(const juce::Array<ParameterInformation*>& selection)
     : ControllerFormPage(selection, galden::transportPage, false)

@@ -9,7 +9,8 @@
 
 namespace galden
 {
-// Scene channel, control mode and LED mode.
+// Scene channel, control mode and LED mode; without a current scene the
+// boxes keep what they show.
 extern const ControllerFormPage::Layout commonPage;
 // The MIDI channel of one or more strips; several strips show the first one's.
 extern const ControllerFormPage::Layout blockCommonPage;
@@ -23,14 +24,6 @@ extern const ControllerFormPage::Layout buttonPage;
 // The same for transport buttons in mode 0.
 extern const ControllerFormPage::Layout transportPage;
 } // namespace galden
-
-// The common page: without a current scene the boxes keep what they show.
-class GaldenCommonEditComponent final : public ControllerFormPage
-{
-public:
-    explicit GaldenCommonEditComponent(const juce::Array<ParameterInformation*>& selection);
-    void refresh() override;
-};
 
 // One or more transport buttons: a plain button in mode 0, the DAW function
 // in the other program modes.
