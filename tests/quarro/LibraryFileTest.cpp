@@ -175,12 +175,22 @@ TEST_F(LibraryFile, RoundTrip)
     EXPECT_EQ(back.slot, -1);
     EXPECT_EQ(back.syncState, Quarro_UserGenericFXData::loadPending);
     EXPECT_EQ(container().globalValues, globals);
+    // The slots the library leaves empty wait to be cleared on the device.
+    for (int s = 0; s < 50; ++s)
+    {
+        const auto& record = container().userRecords[size_t(s)];
+        if (s != 5)
+        {
+            EXPECT_EQ(record.syncState, Quarro_UserGenericFXData::clearPending) << s;
+            EXPECT_EQ(record.slot, -1) << s;
+        }
+    }
 
-    // Written without units, the slots come back empty.
+    // Written without units, the slots come back empty, waiting to be cleared.
     write(false);
     ASSERT_EQ(FileProxy::readLibrary(file), 0);
     EXPECT_EQ(container().userRecords[5].unitData.getSize(), 0u);
-    EXPECT_EQ(container().userRecords[5].syncState, Quarro_UserGenericFXData::empty);
+    EXPECT_EQ(container().userRecords[5].syncState, Quarro_UserGenericFXData::clearPending);
 }
 
 TEST_F(LibraryFile, ReadByPositionAndTitleNotLookedAt)

@@ -1,6 +1,10 @@
 #include "quarro/QuarroFixture.h"
 #include "quarro/QuarroTestUnits.h"
+#include "quarro/core/FileProxy.h"
 #include "quarro/core/QuarroUndoActions.h"
+
+#include <functional>
+#include <map>
 
 namespace tessary_test::quarro
 {
@@ -17,6 +21,47 @@ Quarro_UserGenericFXData unitRecord(const Bytes& unit, int state, int slot)
     record.slot = slot;
     return record;
 }
+
+// Send All against a device that holds units of its own in slots 4 and 17,
+// with a library that holds units in slots 3 and 40 only.
+class QuarroSendAll : public QuarroFixture
+{
+protected:
+    void SetUp() override
+    {
+        QuarroFixture::SetUp();
+        for (const auto& [slot, unit] : onDevice)
+            device->setSlotUnit(slot, unit);
+        container().userRecords[3] = unitRecord(inLibrary.at(3), Quarro_UserGenericFXData::loadPending, -1);
+        container().userRecords[40] = unitRecord(inLibrary.at(40), Quarro_UserGenericFXData::loadPending, -1);
+        ASSERT_EQ(q::data::file::FileProxy::writeLibrary(library.getFile(), true), 0);
+        host().resetAllData();
+        services.warnBeforeWriting = false;
+    }
+
+    bool sendAll()
+    {
+        device->clearReceived();
+        results.clear();
+        dc::sendAllData();
+        return waitFor([] { return !dc::getTransferState().sendAll; }, 60000) && waitUntilIdle() &&
+               std::all_of(results.begin(), results.end(), [](int r) { return r == 0; });
+    }
+    // The slots the device was told to clear, in order.
+    std::vector<int> clearedSlots() const
+    {
+        std::vector<int> slots;
+        for (const auto& m : received(0x1B))
+            slots.push_back(m[8]);
+        return slots;
+    }
+
+    const std::map<int, Bytes> onDevice{{4, makeUnit(UnitSpec().named("FOUR").withUnitId(0x24))},
+                                        {17, makeUnit(UnitSpec().named("SEVENTEEN").withUnitId(0x37))}};
+    const std::map<int, Bytes> inLibrary{{3, makeUnit(UnitSpec().named("THREE").withUnitId(0x23))},
+                                         {40, makeUnit(UnitSpec().named("FORTY").withUnitId(0x50))}};
+    const juce::TemporaryFile library{".qvro"};
+};
 } // namespace
 
 TEST_F(QuarroFixture, GlobalDataWrite)
@@ -257,6 +302,63 @@ TEST_F(QuarroFixture, SendAllOfANewDocumentKeepsTheDeviceSlots)
     EXPECT_EQ(device->getSlotUnit(4), makeUnit());
     // No program is current: the chain ends after the programs.
     EXPECT_EQ(countReceived(0x40), 0);
+}
+
+TEST_F(QuarroSendAll, AfterOpeningALibraryItClearsTheSlotsTheLibraryLeavesEmpty)
+{
+    ASSERT_EQ(q::data::file::FileProxy::readLibrary(library.getFile()), 0);
+    ASSERT_TRUE(sendAll());
+
+    // Every other slot is cleared once, highest first, between the two loads.
+    std::vector<int> expected;
+    for (int s = 49; s >= 0; --s)
+        if (inLibrary.count(s) == 0)
+            expected.push_back(s);
+    EXPECT_EQ(clearedSlots(), expected);
+    EXPECT_EQ(countReceived(0x1B), 48);
+    for (int s = 0; s < 50; ++s)
+    {
+        const auto& record = container().userRecords[size_t(s)];
+        if (inLibrary.count(s) != 0)
+        {
+            EXPECT_EQ(device->getSlotUnit(s), inLibrary.at(s)) << s;
+            EXPECT_EQ(record.syncState, Quarro_UserGenericFXData::loaded) << s;
+            EXPECT_EQ(record.slot, s);
+        }
+        else
+        {
+            EXPECT_TRUE(device->getSlotUnit(s).empty()) << s;
+            EXPECT_EQ(record.syncState, Quarro_UserGenericFXData::empty) << s;
+        }
+    }
+
+    // In step now: another Send All neither clears nor loads.
+    ASSERT_TRUE(sendAll());
+    EXPECT_EQ(countReceived(0x1B), 0);
+    EXPECT_EQ(countReceived(0x4A), 0);
+    EXPECT_EQ(device->getSlotUnit(3), inLibrary.at(3));
+}
+
+TEST_F(QuarroSendAll, AfterStartUpOrNewItKeepsTheDeviceSlots)
+{
+    auto* files = q::data::file::FileProxy::getInstance();
+    // Each begins where an opened library left every slot waiting to be cleared.
+    const std::vector<std::pair<const char*, std::function<void()>>> fresh{
+        {"start-up", [&] { files->initialiseData(); }},
+        {"New", [&] { files->newDocument(); }},
+    };
+    for (const auto& [name, makeFresh] : fresh)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(files->load(library.getFile().getFullPathName(), false), 0);
+        makeFresh();
+        ASSERT_TRUE(sendAll());
+        EXPECT_EQ(countReceived(0x1B), 0);
+        EXPECT_EQ(countReceived(0x4A), 0);
+        for (const auto& [slot, unit] : onDevice)
+            EXPECT_EQ(device->getSlotUnit(slot), unit) << slot;
+        EXPECT_TRUE(device->getSlotUnit(3).empty());
+    }
 }
 
 TEST_F(QuarroFixture, SendAllWithoutValidProgramsSaysSo)

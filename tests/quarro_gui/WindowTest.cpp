@@ -4,6 +4,7 @@
 #include "quarro_gui/QuarroWindowFixture.h"
 
 #include "base/Message4Param.h"
+#include "quarro/QuarroTestUnits.h"
 #include "quarro/core/FileProxy.h"
 #include "quarro/core/QuarroUndoActions.h"
 #include "quarro/gui/QuarroApplicationServices.h"
@@ -431,6 +432,65 @@ TEST_F(QuarroWindow, UnsavedWorkIsAskedAboutBeforeALibraryReplacesIt)
     EXPECT_FALSE(main->isInterestedInFileDrag({folder.getFullPathName()}));
     main->showPage(2);
     EXPECT_FALSE(main->isInterestedInFileDrag({library.getFullPathName()}));
+}
+
+TEST_F(QuarroWindow, AnOpenedLibrarysEmptySlotsShowWaitingUntilSendAll)
+{
+    using q::data::Quarro_UserGenericFXData;
+    // A library with units in slots 3 and 40 only; the device holds units in 4 and 17.
+    const std::map<int, Bytes> inLibrary{{3, makeUnit(UnitSpec().named("THREE").withUnitId(0x23))},
+                                         {40, makeUnit(UnitSpec().named("FORTY").withUnitId(0x50))}};
+    for (const auto& [slot, unit] : inLibrary)
+        container().userRecords[size_t(slot)] = Quarro_UserGenericFXData(
+            slot, juce::MemoryBlock(unit.data(), unit.size()), unit.data() + unitHeaderOffset, false);
+    const auto library = folder.getChildFile("two units.qvro");
+    ASSERT_EQ(q::data::file::FileProxy::writeLibrary(library, true), 0);
+    const auto onDevice = makeUnit(UnitSpec().named("ON DEVICE"));
+    device->setSlotUnit(4, onDevice);
+    device->setSlotUnit(17, onDevice);
+    host().resetAllData();
+    // Send All wants the device's globals first.
+    ASSERT_TRUE(dc::receiveGlobalData());
+    settle();
+    main->showPage(1);
+    settle();
+
+    auto& view = main->genericFXPage->userPane->view;
+    auto& send = *main->genericFXPage->sendButton;
+    auto expectAllSynced = [&]
+    {
+        for (int s = 0; s < 50; ++s)
+            EXPECT_EQ(view.cellFor(s, 6, false).text, "Synced") << s;
+        EXPECT_FALSE(send.isEnabled());
+    };
+    // The start-up document asks nothing of the device's slots.
+    expectAllSynced();
+
+    // Open, not keeping the received globals.
+    dialogs.answerButton(answerNo);
+    dialogs.answerFile(library);
+    main->commandTarget.invoke(Target::openDocument, false);
+    settle();
+    ASSERT_EQ(q::data::file::FileProxy::getInstance()->currentFileName, library.getFileName());
+    for (int s : {4, 17})
+    {
+        EXPECT_EQ(view.cellFor(s, 2, false).text, "---") << s;
+        EXPECT_EQ(view.cellFor(s, 6, false).text, "Local") << s;
+    }
+    EXPECT_EQ(view.cellFor(3, 2, false).text, "THREE");
+    EXPECT_EQ(view.cellFor(3, 6, false).text, "Local");
+    EXPECT_TRUE(send.isEnabled());
+
+    dialogs.answerButton(answerYes);
+    device->clearReceived();
+    main->commandTarget.invoke(Target::sendAllData, false);
+    ASSERT_TRUE(waitFor([] { return !dc::getTransferState().sendAll; }, 60000));
+    settle();
+    EXPECT_EQ(countReceived(0x1B), 48);
+    for (int s = 0; s < 50; ++s)
+        EXPECT_EQ(device->getSlotUnit(s), inLibrary.count(s) != 0 ? inLibrary.at(s) : Bytes()) << s;
+    expectAllSynced();
+    EXPECT_EQ(view.cellFor(40, 2, false).text, "FORTY");
 }
 
 TEST_F(QuarroWindow, ClearGlobalsAndProgramFilesKeepToWhatIsShown)

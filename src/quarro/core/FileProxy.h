@@ -46,7 +46,8 @@ public:
 
     // The library file: the 256-byte header with the payload's digest, then a
     // zip of the programs, the 50 unit images and the global values. Reading
-    // changes the document only when the whole file is good.
+    // changes the document only when the whole file is good; a slot without
+    // a unit image then waits to be cleared on the device.
     static int writeLibrary(const juce::File& file, bool includeUnitData);
     static int readLibrary(const juce::File& file);
 

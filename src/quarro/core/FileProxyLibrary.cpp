@@ -51,9 +51,16 @@ int FileProxy::readLibrary(const juce::File& file)
     host->resetAllData();
     for (int slot = 0; slot < userSlotCount; ++slot)
     {
+        auto& record = container->userRecords[size_t(slot)];
         if (!content->units[size_t(slot)])
+        {
+            // A library's empty slot is empty on purpose: unlike a new
+            // document's, it waits to be cleared on the device, so Send All
+            // leaves the device as the library shows it.
+            record = Quarro_UserGenericFXData();
             continue;
-        container->userRecords[size_t(slot)] = *content->units[size_t(slot)];
+        }
+        record = *content->units[size_t(slot)];
         std::printf("load genericfx %d, block %d \n", slot, slot + 1);
     }
     for (int i = 0; i < programCount; ++i)
