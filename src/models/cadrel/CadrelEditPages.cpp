@@ -27,6 +27,13 @@ constexpr Page::Field blank(Page::Field field)
     return Page::blankWhenMixed(field);
 }
 
+// The knob/slider, button and transport widgets carry the index of the parameter
+// they edit as component id; the enable box carries none.
+constexpr Page::Field id(const char* componentId, Page::Field field)
+{
+    return Page::withComponentId(componentId, field);
+}
+
 // clang-format off
 constexpr Page::Caption commonCaptions[] = {
     {"Scene Name", {16, 24, 136, 24}},
@@ -51,9 +58,9 @@ constexpr Page::Caption knobSliderCaptions[] = {
 // The sliders follow Enable; a selection that disagrees on it keeps the box as it was.
 constexpr Page::Field knobSliderFields[] = {
     {Kind::choice, "Enable", 0, {152, 16, 96, 24}, Page::enableItems},
-    blank({Kind::value, "CcNumber", 1, {152, 56, 96, 24}}),
-    blank({Kind::value, "UpperValue", 3, {152, 88, 96, 24}}),
-    blank({Kind::value, "LowerValue", 2, {152, 120, 96, 24}}),
+    id("1", blank({Kind::value, "CcNumber", 1, {152, 56, 96, 24}})),
+    id("3", blank({Kind::value, "UpperValue", 3, {152, 88, 96, 24}})),
+    id("2", blank({Kind::value, "LowerValue", 2, {152, 120, 96, 24}})),
 };
 
 constexpr Page::Caption switchCaptions[] = {
@@ -66,13 +73,13 @@ constexpr Page::Caption switchCaptions[] = {
     {"Release Time", {224, 112, 112, 24}},
 };
 constexpr Page::Field switchFields[] = {
-    blank({Kind::choice, "AssignType", 0, {128, 16, 128, 24}, switchAssignItems}),
-    blank({.kind = Kind::noteNumber, .name = "Number", .parameter = 1, .bounds = {128, 48, 96, 24}, .noteGates = onSecondAssignment}),
-    blank({Kind::value, "OnValue", 3, {128, 80, 96, 24}}),
-    blank(Page::enabledFor(onControlChange, {Kind::value, "OffValue", 2, {128, 112, 96, 24}})),
-    blank({Kind::choice, "SwitchType", 6, {344, 48, 112, 24}, Page::behaviorItems}),
-    blank(Page::enabledFor(onControlChange, {Kind::value, "AttackTime", 4, {345, 81, 96, 24}})),
-    blank(Page::enabledFor(onControlChange, {Kind::value, "ReleaseTime", 5, {345, 113, 96, 24}})),
+    id("0", blank({Kind::choice, "AssignType", 0, {128, 16, 128, 24}, switchAssignItems})),
+    id("1", blank({.kind = Kind::noteNumber, .name = "Number", .parameter = 1, .bounds = {128, 48, 96, 24}, .noteGates = onSecondAssignment})),
+    id("3", blank({Kind::value, "OnValue", 3, {128, 80, 96, 24}})),
+    id("2", blank(Page::enabledFor(onControlChange, {Kind::value, "OffValue", 2, {128, 112, 96, 24}}))),
+    id("6", blank({Kind::choice, "SwitchType", 6, {344, 48, 112, 24}, Page::behaviorItems})),
+    id("4", blank(Page::enabledFor(onControlChange, {Kind::value, "AttackTime", 4, {345, 81, 96, 24}}))),
+    id("5", blank(Page::enabledFor(onControlChange, {Kind::value, "ReleaseTime", 5, {345, 113, 96, 24}}))),
 };
 
 constexpr Page::Caption transportCaptions[] = {
@@ -83,11 +90,11 @@ constexpr Page::Caption transportCaptions[] = {
     {"MMC Command", {224, 80, 112, 23}},
 };
 constexpr Page::Field transportFields[] = {
-    blank({Kind::choice, "AssignType", 0, {128, 16, 128, 24}, transportAssignItems}),
-    blank(Page::enabledFor(onControlChange, {Kind::value, "ccNumber", 1, {128, 48, 96, 24}})),
-    blank(Page::enabledFor(onSecondAssignment, {Kind::value, "MMCDeviceID", 3, {128, 80, 96, 24}})),
-    blank(Page::enabledFor(onControlChange, {Kind::choice, "SwitchType", 4, {344, 48, 112, 24}, Page::behaviorItems})),
-    blank(Page::enabledFor(onSecondAssignment, {Kind::choice, "MMCCommand", 2, {344, 80, 112, 24}, mmcCommandItems})),
+    id("0", blank({Kind::choice, "AssignType", 0, {128, 16, 128, 24}, transportAssignItems})),
+    id("1", blank(Page::enabledFor(onControlChange, {Kind::value, "ccNumber", 1, {128, 48, 96, 24}}))),
+    id("3", blank(Page::enabledFor(onSecondAssignment, {Kind::value, "MMCDeviceID", 3, {128, 80, 96, 24}}))),
+    id("4", blank(Page::enabledFor(onControlChange, {Kind::choice, "SwitchType", 4, {344, 48, 112, 24}, Page::behaviorItems}))),
+    id("2", blank(Page::enabledFor(onSecondAssignment, {Kind::choice, "MMCCommand", 2, {344, 80, 112, 24}, mmcCommandItems}))),
 };
 // clang-format on
 } // namespace

@@ -77,6 +77,8 @@ juce::Component& ControllerFormPage::addField(const Field& field)
             [this](const juce::String& text) { return sceneNameActions(text); },
             [this] { return keptSceneName(); });
         addAndMakeVisible(nameField->editor());
+        if (field.componentId != nullptr)
+            nameField->editor().setComponentID(field.componentId);
         return nameField->editor();
     }
     const auto toShown = conversion(field.toShown), toValue = conversion(field.toValue);
@@ -122,6 +124,8 @@ juce::Component& ControllerFormPage::addField(const Field& field)
         break;
     }
     juce::Component& widget = box != nullptr ? static_cast<juce::Component&>(*box) : *slider;
+    if (field.componentId != nullptr)
+        widget.setComponentID(field.componentId);
     if (box != nullptr && field.separatorAfterItems)
         box->addSeparator();
     if (box != nullptr && field.showsFirstSelected)

@@ -90,6 +90,8 @@ public:
         bool blankWhileMixed = false;
         // Shows the first selected control's value, whatever the others hold.
         bool showsFirstSelected = false;
+        // The widget's component id; none leaves it empty.
+        const char* componentId = nullptr;
     };
 
     // A field enabled only for the gate values of rule (see gateIs).
@@ -112,6 +114,12 @@ public:
     static constexpr Field showingFirstSelected(Field field)
     {
         field.showsFirstSelected = true;
+        return field;
+    }
+    // A field whose widget carries id as its component id.
+    static constexpr Field withComponentId(const char* id, Field field)
+    {
+        field.componentId = id;
         return field;
     }
     // The scene name field "SceneName".
