@@ -89,10 +89,8 @@ constexpr auto makePadFields()
                                          .noteGates = Page::gateIs(assignSecond)};
     const Page::Field rest[] = {
         {Kind::choice, "SwitchType", 10, {352, 56, 96, 24}, Page::behaviorItems},
-        Page::blankWhenMixed(
-            Page::enabledFor(onControlChange, {Kind::value, "OffValue", 11, {352, 104, 96, 24}})),
-        Page::blankWhenMixed(
-            Page::enabledFor(onControlChange, {Kind::value, "OnValue", 12, {352, 136, 96, 24}})),
+        Page::enabledFor(onControlChange, {Kind::value, "OffValue", 11, {352, 104, 96, 24}}),
+        Page::enabledFor(onControlChange, {Kind::value, "OnValue", 12, {352, 136, 96, 24}}),
         {Kind::channelOrGlobal, "MidiChannel", 0, {352, 16, 96, 24}},
         Page::enabledFor(Page::gateIs(assignSecond),
                          {Kind::choice, "RollFlamEnable", 13, {352, 184, 96, 24}, Page::enableItems}),

@@ -22,9 +22,10 @@ constexpr const char* mmcCommandItems[] = {
     "Record Exit", "Record Pause", "Pause",         "Eject",        "Chase",  "Command Error Reset",
     "MMC Reset"};
 
+// A box the selection disagrees on shows no item.
 constexpr Page::Field blank(Page::Field field)
 {
-    return Page::blankWhenMixed(field);
+    return Page::clearWhenMixed(field);
 }
 
 // The knob/slider, button and transport widgets carry the index of the parameter
@@ -58,9 +59,9 @@ constexpr Page::Caption knobSliderCaptions[] = {
 // The sliders follow Enable; a selection that disagrees on it keeps the box as it was.
 constexpr Page::Field knobSliderFields[] = {
     {Kind::choice, "Enable", 0, {152, 16, 96, 24}, Page::enableItems},
-    id("1", blank({Kind::value, "CcNumber", 1, {152, 56, 96, 24}})),
-    id("3", blank({Kind::value, "UpperValue", 3, {152, 88, 96, 24}})),
-    id("2", blank({Kind::value, "LowerValue", 2, {152, 120, 96, 24}})),
+    id("1", {Kind::value, "CcNumber", 1, {152, 56, 96, 24}}),
+    id("3", {Kind::value, "UpperValue", 3, {152, 88, 96, 24}}),
+    id("2", {Kind::value, "LowerValue", 2, {152, 120, 96, 24}}),
 };
 
 constexpr Page::Caption switchCaptions[] = {
@@ -74,12 +75,12 @@ constexpr Page::Caption switchCaptions[] = {
 };
 constexpr Page::Field switchFields[] = {
     id("0", blank({Kind::choice, "AssignType", 0, {128, 16, 128, 24}, switchAssignItems})),
-    id("1", blank({.kind = Kind::noteNumber, .name = "Number", .parameter = 1, .bounds = {128, 48, 96, 24}, .noteGates = onSecondAssignment})),
-    id("3", blank({Kind::value, "OnValue", 3, {128, 80, 96, 24}})),
-    id("2", blank(Page::enabledFor(onControlChange, {Kind::value, "OffValue", 2, {128, 112, 96, 24}}))),
+    id("1", {.kind = Kind::noteNumber, .name = "Number", .parameter = 1, .bounds = {128, 48, 96, 24}, .noteGates = onSecondAssignment}),
+    id("3", {Kind::value, "OnValue", 3, {128, 80, 96, 24}}),
+    id("2", Page::enabledFor(onControlChange, {Kind::value, "OffValue", 2, {128, 112, 96, 24}})),
     id("6", blank({Kind::choice, "SwitchType", 6, {344, 48, 112, 24}, Page::behaviorItems})),
-    id("4", blank(Page::enabledFor(onControlChange, {Kind::value, "AttackTime", 4, {345, 81, 96, 24}}))),
-    id("5", blank(Page::enabledFor(onControlChange, {Kind::value, "ReleaseTime", 5, {345, 113, 96, 24}}))),
+    id("4", Page::enabledFor(onControlChange, {Kind::value, "AttackTime", 4, {345, 81, 96, 24}})),
+    id("5", Page::enabledFor(onControlChange, {Kind::value, "ReleaseTime", 5, {345, 113, 96, 24}})),
 };
 
 constexpr Page::Caption transportCaptions[] = {
@@ -91,8 +92,8 @@ constexpr Page::Caption transportCaptions[] = {
 };
 constexpr Page::Field transportFields[] = {
     id("0", blank({Kind::choice, "AssignType", 0, {128, 16, 128, 24}, transportAssignItems})),
-    id("1", blank(Page::enabledFor(onControlChange, {Kind::value, "ccNumber", 1, {128, 48, 96, 24}}))),
-    id("3", blank(Page::enabledFor(onSecondAssignment, {Kind::value, "MMCDeviceID", 3, {128, 80, 96, 24}}))),
+    id("1", Page::enabledFor(onControlChange, {Kind::value, "ccNumber", 1, {128, 48, 96, 24}})),
+    id("3", Page::enabledFor(onSecondAssignment, {Kind::value, "MMCDeviceID", 3, {128, 80, 96, 24}})),
     id("4", blank(Page::enabledFor(onControlChange, {Kind::choice, "SwitchType", 4, {344, 48, 112, 24}, Page::behaviorItems}))),
     id("2", blank(Page::enabledFor(onSecondAssignment, {Kind::choice, "MMCCommand", 2, {344, 80, 112, 24}, mmcCommandItems}))),
 };

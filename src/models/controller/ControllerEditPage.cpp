@@ -90,7 +90,7 @@ void ControllerEditPage::enableWhen(const juce::Component& widget, std::function
 void ControllerEditPage::clearWhileMixed(const WheelSupportedComboBox& box)
 {
     if (auto* found = widgetFor(&box))
-        found->blankWhileMixed = true;
+        found->clearWhileMixed = true;
 }
 
 void ControllerEditPage::finishConstruction(int width, int height)
@@ -158,7 +158,7 @@ void ControllerEditPage::refresh()
         gateValue = getParameter(gateParameter);
         gate->setSelectedItemIndex(gateValue, juce::dontSendNotification);
     }
-    else if (const auto* gateWidget = widgetFor(gate); gateWidget != nullptr && gateWidget->blankWhileMixed)
+    else if (const auto* gateWidget = widgetFor(gate); gateWidget != nullptr && gateWidget->clearWhileMixed)
     {
         gate->setSelectedId(0, juce::dontSendNotification);
     }
@@ -181,7 +181,7 @@ void ControllerEditPage::refresh()
             slider->updateText();
         }
         else if (auto* box = dynamic_cast<juce::ComboBox*>(widget.component.get());
-                 box != nullptr && widget.blankWhileMixed && !common)
+                 box != nullptr && widget.clearWhileMixed && !common)
         {
             box->setSelectedId(0, juce::dontSendNotification);
         }

@@ -103,7 +103,7 @@ private:
         Conversion toShown;
         Conversion toValue;
         std::function<bool(int)> enabledFor; // none: while the gate is not 0
-        bool blankWhileMixed = false; // a box only: no item while mixed
+        bool clearWhileMixed = false;        // a box: no item while mixed
         std::function<bool()> shownWhile;
     };
     struct Label

@@ -134,7 +134,7 @@ juce::Component& ControllerFormPage::addField(const Field& field)
         enableWhen(widget, [gates = field.enabledForGates](int value) { return inGates(gates, value); });
     else if (field.disabledForGates != 0)
         enableWhen(widget, [gates = field.disabledForGates](int value) { return !inGates(gates, value); });
-    if (field.blankWhileMixed && box != nullptr)
+    if (field.clearWhileMixed && box != nullptr)
         clearWhileMixed(*box);
     return widget;
 }

@@ -87,7 +87,7 @@ public:
         unsigned noteGates = 0; // a note number's gate values that show note names
         // A box shows no item while the selection disagrees (a slider's text
         // is blank then on every page).
-        bool blankWhileMixed = false;
+        bool clearWhileMixed = false;
         // Shows the first selected control's value, whatever the others hold.
         bool showsFirstSelected = false;
         // The widget's component id; none leaves it empty.
@@ -106,9 +106,9 @@ public:
         field.disabledForGates = rule;
         return field;
     }
-    static constexpr Field blankWhenMixed(Field field)
+    static constexpr Field clearWhenMixed(Field field)
     {
-        field.blankWhileMixed = true;
+        field.clearWhileMixed = true;
         return field;
     }
     static constexpr Field showingFirstSelected(Field field)

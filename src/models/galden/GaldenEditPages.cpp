@@ -76,9 +76,9 @@ constexpr Page::Caption knobSliderCaptions[] = {
 // The sliders carry the parameter they edit as component id, the enable box none.
 constexpr Page::Field knobSliderFields[] = {
     {Kind::choice, "Assign Type", 0, controlBox(25, 96), Page::enableItems},
-    Page::withComponentId("1", Page::blankWhenMixed({Kind::value, "CcNumber", 1, controlBox(70, 96)})),
-    Page::withComponentId("2", Page::blankWhenMixed({Kind::value, "LowerValue", 2, controlBox(105, 96)})),
-    Page::withComponentId("3", Page::blankWhenMixed({Kind::value, "UpperValue", 3, controlBox(140, 96)})),
+    Page::withComponentId("1", {Kind::value, "CcNumber", 1, controlBox(70, 96)}),
+    Page::withComponentId("2", {Kind::value, "LowerValue", 2, controlBox(105, 96)}),
+    Page::withComponentId("3", {Kind::value, "UpperValue", 3, controlBox(140, 96)}),
 };
 
 // One caption over two lines.
@@ -101,11 +101,11 @@ constexpr Page::Caption buttonCaptions[] = {
 constexpr std::array<Page::Field, 5> buttonFields(const char* numberName)
 {
     return {{
-        Page::withComponentId("0", Page::blankWhenMixed({Kind::choice, "AssignType", 0, controlBox(25, 126), assignItems})),
-        Page::withComponentId("1", Page::blankWhenMixed(Page::enabledFor(sendsSomething, {Kind::choice, "SwitchType", 1, controlBox(70, 96), Page::behaviorItems}))),
-        Page::withComponentId("2", Page::blankWhenMixed(Page::enabledFor(sendsSomething, {.kind = Kind::noteNumber, .name = numberName, .parameter = 2, .bounds = controlBox(105, 96), .noteGates = Page::gateIs(galden::assignNote)}))),
-        Page::withComponentId("3", Page::blankWhenMixed(Page::enabledFor(sendsControlChange, {Kind::value, "OffValue", 3, controlBox(140, 96)}))),
-        Page::withComponentId("4", Page::blankWhenMixed(Page::enabledFor(sendsSomething, {Kind::value, "OnValue", 4, controlBox(175, 96)}))),
+        Page::withComponentId("0", Page::clearWhenMixed({Kind::choice, "AssignType", 0, controlBox(25, 126), assignItems})),
+        Page::withComponentId("1", Page::clearWhenMixed(Page::enabledFor(sendsSomething, {Kind::choice, "SwitchType", 1, controlBox(70, 96), Page::behaviorItems}))),
+        Page::withComponentId("2", Page::enabledFor(sendsSomething, {.kind = Kind::noteNumber, .name = numberName, .parameter = 2, .bounds = controlBox(105, 96), .noteGates = Page::gateIs(galden::assignNote)})),
+        Page::withComponentId("3", Page::enabledFor(sendsControlChange, {Kind::value, "OffValue", 3, controlBox(140, 96)})),
+        Page::withComponentId("4", Page::enabledFor(sendsSomething, {Kind::value, "OnValue", 4, controlBox(175, 96)})),
     }};
 }
 constexpr auto switchFields = buttonFields("Number");
@@ -113,7 +113,7 @@ constexpr auto transportFields = buttonFields("ccNumber");
 
 // Shown instead of the assign type in the program modes.
 constexpr Page::Caption dawFunctionCaption{"DAW Function", captionBox(25)};
-constexpr Page::Field dawFunctionField = Page::withComponentId("5", Page::blankWhenMixed(
+constexpr Page::Field dawFunctionField = Page::withComponentId("5", Page::clearWhenMixed(
     Page::enabledFor(Page::anyGate, {Kind::choice, "DAW Function", 5, controlBox(25, 126), dawFunctionItems})));
 // clang-format on
 
