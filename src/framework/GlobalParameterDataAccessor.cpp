@@ -5,8 +5,10 @@
 #include "framework/ParameterTableAccess.h"
 
 GlobalParameterDataAccessor::GlobalParameterDataAccessor(int model, SceneParameterTable* parameterTable,
-                                                         StringTable* stringTable, GlobalData* defaults)
-    : modelIndex(model), table(parameterTable), strings(stringTable), defaultData(defaults)
+                                                         StringTable* stringTable, GlobalData* defaults,
+                                                         ValueTextWithoutData textWithoutData)
+    : modelIndex(model), table(parameterTable), strings(stringTable), defaultData(defaults),
+      withoutData(textWithoutData)
 {
 }
 
@@ -102,8 +104,7 @@ int GlobalParameterDataAccessor::getMax(const GlobalData*, int group, int elemen
 juce::String GlobalParameterDataAccessor::getValueText(const GlobalData* data, int group, int element,
                                                        int parameter) const
 {
-    // Without data there is no value to name.
-    if (data == nullptr)
+    if (data == nullptr && withoutData == ValueTextWithoutData::empty)
         return {};
     return getValueTextOf(data, group, element, parameter, getValue(data, group, element, parameter));
 }

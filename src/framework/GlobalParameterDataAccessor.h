@@ -3,6 +3,7 @@
 #include "framework/ParameterBlockData.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SceneParameterTable.h"
+#include "framework/ValueTextWithoutData.h"
 
 #include <juce_core/juce_core.h>
 
@@ -16,9 +17,11 @@ class StringTable;
 class GlobalParameterDataAccessor
 {
 public:
-    // Takes ownership of table and defaultData; strings is shared and not owned.
+    // Takes ownership of table and defaultData; strings is shared and not
+    // owned. withoutData is the model's answer to a value text asked without
+    // global data.
     GlobalParameterDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings,
-                                GlobalData* defaultData);
+                                GlobalData* defaultData, ValueTextWithoutData withoutData);
     virtual ~GlobalParameterDataAccessor();
 
     // Only models whose devices carry a name override these.
@@ -43,6 +46,7 @@ public:
     virtual int getMin(const GlobalData* data, int group, int element, int parameter) const;
     virtual int getMax(const GlobalData* data, int group, int element, int parameter) const;
     virtual bool isEnabled(const GlobalData* data, int group, int element, int parameter) const = 0;
+    // The text of the current value; without data, the model's answer.
     virtual juce::String getValueText(const GlobalData* data, int group, int element, int parameter) const;
     virtual juce::String getValueTextOf(const GlobalData* data, int group, int element, int parameter,
                                         int value) const;
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<SceneParameterTable> table;
     StringTable* strings;
     std::unique_ptr<GlobalData> defaultData;
+    const ValueTextWithoutData withoutData;
 
     JUCE_DECLARE_NON_COPYABLE(GlobalParameterDataAccessor)
 };

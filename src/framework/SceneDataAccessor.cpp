@@ -5,8 +5,9 @@
 #include "framework/SceneData.h"
 
 SceneDataAccessor::SceneDataAccessor(int model, SceneParameterTable* parameterTable, StringTable* stringTable,
-                                     SceneData* defaults)
-    : modelIndex(model), table(parameterTable), strings(stringTable), defaultScene(defaults)
+                                     SceneData* defaults, ValueTextWithoutData textWithoutScene)
+    : modelIndex(model), table(parameterTable), strings(stringTable), defaultScene(defaults),
+      withoutScene(textWithoutScene)
 {
 }
 
@@ -96,8 +97,7 @@ int SceneDataAccessor::getMax(const SceneData*, int group, int element, int para
 juce::String SceneDataAccessor::getValueText(const SceneData* scene, int group, int element,
                                              int parameter) const
 {
-    // Without data there is no value to name.
-    if (scene == nullptr)
+    if (scene == nullptr && withoutScene == ValueTextWithoutData::empty)
         return {};
     return getValueTextOf(scene, group, element, parameter, getValue(scene, group, element, parameter));
 }

@@ -3,6 +3,7 @@
 #include "framework/ParameterBlockData.h"
 #include "framework/ParameterInformation.h"
 #include "framework/SceneParameterTable.h"
+#include "framework/ValueTextWithoutData.h"
 
 #include <juce_core/juce_core.h>
 
@@ -18,9 +19,11 @@ class StringTable;
 class SceneDataAccessor
 {
 public:
-    // Takes ownership of table and defaultScene; strings is shared and not owned.
+    // Takes ownership of table and defaultScene; strings is shared and not
+    // owned. withoutScene is the model's answer to a value text asked
+    // without a scene.
     SceneDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings,
-                      SceneData* defaultScene);
+                      SceneData* defaultScene, ValueTextWithoutData withoutScene);
     virtual ~SceneDataAccessor();
 
     // Models without scene names keep these defaults: empty, and no change.
@@ -51,6 +54,7 @@ public:
     virtual int getMin(const SceneData* scene, int group, int element, int parameter) const;
     virtual int getMax(const SceneData* scene, int group, int element, int parameter) const;
     virtual bool isEnabled(const SceneData* scene, int group, int element, int parameter) const = 0;
+    // The text of the current value; without a scene, the model's answer.
     virtual juce::String getValueText(const SceneData* scene, int group, int element, int parameter) const;
     virtual juce::String getValueTextOf(const SceneData* scene, int group, int element, int parameter,
                                         int value) const;
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<SceneParameterTable> table;
     StringTable* strings;
     std::unique_ptr<SceneData> defaultScene;
+    const ValueTextWithoutData withoutScene;
 
     JUCE_DECLARE_NON_COPYABLE(SceneDataAccessor)
 };

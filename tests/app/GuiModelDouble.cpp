@@ -14,7 +14,10 @@ namespace
 class AccessorDouble : public SceneDataAccessor
 {
 public:
-    explicit AccessorDouble(int model) : SceneDataAccessor(model, nullptr, nullptr, nullptr) {}
+    explicit AccessorDouble(int model)
+        : SceneDataAccessor(model, nullptr, nullptr, nullptr, ValueTextWithoutData::empty)
+    {
+    }
     juce::String getControllerName(const SceneData*, int group) const override
     {
         static const char* names[] = {"Common", "Keyboard", "Pad", "Knob", "Button"};

@@ -135,8 +135,9 @@ inline void writeText(Data* data, int offset, int length, const juce::String& te
 class TestSceneAccessor : public SceneDataAccessor
 {
 public:
-    explicit TestSceneAccessor(StringTable* stringTable, int model = testModelIndex)
-        : SceneDataAccessor(model, new TestParameterTable(), stringTable, new TestSceneData())
+    explicit TestSceneAccessor(StringTable* stringTable, int model = testModelIndex,
+                               ValueTextWithoutData withoutScene = ValueTextWithoutData::empty)
+        : SceneDataAccessor(model, new TestParameterTable(), stringTable, new TestSceneData(), withoutScene)
     {
     }
 
@@ -163,8 +164,10 @@ public:
 class TestGlobalAccessor : public GlobalParameterDataAccessor
 {
 public:
-    explicit TestGlobalAccessor(StringTable* stringTable)
-        : GlobalParameterDataAccessor(testModelIndex, new TestParameterTable(), stringTable, new TestGlobalData())
+    explicit TestGlobalAccessor(StringTable* stringTable,
+                                ValueTextWithoutData withoutData = ValueTextWithoutData::empty)
+        : GlobalParameterDataAccessor(testModelIndex, new TestParameterTable(), stringTable,
+                                      new TestGlobalData(), withoutData)
     {
     }
 

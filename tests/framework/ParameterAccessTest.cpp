@@ -118,6 +118,29 @@ TEST_F(ParameterAccess, NamesAndValueTexts)
     EXPECT_EQ(accessor.getValueTextOf(&scene, 0, 0, 2, 9), juce::String());
 }
 
+// Without data a model names nothing or the 0 a read gives; with data the
+// choice changes nothing.
+TEST_F(ParameterAccess, ValueTextsWithoutDataAreTheModelsAnswer)
+{
+    const TestSceneAccessor zeroNamed{strings.get(), testModelIndex, ValueTextWithoutData::ofValueZero};
+    const TestGlobalAccessor globalEmpty{strings.get()};
+    const TestGlobalAccessor globalZeroNamed{strings.get(), ValueTextWithoutData::ofValueZero};
+    const TestGlobalData global;
+    scene.getData()[3] = 0x51; // curve 5, on
+
+    EXPECT_EQ(accessor.getValueText(nullptr, 0, 0, 2), juce::String());
+    EXPECT_EQ(zeroNamed.getValueText(nullptr, 0, 0, 2), "Light");
+    EXPECT_EQ(zeroNamed.getValueText(nullptr, 0, 0, 3), "Off");
+    EXPECT_EQ(zeroNamed.getValueText(nullptr, 7, 0, 0), juce::String()); // no row, no text
+    EXPECT_EQ(accessor.getValueText(&scene, 0, 0, 2), "Heavy");
+    EXPECT_EQ(zeroNamed.getValueText(&scene, 0, 0, 2), "Heavy");
+
+    EXPECT_EQ(globalEmpty.getValueText(nullptr, 0, 0, 3), juce::String());
+    EXPECT_EQ(globalZeroNamed.getValueText(nullptr, 0, 0, 3), "Off");
+    EXPECT_EQ(globalEmpty.getValueText(&global, 0, 0, 3), "On");
+    EXPECT_EQ(globalZeroNamed.getValueText(&global, 0, 0, 3), "On");
+}
+
 TEST(StringTableLookUp, ListsAndItemsIgnoreCase)
 {
     auto strings = makeTestStrings();

@@ -1,10 +1,12 @@
 // Texts and blocks of the controller accessors at their edges, model by
 // model in one table: names of global groups, blocks asked of absent data or
-// of controls without parameters, and value texts without a scene.
+// of controls without parameters, and value texts without a scene or global
+// data, which each model names in its own way.
 
 #include "base/CZQBResource.h"
 #include "base/StringTable.h"
 #include "framework/ControllerModel.h"
+#include "framework/GlobalDataAccessor.h"
 #include "framework/GlobalParameterDataAccessor.h"
 #include "framework/ParameterBlockData.h"
 #include "framework/ParameterInformation.h"
@@ -12,9 +14,17 @@
 #include "models/ambrel/AmbrelModule.h"
 #include "models/bostin/BostinModule.h"
 #include "models/cadrel/CadrelModule.h"
+#include "models/dovra/DovraModule.h"
+#include "models/elvint/ElvintModule.h"
 #include "models/fasko/FaskoModule.h"
 #include "models/galden/GaldenModule.h"
+#include "models/hestra/HestraModule.h"
 #include "models/ivrane/IvraneModule.h"
+#include "models/jelbor/JelborModule.h"
+#include "models/kavrin/KavrinModule.h"
+#include "models/lomadi/LomadiModule.h"
+#include "models/mivoss/MivossModule.h"
+#include "models/nembra/NembraModule.h"
 #include "models/pelvoy/PelvoyModule.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +39,15 @@ struct Accessors
 {
     explicit Accessors(const ControllerModel& model)
         : strings(model.createStringTable()), scene(model.createSceneDataAccessor(strings.get())),
-          global(model.createGlobalParameterDataAccessor(strings.get()))
+          global(model.createGlobalParameterDataAccessor(strings.get())),
+          olderGlobal(model.createGlobalDataAccessor(strings.get()))
     {
     }
 
     std::unique_ptr<StringTable> strings;
     std::unique_ptr<SceneDataAccessor> scene;
     std::unique_ptr<GlobalParameterDataAccessor> global;
+    std::unique_ptr<GlobalDataAccessor> olderGlobal;
 };
 
 // "model/edit type/group/element" and the pairs' count, so a table can compare blocks.
@@ -116,7 +128,8 @@ TEST_F(ControllerAccessorCases, TextsAndBlocksAtTheirEdges)
         {galdenModule, "edit type 7 block", [](A a) { return sceneBlock(a, true, 7, 2, 0); },
          "12/7/2/0 0 pairs"},
 
-        // No scene, no value to name; the text of value 0 shows what it was.
+        // Models that name no value without a scene or global data; the
+        // text of value 0 shows what a read of 0 would have named.
         {bostinModule, "pad assign type of no scene",
          [](A a) { return a.scene->getValueText(nullptr, 3, 0, 1); }, ""},
         {bostinModule, "pad assign type 0", [](A a) { return a.scene->getValueTextOf(nullptr, 3, 0, 1, 0); },
@@ -134,10 +147,62 @@ TEST_F(ControllerAccessorCases, TextsAndBlocksAtTheirEdges)
          [](A a) { return a.scene->getValueText(nullptr, 0, 0, 0); }, ""},
         {ivraneModule, "name character 0", [](A a) { return a.scene->getValueTextOf(nullptr, 0, 0, 0, 0); },
          "0"},
-        {pelvoyModule, "keyboard channel of no scene",
+        {ivraneModule, "keyboard channel of no scene",
          [](A a) { return a.scene->getValueText(nullptr, 1, 0, 0); }, ""},
+        {ivraneModule, "global channel of no global data",
+         [](A a) { return a.global->getValueText(nullptr, 0, 0, 0); }, ""},
+        {ivraneModule, "global channel 0", [](A a) { return a.global->getValueTextOf(nullptr, 0, 0, 0, 0); },
+         "1"},
+        // The Jelbor's scenes go through the Ivrane's accessor.
+        {jelborModule, "keyboard channel of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 1, 0, 0); }, ""},
+        {jelborModule, "keyboard channel 0", [](A a) { return a.scene->getValueTextOf(nullptr, 1, 0, 0, 0); },
+         "1"},
+        {faskoModule, "global channel of no global data",
+         [](A a) { return a.global->getValueText(nullptr, 2, 0, 0); }, ""},
+        {faskoModule, "global channel 0", [](A a) { return a.global->getValueTextOf(nullptr, 2, 0, 0, 0); },
+         "1"},
+        {lomadiModule, "knob channel of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 1, 0, 0); }, ""},
+        {lomadiModule, "knob channel 0", [](A a) { return a.scene->getValueTextOf(nullptr, 1, 0, 0, 0); },
+         "1"},
+        {lomadiModule, "global channel of no global data",
+         [](A a) { return a.global->getValueText(nullptr, 0, 0, 0); }, ""},
+        {lomadiModule, "global channel 0", [](A a) { return a.global->getValueTextOf(nullptr, 0, 0, 0, 0); },
+         "1"},
+
+        // Models that name the 0 a read without a scene or global data gives.
+        {ambrelModule, "velocity curve of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 1, 0, 1); }, "Light"},
+        {dovraModule, "velocity curve of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 1, 0, 1); }, "Curve 1"},
+        {elvintModule, "pitch bend speed of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 4, 0, 0); }, "No"},
+        {hestraModule, "arpeggiator type of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 6, 0, 4); }, "Joystick"},
+        {mivossModule, "auto power off of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 4, 0, 0); }, "Disable"},
+        {nembraModule, "joystick assign type of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 2, 0, 0); }, "Disable"},
+        {pelvoyModule, "keyboard channel of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 1, 0, 0); }, "1"},
         {pelvoyModule, "keyboard channel of the default scene",
          [](A a) { return a.scene->getValueText(a.scene->getDefaultScene(), 1, 0, 0); }, "Global"},
+        {pelvoyModule, "global channel of no global data",
+         [](A a) { return a.global->getValueText(nullptr, 0, 0, 0); }, "1"},
+        {kavrinModule, "keyboard channel of no scene",
+         [](A a) { return a.scene->getValueText(nullptr, 1, 0, 0); }, "1"},
+        {kavrinModule, "keyboard channel of the default scene",
+         [](A a) { return a.scene->getValueText(a.scene->getDefaultScene(), 1, 0, 0); }, "Global"},
+        {kavrinModule, "global channel of no global data",
+         [](A a) { return a.global->getValueText(nullptr, 0, 0, 0); }, "1"},
+        {jelborModule, "global channel of no global data",
+         [](A a) { return a.global->getValueText(nullptr, 0, 0, 0); }, "1"},
+        // The Bostin's older global accessor names only the constant velocity.
+        {bostinModule, "constant velocity of no global data",
+         [](A a) { return a.olderGlobal->getValueText(nullptr, 2); }, "0"},
+        {bostinModule, "global channel of no global data",
+         [](A a) { return a.olderGlobal->getValueText(nullptr, 0); }, ""},
     };
     for (const auto& c : cases)
     {

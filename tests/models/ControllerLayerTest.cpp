@@ -103,7 +103,7 @@ class ShapeGlobalAccessor final : public GlobalParameterDataAccessor
 public:
     ShapeGlobalAccessor(const ControllerModelSpec& modelSpec, StringTable* texts)
         : GlobalParameterDataAccessor(modelSpec.modelIndex, new KeyboardSceneParameterTable(modelSpec), texts,
-                                      createControllerGlobalData(modelSpec))
+                                      createControllerGlobalData(modelSpec), ValueTextWithoutData::empty)
     {
     }
     bool isEnabled(const GlobalData*, int, int, int) const override { return true; }

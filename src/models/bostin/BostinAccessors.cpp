@@ -47,7 +47,7 @@ int BostinSceneDataParameterTable::getParameterCount(int group) const
 
 BostinSceneDataAccessor::BostinSceneDataAccessor(StringTable* stringTable)
     : ControllerNamedSceneDataAccessor(bostin::modelIndex, new BostinSceneDataParameterTable(), stringTable,
-                                       new BostinSceneData())
+                                       new BostinSceneData(), ValueTextWithoutData::empty)
 {
 }
 

@@ -36,7 +36,7 @@ bool isButton(int group)
 
 CadrelSceneDataAccessor::CadrelSceneDataAccessor(StringTable* stringTable)
     : ControllerNamedSceneDataAccessor(cadrel::modelIndex, new CadrelSceneDataParameterTable(), stringTable,
-                                       new CadrelSceneData())
+                                       new CadrelSceneData(), ValueTextWithoutData::empty)
 {
 }
 

@@ -28,8 +28,9 @@ void writeName(Data* data, int offset, int size, const juce::String& name)
 SecondGenerationSceneDataAccessor::SecondGenerationSceneDataAccessor(int model,
                                                                      SceneParameterTable* parameterTable,
                                                                      StringTable* stringTable,
-                                                                     SceneData* defaults)
-    : SceneDataAccessor(model, parameterTable, stringTable, defaults)
+                                                                     SceneData* defaults,
+                                                                     ValueTextWithoutData withoutScene)
+    : SceneDataAccessor(model, parameterTable, stringTable, defaults, withoutScene)
 {
 }
 
@@ -44,8 +45,9 @@ void SecondGenerationSceneDataAccessor::setSceneName(SceneData* scene, const juc
 }
 
 DeviceNameGlobalDataAccessor::DeviceNameGlobalDataAccessor(int model, SceneParameterTable* parameterTable,
-                                                           StringTable* stringTable, GlobalData* reference)
-    : GlobalParameterDataAccessor(model, parameterTable, stringTable, reference)
+                                                           StringTable* stringTable, GlobalData* reference,
+                                                           ValueTextWithoutData withoutData)
+    : GlobalParameterDataAccessor(model, parameterTable, stringTable, reference, withoutData)
 {
 }
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 
 // Scenes of a second-generation controller: the scene name in the first 12
-// bytes; element labels, blocks, when a parameter applies and what the panel
-// wheel changes are the model's.
+// bytes; element labels, blocks, when a parameter applies, what the panel
+// wheel changes and what a value text without a scene names are the model's.
 class SecondGenerationSceneDataAccessor : public SceneDataAccessor
 {
 public:
@@ -20,7 +20,7 @@ public:
 protected:
     // The table and the default scene are owned; the strings are not.
     SecondGenerationSceneDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings,
-                                      SceneData* defaults);
+                                      SceneData* defaults, ValueTextWithoutData withoutScene);
 
     // The wheel's parameter from a table by group and display type, -1 for none.
     template <size_t Groups, size_t Types>
@@ -36,7 +36,8 @@ protected:
 };
 
 // Global data of a second-generation controller with the wireless device name
-// as one text of 26 bytes from byte 8.
+// as one text of 26 bytes from byte 8; what a value text without data names
+// is the model's.
 class DeviceNameGlobalDataAccessor : public GlobalParameterDataAccessor
 {
 public:
@@ -52,5 +53,5 @@ public:
 protected:
     // The table and the reference data are owned; the strings are not.
     DeviceNameGlobalDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings,
-                                 GlobalData* reference);
+                                 GlobalData* reference, ValueTextWithoutData withoutData);
 };

@@ -14,7 +14,8 @@ constexpr int wheelParameters[] = {padChannel,  padAssignType, padBehavior,
 } // namespace
 
 FaskoSceneDataAccessor::FaskoSceneDataAccessor(StringTable* stringTable)
-    : SceneDataAccessor(fasko::modelIndex, new FaskoSceneDataParameterTable(), stringTable, new FaskoSceneData())
+    : SceneDataAccessor(fasko::modelIndex, new FaskoSceneDataParameterTable(), stringTable,
+                        new FaskoSceneData(), ValueTextWithoutData::empty)
 {
 }
 
@@ -62,6 +63,6 @@ bool FaskoSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*,
 
 FaskoGlobalParameterDataAccessor::FaskoGlobalParameterDataAccessor(StringTable* stringTable)
     : GlobalParameterDataAccessor(fasko::modelIndex, new FaskoGlobalDataParameterTable(), stringTable,
-                                  new FaskoGlobalData())
+                                  new FaskoGlobalData(), ValueTextWithoutData::empty)
 {
 }

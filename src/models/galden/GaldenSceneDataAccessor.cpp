@@ -46,7 +46,7 @@ int dawCode(int function)
 
 GaldenSceneDataAccessor::GaldenSceneDataAccessor(StringTable* stringTable)
     : SceneDataAccessor(galden::modelIndex, new GaldenSceneDataParameterTable(), stringTable,
-                        new GaldenSceneData())
+                        new GaldenSceneData(), ValueTextWithoutData::empty)
 {
 }
 

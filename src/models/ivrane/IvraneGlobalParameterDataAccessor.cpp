@@ -1,7 +1,9 @@
 #include "models/ivrane/IvraneGlobalParameterDataAccessor.h"
 
-IvraneGlobalParameterDataAccessor::IvraneGlobalParameterDataAccessor(StringTable* stringTable, GlobalData* defaults)
-    : GlobalParameterDataAccessor(modelIndex, new IvraneGlobalDataParameterTable(), stringTable, defaults)
+IvraneGlobalParameterDataAccessor::IvraneGlobalParameterDataAccessor(StringTable* stringTable,
+                                                                     GlobalData* defaults)
+    : GlobalParameterDataAccessor(modelIndex, new IvraneGlobalDataParameterTable(), stringTable, defaults,
+                                  ValueTextWithoutData::empty)
 {
 }
 

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <iterator>
 
-JelborGlobalParameterDataAccessor::JelborGlobalParameterDataAccessor(StringTable* stringTable, GlobalData* defaults)
-    : GlobalParameterDataAccessor(jelbor::modelIndex, new JelborGlobalDataParameterTable(), stringTable, defaults)
+JelborGlobalParameterDataAccessor::JelborGlobalParameterDataAccessor(StringTable* stringTable,
+                                                                     GlobalData* defaults)
+    : GlobalParameterDataAccessor(jelbor::modelIndex, new JelborGlobalDataParameterTable(), stringTable,
+                                  defaults, ValueTextWithoutData::ofValueZero)
 {
 }
 

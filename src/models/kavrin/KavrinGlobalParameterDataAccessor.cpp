@@ -5,6 +5,6 @@
 
 KavrinGlobalParameterDataAccessor::KavrinGlobalParameterDataAccessor(StringTable* stringTable)
     : DeviceNameGlobalDataAccessor(kavrin::modelIndex, new KavrinGlobalDataParameterTable(), stringTable,
-                                   new KavrinGlobalData())
+                                   new KavrinGlobalData(), ValueTextWithoutData::ofValueZero)
 {
 }

@@ -37,7 +37,7 @@ constexpr int disabled = 1;
 
 KavrinSceneDataAccessor::KavrinSceneDataAccessor(StringTable* stringTable)
     : SecondGenerationSceneDataAccessor(kavrin::modelIndex, new KavrinSceneDataParameterTable(), stringTable,
-                                        new KavrinSceneData())
+                                        new KavrinSceneData(), ValueTextWithoutData::ofValueZero)
 {
 }
 

@@ -5,16 +5,17 @@
 
 KeyboardSceneDataAccessor::KeyboardSceneDataAccessor(const ControllerModelSpec& modelSpec,
                                                      StringTable* stringTable)
-    : SceneDataAccessor(modelSpec.modelIndex, new KeyboardSceneParameterTable(modelSpec), stringTable,
-                        new DefaultImageSceneData(modelSpec.defaultImage, modelSpec.sceneSize)),
-      spec(modelSpec)
+    : KeyboardSceneDataAccessor(modelSpec, new KeyboardSceneParameterTable(modelSpec), stringTable,
+                                new DefaultImageSceneData(modelSpec.defaultImage, modelSpec.sceneSize))
 {
 }
 
 KeyboardSceneDataAccessor::KeyboardSceneDataAccessor(const ControllerModelSpec& modelSpec,
                                                      SceneParameterTable* parameterTable,
                                                      StringTable* stringTable, SceneData* defaults)
-    : SceneDataAccessor(modelSpec.modelIndex, parameterTable, stringTable, defaults), spec(modelSpec)
+    : SceneDataAccessor(modelSpec.modelIndex, parameterTable, stringTable, defaults,
+                        ValueTextWithoutData::ofValueZero),
+      spec(modelSpec)
 {
 }
 

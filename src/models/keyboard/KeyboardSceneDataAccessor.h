@@ -4,8 +4,9 @@
 #include "models/controller/ControllerModelSpec.h"
 
 // What the six keyboard controllers' accessors share: blocks and resets over
-// each model's lists by edit type, and no element labels. When a parameter
-// applies and what the panel wheel changes are every model's own rules.
+// each model's lists by edit type, no element labels, and value texts that
+// name the 0 a read gives without a scene. When a parameter applies and what
+// the panel wheel changes are every model's own rules.
 class KeyboardSceneDataAccessor : public SceneDataAccessor
 {
 public:

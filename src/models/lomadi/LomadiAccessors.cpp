@@ -48,7 +48,7 @@ bool LomadiGlobalDataParameterTable::lookUp(ParameterRow& row, int group, int el
 
 LomadiSceneDataAccessor::LomadiSceneDataAccessor(StringTable* stringTable)
     : SecondGenerationSceneDataAccessor(lomadi::modelIndex, new LomadiSceneDataParameterTable(), stringTable,
-                                        new LomadiSceneData())
+                                        new LomadiSceneData(), ValueTextWithoutData::empty)
 {
 }
 
@@ -79,6 +79,7 @@ bool LomadiSceneDataAccessor::getWheelParameter(int& parameter, const SceneData*
 
 LomadiGlobalParameterDataAccessor::LomadiGlobalParameterDataAccessor(StringTable* stringTable)
     : DeviceNameGlobalDataAccessor(lomadi::modelIndex, new LomadiGlobalDataParameterTable(), stringTable,
-                                   new DefaultImageGlobalData(defaultGlobal().data(), globalSize))
+                                   new DefaultImageGlobalData(defaultGlobal().data(), globalSize),
+                                   ValueTextWithoutData::empty)
 {
 }

@@ -56,7 +56,8 @@ IvraneSceneDataAccessor::IvraneSceneDataAccessor(StringTable* stringTable)
 }
 
 IvraneSceneDataAccessor::IvraneSceneDataAccessor(StringTable* stringTable, SceneData* referenceScene)
-    : SceneDataAccessor(ivrane::modelIndex, new IvraneSceneDataParameterTable(), stringTable, referenceScene)
+    : SceneDataAccessor(ivrane::modelIndex, new IvraneSceneDataParameterTable(), stringTable, referenceScene,
+                        ValueTextWithoutData::empty)
 {
 }
 

@@ -51,7 +51,7 @@ ParameterBlockData blockOf(int model, const Data* data, const ParameterInformati
 
 PelvoySceneDataAccessor::PelvoySceneDataAccessor(StringTable* stringTable)
     : SceneDataAccessor(pelvoy::modelIndex, new PelvoySceneDataParameterTable(), stringTable,
-                        new PelvoySceneData())
+                        new PelvoySceneData(), ValueTextWithoutData::ofValueZero)
 {
 }
 
@@ -133,7 +133,7 @@ bool PelvoySceneDataAccessor::getWheelParameter(int& parameter, const SceneData*
 
 PelvoyGlobalParameterDataAccessor::PelvoyGlobalParameterDataAccessor(StringTable* stringTable)
     : GlobalParameterDataAccessor(pelvoy::modelIndex, new PelvoyGlobalDataParameterTable(), stringTable,
-                                  new PelvoyGlobalData())
+                                  new PelvoyGlobalData(), ValueTextWithoutData::ofValueZero)
 {
 }
 
