@@ -165,7 +165,7 @@ TEST(CcKeyPages, MixedAssignTypesDisableAllButTheAssignBoxUntilEnableIsChosen)
     }
 }
 
-TEST(CcKeyPages, DisagreeingCcNumbersKeepTheBoxAndATypedNumberGoesToEveryKey)
+TEST(CcKeyPages, DisagreeingCcNumbersShowNoNumberAndATypedNumberGoesToEveryKey)
 {
     PageBench bench("Ambrel");
     for (int key : {2, 3})
@@ -174,17 +174,20 @@ TEST(CcKeyPages, DisagreeingCcNumbersKeepTheBoxAndATypedNumberGoesToEveryKey)
     bench.store(3, 3, 1, 9);
     AmbrelCcKeyEditComponent page(bench.select({{3, 3, 2}, {3, 3, 3}}));
     auto& cc = widget<ParameterSlider>(page, "CcNumber");
+    EXPECT_EQ(textOf(cc), "");
     EXPECT_EQ(cc.getValue(), 0.0);
     EXPECT_TRUE(cc.isEnabled());
 
-    // Another change makes a refresh; the box keeps its content.
+    // Another change makes a refresh; the box stays empty and keeps its value.
     pick(widget<juce::ComboBox>(page, "KeyBehavior"), 1);
+    EXPECT_EQ(textOf(cc), "");
     EXPECT_EQ(cc.getValue(), 0.0);
     EXPECT_EQ(bench.value(3, 2, 1), 5);
 
     typeNumber(cc, "33");
     EXPECT_EQ(bench.value(3, 2, 1), 33);
     EXPECT_EQ(bench.value(3, 3, 1), 33);
+    EXPECT_EQ(textOf(cc), "33");
     EXPECT_EQ(bench.undo().getNumActionsInCurrentTransaction(), 2);
     EXPECT_EQ(bench.undo().getUndoDescriptions().size(), 2);
     EXPECT_EQ(bench.undo().getUndoDescription(), "SetParameterByEditPage");
