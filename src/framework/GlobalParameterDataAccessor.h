@@ -18,10 +18,10 @@ class GlobalParameterDataAccessor
 {
 public:
     // Takes ownership of table and defaultData; strings is shared and not
-    // owned. withoutData is the model's answer to a value text asked without
+    // owned. textWithoutData is the model's answer to a value text asked without
     // global data.
     GlobalParameterDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings,
-                                GlobalData* defaultData, ValueTextWithoutData withoutData);
+                                GlobalData* defaultData, ValueTextWithoutData textWithoutData);
     virtual ~GlobalParameterDataAccessor();
 
     // Only models whose devices carry a name override these.

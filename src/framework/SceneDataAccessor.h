@@ -20,10 +20,10 @@ class SceneDataAccessor
 {
 public:
     // Takes ownership of table and defaultScene; strings is shared and not
-    // owned. withoutScene is the model's answer to a value text asked
+    // owned. textWithoutScene is the model's answer to a value text asked
     // without a scene.
     SceneDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings,
-                      SceneData* defaultScene, ValueTextWithoutData withoutScene);
+                      SceneData* defaultScene, ValueTextWithoutData textWithoutScene);
     virtual ~SceneDataAccessor();
 
     // Models without scene names keep these defaults: empty, and no change.

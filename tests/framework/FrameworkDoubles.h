@@ -136,8 +136,8 @@ class TestSceneAccessor : public SceneDataAccessor
 {
 public:
     explicit TestSceneAccessor(StringTable* stringTable, int model = testModelIndex,
-                               ValueTextWithoutData withoutScene = ValueTextWithoutData::empty)
-        : SceneDataAccessor(model, new TestParameterTable(), stringTable, new TestSceneData(), withoutScene)
+                               ValueTextWithoutData textWithoutScene = ValueTextWithoutData::empty)
+        : SceneDataAccessor(model, new TestParameterTable(), stringTable, new TestSceneData(), textWithoutScene)
     {
     }
 
@@ -165,9 +165,9 @@ class TestGlobalAccessor : public GlobalParameterDataAccessor
 {
 public:
     explicit TestGlobalAccessor(StringTable* stringTable,
-                                ValueTextWithoutData withoutData = ValueTextWithoutData::empty)
+                                ValueTextWithoutData textWithoutData = ValueTextWithoutData::empty)
         : GlobalParameterDataAccessor(testModelIndex, new TestParameterTable(), stringTable,
-                                      new TestGlobalData(), withoutData)
+                                      new TestGlobalData(), textWithoutData)
     {
     }
 

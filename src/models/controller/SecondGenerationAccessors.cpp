@@ -29,8 +29,8 @@ SecondGenerationSceneDataAccessor::SecondGenerationSceneDataAccessor(int model,
                                                                      SceneParameterTable* parameterTable,
                                                                      StringTable* stringTable,
                                                                      SceneData* defaults,
-                                                                     ValueTextWithoutData withoutScene)
-    : SceneDataAccessor(model, parameterTable, stringTable, defaults, withoutScene)
+                                                                     ValueTextWithoutData textWithoutScene)
+    : SceneDataAccessor(model, parameterTable, stringTable, defaults, textWithoutScene)
 {
 }
 
@@ -46,8 +46,8 @@ void SecondGenerationSceneDataAccessor::setSceneName(SceneData* scene, const juc
 
 DeviceNameGlobalDataAccessor::DeviceNameGlobalDataAccessor(int model, SceneParameterTable* parameterTable,
                                                            StringTable* stringTable, GlobalData* reference,
-                                                           ValueTextWithoutData withoutData)
-    : GlobalParameterDataAccessor(model, parameterTable, stringTable, reference, withoutData)
+                                                           ValueTextWithoutData textWithoutData)
+    : GlobalParameterDataAccessor(model, parameterTable, stringTable, reference, textWithoutData)
 {
 }
 

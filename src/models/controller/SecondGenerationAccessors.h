@@ -20,7 +20,7 @@ public:
 protected:
     // The table and the default scene are owned; the strings are not.
     SecondGenerationSceneDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings,
-                                      SceneData* defaults, ValueTextWithoutData withoutScene);
+                                      SceneData* defaults, ValueTextWithoutData textWithoutScene);
 
     // The wheel's parameter from a table by group and display type, -1 for none.
     template <size_t Groups, size_t Types>
@@ -53,5 +53,5 @@ public:
 protected:
     // The table and the reference data are owned; the strings are not.
     DeviceNameGlobalDataAccessor(int modelIndex, SceneParameterTable* table, StringTable* strings,
-                                 GlobalData* reference, ValueTextWithoutData withoutData);
+                                 GlobalData* reference, ValueTextWithoutData textWithoutData);
 };
