@@ -25,13 +25,17 @@ target_compile_definitions(tessary_juce
     JUCE_CHECK_MEMORY_LEAKS=1
     JUCE_LOG_ASSERTIONS=1)
 target_include_directories(tessary_juce PRIVATE ${TESSARY_WEBKIT_INCLUDE_DIRS})
-target_include_directories(tessary_juce INTERFACE
+# The toolkit's and the system's headers are included as system headers, so
+# that only our own code is held to building warning-free.
+target_include_directories(tessary_juce SYSTEM INTERFACE
   $<TARGET_PROPERTY:tessary_juce,INCLUDE_DIRECTORIES>)
 target_compile_definitions(tessary_juce INTERFACE
   $<TARGET_PROPERTY:tessary_juce,COMPILE_DEFINITIONS>)
 # Debian's JUCE uses the system image and compression libraries.
 target_link_libraries(tessary_juce PUBLIC png jpeg z Threads::Threads ${CMAKE_DL_LIBS} rt)
-set_target_properties(tessary_juce PROPERTIES POSITION_INDEPENDENT_CODE ON)
+# The toolkit's own sources stay outside CMAKE_COMPILE_WARNING_AS_ERROR: a
+# warning there is not ours to mend.
+set_target_properties(tessary_juce PROPERTIES POSITION_INDEPENDENT_CODE ON COMPILE_WARNING_AS_ERROR OFF)
 # In the fuzz configuration the toolkit keeps the sanitizers, but only the
 # modules the fuzz targets read through get coverage counters. Its memory
 # block copies an empty block with memcpy from a null pointer (harmless, and
