@@ -137,7 +137,8 @@ class TestSceneAccessor : public SceneDataAccessor
 public:
     explicit TestSceneAccessor(StringTable* stringTable, int model = testModelIndex,
                                ValueTextWithoutData textWithoutScene = ValueTextWithoutData::empty)
-        : SceneDataAccessor(model, new TestParameterTable(), stringTable, new TestSceneData(), textWithoutScene)
+        : SceneDataAccessor(model, new TestParameterTable(), stringTable, new TestSceneData(),
+                            textWithoutScene)
     {
     }
 
